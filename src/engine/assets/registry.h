@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/assets/fields.h"
+
+// How a class becomes known to templates. One line in its source file does it:
+//
+//     const ComponentType<CraneView> craneViewType;
+
+namespace quayvale::inline engine {
+
+/// Authored data that is no part of the scene, such as a list of icons. Its file's root element is its class name.
+class Asset {
+public:
+    virtual ~Asset() = default;
+    virtual void Describe(Fields& fields) = 0;
+};
+
+/// The classes that templates can name.
+class TypeRegistry {
+public:
+    using ComponentFactory = std::unique_ptr<Component> (*)();
+    using AssetFactory = std::unique_ptr<Asset> (*)();
+
+    static void AddComponent(std::string_view tag, ComponentFactory factory);
+    static void AddObjectKind(std::string_view tag, ComponentFactory factory);
+    static void AddAsset(std::string_view tag, AssetFactory factory);
+
+    static ComponentFactory FindComponent(std::string_view tag);
+    static ComponentFactory FindObjectKind(std::string_view tag);
+    static AssetFactory FindAsset(std::string_view tag);
+};
+
+template <class Base, class T>
+std::unique_ptr<Base> MakeAs() {
+    return std::make_unique<T>();
+}
+
+/// Makes `<T .../>` a component in templates.
+template <class T>
+struct ComponentType {
+    explicit ComponentType(std::string_view tag = TypeName<T>()) {
+        TypeRegistry::AddComponent(tag, &MakeAs<Component, T>);
+    }
+};
+
+/// Makes `<tag>` stand for an `<Object>` whose first component is a `T`, which takes the remaining attributes.
+template <class T>
+struct ObjectKind {
+    explicit ObjectKind(std::string_view tag) { TypeRegistry::AddObjectKind(tag, &MakeAs<Component, T>); }
+};
+
+template <class T>
+struct AssetType {
+    AssetType() { TypeRegistry::AddAsset(TypeName<T>(), &MakeAs<Asset, T>); }
+};
+
+} // namespace quayvale::inline engine

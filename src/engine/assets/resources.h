@@ -1,0 +1,64 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quayvale::inline engine {
+
+class Asset;
+class Sprite;
+class Template;
+
+struct TextResource {
+    /// The file's name without folder and extension.
+    std::string name;
+    std::string text;
+};
+
+/// Everything under the assets folder, by resource path: no extension, any letter case, "/" or "\" between folders.
+/// What is not there is answered with nothing. What was loaded stays at its address until the application ends.
+class Resources {
+public:
+    explicit Resources(const std::filesystem::path& folder);
+    ~Resources();
+
+    /// Files of this folder hide those of the same path in the folders added before.
+    static void AddFolder(const std::filesystem::path& folder);
+
+    /// A file that is there but malformed throws `TemplateError`.
+    static const Template* LoadTemplate(std::string_view path);
+    /// For a template that the game cannot do without: throws if it is missing.
+    static const Template& RequireTemplate(std::string_view path);
+
+    /// Nothing also if the asset is of another class.
+    template <class T>
+    static const T* Load(std::string_view path) {
+        return dynamic_cast<const T*>(LoadAsset(path));
+    }
+
+    static const Sprite* LoadSprite(std::string_view path);
+    /// The pictures in a folder and below it, ordered by path.
+    static std::vector<const Sprite*> LoadSprites(std::string_view folder);
+
+    /// A ".csv", ".json" or ".txt" file.
+    static std::optional<TextResource> LoadText(std::string_view path);
+
+    /// The file behind a path, for loaders of other kinds. The extension includes its dot.
+    static std::optional<std::filesystem::path> FindFile(std::string_view path, std::string_view extension);
+
+    /// Loads and validates every template and data asset, and answers the mistakes found.
+    static std::vector<std::string> ValidateAll();
+
+private:
+    struct Store;
+
+    static Store& CurrentStore();
+    static const Asset* LoadAsset(std::string_view path);
+
+    std::unique_ptr<Store> _store;
+};
+
+} // namespace quayvale::inline engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace quayvale::inline engine {
+
+/// The file's bytes, or nothing if it cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& file);
+
+/// The file as UTF-8. A byte-order mark, of UTF-8 or UTF-16, is honoured and dropped.
+std::optional<std::string> ReadTextFile(const std::filesystem::path& file);
+
+/// Returns only when the bytes are on the disk, and throws `std::system_error` if they cannot be.
+void WriteFileDurably(const std::filesystem::path& file, std::string_view bytes);
+
+/// Creates the folder if need be, and leaves either the old content or the new. Throws `std::system_error`.
+void ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
+
+} // namespace quayvale::inline engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+namespace quayvale::inline engine {
+
+/// A generator whose draws depend on the seed alone, on every machine and with every compiler.
+class Random {
+public:
+    explicit Random(std::uint64_t seed = 0) : _state(seed) {}
+
+    /// The game's generator, seeded by the application. Effects that are only seen keep their own, so that a run does
+    /// not depend on what was drawn on screen.
+    static Random& Shared();
+
+    /// From `low` up to but not including `high`; `low` if that range is empty.
+    int Range(int low, int high);
+    /// From `low` to `high`, both included.
+    float Range(float low, float high);
+    float Value() { return Range(0.0f, 1.0f); }
+
+private:
+    std::uint64_t Next();
+
+    std::uint64_t _state;
+};
+
+} // namespace quayvale::inline engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+// Text helpers. All text is UTF-8, letter case means ASCII letters, and nothing here looks at the locale.
+
+namespace quayvale::inline engine {
+
+std::string ToUpper(std::string_view text);
+std::string ToLower(std::string_view text);
+bool EqualsIgnoringCase(std::string_view left, std::string_view right);
+bool Contains(std::string_view text, std::string_view part);
+std::string_view Trim(std::string_view text);
+
+/// Keeps empty pieces: "a,,b" has three.
+std::vector<std::string_view> Split(std::string_view text, char separator);
+std::vector<std::string_view> SplitWords(std::string_view text);
+
+/// What was inserted is not searched again.
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+/// The whole text as a plain decimal number, or nothing.
+std::optional<std::int64_t> ParseInteger(std::string_view text);
+std::optional<double> ParseReal(std::string_view text);
+
+/// The shortest text that reads back as the same number: "2", "0.5", "7.9".
+std::string ToShortestText(float value);
+std::string ToShortestText(double value);
+
+class FormatException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// A value for a placeholder of `FormatText`.
+class FormatArgument {
+public:
+    FormatArgument(std::integral auto value) : _value(static_cast<std::int64_t>(value)) {}
+    FormatArgument(float value) : _value(value) {}
+    FormatArgument(double value) : _value(value) {}
+    FormatArgument(std::string value) : _value(std::move(value)) {}
+    FormatArgument(std::string_view value) : _value(std::string(value)) {}
+    FormatArgument(const char* value) : _value(std::string(value)) {}
+
+    std::string ToText(std::string_view numberFormat = {}) const;
+
+private:
+    std::variant<std::int64_t, float, double, std::string> _value;
+};
+
+/// Formats are "D2" (padded digits), "F1" (decimals), "N0" (decimals and thousands commas), "P0" (percent), a picture
+/// such as "0.0" or "00", and empty for the shortest text. Halves round away from zero.
+std::string FormatNumber(const FormatArgument& number, std::string_view format);
+
+/// Fills the "{0}" and "{1:D2}" placeholders of a text that comes from data, such as a translation.
+/// Throws `FormatException` for a malformed placeholder or one without an argument.
+std::string FormatText(std::string_view format, std::span<const FormatArgument> arguments);
+std::string FormatText(std::string_view format, std::initializer_list<FormatArgument> arguments);
+
+} // namespace quayvale::inline engine

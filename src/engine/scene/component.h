@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/core/handle.h"
+
+#include <functional>
+
+namespace quayvale::inline engine {
+
+class Fields;
+class SceneObject;
+
+/// A piece of behaviour on a scene object, which owns it. Everyone else holds a `Handle`.
+/// Its callbacks run only while its object is active in the hierarchy and, apart from `OnCreated` and `OnDestroyed`,
+/// while it is enabled. An exception that leaves one is logged, and the frame goes on.
+class Component : public virtual Trackable {
+public:
+    SceneObject& Object() const { return *_object; }
+
+    bool IsEnabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const { return _running; }
+
+    /// Lists the fields that a template may set. An override also calls its base class's.
+    virtual void Describe(Fields& /*fields*/) {}
+
+    /// Calls `step` now, then once a frame after `OnFrame`, until it answers false or the object is deactivated.
+    void StartRoutine(std::function<bool()> step);
+    void StopRoutines();
+
+protected:
+    /// Once, with all template fields set, as soon as the object is active.
+    virtual void OnCreated() {}
+    virtual void OnEnabled() {}
+    /// Once, before the first `OnFrame`.
+    virtual void OnFirstFrame() {}
+    virtual void OnDisabled() {}
+    /// Only for a component that was created. Everything destroyed along with it is still there.
+    virtual void OnDestroyed() {}
+
+private:
+    friend class Scene;
+    friend class SceneObject;
+
+    /// Lets a component look for its place in the hierarchy before any other callback. It is called when the component
+    /// is instantiated, even on an inactive object, again before `OnCreated`, and a last time before `OnFirstFrame`.
+    virtual void OnAttach(bool /*lastChance*/) {}
+
+    // Reaching one of these defaults takes the component off that list, so only real overrides cost anything.
+    virtual void OnFrame() { _wantsFrame = false; }
+    virtual void OnLateFrame() { _wantsLateFrame = false; }
+    virtual void OnBeforeDraw() { _wantsBeforeDraw = false; }
+
+    void Refresh();
+
+    SceneObject* _object = nullptr;
+    int _routineGeneration = 0;
+    bool _enabled = true;
+    bool _created = false;
+    bool _started = false;
+    bool _running = false;
+    bool _scheduled = false;
+    bool _wantsFrame = true;
+    bool _wantsLateFrame = true;
+    bool _wantsBeforeDraw = true;
+};
+
+} // namespace quayvale::inline engine

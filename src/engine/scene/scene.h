@@ -1,0 +1,91 @@
+#pragma once
+
+#include "engine/scene/scene_object.h"
+
+#include <unordered_map>
+
+namespace quayvale::inline engine {
+
+/// State that many components share, such as the running tweens or the list of colliders.
+/// It is made on first use and ends with the scene, after every object.
+class SceneSystem {
+public:
+    virtual ~SceneSystem() = default;
+
+    virtual void BeforeFrame() {}
+    virtual void AfterFrame() {}
+    virtual void AfterLateFrame() {}
+};
+
+/// Owns every scene object and takes their components through a frame: first-frame callbacks, `OnFrame`, routines,
+/// `OnLateFrame`, `OnBeforeDraw`, and last the destruction that was asked for. A component enabled during a frame joins
+/// in the next.
+class Scene {
+public:
+    Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    static Scene& Current();
+
+    void RunFrame();
+
+    std::span<SceneObject* const> Roots() const { return _roots; }
+    std::size_t ObjectCount() const { return _objects.size(); }
+
+    /// The first active object of this name.
+    SceneObject* Find(std::string_view name) const;
+
+    /// Walks the whole scene, so it is no call for every frame.
+    template <class T>
+    std::vector<T*> FindAll(Inactive inactive = Inactive::Skip) const {
+        std::vector<T*> found;
+        for (const SceneObject* root : _roots) {
+            if (inactive == Inactive::Include || root->IsActiveSelf()) {
+                const std::vector<T*> below = root->GetComponentsInChildren<T>(inactive);
+                found.insert(found.end(), below.begin(), below.end());
+            }
+        }
+        return found;
+    }
+
+    template <class T>
+    T& System() {
+        SceneSystem* system = FindSystem(TypeOf<T>());
+        return static_cast<T&>(system != nullptr ? *system : AddSystem(TypeOf<T>(), std::make_unique<T>()));
+    }
+
+private:
+    friend class Component;
+    friend class SceneObject;
+
+    struct Routine {
+        Handle<Component> owner;
+        int generation = 0;
+        int startFrame = 0;
+        std::function<bool()> step;
+    };
+
+    SceneSystem* FindSystem(TypeId type) const;
+    SceneSystem& AddSystem(TypeId type, std::unique_ptr<SceneSystem> system);
+    void RunSystems(void (SceneSystem::*step)());
+    void AdmitNewcomers();
+    void RunComponents(void (Component::*callback)(), bool Component::*wanted);
+    void RunRoutines();
+    void DropIdleComponents();
+    void DestroyDoomed();
+    void Retire(std::span<SceneObject* const> trees);
+
+    std::vector<std::pair<TypeId, std::unique_ptr<SceneSystem>>> _systems;
+    std::unordered_map<const SceneObject*, std::unique_ptr<SceneObject>> _objects;
+    std::vector<SceneObject*> _roots;
+    std::vector<Handle<Component>> _newcomers;
+    std::vector<Handle<Component>> _scheduled;
+    std::vector<Routine> _routines;
+    std::vector<Handle<SceneObject>> _doomed;
+    std::vector<std::unique_ptr<SceneObject>> _retired;
+    int _frame = 0;
+};
+
+} // namespace quayvale::inline engine

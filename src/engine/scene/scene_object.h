@@ -1,0 +1,171 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace quayvale::inline engine {
+
+enum class Inactive { Skip, Include };
+
+/// What stays the same when an object gets a new parent.
+enum class Keep { LocalPose, WorldPose };
+
+/// A node of the scene: a name, a pose, components and ordered children. The scene owns it; keep a `Handle`.
+/// Its pose can be read and written whether or not it is active.
+class SceneObject final : public Trackable {
+public:
+    /// An empty, active object below `parent`, or at the top of the scene.
+    static SceneObject& Create(std::string name, SceneObject* parent = nullptr);
+
+    /// The object and all below it live on until the end of the frame.
+    void Destroy();
+    void DestroyImmediately();
+    bool IsBeingDestroyed() const { return _doomed; }
+
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    /// The names from the top of the scene down to here, joined by "/".
+    std::string Path() const;
+
+    bool IsActiveSelf() const { return _activeSelf; }
+    bool IsActiveInHierarchy() const { return _activeInHierarchy; }
+    /// Enables or disables the affected components at once, in hierarchy order.
+    void SetActive(bool active);
+
+    SceneObject* Parent() const { return _parent; }
+    void SetParent(SceneObject* parent, Keep keep = Keep::LocalPose);
+    /// A live view: copy it before adding, moving or immediately destroying children.
+    std::span<SceneObject* const> Children() const { return _children; }
+    int ChildCount() const { return static_cast<int>(_children.size()); }
+    SceneObject& Child(int index) const;
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    /// The first object of this name below this one, depth first.
+    SceneObject* FindDescendant(std::string_view name, Inactive inactive = Inactive::Include) const;
+    bool IsWithin(const SceneObject& ancestor) const;
+
+    const Vec3& LocalPosition() const { return _localPosition; }
+    const Quat& LocalRotation() const { return _localRotation; }
+    const Vec3& LocalScale() const { return _localScale; }
+    Vec3 LocalEulerAngles() const { return ToEuler(_localRotation); }
+    void SetLocalPosition(const Vec3& position);
+    void SetLocalRotation(const Quat& rotation);
+    void SetLocalScale(const Vec3& scale);
+    void SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(FromEuler(degrees)); }
+
+    Vec3 Position() const;
+    Quat Rotation() const;
+    Vec3 EulerAngles() const { return ToEuler(Rotation()); }
+    Vec3 WorldScale() const;
+    void SetPosition(const Vec3& position);
+    void SetRotation(const Quat& rotation);
+    void SetEulerAngles(const Vec3& degrees) { SetRotation(FromEuler(degrees)); }
+    /// Turns about an axis of the object's own frame.
+    void Rotate(const Vec3& axis, float degrees);
+
+    Vec3 Forward() const { return Rotation() * ForwardAxis; }
+    Vec3 Right() const { return Rotation() * RightAxis; }
+    Vec3 Up() const { return Rotation() * UpAxis; }
+    const Mat4& WorldMatrix() const;
+    Vec3 TransformPoint(const Vec3& localPoint) const;
+    Vec3 InverseTransformPoint(const Vec3& worldPoint) const;
+
+    /// The component's creation callbacks have run when this returns, if the object is active.
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& added = *component;
+        Awaken(Adopt(std::move(component)));
+        return added;
+    }
+
+    std::span<const std::unique_ptr<Component>> Components() const { return _components; }
+
+    /// The first component of a class or with an interface.
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& component : _components) {
+            if (auto* found = dynamic_cast<T*>(component.get())) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    T& RequireComponent() const {
+        T* found = GetComponent<T>();
+        if (found == nullptr) {
+            ThrowMissingComponent(TypeName<T>());
+        }
+        return *found;
+    }
+
+    /// Searches this object and then its ancestors, active or not.
+    template <class T>
+    T* GetComponentInParents() const {
+        T* found = GetComponent<T>();
+        return found != nullptr || _parent == nullptr ? found : _parent->GetComponentInParents<T>();
+    }
+
+    /// Searches depth first, this object first. `Skip` leaves out the children that are switched off themselves.
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(Inactive inactive = Inactive::Skip) const {
+        std::vector<T*> found;
+        for (Component* component : CollectComponents(inactive)) {
+            if (auto* match = dynamic_cast<T*>(component)) {
+                found.push_back(match);
+            }
+        }
+        return found;
+    }
+
+    template <class T>
+    T* GetComponentInChildren(Inactive inactive = Inactive::Skip) const {
+        const std::vector<T*> found = GetComponentsInChildren<T>(inactive);
+        return found.empty() ? nullptr : found.front();
+    }
+
+    ~SceneObject() override;
+
+private:
+    friend class Scene;
+    friend class TemplateBuilder;
+
+    explicit SceneObject(std::string name);
+
+    Component& Adopt(std::unique_ptr<Component> component);
+    static void Awaken(Component& component);
+    void AwakenTree();
+    void Link(SceneObject* parent);
+    void Unlink();
+    std::vector<SceneObject*>& Siblings() const;
+    void RefreshActivity();
+    void PropagateActivity();
+    void RefreshComponents();
+    void InvalidateWorldMatrix();
+    std::vector<Component*> CollectComponents(Inactive inactive) const;
+    void CollectComponents(Inactive inactive, std::vector<Component*>& found) const;
+    [[noreturn]] void ThrowMissingComponent(std::string_view typeName) const;
+
+    std::string _name;
+    SceneObject* _parent = nullptr;
+    std::vector<SceneObject*> _children;
+    std::vector<std::unique_ptr<Component>> _components;
+    Vec3 _localPosition{};
+    Quat _localRotation = NoRotation;
+    Vec3 _localScale{1};
+    mutable Mat4 _worldMatrix{1};
+    mutable bool _worldMatrixStale = true;
+    bool _activeSelf = true;
+    bool _activeInHierarchy = true;
+    bool _doomed = false;
+    bool _retired = false;
+};
+
+} // namespace quayvale::inline engine

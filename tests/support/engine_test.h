@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/core/log.h"
+#include "engine/platform/application.h"
+#include "engine/platform/host.h"
+#include "engine/scene/scene.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace quayvale::test {
+
+/// A folder that is removed with everything in it.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+/// A running engine with the shipped assets, an empty scene, an empty data folder and a virtual clock.
+/// The test fails if an error or exception is logged that it does not take with `TakeErrors`.
+class EngineTest : public testing::Test, public virtual Trackable {
+protected:
+    EngineTest();
+    ~EngineTest() override;
+
+    /// Quits the application and starts another on the same data folder, with the present `options`.
+    void Relaunch();
+
+    void RunFrames(int count = 1);
+    void RunSeconds(double seconds);
+
+    /// Adds a file, or hides a shipped one: `WriteAsset("Test/Crate.xml", "<Object/>")`.
+    void WriteAsset(const std::string& file, std::string_view content);
+
+    /// Builds a copy of a template given as text.
+    SceneObject& Build(std::string_view xml, SceneObject* parent = nullptr);
+
+    /// The errors and exceptions logged since the last call.
+    std::vector<std::string> TakeErrors();
+
+    TemporaryFolder dataFolder;
+    TemporaryFolder extraAssets;
+    VirtualHost host;
+    ApplicationOptions options;
+    std::vector<LogEntry> logged;
+    std::unique_ptr<Application> application;
+
+private:
+    std::vector<std::string> _errors;
+    int _builtTemplates = 0;
+};
+
+} // namespace quayvale::test

@@ -12,3 +12,6 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2 egl)
 pkg_check_modules(Rasterisers REQUIRED IMPORTED_TARGET pangocairo librsvg-2.0 fontconfig)
+
+# The feature macros that these packages suggest would keep the precompiled header from being used.
+set_target_properties(PkgConfig::Sdl PkgConfig::Gles PkgConfig::Rasterisers PROPERTIES INTERFACE_COMPILE_OPTIONS "")

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/color.h"
+
+#include <string>
+#include <vector>
+
+namespace quayvale::inline engine {
+class Fields;
+class Template;
+} // namespace quayvale::inline engine
+
+namespace quayvale::cargo {
+
+/// The colour by which a cargo type is known, on the cargo and on everything that asks for it.
+struct CargoGroupConfiguration {
+    std::string Type;
+    Color UsualColor;
+
+    void Describe(Fields& fields);
+};
+
+/// The models of one cargo type. Neither list is empty.
+struct CargoAssetConfiguration {
+    std::string Group;
+    std::vector<const Template*> ViewTemplates;
+    std::vector<const Template*> SpecialViewTemplates;
+
+    std::string LocalizationKey() const { return "Resource_" + Group; }
+    void Describe(Fields& fields);
+};
+
+/// How each cargo type looks. A type that the assets do not list is a mistake in the content, and throws.
+class ICargoViewConfigurationProvider {
+public:
+    virtual ~ICargoViewConfigurationProvider() = default;
+
+    virtual const CargoGroupConfiguration& GetGroupConfiguration(std::string_view type) = 0;
+    virtual const CargoAssetConfiguration& GetViewConfiguration(std::string_view group) = 0;
+};
+
+} // namespace quayvale::cargo

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/core/color.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quayvale::inline engine {
+class Fields;
+class Sprite;
+class Template;
+} // namespace quayvale::inline engine
+
+namespace quayvale::economy {
+
+/// The columns of "Company_Config". A company's index, everywhere, is its row.
+struct ICompanyConfigurationCollection {
+    std::vector<std::string> CompanyTypeCode;
+    std::vector<std::string> CompanyReputationCode;
+    std::vector<std::string> CompanyNameLocaKey;
+    std::vector<std::string> CompanyReceivingCargo;
+
+    int CompanyCount() const { return static_cast<int>(CompanyTypeCode.size()); }
+};
+
+/// A company as its trains know it.
+struct CompanyConfiguration {
+    std::string TypeCode;
+    std::string ReputationCode;
+    std::string ReceivingCargoType;
+
+    bool operator==(const CompanyConfiguration&) const = default;
+};
+
+class ICompanyConfigurationProvider {
+public:
+    virtual ~ICompanyConfigurationProvider() = default;
+
+    /// An unknown type is reported and answered with the first company, or with a blank one if there are none.
+    virtual const CompanyConfiguration& GetConfiguration(std::string_view type) const = 0;
+};
+
+/// A company's look.
+struct CompanyViewConfiguration {
+    std::string CompanyType;
+    std::string ReputationType;
+    std::string LocalizationKey;
+    const Template* TruckTemplate = nullptr;
+    const Template* LedgeTemplate = nullptr;
+    const Sprite* StickerSprite = nullptr;
+    const Sprite* ReputationSprite = nullptr;
+    const Sprite* ParticleSprite = nullptr;
+    engine::Color Color;
+    engine::Color ColorNeutral;
+
+    void Describe(Fields& fields);
+};
+
+/// Both look-ups fall back on the first look, or on a blank one if there are none.
+class ICompanyViewConfigurationProvider {
+public:
+    virtual ~ICompanyViewConfigurationProvider() = default;
+
+    virtual const CompanyViewConfiguration& GetViewConfiguration(std::string_view type) const = 0;
+    virtual const CompanyViewConfiguration& GetViewConfigurationByReputationType(std::string_view code) const = 0;
+};
+
+} // namespace quayvale::economy

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "framework/mvc/signal.h"
+
+namespace quayvale::economy {
+
+/// Both carry the reward's id.
+struct NewReputationRewardUnlockedSignal : SharedSignal<int> {};
+struct ReputationRewardCollectedSignal : SharedSignal<int> {};
+
+struct OpenReputationScreenSignal : SharedSignal<> {};
+struct OpenReputationDescriptionPopupSignal : SharedSignal<> {};
+
+} // namespace quayvale::economy

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "cargo/issues/cargo_issues.h"
+#include "engine/binding/binding_context.h"
+
+namespace quayvale::cargo {
+
+/// One warning: a button of the HUD, or a marker over the playfield.
+struct CargoIssueButtonContext : BindingContext {
+    CargoIssueReason IssueReason = CargoIssueReason::CargoStorage;
+
+    Property<bool> IsIssueButtonActive{this, "IsIssueButtonActive"};
+    Property<bool> IsIssueButtonInteractable{this, "IsIssueButtonInteractable"};
+    Property<bool> IsIssueButtonShown{this, "IsIssueButtonShown"};
+    Property<const Sprite*> IssueButtonSprite{this, "IssueButtonSprite"};
+
+    Event<> IssueOnClickSelected;
+    Operation IssueOnClick{this, "IssueOnClick", IssueOnClickSelected};
+};
+
+} // namespace quayvale::cargo

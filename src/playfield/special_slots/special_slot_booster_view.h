@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+namespace quayvale::playfield {
+
+class ISpecialSlotModel;
+
+/// A special truck as its boost gauge sees it.
+class ISpecialSlotBoosterView {
+public:
+    virtual ~ISpecialSlotBoosterView() = default;
+
+    virtual ISpecialSlotModel& Model() const = 0;
+    virtual bool IsUnlocked() const = 0;
+    virtual Vec3 IndicatorPosition() const = 0;
+    virtual bool IsBoosted() const = 0;
+    virtual float FillingValue() const = 0;
+};
+
+} // namespace quayvale::playfield

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace quayvale::playfield {
+
+/// One row of figures on an upgrade card.
+struct UpdateItemParam {
+    std::string IconId;
+    float CurrentValue = 0;
+    /// After the next upgrade.
+    float BoostedValue = 0;
+    /// At the first and at the last level, whichever of the two is the larger number.
+    float MinimumValue = 0;
+    float MaximumValue = 0;
+};
+
+} // namespace quayvale::playfield

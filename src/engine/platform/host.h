@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio_device.h"
 #include "engine/core/math.h"
 #include "engine/core/ticks.h"
 
@@ -21,6 +22,7 @@ public:
     /// A language tag such as "en" or "zh_TW".
     virtual std::string DeviceLanguage() const = 0;
     virtual void OpenAddress(const std::string& address) = 0;
+    virtual IAudioDevice& Audio() = 0;
 };
 
 /// A machine whose time passes only when told to, for tests and the driver.
@@ -32,6 +34,7 @@ public:
     Vec2 ScreenSize() const override { return screenSize; }
     std::string DeviceLanguage() const override { return deviceLanguage; }
     void OpenAddress(const std::string& address) override { openedAddresses.push_back(address); }
+    IAudioDevice& Audio() override { return audio; }
 
     /// A negative duration sets the wall clock back; uptime only ever grows.
     void Advance(Ticks duration);
@@ -42,6 +45,7 @@ public:
     Vec2 screenSize{540, 960};
     std::string deviceLanguage = "en";
     std::vector<std::string> openedAddresses;
+    VirtualAudioDevice audio;
 };
 
 } // namespace quayvale::inline engine

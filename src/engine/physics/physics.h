@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/scene_object.h"
+
+namespace quayvale::inline engine {
+
+/// A box that rays can hit, in its object's own space. It counts while it is active and enabled.
+class BoxCollider final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    /// How far along the ray the box begins. A ray that starts inside it does not hit it.
+    std::optional<float> DistanceAlong(const Ray& ray) const;
+
+    Vec3 center{};
+    Vec3 size{1};
+
+private:
+    void OnEnabled() override;
+    void OnDisabled() override;
+};
+
+struct RaycastHit {
+    /// The collider's own object.
+    SceneObject* object = nullptr;
+    float distance = 0;
+    Vec3 point{};
+};
+
+namespace Physics {
+
+/// Nearest first.
+std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = std::numeric_limits<float>::infinity());
+std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = std::numeric_limits<float>::infinity());
+
+} // namespace Physics
+} // namespace quayvale::inline engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/scene/component.h"
+#include "framework/input/input_state.h"
+
+namespace quayvale::inline framework {
+
+/// Lets a screen react to one key, which it then keeps from the screens below.
+class InputKeyEventWatcher final : public Component, public IInputReader {
+public:
+    void Describe(Fields& fields) override;
+    void UpdateInput(IInputState& state) override;
+
+    Event<> OnKeyDown;
+
+private:
+    KeyCode _keyDownCode = KeyCode::None;
+};
+
+} // namespace quayvale::inline framework

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/binding/binding_context.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace quayvale::economy {
+
+/// One floating amount of reputation on the HUD, which drops it when it has finished.
+struct ReputationGainNotificationContext final : BindingContext,
+                                                 std::enable_shared_from_this<ReputationGainNotificationContext> {
+    Property<std::int64_t> GainAmount{this, "GainAmount"};
+    Property<Color> GainColor{this, "GainColor"};
+
+    Event<std::shared_ptr<ReputationGainNotificationContext>> FinishedEvent;
+    Operation Finish{this, "Finish", [this] { FinishedEvent.Raise(shared_from_this()); }};
+};
+
+} // namespace quayvale::economy

@@ -367,6 +367,51 @@ def reputation(p):
     p.sparkle(60, 0, 66, 11)
 
 
+def gift(p):
+    p.box(0, 0, 0, 40, 40, 30, RED)
+    p.box(-2, -2, 30, 44, 44, 9, light(RED, 0.1))
+    for plane, origin, colour in (("left", (16, 42, 40), GOLD), ("right", (42, 24, 40), dark(GOLD))):
+        p.decal(plane, origin, rect(0, 0, 8, 39, colour, 0))
+    p.decal("top", (-2, -2, 39), rect(18, -1, 8, 46, light(GOLD), 0), rect(-1, 18, 46, 8, light(GOLD), 0))
+    loops = [f'<path transform="scale({side} 1)" d="M0 0C6-20 26-16 19-4C16 1 6 1 0 0Z" fill="{GOLD}" '
+             'stroke="#E59A1C" stroke-width="2.5"/>' for side in (-1, 1)]
+    p.sticker((20, 20, 41), 22, *loops, disc(0, -1, 4.5, "#E59A1C"))
+
+
+def amber_bay(p):
+    p.ground(64, 64, WATER)
+    p.cylinder(28, 28, 0, 21, 4, "#E0C48A", "#F3DDB4")
+    for level, colour in enumerate((RED, WHITE, RED)):
+        p.cylinder(26, 26, 4 + level * 11, 9 - level, 11, colour)
+    p.cylinder(26, 26, 37, 9, 2, NAVY)
+    p.cylinder(26, 26, 39, 5, 8, YELLOW)
+    p.sticker((26, 26, 47), 10, f'<path d="M-8 0Q0 5 8 0L0-10Z" fill="{RED}"/>')
+    p.decal("top", (0, 0, 0), rect(14, 56, 14, 2, WHITE), rect(46, 50, 11, 2, WHITE))
+
+
+def frost_peak(p):
+    p.ground(64, 64, "#DCE8F4")
+    for x, y, size, height in ((6, 6, 42, 56), (36, 10, 24, 30)):
+        tip = (x + size / 2, y + size / 2, height)
+        for share, colour in ((1, STEEL), (0.42, "#FFFFFF")):
+            left, front, right = [tuple(t + (c - t) * share for t, c in zip(tip, corner))
+                                  for corner in ((x, y + size, 0), (x + size, y + size, 0), (x + size, y, 0))]
+            p.polygon(dark(colour, 0.16), tip, front, right)
+            p.polygon(colour, tip, left, front)
+    for x, y in ((14, 56), (50, 52)):
+        p.sticker((x, y, 0), 8, '<path d="M-7 0Q0 4 7 0L0-19Z" fill="#478A6C"/>')
+
+
+def happy_hour(name, colour, *shapes):
+    picture = Picture()
+    picture.sticker((0, 0, 0), 44, disc(0, 0, 46, WHITE), disc(0, 0, 41, colour), *shapes)
+    picture.save(f"HappyHour{name}")
+
+
+def around(count, shape):
+    return [f'<g transform="rotate({360 * i / count:g})">{shape}</g>' for i in range(count)]
+
+
 def company_sticker(name, colour):
     rim = [disc(round(38 * math.sin(i * math.pi / 6), 1), round(38 * math.cos(i * math.pi / 6), 1), 11, dark(colour, 0.18))
            for i in range(12)]
@@ -379,7 +424,7 @@ def company_sticker(name, colour):
 PICTURES = {
     "Truck": truck, "Ship": ship, "Train": train, "Crane": crane, "CargoReceiver": receiver, "CargoStorage": storage,
     "SpecialSlot": special_slot, "Investor": investor, "Sponsor": sponsor, "Rainbow": rainbow, "Profit": profit,
-    "IdleGains": idle, "Reputation": reputation,
+    "IdleGains": idle, "Reputation": reputation, "Gift": gift, "Location2": amber_bay, "Location3": frost_peak,
 }
 
 
@@ -391,6 +436,10 @@ def main():
         picture.save(name)
     for code, colour in zip(("CA", "CB", "CC", "CD"), (BLUE, RED, GREEN, YELLOW)):
         company_sticker(f"Sticker{code}", colour)
+    happy_hour("Spring", GREEN, *around(5, disc(0, -17, 13, "#FFD9E4")), disc(0, 0, 10, GOLD))
+    happy_hour("Summer", BLUE, *around(8, rect(-3, -33, 6, 11, YELLOW, 3)), disc(0, 0, 17, YELLOW))
+    happy_hour("Harvest", ORANGE, symbol(EMBLEMS[GREEN], 0, 0, 50, WHITE))
+    happy_hour("Winter", "#3B5492", *around(6, rect(-2.5, -31, 5, 31, WHITE, 2.5) + rect(-8, -23, 16, 4, WHITE, 2)))
 
 
 if __name__ == "__main__":

@@ -1,0 +1,18 @@
+#include "state/currency/currency_configuration.h"
+
+#include "state/config/columns.h"
+
+namespace quayvale::state {
+
+const ConfigurationType<ICurrencyConfigurationCollection> currencySheet("Currency_Config");
+
+void ICurrencyConfigurationCollection::Describe(Columns& columns) {
+    columns("CurrencyCode", CurrencyCode);
+    columns("CurrencyName", CurrencyName);
+    columns("CurrencyStartMoney", CurrencyStartMoney);
+    columns("CurrencyIconId", CurrencyIconId);
+    columns("CurrencyIconIdBoosted", CurrencyIconIdBoosted);
+    columns("CurrencyIsReputation", CurrencyIsReputation);
+}
+
+} // namespace quayvale::state

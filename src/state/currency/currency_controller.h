@@ -1,0 +1,50 @@
+#pragma once
+
+#include "state/model/currency.h"
+
+#include <span>
+
+namespace quayvale::state {
+
+class IOffer;
+
+/// How one currency is shown.
+struct CurrencyConfiguration {
+    std::string CurrencyCode;
+    std::string CurrencyName;
+    std::string CurrencyIconId;
+    std::string CurrencyIconIdBoosted;
+    bool IsReputation = false;
+};
+
+/// Keeps the player's balances. Asking for a balance, even by checking a price, opens it at 0 in the profile.
+class ICurrencyController {
+public:
+    virtual ~ICurrencyController() = default;
+
+    /// In the order of the sheet.
+    virtual const std::vector<CurrencyConfiguration>& CurrencyConfigurationData() const = 0;
+    virtual bool HasAnyReputationCurrency() const = 0;
+    virtual Currency GetCurrency(std::string_view code) const = 0;
+    /// Nothing unless the sheet has exactly this code.
+    virtual const CurrencyConfiguration* GetCurrencyConfig(std::string_view code) const = 0;
+
+    /// Credits without boosters, and saturates. The amount is 0 or more.
+    virtual void AddCurrency(const Currency& currency, CurrencySourceContext source) = 0;
+    virtual bool CanDeductCurrency(const std::vector<Currency>& price) const = 0;
+    /// All or nothing. The context tells analytics what was bought.
+    virtual bool TryDeductCurrency(const std::vector<Currency>& price, std::string_view context) = 0;
+};
+
+/// The front door for earnings and purchases.
+class ITransactionController {
+public:
+    virtual ~ITransactionController() = default;
+
+    /// Credits the amount as the running boosters raise it, and answers what was credited.
+    virtual Currency AddCurrency(const Currency& currency, CurrencySourceContext source) = 0;
+    /// Pays if the offer's gate is open and its price is covered. Throws for an offer that is no longer actual.
+    virtual bool TryDeductCurrency(const IOffer& offer) = 0;
+};
+
+} // namespace quayvale::state

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "framework/mvc/signal.h"
+#include "state/model/enumerations.h"
+
+namespace quayvale::state {
+
+/// The texts have been replaced by those of another language.
+struct LanguageChangedSignal : SharedSignal<> {};
+
+/// The game's texts, in one language at a time. A text that is not translated is given in English.
+class ILocalizationController {
+public:
+    virtual ~ILocalizationController() = default;
+
+    /// `None` before the first load.
+    virtual state::Language Language() const = 0;
+    virtual Event<>& LanguageChanged() = 0;
+    /// An unknown key is answered with itself, between "##" marks in a development build.
+    virtual std::string GetText(std::string_view key) const = 0;
+    /// Also stores the choice in the profile.
+    virtual void LoadLanguage(state::Language language) = 0;
+    virtual bool TryGet(std::string_view key, std::string& text) const = 0;
+    /// The game's language that is nearest to the device's.
+    virtual state::Language GetSystemLanguage() const = 0;
+};
+
+} // namespace quayvale::state

@@ -12,10 +12,12 @@ class Template;
 
 namespace quayvale::cargo {
 
-/// The colour by which a cargo type is known, on the cargo and on everything that asks for it.
+/// The colour and badge by which a cargo type is known, on the cargo and on everything that asks for it.
 struct CargoGroupConfiguration {
     std::string Type;
     Color UsualColor;
+    /// None for a container that has no type yet.
+    const Template* Emblem = nullptr;
 
     void Describe(Fields& fields);
 };

@@ -1,1 +1,87 @@
 #include "support/engine_test.h"
+
+#include "engine/assets/resources.h"
+#include "engine/assets/template.h"
+
+#include <cstdlib>
+#include <fstream>
+
+namespace quayvale::test {
+namespace {
+
+constexpr int FramesPerSecond = 60;
+
+} // namespace
+
+TemporaryFolder::TemporaryFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "quayvale-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) {
+        throw std::system_error(errno, std::generic_category(), "Cannot create " + pattern);
+    }
+    _path = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(_path, ignored);
+}
+
+EngineTest::EngineTest() {
+    Log::SetPrintedLevel(LogLevel::Exception);
+    Log::MessageLogged().Subscribe(this, [this](const LogEntry& entry) {
+        logged.push_back(entry);
+        if (entry.level >= LogLevel::Error) {
+            _errors.push_back(entry.message);
+        }
+    });
+    options.assetsFolder = FindAssetsFolder();
+    options.dataFolder = dataFolder.Path();
+    Relaunch();
+}
+
+EngineTest::~EngineTest() {
+    application.reset();
+    Log::MessageLogged().UnsubscribeAll(this);
+    EXPECT_THAT(_errors, testing::IsEmpty()) << "These errors were logged and not expected.";
+}
+
+void EngineTest::Relaunch() {
+    if (application) {
+        application->Shutdown();
+        application.reset();
+    }
+    application = std::make_unique<Application>(options, host);
+    Resources::AddFolder(extraAssets.Path());
+    application->Start();
+}
+
+void EngineTest::RunFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) {
+        // Rounded up, so that sixty frames are never short of a second.
+        host.Advance(TicksPerSecond / FramesPerSecond + 1);
+        application->RunFrame();
+    }
+}
+
+void EngineTest::RunSeconds(double seconds) {
+    RunFrames(static_cast<int>(std::lround(seconds * FramesPerSecond)));
+}
+
+void EngineTest::WriteAsset(const std::string& file, std::string_view content) {
+    const std::filesystem::path location = extraAssets.Path() / file;
+    std::filesystem::create_directories(location.parent_path());
+    std::ofstream(location, std::ios::binary) << content;
+    Resources::AddFolder(extraAssets.Path());
+}
+
+SceneObject& EngineTest::Build(std::string_view xml, SceneObject* parent) {
+    const std::string path = fmt::format("Test/Built{}", ++_builtTemplates);
+    WriteAsset(path + ".xml", xml);
+    return Resources::RequireTemplate(path).Instantiate(parent);
+}
+
+std::vector<std::string> EngineTest::TakeErrors() {
+    return std::exchange(_errors, {});
+}
+
+} // namespace quayvale::test

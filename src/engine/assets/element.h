@@ -27,7 +27,8 @@ struct Element {
     std::vector<Element> children;
     std::string text;
 
-    /// The id with the ids of the includes around it in front: "lane1/anchor".
+    /// The id with the ids of the includes around it in front: "lane1/anchor". The root of an include answers to the
+    /// include's id too, which follows after a blank.
     std::string id;
     /// What is put in front of the ids that this element refers to: "lane1/".
     std::string scope;

@@ -33,11 +33,12 @@ bool ParseField(std::string_view text, E& value) {
     return parsed.has_value();
 }
 
-/// Finds the objects that a template's references name, in the copy being built.
+/// The copy of a template that is being built, as its fields see it.
 class IReferenceResolver {
 public:
     virtual ~IReferenceResolver() = default;
     virtual SceneObject* Resolve(std::string_view id, const Element& from) const = 0;
+    virtual void Defer(const Element& from, std::function<void()> check) const = 0;
 };
 
 /// Reads one element into the members that a `Describe` method lists:
@@ -154,6 +155,7 @@ private:
         value.Get();
     };
 
+    bool IsUntaken(std::string_view attribute) const;
     const std::string* TakeAttribute(std::string_view name);
     const Element* TakeChild(std::string_view name);
     void RequirePresent(std::string_view name) const;

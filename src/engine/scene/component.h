@@ -51,6 +51,7 @@ private:
     virtual void OnBeforeDraw() { _wantsBeforeDraw = false; }
 
     void Refresh();
+    bool WantsFrames() const { return _wantsFrame || _wantsLateFrame || _wantsBeforeDraw; }
 
     SceneObject* _object = nullptr;
     int _routineGeneration = 0;

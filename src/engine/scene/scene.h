@@ -76,6 +76,7 @@ private:
     void DropIdleComponents();
     void DestroyDoomed();
     void Retire(std::span<SceneObject* const> trees);
+    void Bury(SceneObject& object);
 
     std::vector<std::pair<TypeId, std::unique_ptr<SceneSystem>>> _systems;
     std::unordered_map<const SceneObject*, std::unique_ptr<SceneObject>> _objects;

@@ -141,13 +141,13 @@ private:
 
     Component& Adopt(std::unique_ptr<Component> component);
     static void Awaken(Component& component);
-    void AwakenTree();
+    void AwakenTree(bool active);
+    void SetWorldPose(Vec3 position, Quat rotation, Vec3 scale);
     void Link(SceneObject* parent);
     void Unlink();
     std::vector<SceneObject*>& Siblings() const;
     void RefreshActivity();
-    void PropagateActivity();
-    void RefreshComponents();
+    void PropagateActivity(std::vector<Component*>& affected);
     void InvalidateWorldMatrix();
     std::vector<Component*> CollectComponents(Inactive inactive) const;
     void CollectComponents(Inactive inactive, std::vector<Component*>& found) const;

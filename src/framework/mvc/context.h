@@ -70,7 +70,7 @@ private:
 
     void AttachTo(SceneObject& contextView);
     void AddView(View& view);
-    void InjectViewsBelow(const SceneObject& object, const View* except);
+    void InjectViewsBelow(const SceneObject& object);
     void OnRemove();
     bool HasComposition(TypeId type) const;
     void AddComposition(TypeId type, std::unique_ptr<Composition> composition);
@@ -81,7 +81,6 @@ private:
     std::vector<Handle<View>> _waitingViews;
     Handle<SceneObject> _contextView;
     bool _autoStartup = true;
-    bool _isMapping = false;
     bool _hasStarted = false;
 };
 

@@ -33,7 +33,7 @@ public:
 
 private:
     friend class InjectionPoint;
-    friend class Injector;
+    friend class InjectionBinder;
 
     InjectionPoint* _firstPoint = nullptr;
     InjectionPoint* _lastPoint = nullptr;
@@ -86,7 +86,7 @@ protected:
     const Resolved& Value() const { return _value; }
 
 private:
-    friend class Injector;
+    friend class InjectionBinder;
 
     [[noreturn]] void ThrowNotInjected() const;
 

@@ -1,0 +1,141 @@
+#include "engine/core/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <system_error>
+
+namespace quayvale::inline engine {
+namespace {
+
+class FileDescriptor {
+public:
+    FileDescriptor(const std::filesystem::path& file, int flags)
+        : _number(open(file.c_str(), flags | O_CLOEXEC, 0644)) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    ~FileDescriptor() {
+        if (IsOpen()) {
+            close(_number);
+        }
+    }
+
+    bool IsOpen() const { return _number >= 0; }
+    int Number() const { return _number; }
+
+private:
+    int _number;
+};
+
+[[noreturn]] void ThrowWriteError(const std::filesystem::path& file) {
+    throw std::system_error(errno, std::generic_category(), "Cannot write " + file.string());
+}
+
+void AppendUtf8(std::string& text, char32_t code) {
+    if (code < 0x80) {
+        text += static_cast<char>(code);
+        return;
+    }
+    const int continuations = code < 0x800 ? 1 : code < 0x10000 ? 2 : 3;
+    text += static_cast<char>((0xFF80 >> continuations) | (code >> (6 * continuations)));
+    for (int shift = 6 * (continuations - 1); shift >= 0; shift -= 6) {
+        text += static_cast<char>(0x80 | ((code >> shift) & 0x3F));
+    }
+}
+
+std::string FromUtf16(std::string_view bytes, bool bigEndian) {
+    constexpr char32_t Replacement = 0xFFFD;
+    const std::size_t count = bytes.size() / 2;
+    const auto unitAt = [&](std::size_t index) -> char32_t {
+        const auto first = static_cast<unsigned char>(bytes[2 * index]);
+        const auto second = static_cast<unsigned char>(bytes[2 * index + 1]);
+        return bigEndian ? first << 8 | second : second << 8 | first;
+    };
+
+    std::string text;
+    for (std::size_t index = 0; index < count; ++index) {
+        char32_t code = unitAt(index);
+        if ((code & 0xFC00) == 0xD800 && index + 1 < count && (unitAt(index + 1) & 0xFC00) == 0xDC00) {
+            code = 0x10000 + ((code & 0x3FF) << 10 | (unitAt(++index) & 0x3FF));
+        } else if ((code & 0xF800) == 0xD800) {
+            code = Replacement;
+        }
+        AppendUtf8(text, code);
+    }
+    return text;
+}
+
+} // namespace
+
+std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+    const FileDescriptor descriptor(file, O_RDONLY);
+    if (!descriptor.IsOpen()) {
+        return std::nullopt;
+    }
+    std::string bytes;
+    std::array<char, 16384> buffer;
+    while (true) {
+        const ssize_t count = read(descriptor.Number(), buffer.data(), buffer.size());
+        if (count == 0) {
+            return bytes;
+        }
+        if (count > 0) {
+            bytes.append(buffer.data(), static_cast<std::size_t>(count));
+        } else if (errno != EINTR) {
+            return std::nullopt;
+        }
+    }
+}
+
+std::optional<std::string> ReadTextFile(const std::filesystem::path& file) {
+    std::optional<std::string> bytes = ReadFile(file);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    if (bytes->starts_with("\xEF\xBB\xBF")) {
+        return bytes->substr(3);
+    }
+    const bool bigEndian = bytes->starts_with("\xFE\xFF");
+    if (bigEndian || bytes->starts_with("\xFF\xFE")) {
+        return FromUtf16(std::string_view(*bytes).substr(2), bigEndian);
+    }
+    return bytes;
+}
+
+void WriteFileDurably(const std::filesystem::path& file, std::string_view bytes) {
+    const FileDescriptor descriptor(file, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!descriptor.IsOpen()) {
+        ThrowWriteError(file);
+    }
+    while (!bytes.empty()) {
+        const ssize_t count = write(descriptor.Number(), bytes.data(), bytes.size());
+        if (count >= 0) {
+            bytes.remove_prefix(static_cast<std::size_t>(count));
+        } else if (errno != EINTR) {
+            ThrowWriteError(file);
+        }
+    }
+    if (fsync(descriptor.Number()) != 0) {
+        ThrowWriteError(file);
+    }
+}
+
+void ReplaceFile(const std::filesystem::path& file, std::string_view bytes) {
+    const std::filesystem::path folder = std::filesystem::absolute(file).parent_path();
+    std::filesystem::create_directories(folder);
+
+    std::filesystem::path draft = file;
+    draft += ".tmp";
+    WriteFileDurably(draft, bytes);
+    std::filesystem::rename(draft, file);
+
+    // The new name survives a power cut only once the folder is on the disk too.
+    const FileDescriptor descriptor(folder, O_RDONLY | O_DIRECTORY);
+    if (descriptor.IsOpen()) {
+        fsync(descriptor.Number());
+    }
+}
+
+} // namespace quayvale::inline engine

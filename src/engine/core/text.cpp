@@ -1,0 +1,264 @@
+#include "engine/core/text.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace quayvale::inline engine {
+namespace {
+
+constexpr std::string_view Blanks = " \t\r\n\v\f";
+constexpr int MaxPrecision = 99;
+
+char Upper(char letter) {
+    return letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
+}
+
+char Lower(char letter) {
+    return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
+}
+
+template <class Number>
+std::optional<Number> ParseWhole(std::string_view text) {
+    if (text.starts_with('+') && !text.starts_with("+-")) {
+        text.remove_prefix(1);
+    }
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
+}
+
+template <class Real>
+std::string ShortestText(Real value) {
+    if (std::isnan(value)) {
+        return "NaN";
+    }
+    if (std::isinf(value)) {
+        return value > 0 ? "Infinity" : "-Infinity";
+    }
+    return value == 0 ? "0" : fmt::format("{}", value);
+}
+
+/// A number as decimal digits. Rounding these, not the binary value, makes 2.675 round up as people expect.
+struct Decimal {
+    bool negative = false;
+    std::string whole;
+    std::string fraction;
+
+    template <class Number>
+    static Decimal Of(Number value) {
+        std::array<char, 400> buffer;
+        char* end = nullptr;
+        if constexpr (std::is_integral_v<Number>) {
+            end = std::to_chars(buffer.begin(), buffer.end(), value).ptr;
+        } else {
+            end = std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::fixed).ptr;
+        }
+        const bool negative = buffer[0] == '-';
+        const auto pieces = Split(std::string_view(buffer.data() + (negative ? 1 : 0), end), '.');
+        return {negative, std::string(pieces[0]), std::string(pieces.size() > 1 ? pieces[1] : "")};
+    }
+
+    void MultiplyByHundred() {
+        fraction += "00";
+        whole += fraction.substr(0, 2);
+        fraction.erase(0, 2);
+        whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
+    }
+
+    void Round(std::size_t decimals) {
+        bool carry = fraction.size() > decimals && fraction[decimals] >= '5';
+        fraction.resize(decimals, '0');
+        std::string digits = whole + fraction;
+        for (auto digit = digits.rbegin(); carry && digit != digits.rend(); ++digit) {
+            carry = *digit == '9';
+            *digit = carry ? '0' : static_cast<char>(*digit + 1);
+        }
+        whole = (carry ? "1" : "") + digits.substr(0, whole.size());
+        fraction = digits.substr(digits.size() - decimals);
+    }
+
+    void PadTo(std::size_t digits) { whole.insert(0, digits - std::min(digits, whole.size()), '0'); }
+
+    void GroupThousands() {
+        for (std::size_t position = whole.size(); position > 3;) {
+            position -= 3;
+            whole.insert(position, 1, ',');
+        }
+    }
+
+    std::string Text() const {
+        const std::string digits = fraction.empty() ? whole : whole + '.' + fraction;
+        const bool isZero = digits.find_first_of("123456789") == std::string::npos;
+        return negative && !isZero ? '-' + digits : digits;
+    }
+};
+
+[[noreturn]] void ThrowBadFormat(std::string_view format) {
+    throw FormatException(fmt::format("The format \"{}\" is malformed or lacks an argument.", format));
+}
+
+std::string FormatByPicture(Decimal number, std::string_view picture) {
+    const std::size_t point = std::min(picture.find('.'), picture.size());
+    const std::string_view whole = picture.substr(0, point);
+    const std::string_view fraction = picture.substr(std::min(point + 1, picture.size()));
+
+    number.Round(fraction.size());
+    const auto keptDecimals = static_cast<std::size_t>(std::ranges::count(fraction, '0'));
+    while (number.fraction.size() > keptDecimals && number.fraction.ends_with('0')) {
+        number.fraction.pop_back();
+    }
+    number.PadTo(static_cast<std::size_t>(std::ranges::count(whole, '0')));
+    if (Contains(whole, ",")) {
+        number.GroupThousands();
+    }
+    return number.Text();
+}
+
+std::string FormatDecimal(Decimal number, std::string_view format) {
+    if (format.find_first_not_of("0#.,") == std::string_view::npos) {
+        return FormatByPicture(std::move(number), format);
+    }
+    const char kind = Upper(format.front());
+    const std::int64_t usualPrecision = kind == 'D' ? 0 : 2;
+    const std::int64_t precision = format.size() == 1 ? usualPrecision : ParseInteger(format.substr(1)).value_or(-1);
+    if (precision < 0 || precision > MaxPrecision || !Contains("DFNP", std::string_view(&kind, 1))) {
+        ThrowBadFormat(format);
+    }
+
+    if (kind == 'P') {
+        number.MultiplyByHundred();
+    }
+    number.Round(kind == 'D' ? 0 : static_cast<std::size_t>(precision));
+    if (kind == 'D') {
+        number.PadTo(static_cast<std::size_t>(precision));
+    } else if (kind != 'F') {
+        number.GroupThousands();
+    }
+    return kind == 'P' ? number.Text() + '%' : number.Text();
+}
+
+} // namespace
+
+std::string ToUpper(std::string_view text) {
+    std::string result(text);
+    std::ranges::transform(result, result.begin(), Upper);
+    return result;
+}
+
+std::string ToLower(std::string_view text) {
+    std::string result(text);
+    std::ranges::transform(result, result.begin(), Lower);
+    return result;
+}
+
+bool EqualsIgnoringCase(std::string_view left, std::string_view right) {
+    return std::ranges::equal(left, right, {}, Lower, Lower);
+}
+
+bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+std::string_view Trim(std::string_view text) {
+    text.remove_prefix(std::min(text.find_first_not_of(Blanks), text.size()));
+    return text.substr(0, text.find_last_not_of(Blanks) + 1);
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    for (std::size_t end = text.find(separator); end != std::string_view::npos; end = text.find(separator)) {
+        pieces.push_back(text.substr(0, end));
+        text.remove_prefix(end + 1);
+    }
+    pieces.push_back(text);
+    return pieces;
+}
+
+std::vector<std::string_view> SplitWords(std::string_view text) {
+    std::vector<std::string_view> words;
+    for (text = Trim(text); !text.empty(); text = Trim(text.substr(words.back().size()))) {
+        words.push_back(text.substr(0, text.find_first_of(Blanks)));
+    }
+    return words;
+}
+
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    std::string result;
+    for (std::size_t found = text.find(from); !from.empty() && found != std::string_view::npos;
+         found = text.find(from)) {
+        result.append(text.substr(0, found)).append(to);
+        text.remove_prefix(found + from.size());
+    }
+    return result.append(text);
+}
+
+std::optional<std::int64_t> ParseInteger(std::string_view text) {
+    return ParseWhole<std::int64_t>(text);
+}
+
+std::optional<double> ParseReal(std::string_view text) {
+    const std::optional<double> value = ParseWhole<double>(text);
+    return value && std::isfinite(*value) ? value : std::nullopt;
+}
+
+std::string ToShortestText(float value) {
+    return ShortestText(value);
+}
+
+std::string ToShortestText(double value) {
+    return ShortestText(value);
+}
+
+std::string FormatArgument::ToText(std::string_view numberFormat) const {
+    const auto toText = [numberFormat]<class T>(const T& value) -> std::string {
+        if constexpr (std::is_same_v<T, std::string>) {
+            return value;
+        } else if constexpr (std::is_integral_v<T>) {
+            return numberFormat.empty() ? std::to_string(value) : FormatDecimal(Decimal::Of(value), numberFormat);
+        } else {
+            const bool isPlain = numberFormat.empty() || !std::isfinite(value);
+            return isPlain ? ShortestText(value) : FormatDecimal(Decimal::Of(value), numberFormat);
+        }
+    };
+    return std::visit(toText, _value);
+}
+
+std::string FormatNumber(const FormatArgument& number, std::string_view format) {
+    return number.ToText(format);
+}
+
+std::string FormatText(std::string_view format, std::span<const FormatArgument> arguments) {
+    std::string result;
+    for (std::size_t position = 0; position < format.size(); ++position) {
+        const char letter = format[position];
+        const bool isBrace = letter == '{' || letter == '}';
+        if (!isBrace || (position + 1 < format.size() && format[position + 1] == letter)) {
+            result += letter;
+            position += isBrace ? 1 : 0;
+            continue;
+        }
+
+        const std::size_t end = format.find('}', position);
+        if (letter == '}' || end == std::string_view::npos) {
+            ThrowBadFormat(format);
+        }
+        const auto placeholder = Split(format.substr(position + 1, end - position - 1), ':');
+        const std::int64_t index = ParseInteger(placeholder[0]).value_or(-1);
+        if (index < 0 || index >= std::ssize(arguments)) {
+            ThrowBadFormat(format);
+        }
+        result += arguments[static_cast<std::size_t>(index)].ToText(placeholder.size() > 1 ? placeholder[1] : "");
+        position = end;
+    }
+    return result;
+}
+
+std::string FormatText(std::string_view format, std::initializer_list<FormatArgument> arguments) {
+    return FormatText(format, std::span(arguments.begin(), arguments.size()));
+}
+
+} // namespace quayvale::inline engine

@@ -1,0 +1,196 @@
+#include "engine/scene/scene.h"
+
+#include "engine/core/log.h"
+
+#include <algorithm>
+
+// Callbacks may add to any of the scene's lists, so those are walked by index or as copies.
+
+namespace quayvale::inline engine {
+namespace {
+
+Scene* current = nullptr;
+
+} // namespace
+
+Scene::Scene() {
+    current = this;
+}
+
+Scene::~Scene() {
+    while (!_roots.empty() || !_retired.empty()) {
+        Retire(std::vector(_roots));
+        DestroyDoomed();
+    }
+    _routines.clear();
+    while (!_systems.empty()) {
+        const auto last = std::move(_systems.back());
+        _systems.pop_back();
+    }
+    current = nullptr;
+}
+
+Scene& Scene::Current() {
+    if (current == nullptr) {
+        throw std::logic_error("Scene: no application is running.");
+    }
+    return *current;
+}
+
+void Scene::RunFrame() {
+    ++_frame;
+    RunSystems(&SceneSystem::BeforeFrame);
+    AdmitNewcomers();
+    RunComponents(&Component::OnFrame, &Component::_wantsFrame);
+    RunRoutines();
+    RunSystems(&SceneSystem::AfterFrame);
+    RunComponents(&Component::OnLateFrame, &Component::_wantsLateFrame);
+    RunSystems(&SceneSystem::AfterLateFrame);
+    RunComponents(&Component::OnBeforeDraw, &Component::_wantsBeforeDraw);
+    DropIdleComponents();
+    DestroyDoomed();
+}
+
+SceneObject* Scene::Find(std::string_view name) const {
+    for (SceneObject* root : _roots) {
+        if (!root->IsActiveSelf()) {
+            continue;
+        }
+        if (SceneObject* found = root->Name() == name ? root : root->FindDescendant(name, Inactive::Skip)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+SceneSystem* Scene::FindSystem(TypeId type) const {
+    for (const auto& [candidate, system] : _systems) {
+        if (candidate == type) {
+            return system.get();
+        }
+    }
+    return nullptr;
+}
+
+SceneSystem& Scene::AddSystem(TypeId type, std::unique_ptr<SceneSystem> system) {
+    return *_systems.emplace_back(type, std::move(system)).second;
+}
+
+void Scene::RunSystems(void (SceneSystem::*step)()) {
+    for (std::size_t index = 0; index < _systems.size(); ++index) {
+        RunGuarded([&] { (*_systems[index].second.*step)(); });
+    }
+}
+
+void Scene::AdmitNewcomers() {
+    for (Handle<Component>& handle : std::exchange(_newcomers, {})) {
+        Component* component = handle.Get();
+        if (component == nullptr) {
+            continue;
+        }
+        if (!component->_running) {
+            component->_scheduled = false;
+            continue;
+        }
+        _scheduled.push_back(std::move(handle));
+        if (!std::exchange(component->_started, true)) {
+            RunGuarded([component] { component->OnAttach(true); });
+            RunGuarded([component] { component->OnFirstFrame(); });
+        }
+    }
+}
+
+void Scene::RunComponents(void (Component::*callback)(), bool Component::*wanted) {
+    for (const Handle<Component>& handle : _scheduled) {
+        Component* component = handle.Get();
+        if (component != nullptr && component->_running && component->*wanted) {
+            RunGuarded([&] { (component->*callback)(); });
+        }
+    }
+}
+
+void Scene::RunRoutines() {
+    for (std::size_t index = 0; index < _routines.size(); ++index) {
+        if (_routines[index].startFrame == _frame) {
+            continue;
+        }
+        Routine routine = std::move(_routines[index]);
+        bool goesOn = false;
+        if (routine.owner && routine.owner->_routineGeneration == routine.generation) {
+            RunGuarded([&] { goesOn = routine.step(); });
+        }
+        _routines[index] = goesOn ? std::move(routine) : Routine{};
+    }
+    std::erase_if(_routines, [](const Routine& routine) { return !routine.step; });
+}
+
+void Scene::DropIdleComponents() {
+    std::erase_if(_scheduled, [](const Handle<Component>& handle) {
+        Component* component = handle.Get();
+        if (component != nullptr) {
+            component->_scheduled = component->_running && component->WantsFrames();
+        }
+        return component == nullptr || !component->_scheduled;
+    });
+}
+
+void Scene::DestroyDoomed() {
+    while (!_doomed.empty()) {
+        std::vector<SceneObject*> trees;
+        for (const Handle<SceneObject>& handle : std::exchange(_doomed, {})) {
+            if (handle) {
+                trees.push_back(handle.Get());
+            }
+        }
+        Retire(trees);
+    }
+
+    // Whatever was put below an object after it had been destroyed goes with it.
+    for (std::size_t index = 0; index < _retired.size(); ++index) {
+        for (SceneObject* child : _retired[index]->_children) {
+            Bury(*child);
+        }
+    }
+    for (auto retired = std::exchange(_retired, {}); !retired.empty();) {
+        retired.pop_back();
+    }
+}
+
+void Scene::Retire(std::span<SceneObject* const> trees) {
+    for (SceneObject* tree : trees) {
+        tree->_doomed = true;
+        tree->_retired = true;
+        tree->RefreshActivity();
+    }
+    for (const SceneObject* tree : trees) {
+        for (Component* component : tree->CollectComponents(Inactive::Include)) {
+            if (std::exchange(component->_created, false)) {
+                RunGuarded([component] { component->OnDestroyed(); });
+            }
+        }
+    }
+    for (SceneObject* tree : trees) {
+        tree->Unlink();
+        Bury(*tree);
+    }
+}
+
+// The memory stays until the end of the frame, for the callbacks that are still under way.
+void Scene::Bury(SceneObject& object) {
+    auto owner = _objects.extract(&object);
+    if (owner.empty()) {
+        return;
+    }
+    _retired.push_back(std::move(owner.mapped()));
+    object._doomed = true;
+    object._retired = true;
+    object.Expire();
+    for (const auto& component : object._components) {
+        component->Expire();
+    }
+    for (SceneObject* child : object._children) {
+        Bury(*child);
+    }
+}
+
+} // namespace quayvale::inline engine

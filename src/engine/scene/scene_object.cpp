@@ -1,0 +1,268 @@
+#include "engine/scene/scene_object.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/scene.h"
+
+#include <algorithm>
+
+namespace quayvale::inline engine {
+namespace {
+
+/// A flattened axis cannot be undone, and gives 0.
+Vec3 DivideByScale(const Vec3& value, const Vec3& scale) {
+    const auto divide = [](float amount, float factor) { return factor != 0 ? amount / factor : 0; };
+    return {divide(value.x, scale.x), divide(value.y, scale.y), divide(value.z, scale.z)};
+}
+
+} // namespace
+
+SceneObject::SceneObject(std::string name) : _name(std::move(name)) {}
+
+SceneObject::~SceneObject() {
+    while (!_components.empty()) {
+        const auto last = std::move(_components.back());
+        _components.pop_back();
+    }
+}
+
+SceneObject& SceneObject::Create(std::string name, SceneObject* parent) {
+    std::unique_ptr<SceneObject> owner(new SceneObject(std::move(name)));
+    SceneObject& object = *owner;
+    Scene::Current()._objects.emplace(&object, std::move(owner));
+    object.Link(parent);
+    object._activeInHierarchy = parent == nullptr || parent->_activeInHierarchy;
+    return object;
+}
+
+void SceneObject::Destroy() {
+    if (!std::exchange(_doomed, true)) {
+        Scene::Current()._doomed.emplace_back(this);
+    }
+}
+
+void SceneObject::DestroyImmediately() {
+    if (!_retired) {
+        Scene::Current().Retire(std::array{this});
+    }
+}
+
+std::string SceneObject::Path() const {
+    return _parent != nullptr ? _parent->Path() + '/' + _name : _name;
+}
+
+void SceneObject::SetActive(bool active) {
+    if (std::exchange(_activeSelf, active) != active) {
+        RefreshActivity();
+    }
+}
+
+void SceneObject::SetParent(SceneObject* parent, Keep keep) {
+    if (parent == _parent || _retired) {
+        return;
+    }
+    if (parent != nullptr && parent->IsWithin(*this)) {
+        throw std::invalid_argument(fmt::format("SceneObject: {} cannot be put below itself.", Path()));
+    }
+    const Vec3 position = Position();
+    const Quat rotation = Rotation();
+    const Vec3 scale = WorldScale();
+    Unlink();
+    Link(parent);
+    if (keep == Keep::WorldPose) {
+        SetWorldPose(position, rotation, scale);
+    }
+    RefreshActivity();
+}
+
+SceneObject& SceneObject::Child(int index) const {
+    if (index < 0 || index >= ChildCount()) {
+        throw std::out_of_range(fmt::format("SceneObject: {} has no child {}.", Path(), index));
+    }
+    return *_children[static_cast<std::size_t>(index)];
+}
+
+int SceneObject::SiblingIndex() const {
+    return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin());
+}
+
+void SceneObject::SetSiblingIndex(int index) {
+    std::vector<SceneObject*>& siblings = Siblings();
+    if (std::erase(siblings, this) > 0) {
+        siblings.insert(siblings.begin() + Clamp(index, 0, static_cast<int>(siblings.size())), this);
+    }
+}
+
+SceneObject* SceneObject::FindDescendant(std::string_view name, Inactive inactive) const {
+    for (SceneObject* child : _children) {
+        if (inactive == Inactive::Skip && !child->_activeSelf) {
+            continue;
+        }
+        if (SceneObject* found = child->_name == name ? child : child->FindDescendant(name, inactive)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+bool SceneObject::IsWithin(const SceneObject& ancestor) const {
+    return this == &ancestor || (_parent != nullptr && _parent->IsWithin(ancestor));
+}
+
+void SceneObject::SetLocalPosition(const Vec3& position) {
+    if (std::exchange(_localPosition, position) != position) {
+        InvalidateWorldMatrix();
+    }
+}
+
+void SceneObject::SetLocalRotation(const Quat& rotation) {
+    if (std::exchange(_localRotation, rotation) != rotation) {
+        InvalidateWorldMatrix();
+    }
+}
+
+void SceneObject::SetLocalScale(const Vec3& scale) {
+    if (std::exchange(_localScale, scale) != scale) {
+        InvalidateWorldMatrix();
+    }
+}
+
+Vec3 SceneObject::Position() const {
+    return WorldMatrix()[3];
+}
+
+Quat SceneObject::Rotation() const {
+    return _parent != nullptr ? _parent->Rotation() * _localRotation : _localRotation;
+}
+
+Vec3 SceneObject::WorldScale() const {
+    return _parent != nullptr ? _parent->WorldScale() * _localScale : _localScale;
+}
+
+void SceneObject::SetPosition(const Vec3& position) {
+    SetLocalPosition(_parent != nullptr ? _parent->InverseTransformPoint(position) : position);
+}
+
+void SceneObject::SetRotation(const Quat& rotation) {
+    SetLocalRotation(_parent != nullptr ? glm::normalize(glm::conjugate(_parent->Rotation()) * rotation) : rotation);
+}
+
+void SceneObject::Rotate(const Vec3& axis, float degrees) {
+    SetLocalRotation(glm::normalize(_localRotation * AngleAxis(degrees, axis)));
+}
+
+const Mat4& SceneObject::WorldMatrix() const {
+    if (_worldMatrixStale) {
+        const glm::mat3 axes = glm::mat3_cast(_localRotation);
+        const Mat4 local(Vec4(axes[0] * _localScale.x, 0), Vec4(axes[1] * _localScale.y, 0),
+                         Vec4(axes[2] * _localScale.z, 0), Vec4(_localPosition, 1));
+        _worldMatrix = _parent != nullptr ? _parent->WorldMatrix() * local : local;
+        _worldMatrixStale = false;
+    }
+    return _worldMatrix;
+}
+
+Vec3 SceneObject::TransformPoint(const Vec3& localPoint) const {
+    return WorldMatrix() * Vec4(localPoint, 1);
+}
+
+Vec3 SceneObject::InverseTransformPoint(const Vec3& worldPoint) const {
+    const Vec3 inParent = _parent != nullptr ? _parent->InverseTransformPoint(worldPoint) : worldPoint;
+    return DivideByScale(glm::conjugate(_localRotation) * (inParent - _localPosition), _localScale);
+}
+
+void SceneObject::SetWorldPose(Vec3 position, Quat rotation, Vec3 scale) {
+    SetPosition(position);
+    SetRotation(rotation);
+    SetLocalScale(_parent != nullptr ? DivideByScale(scale, _parent->WorldScale()) : scale);
+}
+
+Component& SceneObject::Adopt(std::unique_ptr<Component> component) {
+    component->_object = this;
+    return *_components.emplace_back(std::move(component));
+}
+
+void SceneObject::Awaken(Component& component) {
+    RunGuarded([&] { component.OnAttach(false); });
+    component.Refresh();
+}
+
+void SceneObject::AwakenTree(bool active) {
+    _activeSelf = active;
+    std::vector<Component*> affected;
+    PropagateActivity(affected);
+    for (Component* component : CollectComponents(Inactive::Include)) {
+        RunGuarded([component] { component->OnAttach(false); });
+    }
+    for (Component* component : affected) {
+        component->Refresh();
+    }
+}
+
+void SceneObject::Link(SceneObject* parent) {
+    _parent = parent;
+    Siblings().push_back(this);
+    InvalidateWorldMatrix();
+}
+
+void SceneObject::Unlink() {
+    std::erase(Siblings(), this);
+    _parent = nullptr;
+}
+
+std::vector<SceneObject*>& SceneObject::Siblings() const {
+    return _parent != nullptr ? _parent->_children : Scene::Current()._roots;
+}
+
+// The whole tree knows its new state before the first callback runs.
+void SceneObject::RefreshActivity() {
+    std::vector<Component*> affected;
+    PropagateActivity(affected);
+    for (Component* component : affected) {
+        component->Refresh();
+    }
+}
+
+void SceneObject::PropagateActivity(std::vector<Component*>& affected) {
+    const bool active = _activeSelf && !_retired && (_parent == nullptr || _parent->_activeInHierarchy);
+    if (std::exchange(_activeInHierarchy, active) == active) {
+        return;
+    }
+    for (const auto& component : _components) {
+        affected.push_back(component.get());
+    }
+    for (SceneObject* child : _children) {
+        child->PropagateActivity(affected);
+    }
+}
+
+// Below a stale matrix all are stale, so there is no need to go on from one.
+void SceneObject::InvalidateWorldMatrix() {
+    if (!std::exchange(_worldMatrixStale, true)) {
+        for (SceneObject* child : _children) {
+            child->InvalidateWorldMatrix();
+        }
+    }
+}
+
+std::vector<Component*> SceneObject::CollectComponents(Inactive inactive) const {
+    std::vector<Component*> found;
+    CollectComponents(inactive, found);
+    return found;
+}
+
+void SceneObject::CollectComponents(Inactive inactive, std::vector<Component*>& found) const {
+    for (const auto& component : _components) {
+        found.push_back(component.get());
+    }
+    for (const SceneObject* child : _children) {
+        if (inactive == Inactive::Include || child->_activeSelf) {
+            child->CollectComponents(inactive, found);
+        }
+    }
+}
+
+void SceneObject::ThrowMissingComponent(std::string_view typeName) const {
+    throw std::logic_error(fmt::format("SceneObject: {} has no {}.", Path(), typeName));
+}
+
+} // namespace quayvale::inline engine

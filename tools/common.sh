@@ -1,0 +1,25 @@
+# Shared by the project's scripts: sets `root`, and gives `install_packages` and `build`.
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# install_packages [PACKAGE...]: installs those of packages.txt, and any others named, that are missing.
+install_packages() {
+    local package missing=() as_root=()
+    for package in $(sed 's/#.*//' "$root/packages.txt") "$@"; do
+        [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+    done
+    ((${#missing[@]} > 0)) || return 0
+
+    ((EUID == 0)) || as_root=(sudo)
+    echo "Installing missing packages: ${missing[*]}" >&2
+    "${as_root[@]}" apt-get update -qq >&2
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+}
+
+# build PRESET [TARGET...]: builds into build/PRESET; everything, if no target is named.
+build() {
+    local preset=$1
+    shift
+    [[ -f $root/build/$preset/build.ninja ]] || cmake -S "$root" --preset "$preset" >&2
+    cmake --build "$root/build/$preset" --parallel "$(nproc)" --target "${@:-all}" >&2
+}

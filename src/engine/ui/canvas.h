@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/ui/rect_transform.h"
+
+namespace quayvale::inline engine {
+
+class Graphic;
+
+/// The root of a screen. It covers the window, and is scaled so that it is always at least 540 by 960 units.
+/// `SetEnabled(false)` hides it while its objects keep running.
+class Canvas final : public RectTransform {
+public:
+    static constexpr Vec2 ReferenceSize{540, 960};
+
+    /// Pixels to a canvas unit.
+    static float ScaleFactor();
+    /// The canvases that are shown, from the back to the front.
+    static std::vector<Canvas*> Shown();
+
+    void Describe(Fields& fields) override;
+
+    /// Higher is in front; of two alike, the one made later.
+    int SortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+    bool IsBehind(const Canvas& other) const;
+
+    void SetRaycasterEnabled(bool enabled) { _raycasterEnabled = enabled; }
+    bool IsRaycasterEnabled() const { return _raycasterEnabled; }
+    /// The frontmost element that catches a touch at this screen point.
+    Graphic* Raycast(const Vec2& screenPoint);
+
+private:
+    friend class Graphic;
+
+    void OnBuilt() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnBeforeDraw() override;
+    void ArrangeAsRoot() override;
+
+    std::vector<Graphic*> _raycastTargets;
+    Vec2 _screenSize{};
+    int _sortingOrder = 0;
+    int _serial = 0;
+    bool _raycasterEnabled = true;
+};
+
+} // namespace quayvale::inline engine

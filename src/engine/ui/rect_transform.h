@@ -1,0 +1,153 @@
+#pragma once
+
+#include "engine/binding/bindable.h"
+#include "engine/core/event.h"
+
+namespace quayvale::inline engine {
+
+class Painter;
+
+/// Room at the edges of a rectangle. A template writes "8", "16 8" (sides, then top and bottom) or all four.
+struct Insets {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+
+    Vec2 Total() const { return {left + right, top + bottom}; }
+    Rect Shrink(const Rect& area) const { return {area.min + Vec2(left, bottom), area.max - Vec2(right, top)}; }
+};
+
+bool ParseField(std::string_view text, Insets& value);
+
+/// The rectangle of an interface element, in canvas units with y up; every widget is one. Its object's position is its
+/// pivot, so on a canvas `Position()` is in screen pixels, and code may move an element by setting it.
+/// Layout is lazy: it runs when something has changed and a size is asked for, or at the end of the frame.
+class RectTransform : public Bindable {
+public:
+    void Describe(Fields& fields) override;
+
+    /// Shares of the parent's rectangle. Where the two differ, the element stretches with its parent.
+    Vec2 AnchorMin() const { return _anchorMin; }
+    Vec2 AnchorMax() const { return _anchorMax; }
+    void SetAnchors(const Vec2& min, const Vec2& max);
+    /// An element that is not anchored is placed by its parent: in its turn, if that is a row, column or grid.
+    bool IsAnchored() const { return _anchored; }
+    Vec2 Pivot() const { return _pivot; }
+    void SetPivot(const Vec2& pivot);
+
+    /// How far the pivot lies from where the anchors, or the parent's layout, put it.
+    Vec2 AnchoredPosition() const;
+    void SetAnchoredPosition(const Vec2& position);
+
+    /// The size, less the distance between the anchors.
+    Vec2 SizeDelta() const;
+    void SetSizeDelta(const Vec2& size);
+    void SetWidth(float width) { SetExtent(0, width); }
+    void SetHeight(float height) { SetExtent(1, height); }
+
+    /// From the lower-left anchor to the lower-left corner, and from the upper-right anchor to that corner.
+    Vec2 OffsetMin() const;
+    Vec2 OffsetMax() const;
+    void SetOffsetMin(const Vec2& offset) { SetOffsets(offset, OffsetMax()); }
+    void SetOffsetMax(const Vec2& offset) { SetOffsets(OffsetMin(), offset); }
+
+    /// Brings the whole canvas up to date. The three after it do so by themselves.
+    void LayOutNow();
+    Vec2 Size();
+    /// Around the pivot.
+    Rect LocalRect();
+    /// The upright box around the element, in pixels.
+    Rect ScreenRect();
+
+    /// Fades the element with everything below it.
+    float Opacity() const { return _opacity; }
+    void SetOpacity(float opacity) { _opacity = opacity; }
+    bool ClipsChildren() const { return _clip; }
+
+    /// Has the layout run again, for this element and all that depend on its size.
+    void InvalidateLayout();
+
+    /// Draws the element and everything below it.
+    void PaintTree(Painter painter);
+
+    Event<> DimensionsChanged;
+
+protected:
+    void OnBuilt() override;
+    void OnEnabled() override { InvalidateLayout(); }
+    void OnDisabled() override { InvalidateLayout(); }
+
+    virtual float ContentWidth() { return 0; }
+    virtual float ContentHeight(float /*width*/) { return 0; }
+    virtual void ArrangeChildren();
+    /// Finds the element's place when nothing above it is an element.
+    virtual void ArrangeAsRoot();
+    /// May change the painter, which then serves the children.
+    virtual void Paint(Painter& /*painter*/) {}
+
+    /// The rectangle as last laid out.
+    Rect Bounds() const { return {-_pivot * _size, (1.0f - _pivot) * _size}; }
+    /// Content that changes can change the layout only if this is true.
+    bool FollowsContent() const { return !_extent[0] || !_extent[1]; }
+    void Resize(const Vec2& size);
+    void SetClipsChildren(bool clip) { _clip = clip; }
+
+private:
+    friend class Panel;
+
+    void DescribePlace(Fields& fields);
+    void SetVisible(bool visible);
+    void SetExtent(int axis, float extent);
+    void SetOffsets(const Vec2& min, const Vec2& max);
+    RectTransform* ParentElement() const;
+    std::optional<float> GivenExtent(int axis) const;
+    float PreferredWidth();
+    float PreferredHeight(float width);
+    void ArrangeByAnchors(const Rect& parent);
+    void ArrangeInto(const Rect& slot);
+    void MoveOrigin(const Vec2& origin);
+    static void ArrangeBelow(const SceneObject& object, const Rect& area);
+    static void PaintBelow(const SceneObject& object, const Painter& painter);
+
+    Vec2 _anchorMin{0};
+    Vec2 _anchorMax{1};
+    Vec2 _pivot{0.5f};
+    /// An axis without one fills its anchors' span or, if they meet, hugs its content.
+    std::array<std::optional<float>, 2> _extent;
+    Vec2 _minSize{0};
+    Vec2 _maxSize{std::numeric_limits<float>::max()};
+    Insets _margin;
+    float _grow = 0;
+    float _opacity = 1;
+    bool _anchored = false;
+    bool _clip = false;
+    bool _grey = false;
+
+    Vec2 _origin{};
+    Vec2 _span{};
+    Vec2 _size{};
+    std::optional<float> _measuredWidth;
+    /// The width that was asked about, and the height that goes with it.
+    std::optional<Vec2> _measuredHeight;
+    bool _layoutStale = true;
+    bool _arranging = false;
+};
+
+/// Overrides the size that an element asks of its parent. Of several on one object the highest priority counts, and one
+/// below zero does not count at all.
+class LayoutElement final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    std::optional<float> Extent(int axis) const { return axis == 0 ? _width : _height; }
+    int LayoutPriority() const { return _priority; }
+    void SetLayoutPriority(int priority);
+
+private:
+    std::optional<float> _width;
+    std::optional<float> _height;
+    int _priority = 1;
+};
+
+} // namespace quayvale::inline engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/render/bitmap.h"
+#include "engine/ui/text_style.h"
+
+namespace quayvale::inline engine {
+
+/// A rich text, shaped and broken into lines. Its measures are in the unit of the font size, with y down from the top
+/// left corner, and are the same at whatever scale it is drawn.
+class TextLayout {
+public:
+    TextLayout(std::string_view text, const TextStyle& style);
+    ~TextLayout();
+
+    /// Without a width, only the text's own line breaks count.
+    void Reflow(float fontSize, std::optional<float> wrapWidth);
+
+    Vec2 Size() const;
+    const std::string& PlainText() const;
+    bool HasMissingGlyphs() const;
+    std::optional<std::string> LinkAt(const Vec2& point) const;
+
+    /// The room that a bitmap has on every side, for outlines, accents and pictures.
+    float Bleed() const;
+    /// `color` is for everything that no tag colours.
+    SharedBitmap Rasterise(float pixelsPerUnit, const Color& color) const;
+
+private:
+    struct Shaped;
+
+    std::unique_ptr<Shaped> _shaped;
+};
+
+/// A text on its own, with its font size in pixels.
+SharedBitmap RasteriseText(std::string_view text, const TextStyle& style);
+
+} // namespace quayvale::inline engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+#include <string>
+#include <vector>
+
+// What is on screen, for tests and the driver. Each call walks every canvas that is shown.
+
+namespace quayvale::inline engine {
+
+class RectTransform;
+
+/// Without their tags, from the back to the front.
+std::vector<std::string> VisibleTexts();
+/// Each as "path of its object: text".
+std::vector<std::string> OverflowingTexts();
+std::vector<std::string> TextsWithMissingGlyphs();
+
+/// The frontmost element of this name whose middle can be seen. Tap it at `ScreenRect().Centre()`.
+RectTransform* FindVisibleElement(std::string_view name);
+/// The frontmost element, of any canvas, that catches a touch at this screen point.
+RectTransform* ElementAt(const Vec2& screenPoint);
+
+} // namespace quayvale::inline engine

@@ -61,7 +61,7 @@ TEST_F(TemplateTest, ExpressionsFollowTheUsualRules) {
 }
 
 TEST_F(TemplateTest, AMistakeNamesItsFileAndLineAndLeavesNothingBehind) {
-    WriteAsset("Test/Ring.xml", "<Object>\n<Include template='Test/Ring'/></Object>");
+    WriteAsset("Test/Ring.xml", "\n<Object><Include template='Test/Ring'/></Object>");
     const std::pair<const char*, const char*> cases[] = {
         {"<Unheard/>", "no known component"},
         {"<TestSign colour='red'/>", "no field \"colour\""},

@@ -49,11 +49,6 @@ void MVCSSContext::Start() {
     }
     _hasStarted = true;
     MapBindings();
-    for (const Handle<View>& view : std::exchange(_waitingViews, {})) {
-        if (view) {
-            AddView(*view);
-        }
-    }
     InjectViewsBelow(*_contextView);
     if (_autoStartup) {
         Launch();
@@ -79,11 +74,11 @@ void MVCSSContext::AttachTo(SceneObject& contextView) {
 }
 
 void MVCSSContext::AddView(View& view) {
-    view._registeredWithContext = true;
     if (!_hasStarted) {
-        _waitingViews.emplace_back(&view);
+        // Starting will find it.
         return;
     }
+    view._registeredWithContext = true;
     InjectViewsBelow(view.Object());
     _injectionBinder->InjectInto(view);
 }

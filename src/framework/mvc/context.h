@@ -78,7 +78,6 @@ private:
     std::unique_ptr<InjectionBinder> _injectionBinder;
     std::unique_ptr<CommandBinder> _commandBinder;
     std::vector<std::pair<TypeId, std::unique_ptr<Composition>>> _compositions;
-    std::vector<Handle<View>> _waitingViews;
     Handle<SceneObject> _contextView;
     bool _autoStartup = true;
     bool _hasStarted = false;

@@ -2,8 +2,8 @@
 
 #include "framework/mvc/signal.h"
 
-namespace quayvale::playfield {
-class ILocationContextFacade;
+namespace quayvale::inline framework {
+class MVCSSContext;
 }
 
 namespace quayvale::shell {
@@ -21,7 +21,7 @@ struct LocationSwitchedSignal : SharedSignal<LocationSwitch> {
 /// Carries the location's index.
 struct SwitchToLocationContextSignal : SharedSignal<int> {};
 struct SwitchToWorldContextSignal : SharedSignal<> {};
-struct LocationContextsCreatedSignal : SharedSignal<std::vector<playfield::ILocationContextFacade*>> {};
+struct LocationContextsCreatedSignal : SharedSignal<std::vector<MVCSSContext*>> {};
 /// Every location has started its session; none is shown yet.
 struct LocationContextsInitializedSignal : SharedSignal<> {};
 

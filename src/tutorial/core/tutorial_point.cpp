@@ -1,0 +1,22 @@
+#include "tutorial/core/tutorial_point.h"
+
+#include "engine/assets/registry.h"
+#include "shell/gui/view_registry.h"
+
+namespace quayvale::tutorial {
+
+const ComponentType<TutorialPoint> tutorialPointType;
+
+void TutorialPoint::Describe(Fields& fields) {
+    fields.Required("type", _pointType);
+}
+
+void TutorialPoint::OnEnabled() {
+    _registry->Register(this);
+}
+
+void TutorialPoint::OnDisabled() {
+    _registry->RemoveFromRegistry(this);
+}
+
+} // namespace quayvale::tutorial

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/enum.h"
+#include "framework/mvc/view.h"
+
+namespace quayvale::shell {
+class IViewRegistry;
+}
+
+namespace quayvale::tutorial {
+
+BOOST_DEFINE_ENUM_CLASS(PointType, IdleCash, UpgradeButton, SpecialTruckBoostProgressBar, ProfitBooster,
+                        AddProfitBoosterButton, ReputationScreenButton, CompanyReputation, SingleReward,
+                        CompositeReward, ReputationInfo, WorldMap, Location2)
+
+/// Marks a place on a screen for the tutorial to point at. It is in the view registry while it is active.
+class TutorialPoint final : public View {
+public:
+    void Describe(Fields& fields) override;
+
+    PointType Type() const { return _pointType; }
+
+private:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    Inject<shell::IViewRegistry> _registry{this};
+    PointType _pointType = PointType::IdleCash;
+};
+
+} // namespace quayvale::tutorial

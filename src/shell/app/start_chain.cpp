@@ -49,7 +49,10 @@ public:
         Retain();
         const state::InitializationInstructions ordinary{ProfileInstructions(), ConfigurationInstructions()};
         if (!_application.Preferences().HasKey("LoadTestConfig")) {
-            Binder().Bind<state::InitializationInstructions>().To<state::InitializationInstructions>(ordinary).ToSingleton();
+            Binder()
+                .Bind<state::InitializationInstructions>()
+                .To<state::InitializationInstructions>(ordinary)
+                .ToSingleton();
         }
         _initialization->InitializeApplication({this, &Command::Release},
                                                Binder().GetInstance<state::InitializationInstructions>());

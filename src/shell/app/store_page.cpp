@@ -20,7 +20,8 @@ public:
     void OpenStorePage() override {
         Application& application = Application::Current();
         const bool hasStore = application.IsMobilePlatform() && !application.IsEditor();
-        const std::string address = application.Settings().GetString(hasStore ? "links.store_application" : "links.store");
+        const std::string address =
+            application.Settings().GetString(hasStore ? "links.store_application" : "links.store");
         if (address.empty()) {
             Log::Warning("OpenStorePage: The store's address is not set.");
             return;

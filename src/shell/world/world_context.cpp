@@ -58,7 +58,8 @@ public:
         const int wanted = std::max(_constants->LocationsCount, static_cast<int>(playfields.size()));
         for (int index = 0; index < wanted; ++index) {
             if (!_locations->Has(index)) {
-                Log::Error("EnshureGameStatesCommand: {} locations are wanted, but only {} are configured.", wanted, index);
+                Log::Error("EnshureGameStatesCommand: {} locations are wanted, but only {} are configured.", wanted,
+                           index);
                 return;
             }
             if (index == std::ssize(playfields)) {

@@ -73,10 +73,13 @@ private:
         }
     }
 
-    std::string LocationName(int index) const { return _localization->GetText(fmt::format("Location_{}_Name", index + 1)); }
+    std::string LocationName(int index) const {
+        return _localization->GetText(fmt::format("Location_{}_Name", index + 1));
+    }
 
     std::string UnlockText(int index) const {
-        const std::string previous = fmt::format("<color={}>{}</color>", LocationColors[index], LocationName(index - 1));
+        const std::string previous =
+            fmt::format("<color={}>{}</color>", LocationColors[index], LocationName(index - 1));
         return ReplaceAll(_localization->GetText("Location_Needed_To_Open"), "{0}", previous);
     }
 

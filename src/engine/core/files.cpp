@@ -130,8 +130,10 @@ void ReplaceFile(const std::filesystem::path& file, std::string_view bytes) {
     draft += ".tmp";
     WriteFileDurably(draft, bytes);
     std::filesystem::rename(draft, file);
+    FlushFolder(folder);
+}
 
-    // The new name survives a power cut only once the folder is on the disk too.
+void FlushFolder(const std::filesystem::path& folder) {
     const FileDescriptor descriptor(folder, O_RDONLY | O_DIRECTORY);
     if (descriptor.IsOpen()) {
         fsync(descriptor.Number());

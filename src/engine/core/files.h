@@ -18,4 +18,7 @@ void WriteFileDurably(const std::filesystem::path& file, std::string_view bytes)
 /// Creates the folder if need be, and leaves either the old content or the new. Throws `std::system_error`.
 void ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
 
+/// A file's new name survives a power cut only once its folder is on the disk too.
+void FlushFolder(const std::filesystem::path& folder);
+
 } // namespace quayvale::inline engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/color.h"
+#include "engine/core/type_id.h"
 #include "framework/common/ratio.h"
 #include "framework/config/column_rules.h"
 #include "state/config/objective_type.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/mvc/context.h"
+#include "shell/gui/activatable_context.h"
 #include "state/startup/initialization_instructions.h"
 
 namespace quayvale::state {
@@ -19,7 +20,7 @@ public:
 };
 
 /// Loads the game, and afterwards lives on unseen to save it. `InitializeApplication` starts it.
-class InitializationContext final : public MVCSSContext, public IInitializationContextFacade {
+class InitializationContext final : public MVCSSContext, public IInitializationContextFacade, public shell::IActivatableContext {
 public:
     enum class ContextState { None, Live, Suspended };
 
@@ -27,11 +28,10 @@ public:
     void Suspend() override { SetState(ContextState::Suspended); }
 
     ContextState State() const { return _contextState; }
+    bool IsActive() const override { return _contextState == ContextState::Live; }
 
 private:
     void MapBindings() override;
-    void BindFirstSequence();
-    void BindSecondSequence();
     void SetState(ContextState state);
 
     ContextState _contextState = ContextState::None;

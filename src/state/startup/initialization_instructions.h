@@ -29,6 +29,12 @@ struct InjectedConfigurationInstructions {
 
 /// Where the start-up gets the saved game and the sheets from: it loads them, or a test hands them over.
 struct InitializationInstructions {
+    bool LoadsProfile() const { return std::holds_alternative<LoadProfileInstructions>(StateIniInstruction); }
+
+    bool LoadsConfiguration() const {
+        return std::holds_alternative<LoadConfigurationFromRepoInstructions>(ConfigurationInstruction);
+    }
+
     std::variant<LoadProfileInstructions, InjectedStateInstructions> StateIniInstruction{};
     std::variant<LoadConfigurationFromRepoInstructions, InjectedConfigurationInstructions> ConfigurationInstruction{};
 };

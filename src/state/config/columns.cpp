@@ -1,0 +1,132 @@
+#include "state/config/columns.h"
+
+#include "engine/core/log.h"
+#include "framework/config/cell_numbers.h"
+
+namespace quayvale::state {
+
+namespace {
+
+bool IsBlank(std::string_view cell) {
+    return Trim(cell).empty();
+}
+
+LevelState ParseLevel(std::string_view text) {
+    const std::vector<std::string_view> parts = Split(text, ':');
+    if (parts.size() != 2) {
+        Log::Error("StructBinder: Unable to parse LevelIndexCollection. Received {} as a level value string.", text);
+    }
+    const std::optional<int> major = ParsePlainInteger<int>(parts.front());
+    const std::optional<int> minor = parts.size() > 1 ? ParsePlainInteger<int>(parts[1]) : std::nullopt;
+    if (!major || !minor) {
+        throw std::invalid_argument(fmt::format("\"{}\" is no level.", text));
+    }
+    return {*major, *minor};
+}
+
+/// Filled before `main`, and only read afterwards.
+std::vector<ConfigurationClass>& KnownClasses() {
+    static std::vector<ConfigurationClass> classes;
+    return classes;
+}
+
+} // namespace
+
+Columns::Columns(const Rows& rows, std::string fileName, CellParser::Report report)
+    : _rows(rows), _fileName(std::move(fileName)), _parser(std::move(report)) {
+    if (rows.empty()) {
+        throw std::invalid_argument(fmt::format("{} is empty.", _fileName));
+    }
+    const std::vector<std::string>& keys = rows[ParameterRowIndex];
+    for (std::size_t column = 0; column < keys.size(); ++column) {
+        if (!IsBlank(keys[column]) && !_keys.emplace(keys[column], column).second) {
+            throw std::invalid_argument(fmt::format("{} has two columns named {}.", _fileName, keys[column]));
+        }
+    }
+}
+
+void Columns::operator()(std::string_view key, LevelIndexCollection& levels, const RulesFor<int>& rules) {
+    std::vector<LevelState> column;
+    for (const std::string_view text : ColumnCells(key, rules.maxRows, "StructBinder: LevelCollection")) {
+        column.push_back(ParseLevel(text));
+    }
+    if (!column.empty()) {
+        levels = LevelIndexCollection(column);
+    }
+}
+
+Columns Columns::WithPrefix(std::string_view prefix) const {
+    Columns nested = *this;
+    nested._prefix.insert(0, prefix);
+    return nested;
+}
+
+std::optional<std::size_t> Columns::FindColumn(std::string_view key) const {
+    const auto found = _keys.find(_prefix + std::string(key));
+    if (found == _keys.end()) {
+        return std::nullopt;
+    }
+    if (_rows.size() <= ValueRowIndex) {
+        throw std::invalid_argument(fmt::format("{} has no row of values.", _fileName));
+    }
+    if (found->second >= _rows[ValueRowIndex].size()) {
+        return std::nullopt;
+    }
+    return found->second;
+}
+
+const std::string* Columns::ScalarCell(std::string_view key) const {
+    const std::optional<std::size_t> column = FindColumn(key);
+    if (!column || IsBlank(_rows[ValueRowIndex][*column])) {
+        return nullptr;
+    }
+    return &_rows[ValueRowIndex][*column];
+}
+
+std::vector<std::string_view> Columns::ColumnCells(std::string_view key, int maxRows, std::string_view subject) const {
+    std::vector<std::string_view> cells;
+    const std::optional<std::size_t> column = FindColumn(key);
+    for (std::size_t row = ValueRowIndex; column && row < _rows.size(); ++row) {
+        if (*column >= _rows[row].size()) {
+            throw std::invalid_argument(fmt::format("Row {} of {} ends before column {}.", row, _fileName, key));
+        }
+        if (IsBlank(_rows[row][*column])) {
+            break;
+        }
+        cells.push_back(_rows[row][*column]);
+    }
+
+    if (std::ssize(cells) > maxRows) {
+        _parser.Send(fmt::format("{0} contains {1} elements, but it has range of {2} elements. Only {2} were parsed.",
+                                 subject, cells.size(), maxRows));
+        cells.resize(static_cast<std::size_t>(maxRows));
+    }
+    return cells;
+}
+
+void Columns::LogNoValue(std::string_view type) const {
+    Log::Error("StructBinder: Failed to inject property {} for object {}", type, _fileName);
+}
+
+void ConfigurationClass::Add(const ConfigurationClass& added) {
+    KnownClasses().push_back(added);
+}
+
+const ConfigurationClass* ConfigurationClass::ForFile(std::string_view fileName) {
+    const ConfigurationClass* best = nullptr;
+    for (const ConfigurationClass& candidate : KnownClasses()) {
+        if (fileName.starts_with(candidate.filePrefix) &&
+            (best == nullptr || candidate.filePrefix.size() > best->filePrefix.size())) {
+            best = &candidate;
+        }
+    }
+    return best;
+}
+
+const ConfigurationClass* ConfigurationClass::Of(const IConfiguration& record) {
+    const auto found = std::ranges::find_if(
+        KnownClasses(), [&](const ConfigurationClass& candidate) { return *candidate.type == typeid(record); });
+    return found != KnownClasses().end() ? &*found : nullptr;
+}
+
+} // namespace quayvale::state

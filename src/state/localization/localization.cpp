@@ -1,0 +1,84 @@
+#include "state/localization/localization.h"
+
+#include "engine/core/log.h"
+#include "engine/platform/application.h"
+#include "engine/platform/host.h"
+#include "state/localization/localized_text_provider.h"
+#include "state/model/game_state.h"
+#include "state/state_compositions.h"
+
+namespace quayvale::state {
+
+namespace {
+
+constexpr std::pair<std::string_view, Language> DeviceLanguages[]{
+    {"be", Language::Russian},  {"et", Language::Russian}, {"lv", Language::Russian},   {"ru", Language::Russian},
+    {"uk", Language::Russian},  {"zh", Language::Chinese}, {"pt", Language::Brazilian}, {"da", Language::Danish},
+    {"nl", Language::Dutch},    {"fr", Language::French},  {"de", Language::German},    {"it", Language::Italian},
+    {"ja", Language::Japanese}, {"ko", Language::Korean},  {"pl", Language::Polish},    {"es", Language::Spanish},
+    {"sv", Language::Swedish},  {"tr", Language::Turkish},
+};
+
+class LocalizationController final : public ILocalizationController, public Injectable {
+public:
+    void PostConstruct() override { LocalizedTextProvider::Current().Attach(*this); }
+
+    state::Language Language() const override { return _language; }
+    Event<>& LanguageChanged() override { return _languageChanged; }
+
+    std::string GetText(std::string_view key) const override {
+        return !key.empty() && CheckLoaded() ? _dictionary->GetText(key) : std::string();
+    }
+
+    bool TryGet(std::string_view key, std::string& text) const override {
+        const std::string* found = CheckLoaded() ? _dictionary->Find(key) : nullptr;
+        text = found != nullptr ? *found : std::string();
+        return found != nullptr;
+    }
+
+    void LoadLanguage(state::Language language) override {
+        if (std::exchange(_language, language) == language) {
+            return;
+        }
+        _dictionary.emplace(language);
+        _languageChangedSignal->Dispatch();
+        _languageChanged.Raise();
+        _gameState->UserSettingsState.Language = language;
+        if (Application::Current().IsEditor()) {
+            Log::Info("Unique characters for language {}:\n{}", EnumName(language), _dictionary->UniqueCharacters());
+        }
+    }
+
+    state::Language GetSystemLanguage() const override {
+        const std::string tag = ToLower(Application::Current().Host().DeviceLanguage());
+        const std::string code = tag.substr(0, tag.find_first_of("_-."));
+        for (const auto& [deviceCode, language] : DeviceLanguages) {
+            if (deviceCode == code) {
+                return language;
+            }
+        }
+        return Language::English;
+    }
+
+private:
+    bool CheckLoaded() const {
+        if (!_dictionary) {
+            Log::Error("TextManager: String request while language dictionary is not initialized");
+        }
+        return _dictionary.has_value();
+    }
+
+    Inject<LanguageChangedSignal> _languageChangedSignal{this};
+    Inject<IGameState> _gameState{this};
+    std::optional<TextDictionary> _dictionary;
+    state::Language _language = Language::None;
+    Event<> _languageChanged;
+};
+
+} // namespace
+
+void LocalizationComposition::Compose() {
+    Bind<ILocalizationController>().To<LocalizationController>().ToSingleton().CrossContext();
+}
+
+} // namespace quayvale::state

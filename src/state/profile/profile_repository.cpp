@@ -1,0 +1,120 @@
+#include "state/profile/profile_repository.h"
+
+#include "engine/core/log.h"
+#include "engine/platform/application.h"
+#include "engine/scene/scene.h"
+#include "shell/loop/async_operations_resolver.h"
+#include "state/profile/base64.h"
+#include "state/profile/profile_serializer.h"
+
+namespace quayvale::state {
+
+namespace {
+
+void Settle(const Promise& promise, const std::exception_ptr& error) {
+    if (error) {
+        promise.Reject(error);
+    } else {
+        promise.Resolve();
+    }
+}
+
+std::exception_ptr TryWrite(ProfileFiles& files, std::string_view xml, std::uint64_t saveNumber) {
+    try {
+        files.Write(EncodeBase64(xml), saveNumber);
+        return nullptr;
+    } catch (const std::exception&) {
+        return std::current_exception();
+    }
+}
+
+} // namespace
+
+struct ProfileRepositoryLocal::Store final : SceneSystem {
+    ProfileFiles files{Application::Current().DataFolder() / "Profile"};
+    std::uint64_t lastSaveNumber = 0;
+};
+
+void ProfileRepositoryLocal::PostConstruct() {
+    _store = &Scene::Current().System<Store>();
+}
+
+std::shared_ptr<GameState> ProfileRepositoryLocal::Read() {
+    return Choose(_store->files.Read());
+}
+
+ValuePromise<std::shared_ptr<GameState>> ProfileRepositoryLocal::ReadAsync() {
+    const ValuePromise<std::shared_ptr<GameState>> promise;
+    const Delegate<ProfileFiles::Contents> finish(
+        this, [this, promise](const ProfileFiles::Contents& contents) { promise.Resolve(Choose(contents)); });
+    RunOnWorker([&files = _store->files, finish, promise]() -> std::function<void()> {
+        try {
+            return [finish, contents = files.Read()] { finish(contents); };
+        } catch (const std::exception&) {
+            return [promise, error = std::current_exception()] { promise.Reject(error); };
+        }
+    });
+    return promise;
+}
+
+Promise ProfileRepositoryLocal::Write(const GameState& state, bool isAsync) {
+    const Promise promise;
+    try {
+        std::string xml = _serializer->Serialize(state);
+        if (Trim(xml).empty()) {
+            throw std::runtime_error(fmt::format("Player Profile file content is null or whitespace. [{}]", xml));
+        }
+        const std::uint64_t saveNumber = ++_store->lastSaveNumber;
+        if (isAsync) {
+            RunOnWorker([&files = _store->files, xml = std::move(xml), saveNumber, promise] {
+                return [promise, error = TryWrite(files, xml, saveNumber)] { Settle(promise, error); };
+            });
+        } else {
+            Settle(promise, TryWrite(_store->files, xml, saveNumber));
+        }
+    } catch (const std::exception&) {
+        promise.Reject(std::current_exception());
+    }
+    return promise;
+}
+
+std::shared_ptr<GameState> ProfileRepositoryLocal::Choose(const ProfileFiles::Contents& contents) const {
+    if (auto state = Decode(contents.primary, "primary")) {
+        return state;
+    }
+    auto state = Decode(contents.backup, "backup");
+    if (state) {
+        _store->files.ProtectBackup();
+    }
+    return state;
+}
+
+std::shared_ptr<GameState> ProfileRepositoryLocal::Decode(const std::optional<std::string>& content,
+                                                          std::string_view role) const {
+    std::optional<std::string> xml;
+    try {
+        if (!content) {
+            throw std::runtime_error("The file cannot be read");
+        }
+        xml = _serializer->CheckDataComplete(*content) ? content : DecodeBase64(*content);
+        if (!xml) {
+            throw std::runtime_error("The file is neither XML nor Base64");
+        }
+        return _serializer->CheckDataComplete(*xml) ? _serializer->Deserialize(*xml) : nullptr;
+    } catch (const std::exception& error) {
+        Log::Error("ProfileRepositoryLocal: Error while trying to Deserialize {} profile save file.\nError:{}\n"
+                   "StackTrace:\nFileContent:{}",
+                   role, error.what(), xml.value_or(""));
+        return nullptr;
+    }
+}
+
+void ProfileRepositoryLocal::RunOnWorker(std::function<std::function<void()>()> work) {
+    std::erase_if(_workers, [](const std::future<void>& worker) {
+        return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    _workers.push_back(std::async(std::launch::async,
+                                  [work = std::move(work), &mainThread = *_mainThread] { mainThread.Resolve(work()); }));
+}
+
+} // namespace quayvale::state

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "framework/mvc/inject.h"
+#include "framework/mvc/promise.h"
+#include "state/profile/profile_files.h"
+
+#include <future>
+
+namespace quayvale::shell {
+class IAsyncOperationsResolver;
+}
+
+namespace quayvale::state {
+
+class GameState;
+class IProfileSerializer;
+
+/// Where the saved game is kept. Its promises settle on the main thread.
+class IProfileRepository {
+public:
+    virtual ~IProfileRepository() = default;
+
+    /// The last save that can be read; nothing if there is none.
+    virtual std::shared_ptr<GameState> Read() = 0;
+    virtual ValuePromise<std::shared_ptr<GameState>> ReadAsync() = 0;
+    /// Stores the state as it is at this call, even if the disk is written later. A failure only rejects the promise.
+    virtual Promise Write(const GameState& state, bool isAsync) = 0;
+};
+
+/// Keeps the saved game in the data folder, as Base64 of its XML, with the save before it as a backup.
+/// All repositories of a run share the files, and each finishes its writes before it ends.
+class ProfileRepositoryLocal final : public IProfileRepository, public Injectable {
+public:
+    void PostConstruct() override;
+
+    std::shared_ptr<GameState> Read() override;
+    ValuePromise<std::shared_ptr<GameState>> ReadAsync() override;
+    Promise Write(const GameState& state, bool isAsync) override;
+
+private:
+    struct Store;
+
+    std::shared_ptr<GameState> Choose(const ProfileFiles::Contents& contents) const;
+    std::shared_ptr<GameState> Decode(const std::optional<std::string>& content, std::string_view role) const;
+    /// The work answers what is left to do on the main thread.
+    void RunOnWorker(std::function<std::function<void()>()> work);
+
+    Inject<shell::IAsyncOperationsResolver> _mainThread{this};
+    Inject<IProfileSerializer> _serializer{this};
+    Store* _store = nullptr;
+    std::vector<std::future<void>> _workers;
+};
+
+} // namespace quayvale::state

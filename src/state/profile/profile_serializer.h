@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace quayvale::state {
+
+class GameState;
+
+/// Turns the saved game into XML and back. Unknown elements are skipped, and missing ones keep a new state's values.
+class IProfileSerializer {
+public:
+    virtual ~IProfileSerializer() = default;
+
+    /// Whether the text is XML.
+    virtual bool CheckDataFormat(std::string_view text) const = 0;
+    /// Whether it is the XML of a saved game.
+    virtual bool CheckDataComplete(std::string_view text) const = 0;
+    virtual std::string Serialize(const GameState& state) const = 0;
+    /// Throws for a text that is malformed or holds a value of the wrong kind.
+    virtual std::shared_ptr<GameState> Deserialize(std::string_view text) const = 0;
+};
+
+class ProfileSerializerXml final : public IProfileSerializer {
+public:
+    /// The file is UTF-8 all the same. Readers ignore what it declares.
+    static constexpr std::string_view ValidOpeningTag = R"(<?xml version="1.0" encoding="utf-16"?>)";
+    static constexpr std::string_view RootOpeningTag = "<GameState";
+
+    bool CheckDataFormat(std::string_view text) const override;
+    bool CheckDataComplete(std::string_view text) const override;
+    std::string Serialize(const GameState& state) const override;
+    std::shared_ptr<GameState> Deserialize(std::string_view text) const override;
+};
+
+} // namespace quayvale::state

@@ -1,0 +1,128 @@
+#include "state/profile/time_texts.h"
+
+#include "engine/core/math.h"
+#include "engine/core/text.h"
+
+#include <fmt/format.h>
+
+namespace quayvale::state {
+
+namespace {
+
+constexpr std::size_t FractionDigits = 7;
+constexpr int MostDays = static_cast<int>(std::numeric_limits<Ticks>::max() / TicksPerDay);
+
+/// Takes a text apart from its front. After any mistake it is no longer complete.
+class Scanner {
+public:
+    explicit Scanner(std::string_view text) : _rest(Trim(text)) {}
+
+    bool Skip(char character) {
+        const bool isThere = _rest.starts_with(character);
+        _rest.remove_prefix(isThere ? 1 : 0);
+        return isThere;
+    }
+
+    void Expect(char character) { _hasFailed |= !Skip(character); }
+
+    std::string_view Digits() {
+        const std::string_view digits = _rest.substr(0, _rest.find_first_not_of("0123456789"));
+        _rest.remove_prefix(digits.size());
+        _hasFailed |= digits.empty();
+        return digits;
+    }
+
+    int Number(int highest) {
+        const std::optional<std::int64_t> number = ParseInteger(Digits());
+        _hasFailed |= !number || *number > highest;
+        return _hasFailed ? 0 : static_cast<int>(*number);
+    }
+
+    int NumberBefore(char separator, int highest) {
+        const int number = Number(highest);
+        Expect(separator);
+        return number;
+    }
+
+    Ticks HoursAndMinutes() {
+        const int hours = NumberBefore(':', 23);
+        return hours * TicksPerHour + Number(59) * TicksPerMinute;
+    }
+
+    Ticks Fraction() {
+        std::string digits(Digits());
+        _hasFailed |= digits.size() > FractionDigits;
+        digits.resize(FractionDigits, '0');
+        return ParseInteger(digits).value_or(0);
+    }
+
+    bool IsComplete() const { return !_hasFailed && _rest.empty(); }
+
+private:
+    std::string_view _rest;
+    bool _hasFailed = false;
+};
+
+} // namespace
+
+std::string FormatTimestamp(Ticks utc) {
+    const CalendarTime time = CalendarTime::Of(utc);
+    return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02} +00:00", time.month, time.day, time.year, time.hour,
+                       time.minute, time.second);
+}
+
+std::optional<Ticks> ParseTimestamp(std::string_view text) {
+    Scanner scanner(text);
+    CalendarTime time;
+    time.month = scanner.NumberBefore('/', 12);
+    time.day = scanner.NumberBefore('/', 31);
+    time.year = scanner.NumberBefore(' ', 9999);
+    time.hour = scanner.NumberBefore(':', 23);
+    time.minute = scanner.NumberBefore(':', 59);
+    time.second = scanner.NumberBefore(' ', 59);
+    const bool isBehindUtc = scanner.Skip('-');
+    if (!isBehindUtc) {
+        scanner.Expect('+');
+    }
+    const Ticks offset = scanner.HoursAndMinutes();
+
+    const std::optional<Ticks> local = time.ToTicks();
+    if (!scanner.IsComplete() || !local) {
+        return std::nullopt;
+    }
+    return isBehindUtc ? *local + offset : *local - offset;
+}
+
+std::string FormatTimeSpan(Ticks duration) {
+    const DurationParts parts = DurationParts::Of(duration);
+    const Ticks fraction = std::abs(duration % TicksPerSecond);
+    return fmt::format("{}{}{:02}:{:02}:{:02}{}", duration < 0 ? "-" : "",
+                       parts.days != 0 ? fmt::format("{}.", std::abs(parts.days)) : "", std::abs(parts.hours),
+                       std::abs(parts.minutes), std::abs(parts.seconds),
+                       fraction != 0 ? fmt::format(".{:07}", fraction) : "");
+}
+
+std::optional<Ticks> ParseTimeSpan(std::string_view text) {
+    Scanner scanner(text);
+    const bool isNegative = scanner.Skip('-');
+    const bool hasClock = Contains(text, ":");
+    Ticks days = 0;
+    if (!hasClock) {
+        days = scanner.Number(MostDays);
+    } else if (text.find('.') < text.find(':')) {
+        days = scanner.NumberBefore('.', MostDays);
+    }
+
+    Ticks clock = hasClock ? scanner.HoursAndMinutes() : 0;
+    if (scanner.Skip(':')) {
+        clock += scanner.Number(59) * TicksPerSecond;
+        clock += scanner.Skip('.') ? scanner.Fraction() : 0;
+    }
+    if (!scanner.IsComplete()) {
+        return std::nullopt;
+    }
+    const Ticks duration = SaturatingAdd(days * TicksPerDay, clock);
+    return isNegative ? -duration : duration;
+}
+
+} // namespace quayvale::state

@@ -1,7 +1,7 @@
 #include "framework/common/ratio.h"
 
-#include "framework/config/cell_numbers.h"
 #include "engine/core/text.h"
+#include "framework/config/cell_numbers.h"
 
 namespace quayvale::inline framework {
 

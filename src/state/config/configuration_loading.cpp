@@ -19,7 +19,8 @@ public:
         Report(fmt::format("Fetching {} config.", EnumName(source)));
         IConfigurationProvider& provider = ProviderFor(source);
         try {
-            provider.TryLoadConfiguration(source, {this, [this](const ConfigFetchResult& result) { _pending = result; }});
+            provider.TryLoadConfiguration(source,
+                                          {this, [this](const ConfigFetchResult& result) { _pending = result; }});
         } catch (const std::exception& error) {
             Log::Error("ConfigurationLoadingController: {}", error.what());
             _pending.emplace();
@@ -37,12 +38,9 @@ private:
 
     IConfigurationProvider& ProviderFor(ConfigSource source) const {
         switch (source) {
-        case ConfigSource::RemoteCloud:
-            return *_providerCloud;
-        case ConfigSource::RemoteDev:
-            return *_providerRemote;
-        case ConfigSource::Local:
-            return *_providerLocal;
+        case ConfigSource::RemoteCloud: return *_providerCloud;
+        case ConfigSource::RemoteDev: return *_providerRemote;
+        case ConfigSource::Local: return *_providerLocal;
         }
         throw std::out_of_range("source");
     }

@@ -73,8 +73,8 @@ public:
     }
 
     bool CanDeductCurrency(const std::vector<Currency>& price) const override {
-        return std::ranges::all_of(price,
-                                   [&](const Currency& entry) { return Balance(entry.Code) >= TotalIn(price, entry.Code); });
+        return std::ranges::all_of(
+            price, [&](const Currency& entry) { return Balance(entry.Code) >= TotalIn(price, entry.Code); });
     }
 
     bool TryDeductCurrency(const std::vector<Currency>& price, std::string_view context) override {

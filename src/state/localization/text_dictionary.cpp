@@ -14,12 +14,9 @@ constexpr std::size_t KeyColumn = 1;
 
 std::string ColumnTitle(Language language) {
     switch (language) {
-    case Language::Spanish:
-        return "LATAM";
-    case Language::Chinese:
-        return "Chinese (Simplified)";
-    default:
-        return EnumName(language);
+    case Language::Spanish: return "LATAM";
+    case Language::Chinese: return "Chinese (Simplified)";
+    default: return EnumName(language);
     }
 }
 
@@ -40,7 +37,8 @@ bool IsContinuationByte(char byte) {
 
 TextDictionary::TextDictionary(Language language) {
     const std::optional<TextResource> sheet = Resources::LoadText(SheetPath);
-    const auto rows = LiteCsvParser(sheet ? std::string_view(sheet->text) : std::string_view(), EmptyLineBehavior::Ignore).ReadAll();
+    const auto rows =
+        LiteCsvParser(sheet ? std::string_view(sheet->text) : std::string_view(), EmptyLineBehavior::Ignore).ReadAll();
     if (rows.empty()) {
         Log::Error("Text Manager: Unable to load localization csv at {}", SheetPath);
         return;

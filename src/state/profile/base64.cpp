@@ -34,7 +34,8 @@ std::string EncodeBase64(std::string_view bytes) {
 
 std::optional<std::string> DecodeBase64(std::string_view text) {
     std::string compact(text);
-    std::erase_if(compact, [](char character) { return std::string_view(" \t\r\n").find(character) != std::string::npos; });
+    std::erase_if(compact,
+                  [](char character) { return std::string_view(" \t\r\n").find(character) != std::string::npos; });
     const std::size_t end = std::min(compact.find('='), compact.size());
     const std::size_t padding = compact.size() - end;
     if (compact.size() % CharactersPerGroup != 0 || padding > 2 ||

@@ -15,7 +15,8 @@ namespace {
 constexpr CalendarTime EarliestSave{2020, 11, 20};
 
 void RepairTimestamps(GameState& state) {
-    for (Ticks* moment : {&state.MetaInformationState.ModificationTimestamp, &state.IdleGainsState.IdleStartTimestamp}) {
+    for (Ticks* moment :
+         {&state.MetaInformationState.ModificationTimestamp, &state.IdleGainsState.IdleStartTimestamp}) {
         if (*moment < EarliestSave.ToTicks()) {
             *moment = Time::UtcNow();
         }

@@ -113,8 +113,8 @@ void ProfileRepositoryLocal::RunOnWorker(std::function<std::function<void()>()> 
     std::erase_if(_workers, [](const std::future<void>& worker) {
         return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
-    _workers.push_back(std::async(std::launch::async,
-                                  [work = std::move(work), &mainThread = *_mainThread] { mainThread.Resolve(work()); }));
+    _workers.push_back(std::async(
+        std::launch::async, [work = std::move(work), &mainThread = *_mainThread] { mainThread.Resolve(work()); }));
 }
 
 } // namespace quayvale::state

@@ -20,7 +20,9 @@ public:
 };
 
 /// Loads the game, and afterwards lives on unseen to save it. `InitializeApplication` starts it.
-class InitializationContext final : public MVCSSContext, public IInitializationContextFacade, public shell::IActivatableContext {
+class InitializationContext final : public MVCSSContext,
+                                    public IInitializationContextFacade,
+                                    public shell::IActivatableContext {
 public:
     enum class ContextState { None, Live, Suspended };
 

@@ -5,10 +5,16 @@
 #include <string>
 #include <vector>
 
+namespace quayvale::state {
+class Columns;
+}
+
 namespace quayvale::cargo {
 
 /// What a trucks, harbor or train sheet says about the segment's drone.
 struct DroneConfiguration {
+    void Describe(state::Columns& columns);
+
     int DroneModelCount = 0;
     /// Only the first row is used.
     std::vector<std::vector<state::Currency>> DroneUnlockPrice;

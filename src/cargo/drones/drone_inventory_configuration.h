@@ -8,9 +8,6 @@
 
 namespace quayvale::cargo {
 
-/// The kind that a segment's drone is until the player assigns one from the stock.
-inline constexpr std::string_view DefaultDroneId = "DefaultDrone";
-
 BOOST_DEFINE_ENUM_CLASS(DroneSpecialAbilityType, None, FlyingSpeed, ScanningTime, SCEarning, ToolsFinding, RPEarning,
                         CraneSpeed, TruckSpeed)
 

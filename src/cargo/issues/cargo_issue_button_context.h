@@ -18,4 +18,13 @@ struct CargoIssueButtonContext : BindingContext {
     Operation IssueOnClick{this, "IssueOnClick", IssueOnClickSelected};
 };
 
+/// Keeps the HUD's warning buttons, of which only the most pressing is lit.
+class ICargoIssueMediator {
+public:
+    virtual ~ICargoIssueMediator() = default;
+
+    /// The most pressing first.
+    virtual Collection<std::shared_ptr<CargoIssueButtonContext>>& ButtonContexts() = 0;
+};
+
 } // namespace quayvale::cargo

@@ -5,10 +5,16 @@
 
 #include <vector>
 
+namespace quayvale::state {
+class Columns;
+}
+
 namespace quayvale::playfield {
 
 /// What a trucks or harbor sheet says about the segment's special trucks.
 struct SpecialSlotConfiguration {
+    void Describe(state::Columns& columns);
+
     int SpecialSlotModelCount = 0;
     std::vector<state::Currency> SpecialSlotUnlockCurrency;
     bool SpecialSlotCanBeUpgraded = false;

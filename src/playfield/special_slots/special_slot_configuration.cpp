@@ -1,0 +1,20 @@
+#include "playfield/special_slots/special_slot_configuration.h"
+
+#include "state/config/columns.h"
+
+namespace quayvale::playfield {
+
+void SpecialSlotConfiguration::Describe(state::Columns& columns) {
+    columns("SpecialSlotModelCount", SpecialSlotModelCount);
+    columns("SpecialSlotCanBeUpgraded", SpecialSlotCanBeUpgraded);
+    columns("CurrencySpecialCargoUnlock", SpecialSlotUnlockCurrency);
+    columns("SpecialCargoBonusTrigger", SpecialCargoBonusTriggerCount);
+    columns("SpecialCargoBonusTime", SpecialCargoBonusTime);
+    columns("SpecialCargoBonus", SpecialCargoBonus);
+    columns("SpecialCargoLevel", SpecialSlotLevelIndexCollection);
+    columns("SpecialCargoLevelCost", SpecialSlotLevelUpCostSC);
+    columns("CurrencySpecialCargoReword", SpecialCargoReward);
+    columns("SpecialCargoCargoConsumingDuration", SpecialCargoConsumingDuration);
+}
+
+} // namespace quayvale::playfield

@@ -22,7 +22,8 @@ void DroneChanceAbility::OnScan(const IDroneModel& drone, const CargoPtr& cargo)
         return;
     }
     const float chance = _catalogue->DroneSpecialAbilityParameter2[*row] * Percent;
-    const bool isOverdue = chance > 0 && static_cast<float>(_failsInARow) > FailedTryMultiplierForGuaranteedWin / chance;
+    const bool isOverdue =
+        chance > 0 && static_cast<float>(_failsInARow) > FailedTryMultiplierForGuaranteedWin / chance;
     if (Random::Shared().Value() >= chance && !isOverdue) {
         ++_failsInARow;
         return;

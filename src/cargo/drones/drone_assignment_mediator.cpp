@@ -57,7 +57,8 @@ void DroneAssignmentMediator::UpdateContext() {
 
     const auto saved = _inventory->DroneIdsInStock();
     std::vector<DroneIdentity> stock(saved.begin(), saved.end());
-    std::erase_if(stock, [this](const DroneIdentity& drone) { return !_catalogue->DroneIdIndexMap(drone.ConfigurationId()); });
+    std::erase_if(stock,
+                  [this](const DroneIdentity& drone) { return !_catalogue->DroneIdIndexMap(drone.ConfigurationId()); });
     std::ranges::stable_sort(stock, std::greater(), &DroneIdentity::ConfigurationId);
 
     const std::vector<DroneIdentity> freeDrones = _inventory->DroneIdsAvailableToAssign();
@@ -80,7 +81,8 @@ void DroneAssignmentMediator::UpdateAssignedDrone() {
     std::string description = _localization->GetText(_catalogue->DroneDescriptionLocaKey[*row]);
     const std::string& abilityKey = _catalogue->DroneSpecialAbilityLocaKey[*row];
     if (std::string format; _localization->TryGet(abilityKey, format)) {
-        const std::string ability = state::FormatLocalized(*_localization, abilityKey,
+        const std::string ability = state::FormatLocalized(
+            *_localization, abilityKey,
             {_catalogue->DroneSpecialAbilityParameter1[*row], _catalogue->DroneSpecialAbilityParameter2[*row]});
         description += fmt::format("\n<color=#E2BA36>{}</color>", ability);
     }
@@ -90,7 +92,8 @@ void DroneAssignmentMediator::UpdateAssignedDrone() {
     _context->AssignedDroneStars = _catalogue->DroneStars[*row];
 }
 
-std::shared_ptr<DroneInventoryItemContext> DroneAssignmentMediator::MakeCard(const DroneIdentity& identity, bool isFree) {
+std::shared_ptr<DroneInventoryItemContext> DroneAssignmentMediator::MakeCard(const DroneIdentity& identity,
+                                                                             bool isFree) {
     const std::optional<int> row = _catalogue->DroneIdIndexMap(identity.ConfigurationId());
     const auto card = std::make_shared<DroneInventoryItemContext>();
     card->DroneIdentity = identity;

@@ -31,8 +31,8 @@ std::optional<int> IDroneInventoryConfiguration::DroneIdIndexMap(std::string_vie
     const std::size_t completeRows =
         std::min({DroneId.size(), DroneCanBeFuzedWith.size(), DroneFuzedResultId.size(), DroneStars.size(),
                   DroneDescriptionLocaKey.size(), DroneNameLocaKey.size(), DroneViewName.size(),
-                  DroneSpecialAbility.size(), DroneSpecialAbilityParameter1.size(), DroneSpecialAbilityParameter2.size(),
-                  DroneSpecialAbilityLocaKey.size()});
+                  DroneSpecialAbility.size(), DroneSpecialAbilityParameter1.size(),
+                  DroneSpecialAbilityParameter2.size(), DroneSpecialAbilityLocaKey.size()});
     const auto row = static_cast<int>(std::ranges::find(DroneId, id) - DroneId.begin());
     return std::cmp_less(row, completeRows) ? std::optional(row) : std::nullopt;
 }

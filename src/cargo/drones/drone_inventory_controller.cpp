@@ -60,7 +60,8 @@ std::vector<IDroneController*> DroneInventoryController::DroneControllers() cons
 bool DroneInventoryController::IsReadyToFuse() const {
     const std::vector<DroneIdentity> drones = DroneIdsAvailableToAssign();
     for (auto first = drones.begin(); first != drones.end(); ++first) {
-        if (std::any_of(first + 1, drones.end(), [&](const DroneIdentity& other) { return ArePartners(*first, other); })) {
+        if (std::any_of(first + 1, drones.end(),
+                        [&](const DroneIdentity& other) { return ArePartners(*first, other); })) {
             return true;
         }
     }
@@ -103,7 +104,8 @@ bool DroneInventoryController::TryFuzeDrones(const DroneIdentity& first, const D
     if (!ArePartners(first, second)) {
         return false;
     }
-    const std::string& result = _catalogue->DroneFuzedResultId[_catalogue->DroneIdIndexMap(first.ConfigurationId()).value()];
+    const std::string& result =
+        _catalogue->DroneFuzedResultId[_catalogue->DroneIdIndexMap(first.ConfigurationId()).value()];
     if (!_catalogue->DroneIdIndexMap(result)) {
         Log::Error("Fuze result drone not exists!");
         return false;

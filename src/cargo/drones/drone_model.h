@@ -9,7 +9,8 @@ namespace quayvale::cargo {
 /// default drone.
 class DroneModel final : public IDroneModel, public virtual Trackable {
 public:
-    DroneModel(state::DroneState& droneState, const DroneConfiguration& configuration, state::IOfferFactory& offerFactory);
+    DroneModel(state::DroneState& droneState, const DroneConfiguration& configuration,
+               state::IOfferFactory& offerFactory);
 
     /// From now on its targets are what this holder would give a crane.
     void StartSearching(const ICargoHolder& holder) { _holder = &holder; }

@@ -69,7 +69,8 @@ void DronesMediator::OnTapped() {
 }
 
 void DronesMediator::RefreshCallsToAction() {
-    _callsToAction = _model->IsUnlocked() && (_inventory->AssignedDroneCanBeFused(*_model) || _inventory->IsReadyToFuse());
+    _callsToAction =
+        _model->IsUnlocked() && (_inventory->AssignedDroneCanBeFused(*_model) || _inventory->IsReadyToFuse());
 }
 
 } // namespace quayvale::cargo

@@ -71,14 +71,10 @@ private:
 
     bool IsSwitchedOn(CargoIssueReason reason) const {
         switch (reason) {
-        case CargoIssueReason::CargoStorage:
-            return _constants->IssuesShowLogisticStorageFull;
-        case CargoIssueReason::CargoTransferConveyor:
-            return _constants->IssuesShowLogisticConveyorFull;
-        case CargoIssueReason::TrainCargoProvider:
-            return _constants->IssuesShowTrainCargoFull;
-        case CargoIssueReason::CraneIdle:
-            return _constants->IssuesShowLogisticCenterCraneIdle;
+        case CargoIssueReason::CargoStorage: return _constants->IssuesShowLogisticStorageFull;
+        case CargoIssueReason::CargoTransferConveyor: return _constants->IssuesShowLogisticConveyorFull;
+        case CargoIssueReason::TrainCargoProvider: return _constants->IssuesShowTrainCargoFull;
+        case CargoIssueReason::CraneIdle: return _constants->IssuesShowLogisticCenterCraneIdle;
         }
         return true;
     }
@@ -96,7 +92,8 @@ private:
 class CargoIssueObserverController final : public ICargoIssueObserverController, public Injectable {
 public:
     void Update(float /*deltaTime*/) override {
-        const bool hasIssue = std::ranges::any_of(_segmentQuery->LogisticCentres(), &ILogisticsCentre::IsCargoCraneIdle);
+        const bool hasIssue =
+            std::ranges::any_of(_segmentQuery->LogisticCentres(), &ILogisticsCentre::IsCargoCraneIdle);
         if (std::exchange(_hasIssue, hasIssue) != hasIssue) {
             _issueAppears->Dispatch(CargoIssueReason::CraneIdle, hasIssue);
         }

@@ -57,7 +57,8 @@ public:
 
 private:
     CargoIssueMarkerContext& MarkerOf(IIssuableView* view) {
-        const auto found = std::ranges::find_if(_markers, [view](const auto& marker) { return marker->IssuableView == view; });
+        const auto found =
+            std::ranges::find_if(_markers, [view](const auto& marker) { return marker->IssuableView == view; });
         if (found != _markers.end()) {
             return **found;
         }

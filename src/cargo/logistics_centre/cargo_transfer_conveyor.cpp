@@ -103,7 +103,8 @@ private:
     /// A crane reaches only the two ends.
     CargoTransferConveyorSlot* FindSlotFor(const CargoPtr& cargo, DragType dragType) const {
         for (CargoTransferConveyorSlot* slot : CargoSlots()) {
-            const bool isInReach = dragType == DragType::Manual || slot == CargoSlots().front() || slot == CargoSlots().back();
+            const bool isInReach =
+                dragType == DragType::Manual || slot == CargoSlots().front() || slot == CargoSlots().back();
             if (isInReach && slot->CanReceiveCargo(cargo, dragType)) {
                 return slot;
             }
@@ -113,7 +114,8 @@ private:
 
     void RewardCargo(const CargoPtr& cargo, DragType dragType) {
         if (dragType == DragType::Manual) {
-            cargo->AddValue({_configuration.TransferManualRewardCurrency, state::ValueModifierContext::ManualDragBonus});
+            cargo->AddValue(
+                {_configuration.TransferManualRewardCurrency, state::ValueModifierContext::ManualDragBonus});
         }
         cargo->AddValue({_configuration.TransferRewardCurrency, state::ValueModifierContext::VehicleBonus});
         CargoReceived().Raise(cargo, dragType);
@@ -129,7 +131,9 @@ public:
     void Initialize(const CargoTransferConveyorConfiguration& configuration, TryFinishWithCargo tryFinish) override {
         _tryFinish = std::move(tryFinish);
         for (int i = 0; i < configuration.TransferConveyorModelCount; ++i) {
-            _models.Emplace(configuration).CargoReceived().Subscribe(this, &CargoTransferConveyorController::OnCargoReceived);
+            _models.Emplace(configuration)
+                .CargoReceived()
+                .Subscribe(this, &CargoTransferConveyorController::OnCargoReceived);
         }
     }
 

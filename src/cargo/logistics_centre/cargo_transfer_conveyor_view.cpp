@@ -38,7 +38,9 @@ void CargoTransferConveyorView::AttachTo(ICargoTransferConveyorModel& model) {
         Log::Error("CargoTransferConveyorView: Model has {} slots, but in view only {} positions.", slots.size(),
                    _slotPositions.size());
     }
-    const auto placeAt = [this](std::size_t i) { return Object().InverseTransformPoint(_slotPositions[i]->Position()); };
+    const auto placeAt = [this](std::size_t i) {
+        return Object().InverseTransformPoint(_slotPositions[i]->Position());
+    };
     for (std::size_t i = 0; i < slots.size() && i + 1 < _slotPositions.size(); ++i) {
         _cargoSlots.push_back({slots[i], placeAt(i), placeAt(i + 1), nullptr});
         slots[i]->CargoReceived().Subscribe(
@@ -84,7 +86,8 @@ void CargoTransferConveyorView::OnFrame() {
             continue;
         }
         slot.AnimationTime = std::max(slot.AnimationTime, _model->StepTimeLeft());
-        const float progress = _cargoMovementCurve.Evaluate(InverseLerp(0, _model->OneStepDuration(), slot.AnimationTime));
+        const float progress =
+            _cargoMovementCurve.Evaluate(InverseLerp(0, _model->OneStepDuration(), slot.AnimationTime));
         const Vec3 place = Lerp(slot.PreviousLocalPosition, slot.LocalPosition, progress);
         slot.Container->SetPosition(Object().TransformPoint(place) + RidingOffset);
         slot.Container->SetEulerRotation(RidingRotation);

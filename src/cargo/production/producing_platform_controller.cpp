@@ -18,8 +18,8 @@ using state::DragType;
 
 class ProducingPlatformController final : public IProducingPlatformController, public Injectable {
 public:
-    void Initialize(state::ProducingPlatformStateCollection& states, const ProducingPlatformConfiguration& configuration,
-                    state::IOfferFactory& offerFactory) override {
+    void Initialize(state::ProducingPlatformStateCollection& states,
+                    const ProducingPlatformConfiguration& configuration, state::IOfferFactory& offerFactory) override {
         _recipes.emplace(configuration);
         _offers->SetType(state::OfferProviderType::SingleOffer);
         for (int i = 0; i < configuration.ProviderModelCount; ++i) {

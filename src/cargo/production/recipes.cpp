@@ -67,7 +67,8 @@ const std::string* RecipeBook::FindMatchingCrate(std::string_view containerType)
         return nullptr;
     }
     const std::string_view ending = containerType.substr(ContainerPrefixLength);
-    const auto found = std::ranges::find_if(_crateTypes, [&](const std::string& type) { return type.ends_with(ending); });
+    const auto found =
+        std::ranges::find_if(_crateTypes, [&](const std::string& type) { return type.ends_with(ending); });
     return found != _crateTypes.end() ? &*found : nullptr;
 }
 

@@ -46,7 +46,8 @@ void SpecialCargoBoosterMenuMediator::StartOffering(const Offer& offer, Signal<>
 
 void SpecialCargoBoosterMenuMediator::UpdateContext() {
     _context->Header = _localization->GetText(_offer.HeaderKey);
-    _context->Description = state::FormatLocalized(*_localization, _offer.DescriptionKey, {_offer.ShownValue, _offer.Seconds});
+    _context->Description =
+        state::FormatLocalized(*_localization, _offer.DescriptionKey, {_offer.ShownValue, _offer.Seconds});
     _context->ButtonText = _localization->GetText("Watch_Ads");
 }
 
@@ -115,7 +116,8 @@ void MarkedCargoValueMultiplierMediator::PostConstruct() {
 void ActivateSpecialCargoChanceBoosterCommand::Execute() {
     const double multiplier = ChanceMultiplier(*_configuration);
     const std::int64_t seconds = RowOrLast(_configuration->MarkedCargoChanceBoosterSeconds, 0);
-    _addBooster->Dispatch(multiplier, SaturatingMultiply(seconds, TicksPerSecond), state::BoosterType::MarkedCargoChance);
+    _addBooster->Dispatch(multiplier, SaturatingMultiply(seconds, TicksPerSecond),
+                          state::BoosterType::MarkedCargoChance);
     _activateBooster->Dispatch(multiplier, state::BoosterType::MarkedCargoChance);
     _bannerBoosterActivated->Dispatch(BoosterSequenceStep::MarkedCargoChanceBooster);
 }

@@ -56,7 +56,8 @@ public:
     void ForceCargoCreation(float minimumFraction, float maximumFraction) override {
         for (const auto& storage : _models) {
             const auto capacity = static_cast<float>(storage->Capacity());
-            const int count = Saturate<int>(Random::Shared().Range(capacity * minimumFraction, capacity * maximumFraction));
+            const int count =
+                Saturate<int>(Random::Shared().Range(capacity * minimumFraction, capacity * maximumFraction));
             for (int i = 0; i < count && storage->CanReceiveCargo(); ++i) {
                 storage->TryReceiveCargo(_cargoController->CreateCargoModel(storage->AcceptedCargoType(), false));
             }
@@ -95,7 +96,8 @@ private:
     }
 
     void RefreshWarning() {
-        const bool isSomeFull = std::ranges::any_of(_models, [](const auto& model) { return !model->CanReceiveCargo(); });
+        const bool isSomeFull =
+            std::ranges::any_of(_models, [](const auto& model) { return !model->CanReceiveCargo(); });
         if (std::exchange(_isWarningShown, isSomeFull) != isSomeFull) {
             _issueAppears->Dispatch(CargoIssueReason::CargoStorage, isSomeFull);
         }

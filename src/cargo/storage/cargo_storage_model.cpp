@@ -26,15 +26,15 @@ const playfield::EntityLevelModel& CargoStorageUpgradableEntity::LevelModel() co
 }
 
 void CargoStorageUpgradableEntity::RefreshRow() {
-    LevelModel().Refresh(_capacityRow,
-                         [this](int level) { return static_cast<float>(RowOrLast(_configuration.CargoCapacity, level)); });
+    LevelModel().Refresh(
+        _capacityRow, [this](int level) { return static_cast<float>(RowOrLast(_configuration.CargoCapacity, level)); });
 }
 
 CargoStorageModel::CargoStorageModel(state::CargoStorageState& storageState,
                                      const CargoStorageConfiguration& configuration, state::IOfferFactory& offerFactory)
     : _state(storageState), _configuration(configuration),
-      _levelModel(storageState.LevelState, configuration.PlatformIndexCollection), _upgradableData(*this, configuration),
-      _offerFactory(offerFactory) {
+      _levelModel(storageState.LevelState, configuration.PlatformIndexCollection),
+      _upgradableData(*this, configuration), _offerFactory(offerFactory) {
     _offerFactory.AddMetaInformation(fmt::format("CargoStorage{}", _state.Index + 1));
     CreateNewOffer();
 }
@@ -77,7 +77,8 @@ void CargoStorageModel::CreateNewOffer() {
     }
     _offer = _offerFactory.CreateOffer(RowOrLast(_configuration.PlatformUpdateCost, _levelModel.CurrentIndex()),
                                        {this, &CargoStorageModel::Upgrade});
-    _offer->AddMetaInformation(fmt::format("Upgrade.Major{}.Minor{}", _levelModel.MajorLevel(), _levelModel.MinorLevel()));
+    _offer->AddMetaInformation(
+        fmt::format("Upgrade.Major{}.Minor{}", _levelModel.MajorLevel(), _levelModel.MinorLevel()));
 }
 
 void CargoStorageModel::Upgrade() {

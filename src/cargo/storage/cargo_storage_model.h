@@ -51,7 +51,9 @@ public:
     CargoList Cargo() const override { return _cargo; }
     bool CanReleaseCargo(state::DragType /*dragType*/) const override { return true; }
     bool TryRemoveCargo(state::DragType dragType, const CargoPtr& cargo) override;
-    CargoList GetReleasebleCargo(state::DragType /*dragType*/) const override { return {_cargo.rbegin(), _cargo.rend()}; }
+    CargoList GetReleasebleCargo(state::DragType /*dragType*/) const override {
+        return {_cargo.rbegin(), _cargo.rend()};
+    }
 
     state::OfferList Offers() const override { return {_offer}; }
     state::OfferList AllRegistredOffers() const override { return Offers(); }

@@ -77,7 +77,8 @@ void CargoStorageView::BuildSlots() {
 
 void CargoStorageView::AssignCargoModel(const CargoPtr& cargo) {
     // A crate that has left still has its slot while the location is hidden, or until the next frame.
-    const auto free = std::ranges::find_if(_cargoSlots, [this](const CargoSlot& slot) { return !HoldsStoredCargo(slot); });
+    const auto free =
+        std::ranges::find_if(_cargoSlots, [this](const CargoSlot& slot) { return !HoldsStoredCargo(slot); });
     if (free != _cargoSlots.end()) {
         free->AssignedCargoView = _cargoViews->FindView(cargo);
     }

@@ -239,7 +239,9 @@ private:
 } // namespace
 
 void CameraComposition::Compose() {
-    Bind<ICameraController, ICameraTransformationProvider, ICameraMovementHandler>().To<CameraController>().ToSingleton();
+    Bind<ICameraController, ICameraTransformationProvider, ICameraMovementHandler>()
+        .To<CameraController>()
+        .ToSingleton();
 }
 
 } // namespace quayvale::playfield

@@ -26,7 +26,8 @@ public:
             model.CargoReceived().Subscribe(
                 this, [this, &model](const cargo::CargoPtr& cargo, state::DragType) { OnDelivery(model, cargo); });
             model.Unlocked.Subscribe(this, [this, &model] { _unlocked->Dispatch(&model); });
-            model.FinishWithCargo.Subscribe(this, [this](const cargo::CargoPtr& cargo) { _finishedWithCargo.Raise(cargo); });
+            model.FinishWithCargo.Subscribe(this,
+                                            [this](const cargo::CargoPtr& cargo) { _finishedWithCargo.Raise(cargo); });
         }
     }
 
@@ -95,8 +96,9 @@ private:
 
     void ShowGauge() {
         const auto share = [](float part, int whole) { return InverseLerp(0, static_cast<float>(whole), part); };
-        const float gauge = _isBoosted ? 1 - share(_boostTime, _configuration->SpecialCargoBonusTime)
-                                       : share(static_cast<float>(_deliveries), _configuration->SpecialCargoBonusTriggerCount);
+        const float gauge = _isBoosted
+                                ? 1 - share(_boostTime, _configuration->SpecialCargoBonusTime)
+                                : share(static_cast<float>(_deliveries), _configuration->SpecialCargoBonusTriggerCount);
         for (const auto& model : _models) {
             model->SetBoost(_isBoosted, gauge);
         }

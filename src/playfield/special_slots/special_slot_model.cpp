@@ -12,7 +12,8 @@ using state::RowOrLast;
 SpecialSlotUpgradableEntity::SpecialSlotUpgradableEntity(const SpecialSlotModel& model, EntityLevelModel& levelModel)
     : _model(model), _levelModel(levelModel) {
     if (!levelModel.IndexCollection().HasLevels()) {
-        Log::Error("SpecialSlotUpgradableEntity: Unable to properly process SpecialSlotLevelIndexCollection as it's null.");
+        Log::Error(
+            "SpecialSlotUpgradableEntity: Unable to properly process SpecialSlotLevelIndexCollection as it's null.");
     }
     levelModel.LevelChanged().Subscribe(this, &SpecialSlotUpgradableEntity::RefreshRows);
     RefreshRows();
@@ -109,9 +110,11 @@ void SpecialSlotModel::CreateOffer() {
         _offer = _offerFactory.CreateOffer(_configuration.SpecialSlotUnlockCurrency, {this, &SpecialSlotModel::Unlock});
         _offer->AddMetaInformation("Unlock");
     } else if (!_levelModel.IsLevelMaxed()) {
-        _offer = _offerFactory.CreateOffer(RowOrLast(_configuration.SpecialSlotLevelUpCostSC, _levelModel.CurrentIndex()),
-                                           {this, &SpecialSlotModel::Upgrade});
-        _offer->AddMetaInformation(fmt::format("Upgrade.Major{}.Minor{}", _levelModel.MajorLevel(), _levelModel.MinorLevel()));
+        _offer =
+            _offerFactory.CreateOffer(RowOrLast(_configuration.SpecialSlotLevelUpCostSC, _levelModel.CurrentIndex()),
+                                      {this, &SpecialSlotModel::Upgrade});
+        _offer->AddMetaInformation(
+            fmt::format("Upgrade.Major{}.Minor{}", _levelModel.MajorLevel(), _levelModel.MinorLevel()));
     }
 }
 

@@ -85,7 +85,8 @@ float SpecialSlotView::FillingValue() const {
     return _model->NormalizedValue();
 }
 
-cargo::ICargoReceiver* SpecialSlotView::GetReceiver(const cargo::CargoView& /*cargoView*/, state::DragType /*dragType*/) {
+cargo::ICargoReceiver* SpecialSlotView::GetReceiver(const cargo::CargoView& /*cargoView*/,
+                                                    state::DragType /*dragType*/) {
     return _model.Get();
 }
 

@@ -60,7 +60,8 @@ void TeaserMediator::PostConstruct() {
 void TeaserMediator::UpdateContext() {
     auto& items = _context->TeaserItemContexts;
     for (ITeaserView* view : _viewRegistry->GetViews<ITeaserView>()) {
-        const bool hasButton = std::ranges::any_of(items, [view](const auto& item) { return item->TeaserView == view; });
+        const bool hasButton =
+            std::ranges::any_of(items, [view](const auto& item) { return item->TeaserView == view; });
         if (view->ShowOverlay() && !hasButton) {
             const auto item = std::make_shared<TeaserItemContext>();
             item->TeaserView = view;

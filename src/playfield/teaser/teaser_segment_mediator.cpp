@@ -43,7 +43,8 @@ private:
     float _width = 0;
     Handle<SceneObject> _teaserIconPosition;
     bool _showTeaserOverlay = false;
-    std::shared_ptr<shell::DefaultMenuCloseOnlyContext> _context = std::make_shared<shell::DefaultMenuCloseOnlyContext>();
+    std::shared_ptr<shell::DefaultMenuCloseOnlyContext> _context =
+        std::make_shared<shell::DefaultMenuCloseOnlyContext>();
 };
 
 const ComponentType<TeaserSegmentMediator> teaserSegmentMediatorType;

@@ -105,6 +105,8 @@ public:
 
     static Services& Current();
 
+    void BeforeFrame() override { web->DeliverAnswers(); }
+
     std::unique_ptr<IWebClient> web;
     std::unique_ptr<IAnalyticsService> analytics;
     std::unique_ptr<IRemoteConfiguration> remoteConfiguration;

@@ -3,6 +3,7 @@
 #include "engine/core/delegate.h"
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,11 @@ public:
     /// Answers exactly once, on the main thread and in a later frame, unless the callback's owner is gone by then.
     /// An address that is empty, or no web address, fails without anything being sent.
     virtual void Send(WebRequest request, Delegate<WebResponse> onDone) = 0;
+    /// Hands out the answers that have come. The services call it at the start of every frame.
+    virtual void DeliverAnswers() {}
 };
+
+std::unique_ptr<IWebClient> MakeWebClient();
 
 /// Percent-encodes everything but letters, digits and "-._~".
 std::string EscapeUriComponent(std::string_view text);

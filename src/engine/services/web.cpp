@@ -38,6 +38,14 @@ std::optional<std::string> FindFault(const WebRequest& request) {
     return std::nullopt;
 }
 
+/// What has to happen on the main thread before a request is performed.
+void Prepare(WebRequest& request) {
+    [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
+    if (!request.timeout) {
+        request.timeout.emplace(Application::Current().Settings().GetInt("web.timeout_ms", DefaultTimeoutMilliseconds));
+    }
+}
+
 std::size_t AppendToBody(char* bytes, std::size_t, std::size_t count, void* target) {
     std::string& body = *static_cast<std::string*>(target);
     if (body.size() + count > MaxAnswerBytes) {
@@ -112,15 +120,19 @@ public:
             exchange.isDone = true;
             return;
         }
-        if (!request.timeout) {
-            request.timeout.emplace(
-                Application::Current().Settings().GetInt("web.timeout_ms", DefaultTimeoutMilliseconds));
-        }
-        [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
+        Prepare(request);
         exchange.worker = std::jthread([&exchange, request = std::move(request)](const std::stop_token& stop) {
             exchange.response = Perform(request, stop);
             exchange.isDone = true;
         });
+    }
+
+    WebResponse SendAndWait(WebRequest request) override {
+        if (const std::optional<std::string> fault = FindFault(request)) {
+            return {.error = *fault};
+        }
+        Prepare(request);
+        return Perform(request, {});
     }
 
     void DeliverAnswers() override {

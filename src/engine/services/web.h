@@ -37,6 +37,8 @@ public:
     /// Answers exactly once, on the main thread and in a later frame, unless the callback's owner is gone by then.
     /// An address that is empty, or no web address, fails without anything being sent.
     virtual void Send(WebRequest request, Delegate<WebResponse> onDone) = 0;
+    /// Stalls the frame until the answer is there.
+    virtual WebResponse SendAndWait(WebRequest request) = 0;
     /// Hands out the answers that have come. The services call it at the start of every frame.
     virtual void DeliverAnswers() {}
 };

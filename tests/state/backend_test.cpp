@@ -56,8 +56,9 @@ TEST_F(CloudClients, TheBackendIsCalledWithItsProtocolHeadersAndATokenOnlyIfTher
     EXPECT_THAT(Last().headers, Not(Contains(Key("X-ZUMO-AUTH"))));
 
     client.AuthenticationToken = " token\n";
-    const auto text = Await<ResultResponse<std::string>>(
-        [&](auto done) { client.CallAPISingle("echo", HttpMethod::Patch, done, {{"a", 1}}); });
+    const auto text = Await<ResultResponse<std::string>>([&](auto done) {
+        client.CallAPISingle("echo", HttpMethod::Patch, done, {{"a", 1}});
+    });
     EXPECT_THAT(text.Result, ElementsAre("[1, 2]"));
     EXPECT_EQ(Last().verb + " " + Last().body, R"(PATCH {"a":1})");
     EXPECT_THAT(Last().headers, Contains(Pair("X-ZUMO-AUTH", "token")));

@@ -29,7 +29,8 @@ std::optional<LoopbackServer::Request> ReadRequest(int connection) {
     const std::string head = text.substr(0, text.find("\r\n\r\n"));
     const std::vector<std::string_view> lines = Split(head, '\n');
     const std::vector<std::string_view> words = SplitWords(lines.at(0));
-    LoopbackServer::Request request{std::string(words.at(0)), std::string(words.at(1)), {}, text.substr(head.size() + 4)};
+    LoopbackServer::Request request{
+        std::string(words.at(0)), std::string(words.at(1)), {}, text.substr(head.size() + 4)};
     for (const std::string_view line : std::span(lines).subspan(1)) {
         request.headers.emplace(line.substr(0, line.find(':')), Trim(line.substr(line.find(':') + 1)));
     }
@@ -56,7 +57,8 @@ struct LoopbackServer::State {
         const std::scoped_lock guard(lock);
         requests.push_back(std::move(request));
         if (status != 0) {
-            const std::string answer = fmt::format("HTTP/1.1 {} Answer\r\nContent-Length: {}\r\n\r\n{}", status, body.size(), body);
+            const std::string answer =
+                fmt::format("HTTP/1.1 {} Answer\r\nContent-Length: {}\r\n\r\n{}", status, body.size(), body);
             send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
         }
     }

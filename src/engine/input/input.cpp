@@ -31,6 +31,7 @@ void Input::BeforeFrame() {
     _wentDown.clear();
     _wentUp.clear();
     _wheel = 0;
+    _captured = false;
     _typedText.clear();
     std::erase_if(_touches, [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });
     for (Touch& touch : _touches) {

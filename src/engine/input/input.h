@@ -61,6 +61,10 @@ public:
     /// Whether any key, button or finger went down in this frame.
     bool AnyDown() const;
 
+    /// Claims this frame's input for something that lies over the whole game. The game's own readers then pass.
+    void CaptureFrame() { _captured = true; }
+    bool IsCaptured() const { return _captured; }
+
     /// Positive away from the player.
     float Wheel() const { return _wheel; }
     const std::string& TypedText() const { return _typedText; }
@@ -90,6 +94,7 @@ private:
     std::optional<int> _primaryPointer;
     Vec2 _pointerPosition{};
     float _wheel = 0;
+    bool _captured = false;
     std::string _typedText;
 };
 

@@ -70,8 +70,7 @@ private:
     void Call(std::string_view apiName, HttpMethod method, BackendAPIReturnType returnType,
               Delegate<ResultResponse<T>> callback, const nlohmann::json& body) {
         RequireArguments(!apiName.empty() && callback);
-        Send(BackendAPI::BuildAppServiceWebRequest(GetApiUrl(apiName), method, BodyText(body),
-                                                   AuthenticationToken),
+        Send(BackendAPI::BuildAppServiceWebRequest(GetApiUrl(apiName), method, BodyText(body), AuthenticationToken),
              [callback, returnType](const WebResponse& answer) { callback(BackendAPI::Read<T>(answer, returnType)); });
     }
 };

@@ -1,14 +1,12 @@
-#pragma once
-
-#include "framework/mvc/inject.h"
-#include "state/config/configuration_provider.h"
-
 namespace quayvale::state {
 
-/// The sheets of the development back end.
+/// Fetches the sheets of a development build from the game's back end.
 class BackendConfigurationLoader final : public IConfigurationProvider, public Injectable {
 public:
-    void TryLoadConfiguration(ConfigSource /*source*/, Delegate<ConfigFetchResult> onResult) override { onResult({}); }
+    void TryLoadConfiguration(ConfigSource source, Delegate<ConfigFetchResult> onResult) override;
+
+private:
+    Inject<SceneObject> _contextRoot{this, ContextKeys::CONTEXT_VIEW};
 };
 
 } // namespace quayvale::state

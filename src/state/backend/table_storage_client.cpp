@@ -113,10 +113,14 @@ void TableStorageClient::Write(HttpMethod method, const std::string& path, const
 }
 
 std::string TableStorageClient::SharedKeyAuthorization(const WebRequest& request, std::string_view date) const {
+    const std::optional<std::string> key = DecodeBase64(AuthenticationToken);
+    if (!key) {
+        throw std::invalid_argument("The account's key is no Base64 text");
+    }
     // The empty line is the content's MD5, which is never sent.
-    const std::string message =
-        fmt::format("{}\n\n{}\n{}\n{}", request.verb, ApplicationJson, date, CanonicalizedResource(request.url, _accountName));
-    return fmt::format("SharedKey {}:{}", _accountName, SignWithHmacSha256(DecodeBase64(AuthenticationToken), message));
+    const std::string message = fmt::format("{}\n\n{}\n{}\n{}", request.verb, ApplicationJson, date,
+                                            CanonicalizedResource(request.url, _accountName));
+    return fmt::format("SharedKey {}:{}", _accountName, SignWithHmacSha256(*key, message));
 }
 
 } // namespace quayvale::state

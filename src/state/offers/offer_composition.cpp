@@ -37,6 +37,8 @@ class UnlockSegmentRequirements final : public SegmentRequirements {
 public:
     UnlockSegmentRequirements() { SetProgress(std::make_shared<Progression>()); }
 
+    OfferRequirementTypes Kind() const override { return OfferRequirementTypes::UnlockedItems; }
+
     std::string RequirementId() const override {
         return ProgressionType().empty() ? "Condition_wasn't_set" : ProgressionType() + "_Segment";
     }
@@ -45,6 +47,7 @@ public:
 /// The segment waits for a reputation reward. The id is that reward's type.
 class ReputationRequirements final : public SegmentRequirements {
 public:
+    OfferRequirementTypes Kind() const override { return OfferRequirementTypes::ReputationRequirements; }
     std::string RequirementId() const override { return ProgressionType(); }
 };
 

@@ -35,6 +35,7 @@ class IUnlockRequirements {
 public:
     virtual ~IUnlockRequirements() = default;
 
+    virtual OfferRequirementTypes Kind() const = 0;
     virtual std::string RequirementId() const = 0;
     virtual const std::shared_ptr<Progression>& Progress() const = 0;
     virtual void SetProgress(std::shared_ptr<Progression> progress) = 0;

@@ -1,7 +1,7 @@
 #include "shell/services/analytics/analytics_adapters.h"
 
 #include "engine/core/log.h"
-#include "state/model/currency_source_context.h"
+#include "state/model/currency.h"
 
 namespace quayvale::shell {
 

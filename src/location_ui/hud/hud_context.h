@@ -1,0 +1,73 @@
+#pragma once
+
+#include "cargo/issues/cargo_issue_button_context.h"
+#include "economy/reputation/reputation_gain_context.h"
+#include "engine/assets/sprite.h"
+
+namespace quayvale::location_ui {
+
+/// One company's gauge.
+struct HudCompanyContext final : BindingContext {
+    Property<float> ReputationProgressNextReward{this, "ReputationProgressNextReward"};
+    Property<engine::Color> Color{this, "Color"};
+    Property<const Sprite*> Emblem{this, "Emblem"};
+};
+
+/// What the HUD shows, and what its buttons ask for.
+struct HudContext final : BindingContext {
+    using GainNotice = std::shared_ptr<economy::ReputationGainNotificationContext>;
+    using IssueButtons = Collection<std::shared_ptr<cargo::CargoIssueButtonContext>>;
+
+    /// The notice leaves by itself once its effect has played.
+    void AddReputationGain(const GainNotice& notice) {
+        notice->FinishedEvent.Subscribe(this, [this](const GainNotice& finished) { ReputationGains.Remove(finished); });
+        ReputationGains.Add(notice);
+    }
+
+    Property<bool> IsReputationWarningShown{this, "IsReputationWarningShown"};
+    Property<std::int64_t> IdleCurrencyStock{this, "IdleCurrencyStock"};
+    Property<std::string> IdleCurrencyStockString{this, "IdleCurrencyStockString"};
+    Property<std::int64_t> SoftCurrencyStock{this, "SoftCurrencyStock"};
+    Property<std::int64_t> HardCurrencyStock{this, "HardCurrencyStock"};
+    Property<bool> BoostSoftCurrencyIsActive{this, "BoostSoftCurrencyIsActive"};
+    Property<double> BoostSoftCurrencyValue{this, "BoostSoftCurrencyValue"};
+    Property<std::string> BoostSoftCurrencyValueString{this, "BoostSoftCurrencyValueString"};
+    Property<bool> BoostHardCurrencyIsActive{this, "BoostHardCurrencyIsActive"};
+    Property<double> BoostHardCurrencyValue{this, "BoostHardCurrencyValue"};
+    Property<std::string> BoostHardCurrencyValueString{this, "BoostHardCurrencyValueString"};
+    Property<const Sprite*> SoftCurrencySprite{this, "SoftCurrencySprite"};
+    Property<const Sprite*> HardCurrencySprite{this, "HardCurrencySprite"};
+    Property<bool> ReputationGainsIsActive{this, "ReputationGainsIsActive"};
+    Property<bool> HcSponsorActive{this, "HcSponsorActive"};
+    Property<IssueButtons*> CargoIssueButtonContexts{this, "CargoIssueButtonContexts"};
+    Collection<GainNotice> ReputationGains{this, "ReputationGains"};
+    Collection<std::shared_ptr<HudCompanyContext>> Companies{this, "Companies"};
+    Property<bool> IsObjectiveMenuButtonShown{this, "IsObjectiveMenuButtonShown"};
+    Property<bool> IsObjectiveMenuWarningShown{this, "IsObjectiveMenuWarningShown"};
+
+    Event<> ExitSelected;
+    Event<> OpenDevelopmentMenuSelected;
+    Event<> OpenSettingsSelected;
+    Event<> OpenBoostMenuSelected;
+    Event<> OpenWorldMapSelected;
+    Event<> OpenReputationDescriptionSelected;
+    Event<> OpenReputationScreenSelected;
+    Event<> OpenRainbowBoosterMenuSelected;
+    Event<> OpenObjectiveMenuSelected;
+    Event<> OpenHcSponsorMenuSelected;
+    /// Carries whether a video doubled the gains.
+    Event<bool> IdleCashGained;
+
+    Operation Exit{this, "Exit", ExitSelected};
+    Operation OpenDevelopmentMenu{this, "OpenDevelopmentMenu", OpenDevelopmentMenuSelected};
+    Operation OpenSettingsMenu{this, "OpenSettingsMenu", OpenSettingsSelected};
+    Operation OpenBoostMenu{this, "OpenBoostMenu", OpenBoostMenuSelected};
+    Operation OpenWorldMap{this, "OpenWorldMap", OpenWorldMapSelected};
+    Operation OpenReputationDescription{this, "OpenReputationDescription", OpenReputationDescriptionSelected};
+    Operation OpenReputationScreen{this, "OpenReputationScreen", OpenReputationScreenSelected};
+    Operation OpenRainbowBoosterMenu{this, "OpenRainbowBoosterMenu", OpenRainbowBoosterMenuSelected};
+    Operation OpenObjectiveMenu{this, "OpenObjectiveMenu", OpenObjectiveMenuSelected};
+    Operation OpenHcSponsorMenu{this, "OpenHcSponsorMenu", OpenHcSponsorMenuSelected};
+};
+
+} // namespace quayvale::location_ui

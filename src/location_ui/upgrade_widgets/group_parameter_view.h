@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/mvc/view.h"
+#include "playfield/vehicles/update_item_param.h"
+#include "shell/icons/icon_provider.h"
+#include "state/localization/localization.h"
+
+namespace quayvale::location_ui {
+
+/// One stat on the upgrade screen: its icon, its value with the unit, and how far it has come now and after the
+/// upgrade.
+class GroupParameterView final : public View {
+public:
+    void Describe(Fields& fields) override;
+    void Set(const playfield::UpdateItemParam& stat);
+
+private:
+    std::string UnitText(const std::string& key) const;
+
+    Inject<shell::IIconProvider> _icons{this};
+    Inject<state::ILocalizationController> _localization{this};
+    Handle<Image> _image;
+    Handle<Text> _valueText;
+    Handle<Image> _progress;
+    Handle<Image> _boostedProgress;
+};
+
+} // namespace quayvale::location_ui

@@ -1,5 +1,6 @@
 #include "engine/assets/registry.h"
 #include "engine/assets/resources.h"
+#include "engine/assets/template.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/platform/time.h"

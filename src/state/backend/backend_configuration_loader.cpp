@@ -4,7 +4,6 @@
 #include "engine/platform/application.h"
 #include "state/backend/backend_api_client.h"
 #include "state/backend/rest.h"
-#include "state/config/configuration_provider.h"
 
 namespace quayvale::state {
 

@@ -1,3 +1,9 @@
+#pragma once
+
+#include "engine/scene/scene_object.h"
+#include "framework/mvc/context_signals.h"
+#include "state/config/configuration_provider.h"
+
 namespace quayvale::state {
 
 /// Fetches the sheets of a development build from the game's back end.

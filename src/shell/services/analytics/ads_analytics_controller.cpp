@@ -2,6 +2,8 @@
 
 #include "engine/core/math.h"
 #include "engine/platform/time.h"
+#include "shell/services/analytics/analytics.h"
+#include "shell/services/reachability/reachability.h"
 #include "state/model/game_state.h"
 
 namespace quayvale::shell {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "state/config/level_index_collection.h"
 #include "state/model/currency.h"
 
 namespace quayvale::cargo {

@@ -5,14 +5,11 @@
 #include "engine/animation/curve.h"
 #include "framework/mvc/view.h"
 #include "playfield/interaction/interactable.h"
+#include "shell/gui/view_registry.h"
 
 namespace quayvale::inline engine {
 class Animator;
 } // namespace quayvale::inline engine
-
-namespace quayvale::shell {
-class IViewRegistry;
-} // namespace quayvale::shell
 
 namespace quayvale::cargo {
 
@@ -28,6 +25,8 @@ class CargoProviderConveyorMediator final : public View,
                                             public economy::IUpgradableEntityView,
                                             public playfield::IInteractable {
 public:
+    using Interfaces = shell::ViewInterfaces<economy::IUpgradableEntityView, playfield::IInteractable>;
+
     void Describe(Fields& fields) override;
     void Initialize(ICargoProviderConveyorController& controller);
 
@@ -77,7 +76,7 @@ private:
     AnimationCurve _cargoRotatingCurve;
     Handle<Animator> _warningAnimator;
 
-    ICargoProviderConveyorController* _controller = nullptr;
+    Handle<ICargoProviderConveyorController> _controller;
     /// Both in the order of the graph's walk, from the output end. They open from the other end.
     std::vector<CargoGraphNode*> _gatePoints;
     std::vector<CargoGraphNode*> _beltPoints;

@@ -7,6 +7,7 @@
 #include "playfield/interaction/cargo_receiver_view.h"
 #include "playfield/interaction/draggable.h"
 #include "playfield/interaction/interactable.h"
+#include "shell/gui/view_registry.h"
 
 namespace quayvale::inline engine {
 class MeshRenderer;
@@ -16,10 +17,6 @@ namespace quayvale::inline framework {
 class BezierPath;
 } // namespace quayvale::inline framework
 
-namespace quayvale::shell {
-class IViewRegistry;
-} // namespace quayvale::shell
-
 namespace quayvale::cargo {
 
 class CargoEmblem;
@@ -28,12 +25,14 @@ class ICargoViewConfigurationProvider;
 class ICargoViewLookup;
 
 /// One look of a receiver conveyor. It draws its cargo in, glows under cargo that it would take and shakes when it
-/// refuses. It enters the view registry when it is first shown.
+/// refuses. It is in the view registry while it is the look on show.
 class CargoReceiverView final : public View,
                                 public playfield::ICargoReceiverView,
                                 public playfield::IDraggableObjectHoverProcessor,
                                 public playfield::IInteractable {
 public:
+    using Interfaces = shell::ViewInterfaces<playfield::ICargoReceiverView, playfield::IInteractable>;
+
     void Describe(Fields& fields) override;
     void AttachTo(ICargoReceiverConveyorModel& model);
 
@@ -58,7 +57,6 @@ private:
     void Shake();
     void SetBodyColor(const Color& color);
 
-    Inject<shell::IViewRegistry> _viewRegistry{this};
     Inject<ICargoViewLookup> _cargoViews{this};
     Inject<ICargoViewConfigurationProvider> _looks{this};
     Inject<CargoReceiveFailedSignal> _receiveFailed{this};
@@ -86,6 +84,8 @@ class CargoReceiverViewComposite final : public View,
                                          public playfield::ICargoReceiverView,
                                          public economy::IUpgradableEntityView {
 public:
+    using Interfaces = shell::ViewInterfaces<playfield::ICargoReceiverView, economy::IUpgradableEntityView>;
+
     void Describe(Fields& fields) override;
     void AttachTo(ICargoReceiverConveyorModel& model);
 

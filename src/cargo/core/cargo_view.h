@@ -4,6 +4,7 @@
 #include "engine/animation/curve.h"
 #include "framework/mvc/view.h"
 #include "playfield/interaction/draggable.h"
+#include "shell/gui/view_registry.h"
 
 namespace quayvale::inline engine {
 class BoxCollider;
@@ -12,6 +13,7 @@ class MeshRenderer;
 
 namespace quayvale::cargo {
 
+class CargoEmblem;
 struct CargoGroupConfiguration;
 
 /// What the player sees of one piece of cargo. Its holder's view decides where it stands, and goes on doing so while it
@@ -19,8 +21,12 @@ struct CargoGroupConfiguration;
 /// A drag that ends in a new holder is followed by a drop, in which the body catches up with the view.
 class CargoView final : public View, public playfield::IDraggableObject {
 public:
+    using Interfaces = shell::ViewInterfaces<playfield::IDraggableObject>;
+
     /// Where a view waits, out of sight, while no holder shows it.
     static constexpr Vec3 ParkingPosition{-1000, -1000, 0};
+    /// From the surface that cargo lies on to its origin.
+    static constexpr Vec3 RideHeight{0, 0.5f, 0};
 
     void Describe(Fields& fields) override;
     void Initialize(CargoPtr cargo, const CargoGroupConfiguration& group);
@@ -35,7 +41,7 @@ public:
 
     Vec3 BodyPosition() const;
     Vec3 BodyLocalScale() const;
-    /// Holds until the view's next frame.
+    /// Holds for this frame only.
     void SetBodyLocalScale(const Vec3& scale);
 
     bool CanBeDragged() const override;
@@ -57,7 +63,8 @@ public:
     void SetIsRotationOnDrop(bool isRotationOnDrop) { _isRotationOnDrop = isRotationOnDrop; }
 
     Color TypeColor() const { return _typeColor; }
-    void SetTypeColor(const Color& color);
+    /// Takes the colour and emblem of the cargo's new type.
+    void ShowChangedType(const CargoGroupConfiguration& group);
     Color BodyColor() const { return _bodyColor; }
     bool RainbowBoostVisualization() const { return _rainbowBoostVisualization; }
     void SetRainbowBoostVisualization(bool isShown) { _rainbowBoostVisualization = isShown; }
@@ -71,6 +78,8 @@ private:
     void StartDrop();
     void FollowDrag(float deltaTime);
     void Drop(float deltaTime);
+    void ShowType(const CargoGroupConfiguration& group, float lightening);
+    Vec3 DragPoint() const { return _dragPosition + _bodyOffset + _bodyDragOffset; }
     void RefreshColor();
 
     Vec3 _bodyOffset{};
@@ -79,6 +88,8 @@ private:
     Handle<MeshRenderer> _bodyRenderer;
     Handle<MeshRenderer> _ghostRenderer;
     Handle<MeshRenderer> _outlineRenderer;
+    Handle<CargoEmblem> _emblem;
+    Handle<SceneObject> _scannedMark;
     float _animationDuration = 2;
     AnimationCurve _dropAnimationXZ;
     AnimationCurve _dropAnimationY;
@@ -91,6 +102,8 @@ private:
     CargoPtr _model;
     Handle<BoxCollider> _collider;
     Vec3 _initialBodyScale{1};
+    bool _isBodyScaleHeld = false;
+    bool _isBodyAtRest = false;
     Color _typeColor;
     Color _bodyColor = Color::Clear();
     bool _rainbowBoostVisualization = false;
@@ -105,6 +118,8 @@ private:
     bool _isAnimating = false;
     bool _isRotationOnDrop = false;
     float _animationTime = 0;
+    int _frameOfAnimationStart = 0;
+    Quat _rotationBeforeDrop = NoRotation;
 
     Event<playfield::IDraggableObject*> _forceBreakDrag;
     Event<CargoView*> _destroyed;

@@ -1,7 +1,12 @@
 #pragma once
 
 #include "economy/upgrades/cost_type.h"
+#include "state/config/level_index_collection.h"
 #include "state/model/currency.h"
+
+namespace quayvale::state {
+class Columns;
+} // namespace quayvale::state
 
 namespace quayvale::cargo {
 
@@ -12,6 +17,11 @@ BOOST_DEFINE_ENUM_CLASS(CraneType, DefaultCrane, LogisticsBoxCrane, LogisticsCon
 /// The columns of a segment's sheet that describe one group of cranes. Lists go by the crane's level unless they say
 /// otherwise, and speeds are per second.
 struct CraneConfiguration {
+    /// The single crane of a segment, from the columns that begin with "Crane".
+    void Describe(state::Columns& columns);
+    /// A centre's one or two container cranes, from those that begin with "ContainerCrane". They need no operating time.
+    void DescribeContainerCranes(state::Columns& columns);
+
     int ModelCount = 0;
     state::LevelIndexCollection CraneIndexCollection;
     std::vector<std::vector<state::Currency>> CraneUpdateCost;

@@ -19,6 +19,12 @@ public:
     float Range(float low, float high);
     float Value() { return Range(0.0f, 1.0f); }
 
+    /// One of the items, each as likely as the next. Throws if there are none.
+    template <class List>
+    typename List::value_type Pick(const List& items) {
+        return items.at(Range(0, static_cast<int>(items.size())));
+    }
+
 private:
     std::uint64_t Next();
 

@@ -1,0 +1,78 @@
+#include "cargo/core/cargo_view_configuration_provider.h"
+
+#include "engine/assets/registry.h"
+#include "engine/assets/resources.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace quayvale::cargo {
+namespace {
+
+constexpr std::string_view GroupsPath = "Playfield/Common/CargoGroupConfiguration";
+constexpr std::string_view AssetsPath = "Playfield/Common/CargoAssetConfiguration";
+
+struct CargoGroupConfigurationCollection final : Asset {
+    void Describe(Fields& fields) override { fields.Required("cargoGroups", CargoGroups); }
+
+    std::vector<CargoGroupConfiguration> CargoGroups;
+};
+
+struct CargoAssetConfigurationCollection final : Asset {
+    void Describe(Fields& fields) override { fields.Required("viewConfigurations", Configurations); }
+
+    std::vector<CargoAssetConfiguration> Configurations;
+};
+
+const AssetType<CargoGroupConfigurationCollection> groupsType;
+const AssetType<CargoAssetConfigurationCollection> assetsType;
+
+template <class Collection>
+const Collection& Load(std::string_view path) {
+    const Collection* collection = Resources::Load<Collection>(path);
+    if (collection == nullptr) {
+        throw std::runtime_error(fmt::format("CargoViewConfigurationProvider: {} is missing", path));
+    }
+    return *collection;
+}
+
+template <class Entry>
+const Entry& Find(const std::vector<Entry>& entries, std::string Entry::*key, std::string_view type,
+                  std::string_view path) {
+    const auto entry = std::ranges::find(entries, type, key);
+    if (entry == entries.end()) {
+        throw std::out_of_range(fmt::format("CargoViewConfigurationProvider: {} does not list \"{}\"", path, type));
+    }
+    return *entry;
+}
+
+} // namespace
+
+void CargoGroupConfiguration::Describe(Fields& fields) {
+    fields.Required("type", Type);
+    fields.Required("usualColor", UsualColor);
+    fields("emblem", Emblem);
+}
+
+void CargoAssetConfiguration::Describe(Fields& fields) {
+    fields.Required("group", Group);
+    fields.Required("viewTemplates", ViewTemplates);
+    fields.Required("specialViewTemplates", SpecialViewTemplates);
+}
+
+const CargoGroupConfiguration& CargoViewConfigurationProvider::GetGroupConfiguration(std::string_view type) {
+    if (_groups == nullptr) {
+        _groups = &Load<CargoGroupConfigurationCollection>(GroupsPath).CargoGroups;
+    }
+    return Find(*_groups, &CargoGroupConfiguration::Type, type, GroupsPath);
+}
+
+const CargoAssetConfiguration& CargoViewConfigurationProvider::GetViewConfiguration(std::string_view group) {
+    if (_assets == nullptr) {
+        _assets = &Load<CargoAssetConfigurationCollection>(AssetsPath).Configurations;
+    }
+    return Find(*_assets, &CargoAssetConfiguration::Group, group, AssetsPath);
+}
+
+} // namespace quayvale::cargo

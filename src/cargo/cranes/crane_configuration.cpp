@@ -1,0 +1,43 @@
+#include "cargo/cranes/crane_configuration.h"
+
+#include "state/config/columns.h"
+
+namespace quayvale::cargo {
+namespace {
+
+constexpr int MostLevels = 100;
+constexpr int MostContainerCranes = 2;
+
+void DescribeGroup(state::Columns& columns, CraneConfiguration& cranes, int mostCranes) {
+    columns("CraneModelCount", cranes.ModelCount, {.min = 1, .max = mostCranes});
+    columns("CraneUpdateLevel", cranes.CraneIndexCollection);
+    columns("CraneUpdateCost", cranes.CraneUpdateCost);
+    columns("CraneUnlockCost", cranes.CraneUnlockPrice);
+    columns("CraneLevelIdleGain", cranes.CraneIdleGains);
+    columns("CraneIdleGainMultiplier", cranes.CraneIdleGainMultiplier);
+    columns("CraneType", cranes.CraneType);
+    columns("CraneMoveSpeed", cranes.CraneBodyMoveSpeed);
+    columns("CraneArrowMoveSpeed", cranes.CraneArrowMoveSpeed, {.maxRows = MostLevels});
+    columns("CraneArmMoveSpeed", cranes.CraneHookMoveSpeed);
+    columns("CraneTowerRotatingSpeed", cranes.CraneTowerRotatingSpeed);
+    columns("CraneIsUpdatingReceivability", cranes.IsUpdatingReceivability);
+}
+
+} // namespace
+
+void CraneConfiguration::Describe(state::Columns& columns) {
+    DescribeGroup(columns, *this, 1);
+    columns("CraneTimeAddEntryMaxDurationHours", CraneTimeAddEntryMaxDurationHours);
+    columns("CraneTimeAddEntryOneDurationMinutes", CraneTimeAddEntryOneDurationMinutes);
+    columns("CraneTimeAddEntryType", CraneTimeAddEntryTypes);
+    columns("CraneTimeAddEntryPrice", CraneTimeAddEntryPrice);
+    columns("CraneIsDisabled", IsCraneDisabled);
+}
+
+void CraneConfiguration::DescribeContainerCranes(state::Columns& columns) {
+    state::Columns containerColumns = columns.WithPrefix("Container");
+    DescribeGroup(containerColumns, *this, MostContainerCranes);
+    columns("CraneIsDisabled", IsCraneDisabled);
+}
+
+} // namespace quayvale::cargo

@@ -22,8 +22,8 @@ public:
                                const CargoProviderConveyorConfiguration& configuration,
                                state::IOfferFactory& offerFactory, std::function<bool()> offerRequirement)
         : _configuration(configuration), _offerFactory(offerFactory),
-          _upgrades(saved.LevelState, configuration.CargoConveyorIndexCollection, configuration.CargoConveyorUpgradeCost,
-                    _offerFactory) {
+          _upgrades(saved.LevelState, configuration.CargoConveyorIndexCollection,
+                    configuration.CargoConveyorUpgradeCost, _offerFactory) {
         _offerFactory.AddInnerRequirements(std::move(offerRequirement)).AddMetaInformation("CargoProviderConveyor");
         _upgrades.AddStat("Capacity_Gates", configuration.CargoConveyorGatesCount);
         _upgrades.AddStat("Capacity", configuration.CargoConveyorCapacity);
@@ -199,7 +199,9 @@ private:
 
     void FreeGateOf(const CargoPtr& cargo) { std::ranges::replace(_gates, cargo, CargoPtr()); }
 
-    CargoPtr GenerateCargo() { return _cargoController->CreateCargoModel(_balancing->GenerateBalancedType(true), false); }
+    CargoPtr GenerateCargo() {
+        return _cargoController->CreateCargoModel(_balancing->GenerateBalancedType(true), false);
+    }
 
     void ReportFull(bool isFull) {
         _model->SetIsCargoIssueAppears(isFull);

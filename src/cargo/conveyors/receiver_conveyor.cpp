@@ -21,11 +21,12 @@ using state::DragType;
 /// One intake, with the cargo that it is drawing in. Only its level is saved.
 class CargoReceiverConveyorModel final : public ICargoReceiverConveyorModel {
 public:
-    CargoReceiverConveyorModel(state::CargoReceiverConveyorState& saved, const CargoReceiverConfiguration& configuration,
-                               state::IOfferFactory& offerFactory, const state::IBoosterController& boosters)
+    CargoReceiverConveyorModel(state::CargoReceiverConveyorState& saved,
+                               const CargoReceiverConfiguration& configuration, state::IOfferFactory& offerFactory,
+                               const state::IBoosterController& boosters)
         : _index(saved.Index), _configuration(configuration), _boosters(boosters), _offerFactory(offerFactory),
-          _upgrades(saved.LevelState, configuration.CargoReceiverIndexCollection, configuration.CargoReceiverUpgradeCost,
-                    _offerFactory) {
+          _upgrades(saved.LevelState, configuration.CargoReceiverIndexCollection,
+                    configuration.CargoReceiverUpgradeCost, _offerFactory) {
         _offerFactory.AddMetaInformation(fmt::format("CargoReceiverConveyor{}", _index + 1));
         _upgrades.AddStat("DurationProcess", configuration.CargoReceiverConsumptionDuration);
         _upgrades.OfferNextLevel();
@@ -113,13 +114,14 @@ private:
 /// Runs a segment's intakes and pays for what they take.
 class CargoReceiverConveyorController final : public ICargoReceiverController, public Injectable {
 public:
-    void Initialize(state::CargoReceiverConveyorStateCollection& states, const CargoReceiverConfiguration& configuration,
-                    state::IOfferFactory& offerFactory) override {
+    void Initialize(state::CargoReceiverConveyorStateCollection& states,
+                    const CargoReceiverConfiguration& configuration, state::IOfferFactory& offerFactory) override {
         const int count = std::max(configuration.CargoReceiverModelCount, 0);
         for (auto surplus = std::ssize(states.States); surplus > count; --surplus) {
-            Log::Error("CargoReceiverConveyorController: Phase {} removed, because it exceeds expected entity count {}. "
-                       "Shouldn't happen normally.",
-                       surplus, count);
+            Log::Error(
+                "CargoReceiverConveyorController: Phase {} removed, because it exceeds expected entity count {}. "
+                "Shouldn't happen normally.",
+                surplus, count);
         }
         states.States.resize(count);
 

@@ -88,7 +88,8 @@ void CargoReceiverView::OnFrame() {
     }
     for (const CargoConsumptionProcess& process : _model->ConsumptionProcesses()) {
         if (CargoView* view = _cargoViews->FindView(process.CargoModel)) {
-            view->SetPosition(_cargoConsumptionPath->GetPointAt(_cargoConsumptionAnimationCurve.Evaluate(process.Progress)));
+            view->SetPosition(
+                _cargoConsumptionPath->GetPointAt(_cargoConsumptionAnimationCurve.Evaluate(process.Progress)));
         }
     }
     if (!_model->ConsumptionProcesses().empty()) {
@@ -187,9 +188,10 @@ void CargoReceiverViewComposite::ChooseVariant() {
     const int index = _conveyorModel->VariantIndex();
     const int count = static_cast<int>(_receiverVariants.size());
     if (index >= count) {
-        Log::Error("CargoReceiverViewComposite: Requested variant index {} can't be selected from receiverVariants array "
-                   "of size {}",
-                   index, count);
+        Log::Error(
+            "CargoReceiverViewComposite: Requested variant index {} can't be selected from receiverVariants array "
+            "of size {}",
+            index, count);
     }
     const Handle<CargoReceiverView>& chosen = _receiverVariants[Clamp(index, 0, count - 1)];
     if (chosen == _activeCargoReceiver) {

@@ -27,7 +27,8 @@ CargoView* CargoMediator::FindView(const CargoPtr& cargo) const {
 void CargoMediator::CreateView(const CargoPtr& cargo) {
     const CargoGroupConfiguration& group = _looks->GetGroupConfiguration(cargo->CargoType());
     const CargoAssetConfiguration& assets = _looks->GetViewConfiguration(group.Type);
-    const Template* look = Random::Shared().Pick(cargo->IsSpecial() ? assets.SpecialViewTemplates : assets.ViewTemplates);
+    const Template* look =
+        Random::Shared().Pick(cargo->IsSpecial() ? assets.SpecialViewTemplates : assets.ViewTemplates);
 
     auto& view = look->Instantiate<CargoView>(_root.Get());
     view.SetPosition(CargoView::ParkingPosition);

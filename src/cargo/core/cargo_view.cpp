@@ -188,7 +188,8 @@ void CargoView::Drop(float deltaTime) {
         _bodyTransform->SetRotation(glm::slerp(_rotationBeforeDrop, Rotation(), fall));
     }
     if (!_isBodyScaleHeld) {
-        const Vec3 squash{_transformX.Evaluate(progress), _transformY.Evaluate(progress), _transformZ.Evaluate(progress)};
+        const Vec3 squash{_transformX.Evaluate(progress), _transformY.Evaluate(progress),
+                          _transformZ.Evaluate(progress)};
         const bool isManual = _dragType == state::DragType::Manual;
         const float size = isManual ? Lerp(ManualDragScale, 1.0f, _manualSizeChange.Evaluate(progress)) : 1;
         _bodyTransform->SetLocalScale(_initialBodyScale * squash * size);
@@ -205,7 +206,8 @@ void CargoView::RefreshColor() {
     Color color = _typeColor;
     if (_rainbowBoostVisualization) {
         const Vec3 position = Position();
-        color = _rainbowGradient.Evaluate(Repeat(Time::GameSeconds() + (position.x + position.z) * RainbowCyclesPerUnit, 1));
+        color = _rainbowGradient.Evaluate(
+            Repeat(Time::GameSeconds() + (position.x + position.z) * RainbowCyclesPerUnit, 1));
     }
     if (std::exchange(_bodyColor, color) != color) {
         _bodyRenderer->MainMaterial().color = color;

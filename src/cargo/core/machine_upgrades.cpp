@@ -16,7 +16,8 @@ void MachineUpgrades::OfferNextLevel() {
         return;
     }
     _offer = _offerFactory.CreateOffer(Current(_prices), {this, &MachineUpgrades::Upgrade});
-    _offer->AddMetaInformation(fmt::format("Upgrade.Major{}.Minor{}", _levelModel.MajorLevel(), _levelModel.MinorLevel()));
+    _offer->AddMetaInformation(
+        fmt::format("Upgrade.Major{}.Minor{}", _levelModel.MajorLevel(), _levelModel.MinorLevel()));
 }
 
 void MachineUpgrades::AddStat(std::string iconId, std::function<float(int)> valueAt) {

@@ -32,7 +32,8 @@ public:
 
     template <class Number>
     void AddStat(std::string iconId, const std::vector<Number>& column) {
-        AddStat(std::move(iconId), [&column](int level) { return static_cast<float>(state::RowOrLast(column, level)); });
+        AddStat(std::move(iconId),
+                [&column](int level) { return static_cast<float>(state::RowOrLast(column, level)); });
     }
 
     void AddStat(std::string iconId, std::function<float(int level)> valueAt);

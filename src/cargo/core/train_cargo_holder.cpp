@@ -83,7 +83,8 @@ CargoList TrainCargoHolder::GetReleasebleCargo(DragType dragType) const {
 }
 
 TrainSlot* TrainCargoHolder::FindSlotFor(const CargoPtr& cargo, DragType dragType) const {
-    const auto slot = std::ranges::find_if(_slots, [&](const auto& it) { return it->CanReceiveCargo(cargo, dragType); });
+    const auto slot =
+        std::ranges::find_if(_slots, [&](const auto& it) { return it->CanReceiveCargo(cargo, dragType); });
     return slot != _slots.end() ? slot->get() : nullptr;
 }
 

@@ -19,7 +19,8 @@ BOOST_DEFINE_ENUM_CLASS(CraneType, DefaultCrane, LogisticsBoxCrane, LogisticsCon
 struct CraneConfiguration {
     /// The single crane of a segment, from the columns that begin with "Crane".
     void Describe(state::Columns& columns);
-    /// A centre's one or two container cranes, from those that begin with "ContainerCrane". They need no operating time.
+    /// A centre's one or two container cranes, from those that begin with "ContainerCrane". They need no operating
+    /// time.
     void DescribeContainerCranes(state::Columns& columns);
 
     int ModelCount = 0;

@@ -71,7 +71,9 @@ public:
 
     Event<>& IdleValueChanged() override { return _idleValueChanged; }
     std::vector<Currency> GetIdleCurrency() const override { return _idleGains->GetIdleCurrency(); }
-    std::vector<Currency> GetIdleCurrency(Ticks idleTime) const override { return _idleGains->GetIdleCurrency(idleTime); }
+    std::vector<Currency> GetIdleCurrency(Ticks idleTime) const override {
+        return _idleGains->GetIdleCurrency(idleTime);
+    }
 
     std::vector<Currency> GetIdleCurrency(economy::UpgradedModels upgraded) const override {
         return _idleGains->GetIdleCurrency(upgraded);
@@ -83,7 +85,8 @@ private:
             states.States.emplace_back();
         }
         if (std::ssize(states.States) > count) {
-            Log::Error("CraneController: expected crane states count is {}, but existing {}", count, states.States.size());
+            Log::Error("CraneController: expected crane states count is {}, but existing {}", count,
+                       states.States.size());
         }
     }
 

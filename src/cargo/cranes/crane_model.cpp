@@ -88,8 +88,8 @@ std::vector<Currency> CraneModel::GetIdleCurrency(Ticks idleTime) const {
 
 void CraneModel::OfferUnlock(int index) {
     const auto& prices = _configuration.CraneUnlockPrice;
-    _unlockOffer = _offerFactory.CreateOffer(prices.empty() ? Currency::FallbackCurrencyArray() : RowOrLast(prices, index),
-                                             {this, &CraneModel::Unlock});
+    _unlockOffer = _offerFactory.CreateOffer(
+        prices.empty() ? Currency::FallbackCurrencyArray() : RowOrLast(prices, index), {this, &CraneModel::Unlock});
     _unlockOffer->AddMetaInformation("Unlock");
 }
 

@@ -41,7 +41,9 @@ public:
     cargo::CraneType CraneType() const override { return _configuration.CraneType; }
     bool IsUnlock() const override;
     bool IsEnabled() const override { return _isEnabled; }
-    std::shared_ptr<state::IOffer> CurrentOffer() const override { return IsUnlock() ? _upgrades.Offer() : _unlockOffer; }
+    std::shared_ptr<state::IOffer> CurrentOffer() const override {
+        return IsUnlock() ? _upgrades.Offer() : _unlockOffer;
+    }
 
     Ticks ActivationTimeLeft() const override;
     void SetActivationTimeLeft(Ticks time) override;

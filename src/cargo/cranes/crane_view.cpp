@@ -107,7 +107,8 @@ std::shared_ptr<state::IOffer> CraneView::UpgradeOffer() const {
 }
 
 bool CraneView::IsWarningShown() const {
-    return _model->IsUnlock() && _model->Configuration().CraneTimeAddEntryMaxDurationHours > 0 && !_model->IsActivated();
+    return _model->IsUnlock() && _model->Configuration().CraneTimeAddEntryMaxDurationHours > 0 &&
+           !_model->IsActivated();
 }
 
 /// Answers whether the rest of the crane may move. The handlers of its events may set another target, so the state is

@@ -28,13 +28,15 @@ private:
 /// Pays a cargo's whole value, one sum for each currency.
 class RewardCargoCommand final : public CargoPaymentCommand {
 private:
-    std::vector<state::Currency> AmountsDue(const ICargoModel& cargo, state::CurrencySourceContext source) const override;
+    std::vector<state::Currency> AmountsDue(const ICargoModel& cargo,
+                                            state::CurrencySourceContext source) const override;
 };
 
 /// Pays a cargo's manual bonuses, each by itself.
 class RewardCargoManualOnlyCommand final : public CargoPaymentCommand {
 private:
-    std::vector<state::Currency> AmountsDue(const ICargoModel& cargo, state::CurrencySourceContext source) const override;
+    std::vector<state::Currency> AmountsDue(const ICargoModel& cargo,
+                                            state::CurrencySourceContext source) const override;
 };
 
 } // namespace quayvale::cargo

@@ -1,1 +1,26 @@
-int main() {}
+#include "engine/platform/command_line.h"
+#include "engine/platform/desktop/desktop.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <random>
+
+int main(int argumentCount, char** arguments) {
+    using namespace quayvale;
+    try {
+        std::optional<CommandLine> line = CommandLine::Parse({arguments, arguments + argumentCount}, "quayvale",
+                                                             "Quayvale, an idle game of trucks, ships and trains.");
+        if (line) {
+            if (line->options.dataFolder.empty()) {
+                line->options.dataFolder = DefaultDataFolder();
+            }
+            line->options.seed = std::random_device()();
+            RunOnDesktop(line->options, line->screenSize);
+        }
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "quayvale: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

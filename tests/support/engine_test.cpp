@@ -3,7 +3,6 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/template.h"
 
-#include <cstdlib>
 #include <fstream>
 
 namespace quayvale::test {
@@ -12,19 +11,6 @@ namespace {
 constexpr int FramesPerSecond = 60;
 
 } // namespace
-
-TemporaryFolder::TemporaryFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "quayvale-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::system_error(errno, std::generic_category(), "Cannot create " + pattern);
-    }
-    _path = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(_path, ignored);
-}
 
 EngineTest::EngineTest() {
     Log::SetPrintedLevel(LogLevel::Exception);

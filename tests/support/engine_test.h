@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/log.h"
+#include "engine/core/temporary_folder.h"
 #include "engine/platform/application.h"
 #include "engine/platform/host.h"
 #include "engine/scene/scene.h"
@@ -9,20 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace quayvale::test {
-
-/// A folder that is removed with everything in it.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    ~TemporaryFolder();
-
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
 
 /// A running engine with the shipped assets, an empty scene, an empty data folder and a virtual clock.
 /// The test fails if an error or exception is logged that it does not take with `TakeErrors`.

@@ -79,12 +79,16 @@ struct Resources::Store {
         return *file.written;
     }
 
-    const Element& Expanded(File& file) {
+    Element Expand(const Element& written) {
         if (!expander) {
             expander = MakeExpander();
         }
+        return expander->Expand(written);
+    }
+
+    const Element& Expanded(File& file) {
         if (!file.expanded) {
-            file.expanded = expander->Expand(Written(file));
+            file.expanded = Expand(Written(file));
         }
         return *file.expanded;
     }
@@ -166,6 +170,10 @@ std::optional<TextResource> Resources::LoadText(std::string_view path) {
 std::optional<std::filesystem::path> Resources::FindFile(std::string_view path, std::string_view extension) {
     const File* file = CurrentStore().Find(path, extension);
     return file != nullptr ? std::optional(file->location) : std::nullopt;
+}
+
+Element Resources::Expand(const Element& written) {
+    return CurrentStore().Expand(written);
 }
 
 std::vector<std::string> Resources::ValidateAll() {

@@ -8,6 +8,7 @@
 
 namespace quayvale::inline engine {
 
+struct Element;
 class Asset;
 class Sprite;
 class Template;
@@ -48,6 +49,9 @@ public:
 
     /// The file behind a path, for loaders of other kinds. The extension includes its dot.
     static std::optional<std::filesystem::path> FindFile(std::string_view path, std::string_view extension);
+
+    /// Carries out the includes and expressions of an element that comes from no file. For tools.
+    static Element Expand(const Element& written);
 
     /// Loads and validates every template and data asset, and answers the mistakes found.
     static std::vector<std::string> ValidateAll();

@@ -9,11 +9,13 @@ namespace quayvale::inline engine {
 /// With these defaults, and the sky's, a sunlit level surface shows about the colour it was given.
 class Light final : public Component {
 public:
+    static constexpr Color Daylight{1, 0.95f, 0.84f, 1};
+
     static Light* Main();
 
     void Describe(Fields& fields) override;
 
-    Color color{1, 0.95f, 0.84f, 1};
+    Color color = Daylight;
     float intensity = 1;
 
 private:

@@ -8,6 +8,9 @@ namespace quayvale::inline engine {
 
 class Sprite;
 
+/// A sprite, or without one a soft dot, rasterised at the next of a few sizes. For pictures whose size keeps changing.
+SharedBitmap PictureAtAbout(const Sprite* sprite, const Vec2& pixels);
+
 /// A flat, unlit picture in the world, centred on its object. It is read by a viewer who faces the object's +z, so
 /// `rotation="90 0 0"` lays it on the ground.
 class WorldPicture : public Component {
@@ -21,7 +24,7 @@ public:
     void Describe(Fields& fields) override;
 
     /// Rasterises if need be, so only the renderer asks.
-    virtual Image CurrentImage() = 0;
+    virtual Image CurrentImage(float pixelsPerUnit) = 0;
 
     Color color;
     bool faceCamera = false;
@@ -34,7 +37,7 @@ private:
 class SpriteRenderer final : public WorldPicture {
 public:
     void Describe(Fields& fields) override;
-    Image CurrentImage() override;
+    Image CurrentImage(float pixelsPerUnit) override;
 
     const Sprite* sprite = nullptr;
     Vec2 size{1};
@@ -44,7 +47,7 @@ public:
 class WorldText final : public WorldPicture {
 public:
     void Describe(Fields& fields) override;
-    Image CurrentImage() override;
+    Image CurrentImage(float pixelsPerUnit) override;
 
     const std::string& Text() const { return _text; }
     void SetText(std::string text);
@@ -52,6 +55,7 @@ public:
 private:
     std::string _text;
     float _fontSize = 1;
+    int _rasterisedAt = 0;
     SharedBitmap _bitmap;
 };
 

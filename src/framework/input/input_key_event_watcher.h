@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/binding/bindable.h"
 #include "engine/core/event.h"
-#include "engine/scene/component.h"
 #include "framework/input/input_state.h"
 
 namespace quayvale::inline framework {
 
 /// Lets a screen react to one key, which it then keeps from the screens below.
-class InputKeyEventWatcher final : public Component, public IInputReader {
+class InputKeyEventWatcher final : public Bindable, public IInputReader {
 public:
     void Describe(Fields& fields) override;
     void UpdateInput(IInputState& state) override;
@@ -16,6 +16,7 @@ public:
 
 private:
     KeyCode _keyDownCode = KeyCode::None;
+    BoundOperation _onKeyDown;
 };
 
 } // namespace quayvale::inline framework

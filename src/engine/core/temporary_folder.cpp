@@ -1,0 +1,20 @@
+#include "engine/core/temporary_folder.h"
+
+#include <cstdlib>
+
+namespace quayvale::inline engine {
+
+TemporaryFolder::TemporaryFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "quayvale-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) {
+        throw std::system_error(errno, std::generic_category(), "Cannot create " + pattern);
+    }
+    _path = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(_path, ignored);
+}
+
+} // namespace quayvale::inline engine

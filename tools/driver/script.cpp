@@ -1,0 +1,191 @@
+#include "driver/script.h"
+
+#include "driver/arguments.h"
+#include "driver/driver.h"
+#include "driver/monkey.h"
+#include "driver/stage.h"
+#include "driver/status.h"
+#include "engine/assets/fields.h"
+#include "engine/core/log.h"
+#include "engine/platform/application.h"
+#include "engine/platform/host.h"
+
+#include <istream>
+#include <ostream>
+
+namespace quayvale::driver {
+namespace {
+
+class Interpreter {
+public:
+    Interpreter(Driver& driver, std::ostream& output)
+        : _driver(driver), _output(output), _random(Application::Current().Options().seed) {}
+
+    void Execute(Arguments arguments) {
+        static const std::map<std::string_view, void (Interpreter::*)(Arguments&)> commands{
+            {"activate", &Interpreter::Activate}, {"away", &Interpreter::Away},
+            {"bench", &Interpreter::Bench},       {"boot", &Interpreter::Boot},
+            {"clear", &Interpreter::Clear},       {"deactivate", &Interpreter::Deactivate},
+            {"down", &Interpreter::Down},         {"drag", &Interpreter::Drag},
+            {"key", &Interpreter::Key},           {"monkey", &Interpreter::Monkey},
+            {"move", &Interpreter::Move},         {"press", &Interpreter::Press},
+            {"resize", &Interpreter::Resize},     {"shot", &Interpreter::Shot},
+            {"show", &Interpreter::Show},         {"status", &Interpreter::Status},
+            {"tap", &Interpreter::Tap},           {"tree", &Interpreter::Tree},
+            {"type", &Interpreter::Type},         {"up", &Interpreter::Up},
+            {"view", &Interpreter::View},         {"wait", &Interpreter::Wait},
+        };
+        const std::string name = arguments.Word();
+        const auto command = commands.find(name);
+        if (command == commands.end()) {
+            throw DriverError(fmt::format("there is no command \"{}\"", name));
+        }
+        (this->*command->second)(arguments);
+        arguments.RejectLeftovers();
+    }
+
+private:
+    static constexpr double DragSeconds = 0.3;
+
+    void Boot(Arguments&) { _driver.Boot(); }
+    void Wait(Arguments& arguments) { _driver.Wait(arguments.Number()); }
+    void Away(Arguments& arguments) { _driver.Away(arguments.Number()); }
+    void Tap(Arguments& arguments) { _driver.Tap(Point(arguments)); }
+    void Down(Arguments& arguments) { _driver.PointerDown(Point(arguments)); }
+    void Move(Arguments& arguments) { _driver.PointerMove(Point(arguments), DragSeconds); }
+    void Up(Arguments&) { _driver.PointerUp(); }
+    void Press(Arguments& arguments) { _driver.Press(arguments.Rest()); }
+    void Type(Arguments& arguments) { _driver.Type(arguments.Rest()); }
+    void Monkey(Arguments& arguments) { PlayMonkey(_driver, _random, Saturate<int>(arguments.Number())); }
+    void Shot(Arguments& arguments) { WritePng(_driver.Shot(), arguments.Rest()); }
+    void Status(Arguments&) { _output << StatusLine(_driver) << std::endl; }
+    void Clear(Arguments&) { Stage::Current().Clear(); }
+    void Activate(Arguments& arguments) { SetActive(arguments.Rest(), true); }
+    void Deactivate(Arguments& arguments) { SetActive(arguments.Rest(), false); }
+
+    void Drag(Arguments& arguments) {
+        const Vec2 from = Point(arguments);
+        const Vec2 to = Point(arguments);
+        _driver.Drag(from, to, arguments.OptionalNumber().value_or(DragSeconds));
+    }
+
+    void Key(Arguments& arguments) {
+        const std::string name = arguments.Word();
+        for (const std::string& spelling : {name, name + "Arrow", "Alpha" + name}) {
+            if (const std::optional<KeyCode> key = ParseEnum<KeyCode>(spelling, LetterCase::Ignored)) {
+                _driver.Key(*key, arguments.OptionalNumber().value_or(0));
+                return;
+            }
+        }
+        throw DriverError(fmt::format("there is no key \"{}\"", name));
+    }
+
+    void Resize(Arguments& arguments) {
+        _driver.Host().screenSize = glm::max(glm::round(Vec2{arguments.Number(), arguments.Number()}), 1.0f);
+        _driver.RunFrames(1);
+    }
+
+    void Bench(Arguments& arguments) {
+        const int frames = std::max(Saturate<int>(arguments.Number()), 1);
+        // The first picture also compiles the shaders and builds the meshes.
+        _driver.Shot();
+        const auto start = std::chrono::steady_clock::now();
+        for (int frame = 0; frame < frames; ++frame) {
+            _driver.RunFrames(1);
+            _driver.Shot();
+        }
+        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+        Log::Info("Driver: {:.1f} ms a drawn frame", spent.count() / frames);
+    }
+
+    void Show(Arguments& arguments) {
+        const std::string path = arguments.Word();
+        Vec3 position{};
+        for (int axis = 0; axis < 3; ++axis) {
+            position[axis] = static_cast<float>(arguments.OptionalNumber().value_or(0));
+        }
+        Stage::Current().Show(path, position, arguments.Settings());
+        _driver.RunFrames(1);
+    }
+
+    void View(Arguments& arguments) {
+        Element settings{
+            .tag = "view", .attributes = arguments.Settings(), .file = std::make_shared<std::string>("view")};
+        for (Element::Attribute& setting : settings.attributes) {
+            std::ranges::replace(setting.value, ',', ' ');
+        }
+        Stage::Viewpoint viewpoint =
+            settings.attributes.empty() ? Stage::Viewpoint{} : Stage::Current().CurrentViewpoint();
+        Fields fields(settings);
+        fields("yaw", viewpoint.yaw);
+        fields("pitch", viewpoint.pitch);
+        fields("fov", viewpoint.fieldOfView);
+        fields("distance", viewpoint.distance);
+        fields("target", viewpoint.target);
+        fields.RejectLeftovers();
+        Stage::Current().View(viewpoint);
+    }
+
+    void Tree(Arguments&) { LogTree(Scene::Current().Roots(), 0); }
+
+    static void LogTree(std::span<SceneObject* const> objects, int depth) {
+        for (const SceneObject* object : objects) {
+            Log::Info("{:{}}{}{}", "", 2 * depth, object->Name(), object->IsActiveSelf() ? "" : " (inactive)");
+            if (object->IsActiveSelf()) {
+                LogTree(object->Children(), depth + 1);
+            }
+        }
+    }
+
+    static std::vector<Handle<SceneObject>> FindAll(std::span<SceneObject* const> objects, std::string_view name) {
+        std::vector<Handle<SceneObject>> found;
+        for (SceneObject* object : objects) {
+            if (object->Name() == name) {
+                found.emplace_back(object);
+            }
+            std::ranges::copy(FindAll(object->Children(), name), std::back_inserter(found));
+        }
+        return found;
+    }
+
+    void SetActive(std::string_view name, bool active) {
+        const std::vector<Handle<SceneObject>> objects = FindAll(Scene::Current().Roots(), name);
+        if (objects.empty()) {
+            throw DriverError(fmt::format("there is no object \"{}\"", name));
+        }
+        for (const Handle<SceneObject>& object : objects) {
+            object->SetActive(active);
+        }
+        _driver.RunFrames(1);
+    }
+
+    /// Scripts count from the top left, as a picture does.
+    Vec2 Point(Arguments& arguments) const {
+        const Vec2 point{arguments.Number(), arguments.Number()};
+        return {point.x, _driver.Host().screenSize.y - point.y};
+    }
+
+    Driver& _driver;
+    std::ostream& _output;
+    Random _random;
+};
+
+} // namespace
+
+void RunScript(Driver& driver, std::istream& script, std::ostream& output) {
+    Interpreter interpreter(driver, output);
+    int number = 0;
+    for (std::string line; !driver.HasQuit() && std::getline(script, line);) {
+        ++number;
+        const std::string_view command = Trim(line);
+        try {
+            if (!command.empty() && !command.starts_with('#')) {
+                interpreter.Execute(Arguments(command));
+            }
+        } catch (const std::exception& error) {
+            throw DriverError(fmt::format("line {} ({}): {}", number, command, error.what()));
+        }
+    }
+}
+
+} // namespace quayvale::driver

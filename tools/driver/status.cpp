@@ -1,0 +1,74 @@
+#include "driver/status.h"
+
+#include "driver/driver.h"
+#include "driver/game_probe.h"
+#include "engine/platform/application.h"
+#include "engine/ui/ui_queries.h"
+#include "state/model/game_state.h"
+
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include <fstream>
+
+namespace quayvale::driver {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+long ResidentKilobytes() {
+    long totalPages = 0;
+    long residentPages = 0;
+    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+    return residentPages * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+double Rounded(double value) {
+    return std::round(value * 1000) / 1000;
+}
+
+Json Balances(const state::GameState& game) {
+    Json balances = Json::object();
+    for (const auto& [code, amount] : game.CurrencyState.State.Entries()) {
+        balances[code] = amount;
+    }
+    return balances;
+}
+
+Json UnlockedSegments(const state::GameState& game) {
+    Json counts = Json::array();
+    for (const state::PlayfieldState& playfield : game.PlayfieldStates) {
+        counts.push_back(std::ranges::count_if(playfield.SegmentStates, [](const auto& segment) {
+            return segment && segment->IsUnlocked() && segment->Type() != state::SegmentType::Teaser;
+        }));
+    }
+    return counts;
+}
+
+} // namespace
+
+std::string StatusLine(Driver& driver) {
+    const state::GameState notLoaded;
+    const state::GameState* loaded = LoadedGameState();
+    const state::GameState& game = loaded != nullptr ? *loaded : notLoaded;
+    const Measures measures = driver.TakeMeasures();
+    const Json status{
+        {"game_seconds", Rounded(Application::Current().Clock().gameSeconds)},
+        {"location", ShownLocation().value_or(-1)},
+        {"tutorial_step", static_cast<int>(game.TutorialPersistentState.TutorialState)},
+        {"balances", Balances(game)},
+        {"segments_unlocked", UnlockedSegments(game)},
+        {"errors", measures.errors},
+        {"exceptions", measures.exceptions},
+        {"objects", Scene::Current().ObjectCount()},
+        {"rss_kb", ResidentKilobytes()},
+        {"frame_ms_mean", Rounded(measures.meanFrameMilliseconds)},
+        {"frame_ms_p99", Rounded(measures.slowFrameMilliseconds)},
+        {"draw_calls", measures.drawing.drawCalls},
+        {"triangles", measures.drawing.triangles},
+        {"texts", VisibleTexts()},
+    };
+    return status.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+} // namespace quayvale::driver

@@ -15,7 +15,7 @@ def row(kind, family, stars, ability="None", amount=0, percent=0):
         "DroneStars": stars,
         "DroneNameLocaKey": f"Drone_{family}_Name",
         "DroneDescriptionLocaKey": f"Drone_{family}_Description",
-        "DroneViewName": kind,
+        "DroneViewName": f"Drone{family}",
         "DroneSpecialAbility": ability,
         "DroneSpecialAbilityParameter1": amount,
         "DroneSpecialAbilityParameter2": percent,

@@ -19,8 +19,8 @@ using state::DroneIdentity;
 constexpr const char* MenuPath = "MenuPrefabs/DroneAssignmentMV";
 constexpr const char* ReassignPopupPath = "PopupPrefabs/DroneReassignPopupMV";
 
-const Sprite* PictureOf(const std::string& kind) {
-    return Resources::LoadSprite("GUI/Drones/" + kind);
+const Sprite* PictureOf(const std::string& viewName) {
+    return Resources::LoadSprite("GUI/Illustrations/" + viewName);
 }
 
 } // namespace
@@ -88,7 +88,7 @@ void DroneAssignmentMediator::UpdateAssignedDrone() {
     }
     _context->AssignedDroneName = _localization->GetText(_catalogue->DroneNameLocaKey[*row]);
     _context->AssignedDroneDescription = description;
-    _context->AssignedDronePicture = PictureOf(_catalogue->DroneId[*row]);
+    _context->AssignedDronePicture = PictureOf(_catalogue->DroneViewName[*row]);
     _context->AssignedDroneStars = _catalogue->DroneStars[*row];
 }
 
@@ -98,7 +98,7 @@ std::shared_ptr<DroneInventoryItemContext> DroneAssignmentMediator::MakeCard(con
     const auto card = std::make_shared<DroneInventoryItemContext>();
     card->DroneIdentity = identity;
     card->DroneId = identity.ConfigurationId();
-    card->Picture = PictureOf(identity.ConfigurationId());
+    card->Picture = row ? PictureOf(_catalogue->DroneViewName[*row]) : nullptr;
     card->Stars = row ? _catalogue->DroneStars[*row] : 0;
     card->Assigned = _selectedDrone->Identity() == identity;
     card->IsUsedByOthers = !isFree && !card->Assigned;

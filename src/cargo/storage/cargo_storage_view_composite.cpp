@@ -70,7 +70,7 @@ Vec3 CargoStorageViewComposite::WarningWorldPosition() const {
 void CargoStorageViewComposite::ShowCargoType() {
     const CargoGroupConfiguration& group = _cargoLooks->GetGroupConfiguration(_platformModel->AcceptedCargoType());
     for (const Handle<CargoStorageView>& variant : _platformVariants) {
-        if (auto* renderer = variant->Object().GetComponent<MeshRenderer>()) {
+        if (auto* renderer = variant->Object().GetComponentInChildren<MeshRenderer>(Inactive::Include)) {
             renderer->MainMaterial().color = group.UsualColor;
         }
     }

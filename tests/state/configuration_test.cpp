@@ -1,0 +1,231 @@
+#include "engine/core/files.h"
+#include "engine/services/services.h"
+#include "state/config/columns.h"
+#include "state/config/configuration_loading.h"
+#include "state/config/configuration_parser.h"
+#include "state/config/location_configuration.h"
+#include "state/state_compositions.h"
+#include "state_test.h"
+
+namespace quayvale::state {
+
+namespace {
+
+struct SampleSegment final : SegmentConfiguration {
+    SegmentType Type() const override { return SegmentType::Park; }
+
+    void Describe(Columns& columns) override {
+        SegmentConfiguration::Describe(columns);
+        columns("Count", count, {.min = 1, .max = 10});
+        columns("Speed", speed);
+        columns("Open", isOpen);
+        columns("Goal", goal);
+        columns("Drag", drag);
+        columns("Level", levels);
+        columns("Rising", rising, {.maxRows = 4, .order = Order::Increasing});
+        columns("Price", prices, {.max = 500});
+        columns.WithPrefix("Crane").WithPrefix("Box")("Name", craneName);
+    }
+
+    int count = 3;
+    float speed = 1;
+    bool isOpen = true;
+    ObjectiveType goal = ObjectiveType::Cargo;
+    DragType drag = DragType::None;
+    LevelIndexCollection levels;
+    std::vector<int> rising{7};
+    std::vector<std::vector<Currency>> prices;
+    std::string craneName;
+};
+
+const ConfigurationType<SampleSegment> sampleSheet("Sample");
+
+class SheetTest : public StateTest {
+protected:
+    ParsedConfigurationCollection Parse(const ConfigurationFiles& files) {
+        return context->Binder().Make<ConfigurationParser>()->ResolveAllConfigurationTypes(files);
+    }
+
+    SampleSegment Read(std::string_view keys, std::string_view values) {
+        return *Parse({{"Sample_1", Sheet(keys, values)}}).OfType<SampleSegment>().at(0);
+    }
+
+    std::vector<std::string> TakeReports() { return std::exchange(analytics.errors, {}); }
+};
+
+TEST_F(SheetTest, ScalarsComeFromTheFirstRowAndColumnsRunToTheFirstBlank) {
+    const SampleSegment sample = Read("Count,Speed,Open ,Drag,Level,Rising,Price,BoxCraneName,Unknown",
+                                      "4, ,False,manual,0:5,5,SC5;HC1, Bob,x\n"
+                                      "9,2,,,0:9,6,7SC,,\n"
+                                      ",,,,1:0,,,,\n"
+                                      ",,,,,7,,,");
+    EXPECT_EQ(sample.FileName, "Sample_1");
+    EXPECT_EQ(sample.count, 4);
+    EXPECT_EQ(sample.speed, 1);
+    EXPECT_TRUE(sample.isOpen);
+    EXPECT_EQ(sample.drag, DragType::Manual);
+    EXPECT_THAT(sample.levels.LevelIndex(), ElementsAre(ElementsAre(0, 1), ElementsAre(2)));
+    EXPECT_EQ(sample.levels.GetMaxIndex(), 2);
+    EXPECT_THAT(sample.rising, ElementsAre(5, 6));
+    EXPECT_THAT(sample.prices,
+                ElementsAre(ElementsAre(Currency("SC", 5), Currency("HC", 1)), ElementsAre(Currency("SC", 7))));
+    EXPECT_EQ(sample.craneName, " Bob");
+    EXPECT_THAT(TakeReports(), IsEmpty());
+}
+
+TEST_F(SheetTest, FaultyValuesAreMendedAndReported) {
+    EXPECT_EQ(Read("Count", "11").count, 10);
+    EXPECT_THAT(TakeReports(),
+                ElementsAre("ConfigurationParser: Int value 11 is out of ranges and it is clamped in ranges 1-10"));
+    EXPECT_EQ(Read("Count", "2.5").count, std::numeric_limits<int>::max());
+    EXPECT_EQ(Read("Speed", "abc").speed, std::numeric_limits<float>::max());
+    EXPECT_THAT(TakeReports(), ElementsAre(HasSubstr("Int value 2.5"), HasSubstr("Float value abc")));
+    EXPECT_THAT(Read("Rising", "1\n3\n2\n5\n6").rising, ElementsAre(1, 3, 3, 5));
+    EXPECT_THAT(TakeReports(), ElementsAre(HasSubstr("contains 5 elements, but it has range of 4"),
+                                           HasSubstr("previous value is 3, but current is 2")));
+    EXPECT_EQ(Read("Price", "HC1;SC900").prices.at(0).at(1).Value, 500);
+    EXPECT_THAT(TakeReports(), ElementsAre(HasSubstr("Currency value 900SC")));
+    EXPECT_EQ(Read("Goal", "cargo").goal, ObjectiveType::None);
+    EXPECT_THAT(TakeReports(), IsEmpty());
+
+    EXPECT_TRUE(Read("Open", "no").isOpen);
+    EXPECT_THAT(Read("Price", "SC1\nSC-2").prices, IsEmpty());
+    EXPECT_THAT(TakeReports(), ElementsAre(HasSubstr("Bool value no"), HasSubstr("Currency value SC-2")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Failed to inject property"), HasSubstr("Failed to inject property")));
+}
+
+TEST_F(SheetTest, AFaultInTheStructureRejectsTheWholeSet) {
+    const std::string faulty[]{
+        "",
+        Sheet("Count,Count", "1,2"),
+        "Count\n-\n\n-\n4",
+        Sheet("Count,Rising", "1,1\n2"),
+        Sheet("Level", "2"),
+        Sheet("Level", "-1:0"),
+        Sheet("Level", "2000000000:0"),
+        Sheet("Drag", "Sideways"),
+    };
+    for (const std::string& text : faulty) {
+        EXPECT_ANY_THROW(Parse({{"Sample_1", Sheet("Count", "1")}, {"Sample_2", text}})) << text;
+        EXPECT_THAT(TakeReports(), testing::Not(IsEmpty())) << text;
+    }
+    TakeErrors();
+}
+
+TEST_F(SheetTest, AnyDamageEndsInARecordOrAReport) {
+    const std::string sound = Sheet("Count,Speed,Open,Goal,Drag,Level,Rising,Price",
+                                    "4,1.5,True,Cargo,Manual,0:0,1,SC5;HC1\n,,,,,0:1,2,\"SC7\"");
+    Random random(1);
+    for (int round = 0; round < 2000; ++round) {
+        std::string text = sound;
+        for (int hit = random.Range(1, 6); hit > 0; --hit) {
+            text[random.Range(0, static_cast<int>(text.size()))] = static_cast<char>(random.Range(0, 256));
+        }
+        try {
+            EXPECT_EQ(Parse({{"Sample", text}}).Configurations().size(), 1u);
+        } catch (const std::exception&) {
+            EXPECT_THAT(analytics.errors, testing::Not(IsEmpty())) << text;
+        }
+        TakeReports();
+    }
+    TakeErrors();
+}
+
+TEST_F(SheetTest, SegmentsBelongToTheLocationWithTheirIndex) {
+    const auto layout = [](int index) { return Sheet("MetaDataLocationIndex", std::to_string(index)); };
+    const auto collection = std::make_shared<ParsedConfigurationCollection>(Parse({
+        {"Location_Config_Bare", layout(2)},
+        {"Sample_A", layout(1)},
+        {"Sample_Stray", layout(5)},
+        {"Location_Config_B", layout(1)},
+        {"Sample_B", layout(1)},
+        {"NobodysSheet", ""},
+    }));
+    Compose<ConfigurationComposition>();
+    auto& provider = Get<ILocationConfigurationProvider>();
+    provider.Initialize(collection);
+    provider.Initialize(std::make_shared<ParsedConfigurationCollection>());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("already initialized")));
+
+    const auto named = [](const char* name) { return testing::Field(&IConfiguration::FileName, name); };
+    EXPECT_THAT(provider.Get(1).SegmentConfigurationCollection, ElementsAre(named("Sample_A"), named("Sample_B")));
+    EXPECT_THAT(provider.Get(2).SegmentConfigurationCollection, IsEmpty());
+    EXPECT_THROW(provider.Get(5), std::out_of_range);
+}
+
+struct CannedRemote final : IRemoteConfiguration {
+    void Fetch(const RemoteFetchSettings&, Delegate<std::optional<RemoteValues>> onDone) override { onDone(answer); }
+
+    std::optional<RemoteValues> answer;
+};
+
+class LoadingTest : public StateTest {
+protected:
+    LoadingTest() {
+        Services::Current().remoteConfiguration.reset(remote);
+        WriteAsset("Configuration/Local/ConfigManifest.txt",
+                   "\\ConfigManifest.txt\r\n\\Sheet\\Sample_A.csv\r\n\r\n\\Sheet\\Sample_B.csv");
+        WriteAsset("Configuration/Local/Sheet/Sample_A.csv", Sheet("Count", "1"));
+        WriteAsset("Configuration/Local/Sheet/Sample_B.csv", Sheet("Count", "2"));
+        Compose<ConfigurationLoadingComposition>();
+    }
+
+    static std::string Remote(int count) { return fmt::format("Count/endrow-/endrow-/endrow-/endrow{}", count); }
+
+    /// Each delivered sheet's name and count.
+    std::string Load(std::optional<RemoteValues> answer, ConfigSource source = ConfigSource::RemoteCloud) {
+        remote->answer = std::move(answer);
+        std::string delivered;
+        const auto describe = [&](const std::shared_ptr<ParsedConfigurationCollection>& collection) {
+            for (const SampleSegment* sample : collection->OfType<SampleSegment>()) {
+                delivered += fmt::format("{}={} ", sample->FileName.substr(7), sample->count);
+            }
+        };
+        auto& loader = Get<IConfigurationLoadingController>();
+        loader.LoadConfiguration(source, {this, describe});
+        loader.Update();
+        loader.Update();
+        return delivered;
+    }
+
+    CannedRemote* remote = new CannedRemote;
+};
+
+TEST_F(LoadingTest, FetchedSheetsLieOverTheBuiltInOnesAndAreKeptForStartsWithoutANetwork) {
+    EXPECT_EQ(Load(std::nullopt), "A=1 B=2 ");
+    EXPECT_EQ(Load(RemoteValues{{"Sample_C", Remote(7)}, {"Sample_B", " "}, {"Sample_A", Remote(5)}}), "A=5 B=2 C=7 ");
+    EXPECT_THAT(analytics.errors, ElementsAre(HasSubstr("Sample_B with empty string value")));
+    EXPECT_EQ(Load(RemoteValues{{"Sample_B", Remote(6)}}), "A=1 B=6 ");
+    EXPECT_EQ(Load(std::nullopt), "A=5 B=6 C=7 ");
+}
+
+TEST_F(LoadingTest, AFetchedSetThatCannotBeReadLeavesTheBuiltInOne) {
+    EXPECT_EQ(Load(RemoteValues{{"Sample_A", Remote(5)}, {"Sample_B", "Count,Count"}}), "A=1 B=2 ");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("two columns")));
+}
+
+TEST_F(LoadingTest, AFetchedNameCannotLeadOutOfTheBackupFolder) {
+    Load(RemoteValues{{"../escaped", "x"}, {"..", "x"}, {"kept", "x"}});
+    EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() / "escaped"));
+    EXPECT_EQ(ReadFile(dataFolder.Path() / "Config/kept"), "x");
+}
+
+TEST_F(LoadingTest, ABackupFolderThatCannotBeUsedStopsNothing) {
+    WriteFileDurably(dataFolder.Path() / "Config", "a file in the folder's place");
+    EXPECT_EQ(Load(RemoteValues{{"Sample_A", Remote(5)}}), "A=5 B=2 ");
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_EQ(Load(std::nullopt), "A=1 B=2 ");
+}
+
+TEST_F(LoadingTest, WithABrokenManifestOnlyTheBackupIsLeft) {
+    EXPECT_EQ(Load({}, ConfigSource::Local), "A=1 B=2 ");
+    WriteAsset("Configuration/Local/ConfigManifest.txt", "Sample_A.csv");
+    EXPECT_EQ(Load({}, ConfigSource::Local), "A=1 B=2 ");
+    std::filesystem::remove_all(dataFolder.Path() / "Config");
+    EXPECT_EQ(Load({}, ConfigSource::Local), "");
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("Application initialization is failed")));
+}
+
+} // namespace
+
+} // namespace quayvale::state

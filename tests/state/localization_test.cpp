@@ -1,0 +1,64 @@
+#include "state/localization/localization.h"
+#include "state/state_compositions.h"
+#include "state_test.h"
+
+namespace quayvale::state {
+
+namespace {
+
+class LocalizationTest : public StateTest {
+protected:
+    LocalizationTest() { Start(); }
+
+    void Start() {
+        WriteAsset("Configuration/Local/Sheet/Localization.csv", "Notes,Key,English,German,LATAM\n"
+                                                                 ",Truck,Truck,Laster,Camión\n"
+                                                                 ",Ship,Ship,,\\0\n"
+                                                                 ",Lines,A\\nB<comma> C,,\n");
+        BindGame();
+        Compose<LocalizationComposition>();
+    }
+
+    ILocalizationController& Texts() { return Get<ILocalizationController>(); }
+};
+
+TEST_F(LocalizationTest, WhatIsNotTranslatedIsShownInEnglish) {
+    const std::pair<Language, std::string_view> trucks[]{
+        {Language::German, "Laster"}, {Language::Spanish, "Camión"}, {Language::Korean, "Truck"}};
+    for (const auto& [language, truck] : trucks) {
+        Texts().LoadLanguage(language);
+        EXPECT_EQ(Texts().GetText("Truck"), truck);
+        EXPECT_EQ(Texts().GetText("Ship"), "Ship");
+        EXPECT_EQ(Texts().GetText("Lines"), "A\r\nB, C");
+        EXPECT_EQ(game.UserSettingsState.Language, language);
+    }
+}
+
+TEST_F(LocalizationTest, AMissingKeyStandsOutOnlyInDevelopment) {
+    EXPECT_EQ(Texts().GetText("Truck"), "");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("not initialized")));
+    Texts().LoadLanguage(Language::English);
+    EXPECT_EQ(Texts().GetText("Plane"), "Plane");
+
+    options.mode = RunMode::Development;
+    Relaunch();
+    NewContext();
+    Start();
+    Texts().LoadLanguage(Language::English);
+    EXPECT_EQ(Texts().GetText("Plane"), "## Plane ##");
+    EXPECT_EQ(Texts().GetText(""), "");
+}
+
+TEST_F(LocalizationTest, TheDevicesLanguageLeadsToTheNearestOneOfTheGame) {
+    const std::pair<const char*, Language> cases[]{{"uk_UA", Language::Russian}, {"pt-PT", Language::Brazilian},
+                                                   {"zh_TW", Language::Chinese}, {"hu", Language::English},
+                                                   {"kok", Language::English},   {"", Language::English}};
+    for (const auto& [tag, language] : cases) {
+        host.deviceLanguage = tag;
+        EXPECT_EQ(Texts().GetSystemLanguage(), language) << tag;
+    }
+}
+
+} // namespace
+
+} // namespace quayvale::state

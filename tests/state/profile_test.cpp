@@ -1,0 +1,320 @@
+#include "engine/core/files.h"
+#include "engine/platform/time.h"
+#include "shell/loop/loop_compositions.h"
+#include "state/profile/base64.h"
+#include "state/profile/profile_controller.h"
+#include "state/profile/profile_loading.h"
+#include "state/profile/profile_repository.h"
+#include "state/profile/profile_serializer.h"
+#include "state/profile/time_texts.h"
+#include "state_test.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <thread>
+
+namespace quayvale::state {
+
+namespace {
+
+std::string Profile(std::string_view members) {
+    return fmt::format(R"(<?xml version="1.0" encoding="utf-8"?><GameState>{}</GameState>)", members);
+}
+
+/// While it lasts, no file can grow beyond a few bytes.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &_usual);
+        const rlimit tiny{16, _usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &_usual);
+        std::signal(SIGXFSZ, _usualHandler);
+    }
+
+private:
+    void (*_usualHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit _usual{};
+};
+
+class ProfileTest : public StateTest {
+protected:
+    ProfileTest() {
+        game.PlayfieldStates.emplace_back();
+        Start();
+    }
+
+    void Start() {
+        context->Binder().Bind<IProfileSerializer>().ToValue(&serializer);
+        Compose<shell::AsyncComposition, PlayerProfileComposition>();
+        context->Start();
+    }
+
+    std::shared_ptr<IProfileRepository> Repository() { return context->Binder().CreateInstance<IProfileRepository>(); }
+
+    /// Saves are told apart by their location index.
+    Promise Save(int mark) {
+        game.LastVisitedLocationIndex = mark;
+        return Repository()->Write(game, false);
+    }
+
+    std::optional<int> SavedMark() {
+        const auto state = Repository()->Read();
+        return state ? std::optional(state->LastVisitedLocationIndex) : std::nullopt;
+    }
+
+    std::shared_ptr<GameState> Load() {
+        std::shared_ptr<GameState> loaded;
+        Get<IStateLoadingController>().LoadState({this, [&](const auto& state) { loaded = state; }});
+        return loaded;
+    }
+
+    /// The frames, among the next ones, in which a save began.
+    std::vector<int> SavesDuring(int frames) {
+        std::vector<int> saves;
+        for (; frames > 0; --frames) {
+            const int frame = Time::FrameCount();
+            RunFrames();
+            if (game.MetaInformationState.ModificationTimestamp == host.utcNow) {
+                saves.push_back(frame);
+            }
+        }
+        return saves;
+    }
+
+    ProfileSerializerXml serializer;
+    std::filesystem::path primary = dataFolder.Path() / "Profile/PlayerProfile.qvx";
+    std::filesystem::path backup = dataFolder.Path() / "Profile/PlayerProfile.qvx.backup";
+};
+
+TEST(Base64, IsTheStandardOneAndRejectsAnythingElse) {
+    for (const auto& [bytes, text] : {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo\xFB\xFF\xFF", "Zm9v+///"}}) {
+        EXPECT_EQ(EncodeBase64(bytes), text);
+        EXPECT_EQ(DecodeBase64(text), bytes);
+    }
+    EXPECT_EQ(DecodeBase64(" Zm\r\n8= "), "fo");
+    for (const char* text : {"Zg=", "Z===", "Zg==Zg==", "Zm9!", "Zm9v----", "===="}) {
+        EXPECT_EQ(DecodeBase64(text), std::nullopt) << text;
+    }
+}
+
+TEST(TimeTexts, ReadBackExactlyAndRejectWords) {
+    const Ticks span = TicksPerDay + 2 * TicksPerHour + 3 * TicksPerMinute + 45 * TicksPerSecond / 10;
+    EXPECT_EQ(FormatTimeSpan(span), "1.02:03:04.5000000");
+    EXPECT_EQ(FormatTimeSpan(0), "00:00:00");
+    for (const Ticks duration : {span, -span, Ticks{1}, LargestAmount}) {
+        EXPECT_EQ(ParseTimeSpan(FormatTimeSpan(duration)), duration);
+    }
+    EXPECT_EQ(ParseTimeSpan("2:03"), 123 * TicksPerMinute);
+    for (const char* text : {"soon", "", "24:00", "1:2:3:4", "99999999999999999999"}) {
+        EXPECT_EQ(ParseTimeSpan(text), std::nullopt) << text;
+    }
+
+    const std::optional<Ticks> moment = CalendarTime{2026, 3, 4, 5, 6, 7}.ToTicks();
+    EXPECT_EQ(FormatTimestamp(*moment), "03/04/2026 05:06:07 +00:00");
+    EXPECT_EQ(ParseTimestamp("03/04/2026 07:36:07 +02:30"), moment);
+    EXPECT_EQ(ParseTimestamp("02/30/2026 05:06:07 +00:00"), std::nullopt);
+}
+
+TEST_F(ProfileTest, EveryMemberOfAStoredProfileIsReadAndWrittenBackAsItWas) {
+    const std::string stored = ReadFile(options.assetsFolder / "../tests/state/data/profile.xml").value();
+    options.mode = RunMode::Editor;
+    Relaunch();
+    const auto state = serializer.Deserialize(stored);
+    EXPECT_EQ(serializer.Serialize(*state), stored);
+
+    EXPECT_EQ(state->PlayfieldStates.at(0).SegmentStates.at(1)->Type(), SegmentType::Harbor);
+    EXPECT_THAT(state->CurrencyState.State.Entries(), ElementsAre(Currency("SC", LargestAmount), Currency("", 100)));
+    EXPECT_EQ(state->ObjectiveSystemState.CompletedObjectiveIds.at(0), "Fish & <Chips> ü");
+}
+
+TEST_F(ProfileTest, TheFileIsBase64OfXmlOnOneLineAndTheSaveBeforeItIsTheBackup) {
+    Save(1);
+    const std::optional<std::string> first = ReadFile(primary);
+    Save(2);
+    EXPECT_EQ(ReadFile(backup), first);
+    EXPECT_THAT(DecodeBase64(ReadFile(primary).value()).value(),
+                AllOf(StartsWith(R"(<?xml version="1.0" encoding="utf-16"?><GameState xmlns:xsi=)"),
+                      HasSubstr("<LastVisitedLocationIndex>2<"), testing::Not(HasSubstr("\n"))));
+}
+
+TEST_F(ProfileTest, AHandWrittenProfileLoadsWithDefaultsForWhatItLeavesOut) {
+    ReplaceFile(primary, Profile(R"(
+        <GDPRState>none</GDPRState> <Unknown><Deep/></Unknown>
+        <PlayfieldStates><PlayfieldState><SegmentStates>
+          <SegmentPersistentState xsi:type="TeaserSegmentPersistentState"><IsUnlocked>false</IsUnlocked></SegmentPersistentState>
+        </SegmentStates></PlayfieldState></PlayfieldStates>
+        <IdleGainsState><StateArray>
+          <Currency><Code>sc</Code><Value> 500 </Value></Currency><Currency><Code>SC</Code><Value>700</Value></Currency>
+        </StateArray></IdleGainsState>
+        <MetaInformationState>
+          <ModificationTime>01/01/2019 00:00:00 +00:00</ModificationTime><CreationTime>01/01/2018 00:00:00 +00:00</CreationTime>
+        </MetaInformationState>
+        <DroneInventoryState><DroneIdsInStock><DroneIdentity><Id>3</Id><ConfigurationId/></DroneIdentity></DroneIdsInStock></DroneInventoryState>)"));
+    const auto state = Load();
+    EXPECT_TRUE(state->PlayfieldStates.at(0).SegmentStates.at(0)->IsUnlocked());
+    EXPECT_THAT(state->IdleGainsState.AccumulatedGains(), ElementsAre(Currency("SC", 500)));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("code SC that already exists")));
+    EXPECT_EQ(state->IdleGainsState.IdleStartTimestamp, host.utcNow);
+    EXPECT_EQ(state->MetaInformationState.ModificationTimestamp, host.utcNow);
+    EXPECT_EQ(state->MetaInformationState.CreationTimestamp, CalendarTime{2018}.ToTicks());
+    EXPECT_THAT(state->DroneInventoryState.DroneIdsInStock, ElementsAre(DroneIdentity("DefaultDrone", 3)));
+}
+
+TEST_F(ProfileTest, WithNoProfileOrNoLocationsThePlayerIsNew) {
+    for (int round = 0; round < 2; ++round) {
+        const auto state = Load();
+        const auto& yard = dynamic_cast<TrucksSegmentPersistentState&>(*state->PlayfieldStates.at(0).SegmentStates.at(0));
+        EXPECT_FALSE(yard.IsUnlocked());
+        EXPECT_THAT(yard.VehicleSlotStateCollection.States, ElementsAre(testing::Field(&VehicleSlotState::IsUnlocked, true)));
+        EXPECT_TRUE(state->UserSettingsState.MusicEnabled);
+        EXPECT_EQ(state->GDPRState, GDPRState::None);
+        EXPECT_EQ(state->IdleGainsState.IdleStartTimestamp, host.utcNow);
+        ReplaceFile(primary, Profile("<GDPRState>Accepted</GDPRState>"));
+    }
+}
+
+TEST_F(ProfileTest, ADamagedProfileFallsBackOnTheBackupWhichTheNextSaveLeavesAlone) {
+    Save(1);
+    Save(2);
+    const std::string sound = ReadFile(primary).value();
+    const std::pair<std::string, std::size_t> damages[]{
+        {"", 0},
+        {EncodeBase64("a shopping list"), 0},
+        {"not Base64!", 1},
+        {sound.substr(0, 400), 1},
+        {Profile("<LastVisitedLocationIndex>3000000000</LastVisitedLocationIndex>"), 1},
+        {Profile("<GDPRState>Maybe</GDPRState>"), 1},
+        {Profile("<CurrencyState><CurrenciesList><Currency/></CurrenciesList></CurrencyState>"), 1},
+        {Profile("<CurrencyState><CurrenciesList><Currency><Code>HC</Code></Currency><Currency><Code>HC</Code>"
+                 "</Currency></CurrenciesList></CurrencyState>"),
+         1},
+    };
+    for (const auto& [content, errors] : damages) {
+        ReplaceFile(primary, content);
+        EXPECT_EQ(SavedMark(), 1) << content;
+        EXPECT_EQ(TakeErrors().size(), errors) << content;
+    }
+
+    Save(3);
+    EXPECT_EQ(SavedMark(), 3);
+    std::filesystem::remove(primary);
+    EXPECT_EQ(SavedMark(), 1);
+}
+
+TEST_F(ProfileTest, AnyDamageEndsInAProfileThatCanBeSavedAgainOrInAnError) {
+    const std::string sound = ReadFile(options.assetsFolder / "../tests/state/data/profile.xml").value();
+    Random random(1);
+    for (int round = 0; round < 1000; ++round) {
+        std::string text = sound;
+        text[random.Range(0, static_cast<int>(text.size()))] = static_cast<char>(random.Range(0, 256));
+        std::shared_ptr<GameState> state;
+        try {
+            state = serializer.Deserialize(text);
+        } catch (const std::runtime_error&) {
+            continue;
+        }
+        EXPECT_NO_THROW(serializer.Deserialize(serializer.Serialize(*state))) << text;
+    }
+}
+
+TEST_F(ProfileTest, AFullDiskLeavesBothFilesAsTheyWere) {
+    Save(1);
+    Save(2);
+    std::vector<PromiseState> outcomes;
+    {
+        const FullDisk fullDisk;
+        outcomes = {Save(3).CurState(), Save(4).CurState()};
+    }
+    EXPECT_THAT(outcomes, testing::Each(PromiseState::Rejected));
+    EXPECT_EQ(SavedMark(), 2);
+    std::filesystem::remove(primary);
+    EXPECT_EQ(SavedMark(), 1);
+}
+
+TEST_F(ProfileTest, AProcessKilledWhileSavingLeavesThatSaveOrTheOneBefore) {
+    for (int round = 0; round < 40; ++round) {
+        Save(0);
+        int finishedSaves[2];
+        ASSERT_EQ(pipe(finishedSaves), 0);
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            for (int mark = 1; Save(mark).CurState() == PromiseState::Resolved && write(finishedSaves[1], "!", 1) == 1;) {
+                ++mark;
+            }
+            _exit(1);
+        }
+        close(finishedSaves[1]);
+        char tick = 0;
+        auto finished = static_cast<int>(read(finishedSaves[0], &tick, 1));
+        std::this_thread::sleep_for(std::chrono::microseconds(round * 97));
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+        while (read(finishedSaves[0], &tick, 1) == 1) {
+            ++finished;
+        }
+        close(finishedSaves[0]);
+        EXPECT_THAT(SavedMark(), testing::AnyOf(finished, finished + 1));
+    }
+}
+
+TEST_F(ProfileTest, BackgroundSavesStoreTheStateAsItWasAndNeverOvertakeALaterOne) {
+    std::vector<Promise> saves;
+    {
+        const auto repository = Repository();
+        for (int mark = 1; mark <= 20; ++mark) {
+            game.LastVisitedLocationIndex = mark;
+            saves.push_back(repository->Write(game, true));
+        }
+        game.LastVisitedLocationIndex = -1;
+    }
+    EXPECT_EQ(saves.back().CurState(), PromiseState::Pending);
+
+    const auto reader = Repository();
+    std::optional<int> mark;
+    const Promise read = reader->ReadAsync().Then([&](const auto& state) { mark = state->LastVisitedLocationIndex; });
+    while (read.CurState() == PromiseState::Pending) {
+        RunFrames();
+    }
+    EXPECT_EQ(mark, 20);
+    EXPECT_THAT(saves, testing::Each(testing::Property(&Promise::CurState, PromiseState::Resolved)));
+}
+
+TEST_F(ProfileTest, TheGameIsSavedSoonAfterTheLastPurchaseAndEveryFewThousandFrames) {
+    BindGame();
+    for (const int frames : {100, 150, 50}) {
+        EXPECT_THAT(SavesDuring(frames), IsEmpty());
+        Get<CurrencyDeductedSignal>().Dispatch();
+    }
+    EXPECT_THAT(SavesDuring(6700), ElementsAre(500, 6500));
+    application->SetPaused(true);
+    application->SetPaused(false);
+    EXPECT_THAT(SavesDuring(6100), ElementsAre(13000));
+}
+
+TEST_F(ProfileTest, ASaveOnTheLoadingScreenKeepsTheTimeAwayAndOneBeforeTheProfileIsLoadedWritesNothing) {
+    application->SetFocused(false);
+    EXPECT_FALSE(std::filesystem::exists(primary));
+
+    const Ticks left = host.utcNow - TicksPerHour;
+    game.IdleGainsState.IdleStartTimestamp = left;
+    BindGame();
+    application->SetFocused(true);
+    EXPECT_EQ(Load()->IdleGainsState.IdleStartTimestamp, left);
+
+    Get<shell::IdleTimeCalculatedSignal>().Dispatch({});
+    Relaunch();
+    NewContext();
+    Start();
+    EXPECT_EQ(Load()->IdleGainsState.IdleStartTimestamp, host.utcNow);
+}
+
+} // namespace
+
+} // namespace quayvale::state

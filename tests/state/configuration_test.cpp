@@ -54,11 +54,11 @@ protected:
 };
 
 TEST_F(SheetTest, ScalarsComeFromTheFirstRowAndColumnsRunToTheFirstBlank) {
-    const SampleSegment sample = Read("Count,Speed,Open ,Drag,Level,Rising,Price,BoxCraneName,Unknown",
-                                      "4, ,False,manual,0:5,5,SC5;HC1, Bob,x\n"
-                                      "9,2,,,0:9,6,7SC,,\n"
-                                      ",,,,1:0,,,,\n"
-                                      ",,,,,7,,,");
+    const SampleSegment sample =
+        Read("Count,Speed,Open ,Drag,Level,Rising,Price,BoxCraneName,Unknown", "4, ,False,manual,0:5,5,SC5;HC1, Bob,x\n"
+                                                                               "9,2,,,0:9,6,7SC,,\n"
+                                                                               ",,,,1:0,,,,\n"
+                                                                               ",,,,,7,,,");
     EXPECT_EQ(sample.FileName, "Sample_1");
     EXPECT_EQ(sample.count, 4);
     EXPECT_EQ(sample.speed, 1);
@@ -91,7 +91,8 @@ TEST_F(SheetTest, FaultyValuesAreMendedAndReported) {
     EXPECT_TRUE(Read("Open", "no").isOpen);
     EXPECT_THAT(Read("Price", "SC1\nSC-2").prices, IsEmpty());
     EXPECT_THAT(TakeReports(), ElementsAre(HasSubstr("Bool value no"), HasSubstr("Currency value SC-2")));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Failed to inject property"), HasSubstr("Failed to inject property")));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("Failed to inject property"), HasSubstr("Failed to inject property")));
 }
 
 TEST_F(SheetTest, AFaultInTheStructureRejectsTheWholeSet) {

@@ -93,7 +93,8 @@ protected:
 };
 
 TEST(Base64, IsTheStandardOneAndRejectsAnythingElse) {
-    for (const auto& [bytes, text] : {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo\xFB\xFF\xFF", "Zm9v+///"}}) {
+    for (const auto& [bytes, text] :
+         {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo\xFB\xFF\xFF", "Zm9v+///"}}) {
         EXPECT_EQ(EncodeBase64(bytes), text);
         EXPECT_EQ(DecodeBase64(text), bytes);
     }
@@ -169,9 +170,11 @@ TEST_F(ProfileTest, AHandWrittenProfileLoadsWithDefaultsForWhatItLeavesOut) {
 TEST_F(ProfileTest, WithNoProfileOrNoLocationsThePlayerIsNew) {
     for (int round = 0; round < 2; ++round) {
         const auto state = Load();
-        const auto& yard = dynamic_cast<TrucksSegmentPersistentState&>(*state->PlayfieldStates.at(0).SegmentStates.at(0));
+        const auto& yard =
+            dynamic_cast<TrucksSegmentPersistentState&>(*state->PlayfieldStates.at(0).SegmentStates.at(0));
         EXPECT_FALSE(yard.IsUnlocked());
-        EXPECT_THAT(yard.VehicleSlotStateCollection.States, ElementsAre(testing::Field(&VehicleSlotState::IsUnlocked, true)));
+        EXPECT_THAT(yard.VehicleSlotStateCollection.States,
+                    ElementsAre(testing::Field(&VehicleSlotState::IsUnlocked, true)));
         EXPECT_TRUE(state->UserSettingsState.MusicEnabled);
         EXPECT_EQ(state->GDPRState, GDPRState::None);
         EXPECT_EQ(state->IdleGainsState.IdleStartTimestamp, host.utcNow);
@@ -245,7 +248,8 @@ TEST_F(ProfileTest, AProcessKilledWhileSavingLeavesThatSaveOrTheOneBefore) {
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
         if (saver == 0) {
-            for (int mark = 1; Save(mark).CurState() == PromiseState::Resolved && write(finishedSaves[1], "!", 1) == 1;) {
+            for (int mark = 1;
+                 Save(mark).CurState() == PromiseState::Resolved && write(finishedSaves[1], "!", 1) == 1;) {
                 ++mark;
             }
             _exit(1);

@@ -43,13 +43,20 @@ out vec3 shadowPoint;
 out vec2 waterPoint;
 #endif
 
-const float SunStrength = 0.42;
+const float SunStrength = 0.37;
 const float ShadeHueStrength = 0.24;
-const float FillStrength = 0.17;
+const vec3 GroundBounce = vec3(0.27, 0.22, 0.13);
+const float ShadeSaturation = 0.6;
 const float SheenStrength = 0.09;
 
 float Luma(vec3 rgb) {
     return max(dot(rgb, vec3(0.3, 0.59, 0.11)), 0.001);
+}
+
+// Like plastic, paint grows richer where it is darker, instead of greyer.
+vec3 Lit(vec3 paint, vec3 light) {
+    vec3 hue = paint / max(max(paint.r, paint.g), max(paint.b, 0.001));
+    return paint * light * mix(vec3(1.0), hue, ShadeSaturation * max(1.0 - Luma(light), 0.0));
 }
 
 void main() {
@@ -71,7 +78,7 @@ void main() {
 
     // Walls see less of the sky than roofs do, and those that the player looks at are lifted by light from the ground.
     float towardsFront = max(dot(normal.xz, towardsViewer.xz), 0.0);
-    vec3 sky = ambientColor * (0.87 + 0.13 * normal.y + FillStrength * towardsFront);
+    vec3 sky = ambientColor * (0.95 + 0.13 * normal.y + GroundBounce * towardsFront);
     vec3 shade = sky * mix(vec3(1.0), shadowColor / Luma(shadowColor), ShadeHueStrength);
 
     // The sun drowns the blue of the shade, which sets warm against cool.
@@ -82,11 +89,11 @@ void main() {
     float sheen = pow(max(dot(normal, normalize(towardsSun + towardsViewer * 1.5)), 0.0), 24.0) * reach;
 
     float glow = normalAndGlow.w;
-    sunlit = vec4(mix(paint * light + sunColor * sheen * SheenStrength, paint, glow), tint.a);
+    sunlit = vec4(mix(Lit(paint, light) + sunColor * sheen * SheenStrength, paint, glow), tint.a);
 #ifdef Transparent
     sunlit.a *= color.a;
 #endif
-    shaded = mix(sunlit.rgb, mix(paint * shade, paint, glow), receivesShadows);
+    shaded = mix(sunlit.rgb, mix(Lit(paint, shade), paint, glow), receivesShadows);
 
     // Looked up a little off the surface, the more the lower the sun stands over it, so that it never shades itself.
     vec3 lifted = world + (normal * (2.0 - 1.1 * facing) + towardsSun * 0.6) * shadowTexelInWorld;

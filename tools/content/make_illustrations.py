@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the toy-world illustrations of the economy's screens into assets/GUI/Illustrations.
+"""Draws the toy-world illustrations of the game's screens into assets/GUI/Illustrations.
 
 The pictures are isometric: x runs down to the right, y down to the left and z up. Shapes are painted in the order
 they are added, so each picture is written from back to front.
@@ -147,11 +147,11 @@ class Picture:
         self.cylinder(x, y, 0, 1.6, size, WOOD)
         self.sticker((x, y, size * 1.7), size, disc(0, 0, size, "#4FA04A"), disc(-size / 5, -size / 5, size * 0.7, GREEN))
 
-    def save(self, name):
+    def save(self, name, square=True):
         xs, ys = zip(*self.points)
         left, top, width, height = min(xs) - 3, min(ys) - 3, max(xs) - min(xs) + 6, max(ys) - min(ys) + 6
-        side = max(width, height)
-        frame = f"{left - (side - width) / 2:.1f} {top - (side - height) / 2:.1f} {side:.1f} {side:.1f}"
+        across, down = (max(width, height),) * 2 if square else (width, height)
+        frame = f"{left - (across - width) / 2:.1f} {top - (down - height) / 2:.1f} {across:.1f} {down:.1f}"
         head = f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{frame}" stroke-linejoin="round">'
         (OUTPUT / f"{name}.svg").write_text("\n".join([head, *self.shapes, "</svg>\n"]))
 
@@ -421,7 +421,73 @@ def company_sticker(name, colour):
     picture.save(name)
 
 
+def special_crate(p):
+    p.box(0, 0, 0, 40, 40, 40, BLUE)
+    p.decal("left", (0, 40, 40), symbol(EMBLEMS[BLUE], 20, 21, 21, WHITE))
+    for plane, origin, colour in (("top", (0, 0, 40), light(GOLD)), ("left", (0, 40, 40), GOLD),
+                                  ("right", (40, 40, 40), dark(GOLD))):
+        p.decal(plane, origin, f'<path d="M2 2H38V38H2Z" fill="none" stroke="{colour}" stroke-width="6"/>')
+    p.gem(20, 20, 52, 30)
+    for x, y, z, size in ((-2, 46, 58, 13), (46, -2, 62, 16), (54, 2, 44, 8)):
+        p.sparkle(x, y, z, size)
+
+
+def building_site(p):
+    p.ground(104, 84, "#E3C796")
+    p.decal("top", (0, 0, 0), rect(40, 12, 56, 44, CONCRETE, 3))
+    p.box(14, 14, 0, 14, 14, 5, STEEL)
+    p.box(18, 18, 6, 6, 6, 66, ORANGE)
+    p.box(44, 15, 0, 48, 5, 26, "#E58E6D")
+    p.box(44, 21, 0, 5, 30, 18, "#E58E6D")
+    for x in (68, 88):
+        p.box(x, 48, 0, 3, 3, 24, STEEL)
+    p.box(50, 48, 24, 41, 3, 3, STEEL)
+    p.line(NAVY, 1, (72, 22, 73), (72, 22, 52))
+    p.box(58, 19, 47, 28, 5, 4, RED)
+    p.box(2, 18, 73, 84, 6, 4, ORANGE)
+    p.box(2, 17, 67, 10, 8, 6, STEEL)
+    for level in range(3):
+        p.box(12, 50, level * 4, 22, 12, 2, WOOD)
+    for x in (48, 80):
+        p.box(x, 73, 0, 2, 2, 16, WHITE)
+    p.decal("left", (45, 76, 17), rect(0, 0, 40, 9, WHITE), *[rect(x, 0, 6, 9, RED, 0) for x in range(2, 38, 10)])
+
+
+def drone(name, colour, lamp, *crest):
+    """Seen from the front and a little above, with the crest of its family on top."""
+    def rotor(x, y, size):
+        return (f'<g transform="translate({x} {y}) scale({size})">{rect(-5, 0, 10, 12, dark(colour), 3)}'
+                f'<ellipse rx="24" ry="9" fill="{GLASS}" fill-opacity=".55" stroke="{dark(colour, 0.3)}" stroke-width="3.5"/>'
+                f'<path d="M-17 3L17-3" stroke="{NAVY}" stroke-width="3.5" stroke-linecap="round"/>{disc(0, 0, 3.4, WHITE)}</g>')
+
+    def struts(path, width):
+        return f'<path d="{path}" fill="none" stroke="{NAVY}" stroke-width="{width}" stroke-linecap="round"/>'
+
+    picture = Picture()
+    picture.sticker(
+        (0, 0, 0), 0, struts("M-36-14L0 4L36-14", 5), rotor(-37, -24, 0.8), rotor(37, -24, 0.8),
+        struts("M-13 20L-19 36H-27M13 20L19 36H27", 4.5), struts("M-48 15L0 8L48 15", 6),
+        rect(-27, -13, 54, 39, dark(colour), 17), rect(-27, -17, 54, 37, colour, 17),
+        rect(-18, -14, 36, 9, light(colour, 0.4), 4.5), rect(-19, -2, 38, 16, NAVY, 8),
+        rect(-11, 1.5, 6, 9, lamp, 3), rect(5, 1.5, 6, 9, lamp, 3), *crest, rotor(-48, 4, 0.92), rotor(48, 4, 0.92))
+    picture.points += [(-71, -48), (71, 40)]
+    picture.save(f"Drone{name}", square=False)
+
+
+def drones():
+    drone("Default", "#E4EAF5", "#7DF3FF", rect(-11, -23, 22, 9, ORANGE, 4))
+    drone("Swif", RED, "#7DF3FF", symbol(EMBLEMS[YELLOW], 0, -29, 32, GOLD))
+    drone("Scan", "#2FB8B0", "#9BFFB8", disc(0, -26, 16, WHITE), disc(0, -26, 12, "#3B5492"), disc(0, -26, 6, GLASS),
+          disc(-4, -31, 3, WHITE))
+    drone("Coin", "#3F8FDB", "#FFE27A", disc(0, -27, 17, "#E59A1C"), disc(0, -28, 14.5, GOLD),
+          symbol(STAR, 0, -28, 18, light(GOLD, 0.7)))
+    jewel = Picture()
+    jewel.gem(0, 0, 28, 38)
+    drone("Gems", GOLD, "#D5A8FF", *jewel.shapes)
+
+
 PICTURES = {
+    "SpecialCrate": special_crate, "BuildingSite": building_site,
     "Truck": truck, "Ship": ship, "Train": train, "Crane": crane, "CargoReceiver": receiver, "CargoStorage": storage,
     "SpecialSlot": special_slot, "Investor": investor, "Sponsor": sponsor, "Rainbow": rainbow, "Profit": profit,
     "IdleGains": idle, "Reputation": reputation, "Gift": gift, "Location2": amber_bay, "Location3": frost_peak,
@@ -434,6 +500,7 @@ def main():
         picture = Picture()
         draw(picture)
         picture.save(name)
+    drones()
     for code, colour in zip(("CA", "CB", "CC", "CD"), (BLUE, RED, GREEN, YELLOW)):
         company_sticker(f"Sticker{code}", colour)
     happy_hour("Spring", GREEN, *around(5, disc(0, -17, 13, "#FFD9E4")), disc(0, 0, 10, GOLD))

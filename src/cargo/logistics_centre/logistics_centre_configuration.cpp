@@ -1,0 +1,52 @@
+#include "cargo/logistics_centre/logistics_centre_configuration.h"
+
+#include "state/config/columns.h"
+
+namespace quayvale::cargo {
+namespace {
+
+const state::ConfigurationType<LogisticsCentreConfiguration> logisticsCentreSheet("Segment_LogisticsCentre_Config");
+
+void DescribeStorages(state::Columns& columns, CargoStorageConfiguration& storages) {
+    columns("ReceiverModelCount", storages.PlatformModelCount, {.min = 4, .max = 4});
+    columns("ReceiverCargoType", storages.ReceiverCargoTypes);
+    columns("ReceiverUpdateLevel", storages.PlatformIndexCollection);
+    columns("ReceiverUpgradeCost", storages.PlatformUpdateCost);
+    columns("ReceiverCargoPositions", storages.CargoCapacity);
+    columns("ReceiverModelVariant", storages.PlatformLevelVariant, {.min = 0, .max = 2});
+}
+
+void DescribePlatforms(state::Columns& columns, ProducingPlatformConfiguration& platforms) {
+    columns("ProviderModelCount", platforms.ProviderModelCount, {.min = 2, .max = 2});
+    columns("ProviderRequiredCargoCount", platforms.ProviderRequiredCargoCount, {.min = 4, .max = 4});
+    columns("ProviderLoadingDurationSeconds", platforms.ProviderLoadingDuration);
+    columns("ProviderUnlockCurrency", platforms.UnlockPrices);
+    columns("ProviderCargoRewardPlatformBonus", platforms.CargoRewardPlatformBonus);
+    columns("ProviderCargoRewardManualBonus", platforms.CargoRewardManualBonus);
+    columns("ProviderCargoType", platforms.ProviderCargoTypes);
+    columns("ReceiverCargoType", platforms.ReceiverCargoTypes);
+}
+
+void DescribeConveyor(state::Columns& columns, CargoTransferConveyorConfiguration& conveyor) {
+    columns("TransferConveyorModelCount", conveyor.TransferConveyorModelCount, {.min = 1, .max = 1});
+    columns("TransferConveyorSlotsCount", conveyor.TransferConveyorSlotsCount, {.min = 5, .max = 5});
+    columns("TransferConveyorOneStepDuration", conveyor.TransferConveyorOneStepDuration);
+    columns("TransferConveyorIssueCargoCount", conveyor.TransferIssueCargoCount);
+    columns("TransferRewardCurrency", conveyor.TransferRewardCurrency);
+    columns("TransferManualRewardCurrency", conveyor.TransferManualRewardCurrency);
+    columns("ProviderCargoType", conveyor.ProviderCargoTypes);
+}
+
+} // namespace
+
+void LogisticsCentreConfiguration::Describe(state::Columns& columns) {
+    SegmentConfiguration::Describe(columns);
+    columns("SegmentLogisticsCentreSegmentPrefab", SegmentViewAssetName);
+    DescribeStorages(columns, Storages);
+    DescribePlatforms(columns, Platforms);
+    DescribeConveyor(columns, Conveyor);
+    BoxCranes.Describe(columns);
+    ContainerCranes.DescribeContainerCranes(columns);
+}
+
+} // namespace quayvale::cargo

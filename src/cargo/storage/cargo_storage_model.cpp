@@ -10,33 +10,14 @@ namespace quayvale::cargo {
 
 using state::RowOrLast;
 
-CargoStorageUpgradableEntity::CargoStorageUpgradableEntity(CargoStorageModel& model,
-                                                           const CargoStorageConfiguration& configuration)
-    : _model(model), _configuration(configuration) {
-    model.LevelModel().LevelChanged().Subscribe(this, &CargoStorageUpgradableEntity::RefreshRow);
-    RefreshRow();
-}
-
-std::shared_ptr<state::IOffer> CargoStorageUpgradableEntity::UpgradeOffer() const {
-    return _model.CurrentOffer();
-}
-
-const playfield::EntityLevelModel& CargoStorageUpgradableEntity::LevelModel() const {
-    return _model.LevelModel();
-}
-
-void CargoStorageUpgradableEntity::RefreshRow() {
-    LevelModel().Refresh(
-        _capacityRow, [this](int level) { return static_cast<float>(RowOrLast(_configuration.CargoCapacity, level)); });
-}
-
 CargoStorageModel::CargoStorageModel(state::CargoStorageState& storageState,
                                      const CargoStorageConfiguration& configuration, state::IOfferFactory& offerFactory)
-    : _state(storageState), _configuration(configuration),
-      _levelModel(storageState.LevelState, configuration.PlatformIndexCollection),
-      _upgradableData(*this, configuration), _offerFactory(offerFactory) {
+    : _state(storageState), _configuration(configuration), _offerFactory(offerFactory),
+      _upgrades(storageState.LevelState, configuration.PlatformIndexCollection, configuration.PlatformUpdateCost,
+                _offerFactory) {
     _offerFactory.AddMetaInformation(fmt::format("CargoStorage{}", _state.Index + 1));
-    CreateNewOffer();
+    _upgrades.AddStat("Capacity", configuration.CargoCapacity);
+    _upgrades.OfferNextLevel();
 }
 
 const std::string& CargoStorageModel::AcceptedCargoType() const {
@@ -44,11 +25,11 @@ const std::string& CargoStorageModel::AcceptedCargoType() const {
 }
 
 int CargoStorageModel::PlatformLevelVariant() const {
-    return RowOrLast(_configuration.PlatformLevelVariant, _levelModel.CurrentIndex());
+    return _upgrades.Current(_configuration.PlatformLevelVariant);
 }
 
 int CargoStorageModel::Capacity() const {
-    return RowOrLast(_configuration.CargoCapacity, _levelModel.CurrentIndex());
+    return _upgrades.Current(_configuration.CargoCapacity);
 }
 
 bool CargoStorageModel::TryReceiveCargo(const CargoPtr& cargo) {
@@ -66,24 +47,6 @@ bool CargoStorageModel::TryRemoveCargo(state::DragType /*dragType*/, const Cargo
     std::erase(_cargo, CargoPtr(cargo));
     ModelRemovedCargo.Raise();
     return true;
-}
-
-void CargoStorageModel::CreateNewOffer() {
-    if (const auto replaced = std::exchange(_offer, nullptr)) {
-        replaced->SetIsActual(false);
-    }
-    if (_levelModel.IsLevelMaxed()) {
-        return;
-    }
-    _offer = _offerFactory.CreateOffer(RowOrLast(_configuration.PlatformUpdateCost, _levelModel.CurrentIndex()),
-                                       {this, &CargoStorageModel::Upgrade});
-    _offer->AddMetaInformation(
-        fmt::format("Upgrade.Major{}.Minor{}", _levelModel.MajorLevel(), _levelModel.MinorLevel()));
-}
-
-void CargoStorageModel::Upgrade() {
-    _levelModel.IncreaseLevel();
-    CreateNewOffer();
 }
 
 } // namespace quayvale::cargo

@@ -47,7 +47,10 @@ private:
         int minor = 0;
     };
 
+    int IndexOf(Level level) const;
+    int MajorAfter(int major) const;
     Level ExistingLevel() const;
+    Level HighestLevelUpToSaved() const;
 
     state::LevelState& _state;
     const state::LevelIndexCollection& _collection;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "cargo/core/cargo_holder.h"
-#include "engine/core/enum.h"
 #include "playfield/vehicles/vehicle.h"
 
 namespace quayvale::state {
@@ -17,8 +16,6 @@ namespace quayvale::playfield {
 
 class IVehicleSlotProvider;
 struct InboundVehicleConfiguration;
-
-BOOST_DEFINE_ENUM_CLASS(VehicleModelType, Truck, Ship)
 
 /// A truck or ship. The player may take its cargo at any time, a crane only while it is parked.
 class IInboundVehicleModel : public virtual IVehicleModel {

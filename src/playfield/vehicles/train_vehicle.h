@@ -27,6 +27,7 @@ public:
     virtual cargo::TrainCargoHolder& CargoHolder() = 0;
     virtual const economy::CompanyConfiguration& CompanyConfiguration() const = 0;
 
+    virtual bool IsArrivingOrParked() const = 0;
     /// Whether its departures earn reputation at its present level.
     virtual bool IsReputationRewardable() const = 0;
     /// The reputation for one departure.

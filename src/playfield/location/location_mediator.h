@@ -19,7 +19,6 @@ namespace quayvale::playfield {
 
 class ISegmentController;
 class ISegmentMediator;
-class ISegmentMediatorProvider;
 
 /// Gives every placed segment a view and lines the views up along x, from 0. Views are never moved in the row, so a
 /// segment that is placed during play stands at its right end until the next start.
@@ -36,13 +35,11 @@ public:
 private:
     void LayOut();
     void CreateView(ISegment& segment);
-    void PositionViews();
     void OrderViews();
     void ShowFirstTruckYard();
 
     Inject<ISegmentController> _segmentController{this};
     Inject<state::IBoosterController> _boosterController{this};
-    Inject<ISegmentMediatorProvider> _mediatorProvider{this};
     Inject<SceneObject> _contextView{this, ContextKeys::CONTEXT_VIEW};
     Inject<SegmentsArrangedSignal> _segmentsArranged{this};
     Inject<SegmentsPositionsChangedSignal> _positionsChanged{this};

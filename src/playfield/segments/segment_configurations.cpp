@@ -1,0 +1,158 @@
+#include "playfield/segments/segment_configurations.h"
+
+#include "engine/core/log.h"
+#include "state/config/columns.h"
+
+namespace quayvale::playfield {
+namespace {
+
+using state::Columns;
+using IntRules = ColumnRules<int>;
+
+const state::ConfigurationType<TruckSegmentConfiguration> trucksSheet("Segment_Trucks_Config");
+const state::ConfigurationType<HarborSegmentConfiguration> harborSheet("Segment_Harbor_Config");
+const state::ConfigurationType<TrainSegmentConfiguration> trainsSheet("Segment_Trains_Config");
+
+constexpr IntRules Exactly(int count) {
+    return {.min = count, .max = count};
+}
+
+constexpr IntRules Rising(int min, int max) {
+    return {.min = min, .max = max, .order = Order::Increasing};
+}
+
+/// Reads columns that another table indexes. One blank cell is enough to cut such a column short, so it is reported
+/// here, once, and goes on with its last entry instead of failing in the middle of play.
+class IndexedColumns {
+public:
+    IndexedColumns(Columns& columns, std::string_view fileName, int rowCount)
+        : _columns(columns), _fileName(fileName), _rowCount(rowCount) {}
+
+    template <class T>
+    void operator()(std::string_view key, std::vector<T>& values, const state::RulesFor<T>& rules = {}) const {
+        _columns(key, values, rules);
+        if (std::ssize(values) < _rowCount) {
+            Log::Error("SegmentConfiguration: {} has {} of {} rows of {}. The last one stands for the rest.", _fileName,
+                       values.size(), _rowCount, key);
+            values.resize(_rowCount, values.empty() ? T{} : T(values.back()));
+        }
+    }
+
+private:
+    Columns& _columns;
+    std::string_view _fileName;
+    int _rowCount;
+};
+
+void DescribeSegment(Columns& columns, VehicleSegmentConfiguration& segment, int slotCount) {
+    segment.SegmentConfiguration::Describe(columns);
+    columns("SegmentTrucksSegmentPrefab", segment.SegmentViewAssetName);
+    columns("VehicleModelCount", segment.VehicleModelCount, Exactly(slotCount));
+    columns("VehicleSlotIsUnlockedTogether", segment.IsSlotUnlockedTogether);
+    columns("VehicleSlotUnlockCost", segment.VehicleSlotUnlockCostSC);
+    segment.DroneConfiguration::Describe(columns);
+    segment.CraneConfiguration.Describe(columns);
+}
+
+void LimitDrone(Columns& columns, cargo::DroneConfiguration& drone) {
+    constexpr float TopSpeed = 20000;
+    columns("DroneModelCount", drone.DroneModelCount, Exactly(1));
+    columns("DroneMovingSpeed", drone.DroneMovingSpeed, {.min = 0, .max = TopSpeed});
+}
+
+/// Answers the reader for further columns that go by the vehicle's level.
+IndexedColumns DescribeVehicles(Columns& columns, VehicleConfiguration& vehicles, std::string_view fileName,
+                                const IntRules& capacity) {
+    columns("CargoManualDragBonus", vehicles.CargoManualDragReward);
+    columns("VehicleLevel", vehicles.LevelIndexCollection);
+    int levelCount = 0;
+    for (const std::vector<int>& rows : vehicles.LevelIndexCollection.LevelIndex()) {
+        levelCount += static_cast<int>(rows.size());
+    }
+
+    const IndexedColumns byLevel(columns, fileName, std::max(levelCount, 1));
+    byLevel("VehicleDeliveryArriveDuration", vehicles.DeliveryArriveDuration);
+    byLevel("VehicleDeliveryDepartDuration", vehicles.DeliveryDepartureDuration);
+    byLevel("VehicleDeliveryOffSiteDuration", vehicles.DeliveryOffSiteDuration);
+    byLevel("VehicleLevelCost", vehicles.LevelUpCostSC);
+    byLevel("VehicleCargoCapacity", vehicles.CargoCapacity, capacity);
+    byLevel("VehicleCargoValueBonus", vehicles.CargoValueBonus);
+    byLevel("VehicleLevelIdleGain", vehicles.IdleCurrency);
+    return byLevel;
+}
+
+/// What the templates of a yard or harbor have models for.
+struct InboundLimits {
+    int slotCount = 0;
+    int lastEngine = 0;
+    IntRules capacity{};
+    IntRules conveyorCount{};
+    IntRules conveyorLook{};
+};
+
+void DescribeInbound(Columns& columns, InboundSegmentConfiguration& segment, const InboundLimits& limits) {
+    DescribeSegment(columns, segment, limits.slotCount);
+    DescribeVehicles(columns, segment, segment.FileName, limits.capacity);
+    columns("VehicleLevelEngineView", segment.EngineViewVariant, {.min = 0, .max = limits.lastEngine});
+
+    columns("CargoReceiverModelCount", segment.CargoReceiverModelCount, limits.conveyorCount);
+    columns("CargoReceiverUpdateLevel", segment.CargoReceiverIndexCollection);
+    columns("CargoReceiverUpgradeCost", segment.CargoReceiverUpgradeCost);
+    columns("CargoReceiverConsumptionDuration", segment.CargoReceiverConsumptionDuration);
+    columns("CargoReceiverReceivesCargoType", segment.CargoReceiverReceivableTypes);
+    columns("CargoReceiverConsumptionBeforeNext", segment.CargoReceiverConsumptionBeforeNext);
+    columns("CargoReceiverModelVariant", segment.CargoReceiverModelVariant, limits.conveyorLook);
+    segment.SpecialSlotConfiguration::Describe(columns);
+}
+
+} // namespace
+
+TruckSegmentConfiguration::TruckSegmentConfiguration() {
+    SegmentViewAssetName = "Segment_View_Trains_A";
+}
+
+void TruckSegmentConfiguration::Describe(Columns& columns) {
+    DescribeInbound(columns, *this,
+                    {.slotCount = 5,
+                     .lastEngine = 3,
+                     .capacity = Rising(1, 5),
+                     .conveyorCount = Exactly(4),
+                     .conveyorLook = Rising(0, 3)});
+    LimitDrone(columns, *this);
+    columns("SpecialSlotModelCount", SpecialSlotModelCount, Exactly(1));
+}
+
+HarborSegmentConfiguration::HarborSegmentConfiguration() {
+    SegmentViewAssetName = "Segment_View_Harbor_A";
+    ModelType = VehicleModelType::Ship;
+}
+
+void HarborSegmentConfiguration::Describe(Columns& columns) {
+    DescribeInbound(columns, *this, {.slotCount = 3, .lastEngine = 1});
+}
+
+TrainSegmentConfiguration::TrainSegmentConfiguration() {
+    SegmentViewAssetName = "Segment_View_Trucks_B";
+}
+
+void TrainSegmentConfiguration::Describe(Columns& columns) {
+    DescribeSegment(columns, *this, 4);
+    LimitDrone(columns, *this);
+
+    const IndexedColumns byLevel = DescribeVehicles(columns, *this, FileName, Rising(1, 4));
+    byLevel("VehicleReputationReward", TrainReputationReward);
+    byLevel("VehicleIdleReputationValue", IdleReputationValue);
+    const IndexedColumns byTrack(columns, FileName, VehicleModelCount);
+    byTrack("VehicleCompanyType", CompanyTypes);
+
+    columns("CargoReceiverCreatesCargoType", CargoReceiverReceivableTypes);
+    columns("CargoConveyorCreateCargoIndependently", IsCreatingCargo);
+    columns("OneTickTime", OneTickTime);
+    columns("CargoConveyorSpawnDuration", CargoConveyorSpawnDuration);
+    columns("CargoConveyorUpdateLevel", CargoConveyorIndexCollection);
+    columns("CargoConveyorUpgradeCost", CargoConveyorUpgradeCost);
+    columns("CargoConveyorProvidersCount", CargoConveyorGatesCount, Rising(1, 3));
+    columns("CargoConveyorSectionsCount", CargoConveyorCapacity, Rising(3, 8));
+}
+
+} // namespace quayvale::playfield

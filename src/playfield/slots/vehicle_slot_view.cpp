@@ -1,0 +1,108 @@
+#include "playfield/slots/vehicle_slot_view.h"
+
+#include "economy/reputation/companies.h"
+#include "engine/assets/registry.h"
+#include "engine/assets/template.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/world_picture.h"
+#include "framework/path/bezier_path.h"
+#include "playfield/slots/vehicle_slot.h"
+
+namespace quayvale::playfield {
+namespace {
+
+const ComponentType<VehicleSlotView> vehicleSlotViewType;
+const ComponentType<VehicleSlotMediator> vehicleSlotMediatorType;
+
+constexpr Color LockedTint = Color::Grey();
+constexpr Color UnlockedTint = LockedTint * 1.35f;
+
+} // namespace
+
+void VehicleSlotView::Describe(Fields& fields) {
+    fields("bodyRenderer", _bodyRenderer);
+    fields.Required("arrivalPath", _arrivalPath);
+    fields.Required("departurePath", _departurePath);
+    fields.Required("indexText", _indexText);
+    fields.Required("unlockButtonPoint", _unlockButtonPoint);
+    fields("lockedObjects", _lockedObjects);
+    fields("companySignPoint", _companySignPoint);
+    fields("redLight", _redLight);
+    fields("greenLight", _greenLight);
+}
+
+void VehicleSlotView::Initialize(IVehicleSlotModel& model) {
+    _model = &model;
+    _indexText->SetText(std::to_string(model.GlobalIndex() + 1));
+    model.SlotUnlocked().Subscribe(this, &VehicleSlotView::ShowLock);
+    ShowLock();
+}
+
+BezierPath& VehicleSlotView::ArrivalPath() const {
+    return *_arrivalPath;
+}
+
+BezierPath& VehicleSlotView::DeparturePath() const {
+    return *_departurePath;
+}
+
+void VehicleSlotView::SetIsArriving(bool isArriving) {
+    if (std::exchange(_isArriving, isArriving) != isArriving) {
+        _redLight->SetActive(isArriving);
+        _greenLight->SetActive(!isArriving);
+    }
+}
+
+void VehicleSlotView::ShowCompany(const economy::CompanyViewConfiguration& look) {
+    if (_ledge) {
+        _ledge->Destroy();
+    }
+    _ledge = look.LedgeTemplate != nullptr ? &look.LedgeTemplate->Instantiate(&*_companySignPoint) : nullptr;
+}
+
+void VehicleSlotView::Interact() {
+    if (IsUnlocked()) {
+        _slotInteracted->Dispatch(_model);
+    }
+}
+
+bool VehicleSlotView::IsUnlocked() const {
+    return _model != nullptr && _model->IsUnlocked();
+}
+
+std::shared_ptr<state::IOffer> VehicleSlotView::UnlockOffer() const {
+    return _model != nullptr ? _model->UnlockOffer() : nullptr;
+}
+
+void VehicleSlotView::ShowLock() {
+    if (_bodyRenderer) {
+        _bodyRenderer->MainMaterial().color = IsUnlocked() ? UnlockedTint : LockedTint;
+    }
+    for (const Handle<SceneObject>& object : _lockedObjects) {
+        object->SetActive(!IsUnlocked());
+    }
+}
+
+void VehicleSlotMediator::Describe(Fields& fields) {
+    fields.Required("views", _views);
+}
+
+void VehicleSlotMediator::Initialize(IVehicleSlotController& controller) {
+    const std::vector<IVehicleSlotModel*>& slots = controller.Slots();
+    if (slots.size() != _views.size()) {
+        throw std::invalid_argument(
+            fmt::format("VehicleSlotMediator: Different count of views and model. Views count: {}. Models count: {}.",
+                        _views.size(), slots.size()));
+    }
+    for (IVehicleSlotModel* slot : slots) {
+        VehicleSlotView& view = ViewOf(*slot);
+        view.Initialize(*slot);
+        _viewRegistry->Register(&view);
+    }
+}
+
+VehicleSlotView& VehicleSlotMediator::ViewOf(const IVehicleSlotModel& slot) const {
+    return *_views.at(slot.Index());
+}
+
+} // namespace quayvale::playfield

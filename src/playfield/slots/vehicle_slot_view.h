@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "framework/mvc/view.h"
+#include "location_ui/overlays/unlockable_entity_view.h"
+#include "playfield/interaction/interactable.h"
+#include "playfield/slots/vehicle_slot_signals.h"
+#include "shell/gui/view_registry.h"
+
+namespace quayvale::inline engine {
+class MeshRenderer;
+class WorldText;
+} // namespace quayvale::inline engine
+
+namespace quayvale::inline framework {
+class BezierPath;
+} // namespace quayvale::inline framework
+
+namespace quayvale::economy {
+struct CompanyViewConfiguration;
+} // namespace quayvale::economy
+
+namespace quayvale::playfield {
+
+class IVehicleSlotController;
+
+/// A lane, berth or track in the scene, with the paths that its vehicle follows. Only tracks have lights and a sign.
+class VehicleSlotView final : public View, public IInteractable, public location_ui::IUnLockableEntityView {
+public:
+    using Interfaces = shell::ViewInterfaces<IInteractable, location_ui::IUnLockableEntityView>;
+
+    void Describe(Fields& fields) override;
+    void Initialize(IVehicleSlotModel& model);
+
+    IVehicleSlotModel* Model() const { return _model; }
+    Vec3 Position() const { return Object().Position(); }
+    BezierPath& ArrivalPath() const;
+    BezierPath& DeparturePath() const;
+
+    /// Shows red instead of green.
+    void SetIsArriving(bool isArriving);
+    /// Replaces the sign.
+    void ShowCompany(const economy::CompanyViewConfiguration& look);
+
+    /// A tap on a slot that is still for sale does nothing.
+    void Interact() override;
+
+    bool IsUnlocked() const override;
+    std::shared_ptr<state::IOffer> UnlockOffer() const override;
+    Vec3 UnlockOverlayWorldSpacePosition() const override { return _unlockButtonPoint->Position(); }
+
+private:
+    void ShowLock();
+
+    Inject<VehicleSlotInteractedSignal> _slotInteracted{this};
+
+    Handle<MeshRenderer> _bodyRenderer;
+    Handle<BezierPath> _arrivalPath;
+    Handle<BezierPath> _departurePath;
+    Handle<WorldText> _indexText;
+    Handle<SceneObject> _unlockButtonPoint;
+    std::vector<Handle<SceneObject>> _lockedObjects;
+    Handle<SceneObject> _companySignPoint;
+    Handle<SceneObject> _redLight;
+    Handle<SceneObject> _greenLight;
+
+    IVehicleSlotModel* _model = nullptr;
+    Handle<SceneObject> _ledge;
+    bool _isArriving = false;
+};
+
+/// Ties the slots of a segment's template, in their order, to those of its model.
+class VehicleSlotMediator final : public View {
+public:
+    void Describe(Fields& fields) override;
+    /// Throws if the template and the sheet disagree about the number of slots.
+    void Initialize(IVehicleSlotController& controller);
+
+    VehicleSlotView& ViewOf(const IVehicleSlotModel& slot) const;
+
+private:
+    Inject<shell::IViewRegistry> _viewRegistry{this};
+
+    std::vector<Handle<VehicleSlotView>> _views;
+};
+
+} // namespace quayvale::playfield

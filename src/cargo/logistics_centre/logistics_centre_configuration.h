@@ -10,10 +10,10 @@ namespace quayvale::cargo {
 
 /// A "Segment_LogisticsCentre_Config" sheet. The counts are fixed by the hall's ground plan, whatever the sheet says.
 struct LogisticsCentreConfiguration final : state::SegmentConfiguration {
+    LogisticsCentreConfiguration() { SegmentViewAssetName = "Segment_View_LogisticsCentre_A"; }
     void Describe(state::Columns& columns) override;
     state::SegmentType Type() const override { return state::SegmentType::LogisticsCentre; }
 
-    std::string SegmentViewAssetName = "Segment_View_LogisticsCentre_A";
     CargoStorageConfiguration Storages;
     ProducingPlatformConfiguration Platforms;
     CargoTransferConveyorConfiguration Conveyor;

@@ -4,7 +4,6 @@
 #include "engine/assets/template.h"
 #include "engine/core/log.h"
 #include "engine/render/light.h"
-#include "engine/scene/scene.h"
 #include "framework/mvc/context_signals.h"
 #include "playfield/location/location_compositions.h"
 #include "playfield/location/location_signals.h"
@@ -45,16 +44,10 @@ private:
 
 const state::ConfigurationType<LightingConfiguration> lightingSheet("Rendering_Config");
 
-/// The suns of all locations, which share one sky.
-struct Suns final : SceneSystem {
-    std::vector<Handle<Light>> lights;
-};
-
 class LightingController final : public ILightingController, public Injectable {
 public:
     void PostConstruct() override {
         _sun = &Resources::RequireTemplate("Playfield/Camera/Directional Light").Instantiate<Light>(_contextRoot.Get());
-        Scene::Current().System<Suns>().lights.push_back(_sun);
         if (!Presets().empty()) {
             Apply(&Presets().front());
         }
@@ -71,12 +64,8 @@ private:
         }
         _sun->color = preset->LightColor;
         _sun->intensity = preset->LightIntensity;
-        for (const Handle<Light>& light : Scene::Current().System<Suns>().lights) {
-            if (light) {
-                light->ambientColor = preset->AmbientColor;
-                light->shadowColor = preset->ShadowColor;
-            }
-        }
+        Sky::Current().ambientColor = preset->AmbientColor;
+        Sky::Current().shadowColor = preset->ShadowColor;
         _presetChanged->Dispatch();
     }
 

@@ -3,6 +3,7 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/template.h"
 #include "engine/core/log.h"
+#include "playfield/slots/vehicle_slot.h"
 #include "playfield/slots/vehicle_slot_view.h"
 #include "playfield/vehicles/inbound_vehicle.h"
 #include "playfield/vehicles/train_vehicle.h"

@@ -47,6 +47,8 @@ struct SegmentConfiguration : IConfigurationSingleton {
     virtual SegmentType Type() const = 0;
 
     SegmentConfigurationMeta Meta;
+    /// The template of the segment's view.
+    std::string SegmentViewAssetName;
 };
 
 /// The sheets of one location. They last as long as the game runs.

@@ -101,7 +101,9 @@ public:
     }
 
 private:
-    Probe ProbeUnder(const IInputState& input) const { return Probe(_camera->ScreenPointToRay(input.Touch().position)); }
+    Probe ProbeUnder(const IInputState& input) const {
+        return Probe(_camera->ScreenPointToRay(input.Touch().position));
+    }
 
     void TryBeginDrag(IInputState& input) {
         const Probe probe = ProbeUnder(input);

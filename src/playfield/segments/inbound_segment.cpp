@@ -154,7 +154,9 @@ public:
 private:
     std::string_view OfferName() const override { return "TruckSegment"; }
     Tube HandOverTube() const override { return Index() == ThirdOfItsKind ? Tube::Short : Tube::Long; }
-    bool IsIntroduced(state::TutorialState step) const override { return Index() != 0 || _tutorial->TutorialState >= step; }
+    bool IsIntroduced(state::TutorialState step) const override {
+        return Index() != 0 || _tutorial->TutorialState >= step;
+    }
 
     Inject<state::ITutorialPersistentState> _tutorial{this};
 };

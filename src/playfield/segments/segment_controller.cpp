@@ -274,12 +274,9 @@ private:
             handlers.push_back(&_cargoDestroyer);
             return handlers;
         }
-        case SegmentType::LogisticsCentre:
-            return HandlersOfKind(group, SegmentType::Trains);
-        case SegmentType::Trains:
-            return {&_cargoDestroyer};
-        default:
-            return {};
+        case SegmentType::LogisticsCentre: return HandlersOfKind(group, SegmentType::Trains);
+        case SegmentType::Trains: return {&_cargoDestroyer};
+        default: return {};
         }
     }
 

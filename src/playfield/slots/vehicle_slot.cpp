@@ -30,9 +30,11 @@ public:
             return;
         }
         state::OfferFactoryDecorator offerFactory(segmentOfferFactory);
-        offerFactory.AddInnerRequirements([&neighbours, index = Index()] { return neighbours.UnlockedSlotCount() >= index; })
+        offerFactory
+            .AddInnerRequirements([&neighbours, index = Index()] { return neighbours.UnlockedSlotCount() >= index; })
             .AddMetaInformation(fmt::format("VehicleSlot{}", Index() + 1));
-        _offer = offerFactory.CreateOffer(UnlockPrice(configuration, Index()), {this, &VehicleSlotModel::SuccessfulUnlock});
+        _offer =
+            offerFactory.CreateOffer(UnlockPrice(configuration, Index()), {this, &VehicleSlotModel::SuccessfulUnlock});
         _offer->AddMetaInformation("Unlock");
     }
 

@@ -11,17 +11,12 @@ constexpr double AccelerationSeconds = 1;
 
 state::DeliveryPhase PhaseAfter(state::DeliveryPhase phase) {
     switch (phase) {
-    case WaitingForParkingSlot:
-        return Arriving;
-    case Arriving:
-        return Parked;
+    case WaitingForParkingSlot: return Arriving;
+    case Arriving: return Parked;
     case Parked:
-    case Acceleration:
-        return Departure;
-    case Departure:
-        return OffSite;
-    default:
-        return WaitingForParkingSlot;
+    case Acceleration: return Departure;
+    case Departure: return OffSite;
+    default: return WaitingForParkingSlot;
     }
 }
 
@@ -64,16 +59,11 @@ void DeliveryModel::AddTime(double seconds) {
 
 double DeliveryModel::PhaseDuration() const {
     switch (Phase()) {
-    case Arriving:
-        return _configuration.DeliveryArriveDuration.at(_activeConfigurationIndex);
-    case Departure:
-        return _configuration.DeliveryDepartureDuration.at(_activeConfigurationIndex);
-    case OffSite:
-        return _configuration.DeliveryOffSiteDuration.at(_activeConfigurationIndex);
-    case Acceleration:
-        return AccelerationSeconds;
-    default:
-        return 0;
+    case Arriving: return _configuration.DeliveryArriveDuration.at(_activeConfigurationIndex);
+    case Departure: return _configuration.DeliveryDepartureDuration.at(_activeConfigurationIndex);
+    case OffSite: return _configuration.DeliveryOffSiteDuration.at(_activeConfigurationIndex);
+    case Acceleration: return AccelerationSeconds;
+    default: return 0;
     }
 }
 

@@ -12,7 +12,8 @@ namespace quayvale::playfield {
 
 /// The upgrade level of one vehicle or machine, kept in its saved state. `CurrentIndex` is the row of that level in
 /// every per-level column of its sheet.
-/// A saved level that the sheet no longer has counts as the highest one below it, and stays saved until the next upgrade.
+/// A saved level that the sheet no longer has counts as the highest one below it, and stays saved until the next
+/// upgrade.
 class EntityLevelModel final {
 public:
     /// Both must outlive the model. A collection without rows stands for the single level 0:0.

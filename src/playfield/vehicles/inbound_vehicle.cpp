@@ -21,7 +21,8 @@ public:
     InboundVehicleModel(state::TruckVehicleState& saved, const InboundVehicleConfiguration& configuration,
                         IVehicleSlotModel& slot, state::IOfferFactory& offerFactory)
         : VehicleModel(saved, configuration, slot, offerFactory, "TruckVehicle"), _state(saved),
-          _configuration(configuration), _card(*this, configuration, EnumName(configuration.ModelType), "Capacity_Truck"),
+          _configuration(configuration),
+          _card(*this, configuration, EnumName(configuration.ModelType), "Capacity_Truck"),
           _hold(configuration, [this](state::DragType dragType) { return MayUnload(dragType); }) {
         _hold.CargoRemoved().Subscribe(this, [this](const cargo::CargoPtr& cargo) { cargo->AddValue(VehicleBonus()); });
         FitHoldToLevel();

@@ -28,13 +28,16 @@ public:
 };
 
 /// The trucks of a yard or the ships of a harbor, one for each bought slot. To cranes and drones they are one holder.
-class IVehicleController : public economy::IIdleGainsProvider, public state::IOfferProvider, public cargo::ICargoHolder {
+class IVehicleController : public economy::IIdleGainsProvider,
+                           public state::IOfferProvider,
+                           public cargo::ICargoHolder {
 public:
     using CargoTypesGetter = std::function<std::vector<std::string>()>;
 
     /// `ProgressionCompleted` is raised from here if the saved segment is full already.
-    virtual void Initialize(state::TruckVehicleStateCollection& states, const InboundVehicleConfiguration& configuration,
-                            IVehicleSlotProvider& slotProvider, int segmentIndex, CargoTypesGetter deliverableCargoTypes,
+    virtual void Initialize(state::TruckVehicleStateCollection& states,
+                            const InboundVehicleConfiguration& configuration, IVehicleSlotProvider& slotProvider,
+                            int segmentIndex, CargoTypesGetter deliverableCargoTypes,
                             cargo::ICargoController& cargoController, state::IOfferFactory& offerFactory) = 0;
     virtual void Update(float deltaTime) = 0;
 

@@ -91,7 +91,8 @@ private:
     }
 
     std::vector<state::Currency> IdleIncomeAt(int row) const override {
-        return {_configuration.IdleCurrency.at(row), {_company.ReputationCode, _configuration.IdleReputationValue.at(row)}};
+        return {_configuration.IdleCurrency.at(row),
+                {_company.ReputationCode, _configuration.IdleReputationValue.at(row)}};
     }
 
     void AddCargoReward(const cargo::CargoPtr& cargo, DragType dragType) {

@@ -175,14 +175,10 @@ void TrainVehicleView::Drive() {
 
     Body().SetActive(delivery.IsOnSite());
     switch (delivery.Phase()) {
-    case state::DeliveryPhase::Arriving:
-        return moveTo(SlotView().DeparturePath(), _arriveMotion.Evaluate(time));
-    case state::DeliveryPhase::Parked:
-        return moveTo(SlotView().ArrivalPath(), 1);
-    case state::DeliveryPhase::Departure:
-        return moveTo(SlotView().ArrivalPath(), 1 - _departMotion.Evaluate(time));
-    default:
-        return moveTo(SlotView().ArrivalPath(), 0);
+    case state::DeliveryPhase::Arriving: return moveTo(SlotView().DeparturePath(), _arriveMotion.Evaluate(time));
+    case state::DeliveryPhase::Parked: return moveTo(SlotView().ArrivalPath(), 1);
+    case state::DeliveryPhase::Departure: return moveTo(SlotView().ArrivalPath(), 1 - _departMotion.Evaluate(time));
+    default: return moveTo(SlotView().ArrivalPath(), 0);
     }
 }
 

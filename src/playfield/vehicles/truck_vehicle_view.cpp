@@ -148,16 +148,12 @@ float TruckVehicleView::PathProgress() {
         _arrivalTimeLeft = 1 - time;
         _turningPoint = 1;
         return _arrivalProgress;
-    case state::DeliveryPhase::Parked:
-        _turningPoint = 1;
-        return _turningPoint;
+    case state::DeliveryPhase::Parked: _turningPoint = 1; return _turningPoint;
     case state::DeliveryPhase::Acceleration:
         _turningPoint = Clamp01(_arrivalProgress + _acceleration.Evaluate(time) * _arrivalTimeLeft * RollOn);
         return _turningPoint;
-    case state::DeliveryPhase::Departure:
-        return _acceleration.Evaluate(1 - time) - (1 - _turningPoint);
-    default:
-        return 0;
+    case state::DeliveryPhase::Departure: return _acceleration.Evaluate(1 - time) - (1 - _turningPoint);
+    default: return 0;
     }
 }
 

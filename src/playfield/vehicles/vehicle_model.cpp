@@ -56,8 +56,8 @@ void VehicleModel::CreateNewOffer() {
 
 VehicleUpgradableEntity::VehicleUpgradableEntity(IVehicleModel& vehicle, const VehicleConfiguration& configuration,
                                                  std::string entityId, std::string capacityIconId)
-    : _vehicle(vehicle), _configuration(configuration), _entityId(std::move(entityId)),
-      _rows{{{.IconId = "Departure"}, {.IconId = std::move(capacityIconId)}}} {
+    : _vehicle(vehicle), _configuration(configuration),
+      _entityId(std::move(entityId)), _rows{{{.IconId = "Departure"}, {.IconId = std::move(capacityIconId)}}} {
     vehicle.LevelModel().LevelChanged().Subscribe(this, &VehicleUpgradableEntity::Refresh);
     Refresh();
 }
@@ -65,7 +65,8 @@ VehicleUpgradableEntity::VehicleUpgradableEntity(IVehicleModel& vehicle, const V
 void VehicleUpgradableEntity::Refresh() {
     auto& [departure, capacity] = _rows;
     LevelModel().Refresh(departure, [this](int row) { return _configuration.DeliveryDepartureDuration.at(row); });
-    LevelModel().Refresh(capacity, [this](int row) { return static_cast<float>(_configuration.CargoCapacity.at(row)); });
+    LevelModel().Refresh(capacity,
+                         [this](int row) { return static_cast<float>(_configuration.CargoCapacity.at(row)); });
 }
 
 } // namespace quayvale::playfield

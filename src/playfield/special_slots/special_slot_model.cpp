@@ -7,47 +7,20 @@
 
 namespace quayvale::playfield {
 
-using state::RowOrLast;
-
-SpecialSlotUpgradableEntity::SpecialSlotUpgradableEntity(const SpecialSlotModel& model, EntityLevelModel& levelModel)
-    : _model(model), _levelModel(levelModel) {
-    if (!levelModel.IndexCollection().HasLevels()) {
-        Log::Error(
-            "SpecialSlotUpgradableEntity: Unable to properly process SpecialSlotLevelIndexCollection as it's null.");
-    }
-    levelModel.LevelChanged().Subscribe(this, &SpecialSlotUpgradableEntity::RefreshRows);
-    RefreshRows();
-}
-
-std::shared_ptr<state::IOffer> SpecialSlotUpgradableEntity::UpgradeOffer() const {
-    return _model.CurrentOffer();
-}
-
-void SpecialSlotUpgradableEntity::RefreshRows() {
-    const auto& rewards = _model.Configuration().SpecialCargoReward;
-    const auto& durations = _model.Configuration().SpecialCargoConsumingDuration;
-    ReportShortColumn("SpecialCargoReward", rewards.size());
-    ReportShortColumn("SpecialCargoConsumingDuration", durations.size());
-
-    auto& [rewardRow, durationRow] = _rows;
-    _levelModel.Refresh(rewardRow, [&](int level) { return static_cast<float>(RowOrLast(rewards, level).Value); });
-    _levelModel.Refresh(durationRow, [&](int level) { return RowOrLast(durations, level); });
-}
-
-void SpecialSlotUpgradableEntity::ReportShortColumn(std::string_view name, std::size_t rowCount) const {
-    if (std::cmp_less_equal(rowCount, _levelModel.MaxIndex())) {
-        Log::Error("SpecialSlotUpgradableEntity: Unable to properly process {} as it's {}.", name,
-                   rowCount == 0 ? "null" : "current index out of range");
-    }
-}
-
 SpecialSlotModel::SpecialSlotModel(state::SpecialSlotState& slotState, const SpecialSlotConfiguration& configuration,
                                    state::IOfferFactory& offerFactory)
-    : _state(slotState), _configuration(configuration),
-      _levelModel(slotState.LevelState, configuration.SpecialSlotLevelIndexCollection),
-      _upgradableData(*this, _levelModel), _offerFactory(offerFactory) {
+    : _state(slotState), _configuration(configuration), _offerFactory(offerFactory),
+      _upgrades(slotState.LevelState, configuration.SpecialSlotLevelIndexCollection,
+                configuration.SpecialSlotLevelUpCostSC, _offerFactory) {
     _offerFactory.AddMetaInformation("SpecialSlot");
-    CreateOffer();
+    DescribeCard();
+    if (_state.IsUnlocked) {
+        _upgrades.OfferNextLevel();
+    } else {
+        _unlockOffer =
+            _offerFactory.CreateOffer(configuration.SpecialSlotUnlockCurrency, {this, &SpecialSlotModel::Unlock});
+        _unlockOffer->AddMetaInformation("Unlock");
+    }
 }
 
 void SpecialSlotModel::Update(float deltaTime) {
@@ -55,7 +28,7 @@ void SpecialSlotModel::Update(float deltaTime) {
         return;
     }
     _consumingTime += deltaTime;
-    if (_consumingTime >= RowOrLast(_configuration.SpecialCargoConsumingDuration, _levelModel.CurrentIndex())) {
+    if (_consumingTime >= _upgrades.Current(_configuration.SpecialCargoConsumingDuration)) {
         _consumingTime = 0;
         FinishWithCargo.Raise(std::exchange(_cargo, nullptr));
     }
@@ -80,7 +53,7 @@ double SpecialSlotModel::SpecialCargoBonus() const {
 
 state::Currency SpecialSlotModel::SpecialCargoReward() const {
     const auto& rewards = _configuration.SpecialCargoReward;
-    return rewards.empty() ? state::Currency::FallbackCurrency() : RowOrLast(rewards, _levelModel.CurrentIndex());
+    return rewards.empty() ? state::Currency::FallbackCurrency() : _upgrades.Current(rewards);
 }
 
 bool SpecialSlotModel::CanReceiveCargo(const cargo::CargoPtr& cargo, state::DragType dragType) const {
@@ -102,31 +75,32 @@ cargo::CargoList SpecialSlotModel::Cargo() const {
     return _cargo ? cargo::CargoList{_cargo} : cargo::CargoList{};
 }
 
-void SpecialSlotModel::CreateOffer() {
-    if (const auto replaced = std::exchange(_offer, nullptr)) {
-        replaced->SetIsActual(false);
+void SpecialSlotModel::DescribeCard() {
+    if (!_configuration.SpecialSlotLevelIndexCollection.HasLevels()) {
+        Log::Error(
+            "SpecialSlotUpgradableEntity: Unable to properly process SpecialSlotLevelIndexCollection as it's null.");
     }
-    if (!IsUnlocked()) {
-        _offer = _offerFactory.CreateOffer(_configuration.SpecialSlotUnlockCurrency, {this, &SpecialSlotModel::Unlock});
-        _offer->AddMetaInformation("Unlock");
-    } else if (!_levelModel.IsLevelMaxed()) {
-        _offer =
-            _offerFactory.CreateOffer(RowOrLast(_configuration.SpecialSlotLevelUpCostSC, _levelModel.CurrentIndex()),
-                                      {this, &SpecialSlotModel::Upgrade});
-        _offer->AddMetaInformation(
-            fmt::format("Upgrade.Major{}.Minor{}", _levelModel.MajorLevel(), _levelModel.MinorLevel()));
+    ReportShortColumn("SpecialCargoReward", _configuration.SpecialCargoReward.size());
+    ReportShortColumn("SpecialCargoConsumingDuration", _configuration.SpecialCargoConsumingDuration.size());
+
+    _upgrades.AddStat("Reward", [this](int level) {
+        return static_cast<float>(state::RowOrLast(_configuration.SpecialCargoReward, level).Value);
+    });
+    _upgrades.AddStat("DurationProcess", _configuration.SpecialCargoConsumingDuration);
+}
+
+void SpecialSlotModel::ReportShortColumn(std::string_view name, std::size_t rowCount) const {
+    if (std::cmp_less_equal(rowCount, _upgrades.LevelModel().MaxIndex())) {
+        Log::Error("SpecialSlotUpgradableEntity: Unable to properly process {} as it's {}.", name,
+                   rowCount == 0 ? "null" : "current index out of range");
     }
 }
 
 void SpecialSlotModel::Unlock() {
     _state.IsUnlocked = true;
+    std::exchange(_unlockOffer, nullptr)->SetIsActual(false);
+    _upgrades.OfferNextLevel();
     Unlocked.Raise();
-    CreateOffer();
-}
-
-void SpecialSlotModel::Upgrade() {
-    _levelModel.IncreaseLevel();
-    CreateOffer();
 }
 
 } // namespace quayvale::playfield

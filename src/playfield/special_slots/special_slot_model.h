@@ -1,34 +1,9 @@
 #pragma once
 
-#include "economy/upgrades/upgradable_entity.h"
+#include "cargo/core/machine_upgrades.h"
 #include "playfield/special_slots/special_slot.h"
-#include "playfield/vehicles/entity_level_model.h"
-#include "state/offers/offer_factory.h"
-
-#include <array>
 
 namespace quayvale::playfield {
-
-class SpecialSlotModel;
-
-/// A special truck's card on the upgrade screen: its reward, and how long it takes over a cargo.
-class SpecialSlotUpgradableEntity final : public economy::IUpgradableEntity {
-public:
-    SpecialSlotUpgradableEntity(const SpecialSlotModel& model, EntityLevelModel& levelModel);
-
-    std::shared_ptr<state::IOffer> UpgradeOffer() const override;
-    std::string EntityId() const override { return "SpecialSlot"; }
-    std::span<const UpdateItemParam> UpgradeProperties() const override { return _rows; }
-    const EntityLevelModel& LevelModel() const override { return _levelModel; }
-
-private:
-    void RefreshRows();
-    void ReportShortColumn(std::string_view name, std::size_t rowCount) const;
-
-    const SpecialSlotModel& _model;
-    const EntityLevelModel& _levelModel;
-    std::array<UpdateItemParam, 2> _rows{{{"Reward"}, {"DurationProcess"}}};
-};
 
 /// One special truck. It sells itself and then its levels, and consumes what it is given; its controller pays.
 class SpecialSlotModel final : public ISpecialSlotModel {
@@ -38,14 +13,16 @@ public:
 
     void Update(float deltaTime);
     void SetBoost(bool isBoosted, float gauge);
-    const std::shared_ptr<state::IOffer>& CurrentOffer() const { return _offer; }
+    const std::shared_ptr<state::IOffer>& CurrentOffer() const {
+        return _unlockOffer ? _unlockOffer : _upgrades.Offer();
+    }
 
     bool IsUnlocked() const override;
     bool IsAvailable() const override { return IsUnlocked() && !_cargo; }
     bool IsMoving() const override { return _isMoving; }
     void SetMoving(bool moving) override { _isMoving = moving; }
     const SpecialSlotConfiguration& Configuration() const override { return _configuration; }
-    economy::IUpgradableEntity& UpgradableData() override { return _upgradableData; }
+    economy::IUpgradableEntity& UpgradableData() override { return _card; }
     bool CanBeUpgraded() const override;
     bool IsBoosted() const override { return _isBoosted; }
     float NormalizedValue() const override { return _gauge; }
@@ -57,7 +34,7 @@ public:
     int Capacity() const override { return 1; }
     cargo::CargoList Cargo() const override;
 
-    state::OfferList Offers() const override { return {_offer}; }
+    state::OfferList Offers() const override { return {CurrentOffer()}; }
     state::OfferList AllRegistredOffers() const override { return Offers(); }
     Event<>& OfferCreated() override { return _offerCreated; }
 
@@ -65,16 +42,16 @@ public:
     Event<cargo::CargoPtr> FinishWithCargo;
 
 private:
-    void CreateOffer();
+    void DescribeCard();
+    void ReportShortColumn(std::string_view name, std::size_t rowCount) const;
     void Unlock();
-    void Upgrade();
 
     state::SpecialSlotState& _state;
     const SpecialSlotConfiguration& _configuration;
-    EntityLevelModel _levelModel;
-    SpecialSlotUpgradableEntity _upgradableData;
     state::OfferFactoryDecorator _offerFactory;
-    std::shared_ptr<state::IOffer> _offer;
+    cargo::MachineUpgrades _upgrades;
+    cargo::MachineCard _card{"SpecialSlot", _upgrades};
+    std::shared_ptr<state::IOffer> _unlockOffer;
     Event<> _offerCreated;
 
     cargo::CargoPtr _cargo;

@@ -16,6 +16,10 @@ public:
 class TutorialComposition final : public Composition {
 public:
     void Compose() override;
+
+private:
+    void ComposeModuleA();
+    void ComposeModuleB();
 };
 
 /// For a location: the arrows over whatever calls to action.

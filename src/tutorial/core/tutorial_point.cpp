@@ -1,6 +1,7 @@
 #include "tutorial/core/tutorial_point.h"
 
 #include "engine/assets/registry.h"
+#include "engine/ui/rect_transform.h"
 #include "shell/gui/view_registry.h"
 
 namespace quayvale::tutorial {
@@ -9,6 +10,13 @@ const ComponentType<TutorialPoint> tutorialPointType;
 
 void TutorialPoint::Describe(Fields& fields) {
     fields.Required("type", _pointType);
+}
+
+Vec2 TutorialPoint::ScreenPosition() const {
+    if (auto* element = Object().GetComponentInParents<RectTransform>()) {
+        element->LayOutNow();
+    }
+    return Object().Position();
 }
 
 void TutorialPoint::OnEnabled() {

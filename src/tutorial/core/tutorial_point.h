@@ -19,6 +19,7 @@ public:
     void Describe(Fields& fields) override;
 
     PointType Type() const { return _pointType; }
+    Vec2 ScreenPosition() const;
 
 private:
     void OnEnabled() override;

@@ -1,0 +1,96 @@
+#include "tutorial/views/circle_overlay.h"
+
+#include "engine/assets/registry.h"
+#include "engine/ui/image.h"
+#include "playfield/camera/camera.h"
+
+namespace quayvale::tutorial {
+namespace {
+
+constexpr float FullAlpha = 0.45f;
+constexpr float InvisibleAlpha = 0.01f;
+constexpr float FadeInRate = 3.5f;
+constexpr float FadeOutRate = 24.5f;
+
+// Squared distances.
+constexpr float NearOnScreen = 0.1f;
+constexpr float NearInWorld = 0.3f;
+constexpr float ArrivedInWorld = 0.01f;
+
+const ComponentType<TutorialCircleOverlayMV> circleOverlayType;
+
+} // namespace
+
+void TutorialCircleOverlayMV::Describe(Fields& fields) {
+    fields.Required("pointerGroup", _pointerGroup);
+    fields("images", _images);
+}
+
+void TutorialCircleOverlayMV::ModelUpdate(float deltaTime) {
+    const bool inWorld = _targetMode == TargetingMode::WorldSpace;
+    const Vec3 gap = _targetPosition - (inWorld ? _worldPosition : Vec3(ScreenPosition(), 0));
+    const float distance = glm::dot(gap, gap);
+    const bool isNear = distance <= (inWorld ? NearInWorld : NearOnScreen);
+
+    if (inWorld && isNear && distance > ArrivedInWorld) {
+        _worldPosition = MoveTowards(_worldPosition, _targetPosition, deltaTime);
+    }
+    if (_alpha < InvisibleAlpha) {
+        SnapToTarget();
+        SetSize(_targetSize);
+    }
+    if (inWorld) {
+        SetScreenPosition(_camera->WorldToScreenSpace(_worldPosition));
+    }
+
+    const float targetAlpha = isNear && IsEnabled() && OverlayEnabled ? FullAlpha : 0;
+    SetAlpha(Lerp(_alpha, targetAlpha, (_alpha < targetAlpha ? FadeInRate : FadeOutRate) * deltaTime));
+}
+
+void TutorialCircleOverlayMV::SetTargetPosition(const Vec3& position, TargetingMode mode, float size) {
+    _targetPosition = position;
+    _targetMode = mode;
+    _targetSize = size;
+    ModelUpdate(0);
+}
+
+void TutorialCircleOverlayMV::SnapToTarget() {
+    if (_targetMode == TargetingMode::WorldSpace) {
+        _worldPosition = _targetPosition;
+    } else {
+        SetScreenPosition(_targetPosition);
+    }
+}
+
+Vec2 TutorialCircleOverlayMV::ScreenPosition() const {
+    return _pointerGroup->Object().Position();
+}
+
+void TutorialCircleOverlayMV::SetSize(float size) {
+    _size = size;
+    Rescale();
+}
+
+void TutorialCircleOverlayMV::OnDisabled() {
+    OverlayMV::OnDisabled();
+    SetAlpha(0);
+}
+
+void TutorialCircleOverlayMV::SetScreenPosition(const Vec2& position) {
+    _pointerGroup->LayOutNow();
+    _pointerGroup->Object().SetPosition(Vec3(position, 0));
+}
+
+void TutorialCircleOverlayMV::SetAlpha(float alpha) {
+    _alpha = alpha;
+    for (const Handle<Image>& image : _images) {
+        image->SetColor(Color::Black().WithAlpha(alpha));
+    }
+    Rescale();
+}
+
+void TutorialCircleOverlayMV::Rescale() {
+    _pointerGroup->Object().SetLocalScale(Vec3((FullAlpha - _alpha) * 2 + _size));
+}
+
+} // namespace quayvale::tutorial

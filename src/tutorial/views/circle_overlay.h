@@ -1,0 +1,55 @@
+#pragma once
+
+#include "shell/gui/screens.h"
+
+namespace quayvale::inline engine {
+class Image;
+class RectTransform;
+} // namespace quayvale::inline engine
+
+namespace quayvale::playfield {
+class ICameraTransformationProvider;
+}
+
+namespace quayvale::tutorial {
+
+/// Darkens the screen except for a circle, which contracts onto its target as it fades in.
+/// It glides after a target that moves a little; for any other it fades out, jumps and fades in again.
+class TutorialCircleOverlayMV final : public shell::OverlayMV {
+public:
+    enum class TargetingMode { WorldSpace, ScreenSpace };
+
+    static constexpr const char* Path = "OverlayPrefabs/TutorialCircleOverlayMV";
+
+    void Describe(Fields& fields) override;
+    void ModelUpdate(float deltaTime) override;
+
+    void SetTargetPosition(const Vec3& position, TargetingMode mode, float size);
+    /// Jumps to the target without fading, to keep up with one that moves fast.
+    void SnapToTarget();
+
+    Vec2 ScreenPosition() const;
+    float Alpha() const { return _alpha; }
+    void SetSize(float size);
+
+    /// A step wants the circle seen. This is apart from whether the overlay is active.
+    bool OverlayEnabled = false;
+
+private:
+    void OnDisabled() override;
+    void SetScreenPosition(const Vec2& position);
+    void SetAlpha(float alpha);
+    void Rescale();
+
+    Inject<playfield::ICameraTransformationProvider> _camera{this};
+    Handle<RectTransform> _pointerGroup;
+    std::vector<Handle<Image>> _images;
+    Vec3 _worldPosition{};
+    Vec3 _targetPosition{};
+    TargetingMode _targetMode = TargetingMode::WorldSpace;
+    float _targetSize = 0;
+    float _size = 1;
+    float _alpha = 0;
+};
+
+} // namespace quayvale::tutorial

@@ -1,0 +1,102 @@
+#include "support/game_test.h"
+
+#include "engine/assets/resources.h"
+#include "engine/ui/ui_queries.h"
+#include "framework/csv/csv_reader.h"
+#include "playfield/location/location_context_facade.h"
+#include "shell/app/context_controller.h"
+#include "shell/world/world_context_facade.h"
+#include "state/config/columns.h"
+#include "state/currency/currency_controller.h"
+#include "state/model/game_state.h"
+
+namespace quayvale::test {
+namespace {
+
+using state::Columns;
+
+std::string ToCsv(const Columns::Rows& rows) {
+    std::string text;
+    for (const std::vector<std::string>& row : rows) {
+        for (const std::string& cell : row) {
+            text += cell.find_first_of(",\"\n") == std::string::npos ? cell : '"' + ReplaceAll(cell, "\"", "\"\"") + '"';
+            text += &cell == &row.back() ? '\n' : ',';
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+GameTest::GameTest() {
+    options.startScene = "Scenes/Start";
+}
+
+GameTest::~GameTest() = default;
+
+void GameTest::Boot(double secondsAway) {
+    Launch(secondsAway);
+    Player().Boot();
+}
+
+void GameTest::Launch(double secondsAway) {
+    _driver.reset();
+    application->Shutdown();
+    host.Advance(SecondsToTicks(secondsAway));
+    Relaunch();
+    _driver = std::make_unique<driver::Driver>(*application, host);
+}
+
+void GameTest::SetColumn(const std::string& sheet, const std::string& key, const std::vector<std::string>& values) {
+    const std::string path = "Configuration/Local/Sheet/" + sheet;
+    Columns::Rows rows = CsvReader(Resources::LoadText(path).value().text).ReadToEnd();
+    std::vector<std::string>& keys = rows.at(Columns::ParameterRowIndex);
+    const auto column = static_cast<std::size_t>(std::ranges::find(keys, key) - keys.begin());
+    const std::size_t width = std::max(keys.size(), column + 1);
+
+    rows.resize(std::max(rows.size(), Columns::ValueRowIndex + values.size()));
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        rows[row].resize(width);
+        if (row >= Columns::ValueRowIndex) {
+            const std::size_t index = row - Columns::ValueRowIndex;
+            rows[row][column] = index < values.size() ? values[index] : "";
+        }
+    }
+    rows[Columns::ParameterRowIndex][column] = key;
+    WriteAsset(path + ".csv", ToCsv(rows));
+}
+
+void GameTest::SkipTutorial() {
+    SetColumn("Tutorial_Config", "TutorialEnabled", {"False"});
+}
+
+state::GameState& GameTest::Saved() const {
+    return Root().Binder().GetInstance<state::GameState>();
+}
+
+MVCSSContext& GameTest::Root() const {
+    return *Handle(MVCSSContext::First());
+}
+
+MVCSSContext& GameTest::World() const {
+    return dynamic_cast<MVCSSContext&>(Root().Binder().GetInstance<shell::IWorldContextFacade>());
+}
+
+MVCSSContext& GameTest::Location(int index) const {
+    const auto& locations = Root().Binder().GetInstance<shell::IContextController>().LocationContexts();
+    return dynamic_cast<MVCSSContext&>(*locations.at(index));
+}
+
+std::int64_t GameTest::Balance(std::string_view code) const {
+    return Get<state::ICurrencyController>().GetCurrency(code).Value;
+}
+
+void GameTest::Give(std::int64_t amount, std::string_view code) {
+    Get<state::ICurrencyController>().AddCurrency({code, amount}, state::CurrencySourceContext::DevAdded);
+}
+
+bool GameTest::Sees(std::string_view text) {
+    return std::ranges::any_of(VisibleTexts(), [text](const std::string& shown) { return Contains(shown, text); });
+}
+
+} // namespace quayvale::test

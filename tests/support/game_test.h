@@ -1,0 +1,52 @@
+#pragma once
+
+#include "driver/driver.h"
+#include "framework/mvc/context.h"
+#include "support/engine_test.h"
+
+namespace quayvale::state {
+class GameState;
+}
+
+namespace quayvale::test {
+
+/// The real game with the shipped assets, played through the driver. A test changes sheets and options first, if it
+/// needs to, and then calls `Boot`.
+class GameTest : public EngineTest {
+protected:
+    GameTest();
+    ~GameTest() override;
+
+    /// Starts the game and runs until a location is shown. Called again, it quits first and comes back on the same
+    /// profile, `secondsAway` later.
+    void Boot(double secondsAway = 0);
+    /// Starts the game and leaves its first frame to the test.
+    void Launch(double secondsAway = 0);
+
+    /// Replaces or adds a column of a sheet, for the next start: `SetColumn("Constants_Config", "LocationsCount", {"1"})`.
+    void SetColumn(const std::string& sheet, const std::string& key, const std::vector<std::string>& values);
+    /// For the next start. It opens everything that the tutorial keeps shut.
+    void SkipTutorial();
+
+    driver::Driver& Player() const { return *_driver; }
+    state::GameState& Saved() const;
+    MVCSSContext& Root() const;
+    MVCSSContext& World() const;
+    MVCSSContext& Location(int index = 0) const;
+
+    /// A service, sheet or signal as a location sees it, which includes everything that all contexts share.
+    template <class T>
+    T& Get(int locationIndex = 0) const {
+        return Location(locationIndex).Binder().GetInstance<T>();
+    }
+
+    std::int64_t Balance(std::string_view code = "SC") const;
+    void Give(std::int64_t amount, std::string_view code = "SC");
+    /// Whether any visible text contains this one.
+    static bool Sees(std::string_view text);
+
+private:
+    std::unique_ptr<driver::Driver> _driver;
+};
+
+} // namespace quayvale::test

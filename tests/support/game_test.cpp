@@ -2,7 +2,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/ui/ui_queries.h"
-#include "framework/csv/csv_reader.h"
+#include "framework/config/csv_parser.h"
 #include "playfield/location/location_context_facade.h"
 #include "shell/app/context_controller.h"
 #include "shell/world/world_context_facade.h"
@@ -19,7 +19,8 @@ std::string ToCsv(const Columns::Rows& rows) {
     std::string text;
     for (const std::vector<std::string>& row : rows) {
         for (const std::string& cell : row) {
-            text += cell.find_first_of(",\"\n") == std::string::npos ? cell : '"' + ReplaceAll(cell, "\"", "\"\"") + '"';
+            text +=
+                cell.find_first_of(",\"\n") == std::string::npos ? cell : '"' + ReplaceAll(cell, "\"", "\"\"") + '"';
             text += &cell == &row.back() ? '\n' : ',';
         }
     }
@@ -49,7 +50,8 @@ void GameTest::Launch(double secondsAway) {
 
 void GameTest::SetColumn(const std::string& sheet, const std::string& key, const std::vector<std::string>& values) {
     const std::string path = "Configuration/Local/Sheet/" + sheet;
-    Columns::Rows rows = CsvReader(Resources::LoadText(path).value().text).ReadToEnd();
+    const TextResource shipped = Resources::LoadText(path).value();
+    Columns::Rows rows = LiteCsvParser(shipped.text, EmptyLineBehavior::Ignore).ReadAll();
     std::vector<std::string>& keys = rows.at(Columns::ParameterRowIndex);
     const auto column = static_cast<std::size_t>(std::ranges::find(keys, key) - keys.begin());
     const std::size_t width = std::max(keys.size(), column + 1);

@@ -23,7 +23,8 @@ protected:
     /// Starts the game and leaves its first frame to the test.
     void Launch(double secondsAway = 0);
 
-    /// Replaces or adds a column of a sheet, for the next start: `SetColumn("Constants_Config", "LocationsCount", {"1"})`.
+    /// Replaces or adds a column of a sheet, for the next start: `SetColumn("Constants_Config", "LocationsCount",
+    /// {"1"})`.
     void SetColumn(const std::string& sheet, const std::string& key, const std::vector<std::string>& values);
     /// For the next start. It opens everything that the tutorial keeps shut.
     void SkipTutorial();

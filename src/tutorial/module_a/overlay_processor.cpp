@@ -7,8 +7,10 @@
 namespace quayvale::tutorial::module_a {
 
 void Narrator::PostConstruct() {
-    _characters = shell::RequestOverlay<TutorialCharacterAMV>(*_createOverlay, *_overlayCreated, nullptr, TutorialCharacterAMV::Path);
-    _messenger = shell::RequestOverlay<TutorialMessengerAMV>(*_createOverlay, *_overlayCreated, _messengerContext, TutorialMessengerAMV::Path);
+    _characters = shell::RequestOverlay<TutorialCharacterAMV>(*_createOverlay, *_overlayCreated, nullptr,
+                                                              TutorialCharacterAMV::Path);
+    _messenger = shell::RequestOverlay<TutorialMessengerAMV>(*_createOverlay, *_overlayCreated, _messengerContext,
+                                                             TutorialMessengerAMV::Path);
     Hide();
 }
 

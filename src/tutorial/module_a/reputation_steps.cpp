@@ -69,15 +69,16 @@ public:
     void Update(float /*deltaTime*/) override {
         const bool inMenu = Find().IsAnyMenuActive();
         _hasSeenMenu = _hasSeenMenu || inMenu;
-        const std::optional<Vec2> target =
-            inMenu ? Find().LeadingCompanyPoint(PointType::SingleReward) : Find().Point(PointType::ReputationScreenButton);
+        const std::optional<Vec2> target = inMenu ? Find().LeadingCompanyPoint(PointType::SingleReward)
+                                                  : Find().Point(PointType::ReputationScreenButton);
         if (!target || _reputation->AchievedUncollectedIds().empty() || (inMenu && !Find().IsReputationScreenOpen())) {
             HideOverlay();
             return;
         }
         const bool hasMenuLook = inMenu || !_hasSeenMenu;
         Tell("Single_Reputation_Reward", hasMenuLook ? BottomRight : TopLeft);
-        Show().PointAtOnScreen(*target, CircleSize::Marker, hasMenuLook ? HandRotation::Normal : HandRotation::UpsideDown);
+        Show().PointAtOnScreen(*target, CircleSize::Marker,
+                               hasMenuLook ? HandRotation::Normal : HandRotation::UpsideDown);
     }
 
 private:

@@ -37,7 +37,9 @@ public:
     void Update(float deltaTime) override {
         const bool isFirstDrag = CurrentStep() == Step::CargoDrag;
         const std::optional<Drag> drag = Find().TruckUnloading();
-        if (Present(drag, CloseDistance, CircleSize::DragLine, isFirstDrag ? "CargoDrag" : "GatherMoneyForTruckUpgrade") && isFirstDrag) {
+        if (Present(drag, CloseDistance, CircleSize::DragLine,
+                    isFirstDrag ? "CargoDrag" : "GatherMoneyForTruckUpgrade") &&
+            isFirstDrag) {
             Show().Carry(*drag, deltaTime);
         }
     }
@@ -49,7 +51,8 @@ private:
 class LanePurchaseOverlayProcessor final : public OverlayProcessor {
 public:
     void Update(float /*deltaTime*/) override {
-        Recommend(Find().NextLane(), CurrentStep() == Step::LanePurchase ? "LanePurchase" : "BuyNewLaneForANewTruck", TopLeft);
+        Recommend(Find().NextLane(), CurrentStep() == Step::LanePurchase ? "LanePurchase" : "BuyNewLaneForANewTruck",
+                  TopLeft);
     }
 };
 
@@ -78,7 +81,9 @@ private:
 class UpgradeTruckOverlayProcessor final : public UpgradeOverlayProcessor {
 public:
     void Update(float /*deltaTime*/) override {
-        const auto isOnScreen = [this](const SceneObject* truck) { return Find().IsAboveScreenBottom(truck->Position()); };
+        const auto isOnScreen = [this](const SceneObject* truck) {
+            return Find().IsAboveScreenBottom(truck->Position());
+        };
         if (!_truck) {
             const std::vector<const SceneObject*> trucks = Find().Trucks();
             const auto found = std::ranges::find_if(trucks, isOnScreen);

@@ -8,7 +8,8 @@ namespace quayvale::tutorial::module_b {
 
 void CharacterMessagingMediator::PostConstruct() {
     _displayMessage->AddListener(this, [this](const Message& message) { _messageQueue.push_back(message); });
-    _characters = shell::RequestOverlay<TutorialCharacterMV>(*_createOverlay, *_overlayCreated, nullptr, TutorialCharacterMV::Path);
+    _characters = shell::RequestOverlay<TutorialCharacterMV>(*_createOverlay, *_overlayCreated, nullptr,
+                                                             TutorialCharacterMV::Path);
     _bubble = shell::RequestOverlay<SpeechBubbleMV>(*_createOverlay, *_overlayCreated, nullptr, SpeechBubbleMV::Path);
     _bubble->SkipPressed().Subscribe(this, &CharacterMessagingMediator::Skip);
     _locationSwitched->AddListener(this, &CharacterMessagingMediator::OnLocationSwitched);

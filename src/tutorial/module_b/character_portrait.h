@@ -9,7 +9,8 @@ struct ITutorialConfiguration;
 
 namespace quayvale::tutorial::module_b {
 
-/// A guide's portrait, which slides in from its side of the screen. It is drawn for the left, and mirrored on the right.
+/// A guide's portrait, which slides in from its side of the screen. It is drawn for the left, and mirrored on the
+/// right.
 class CharacterUIElement final : public Component {
 public:
     void Describe(Fields& fields) override;

@@ -30,7 +30,8 @@ protected:
     /// Whatever a step says here is heard during the next.
     virtual void OnFinished() {}
 
-    Message Say(std::string_view line, Speaker speaker, Face face = Face::Default, double seconds = DefaultMessageDuration);
+    Message Say(std::string_view line, Speaker speaker, Face face = Face::Default,
+                double seconds = DefaultMessageDuration);
     /// Stays until the step ends.
     Message Instruct(std::string_view line, Speaker speaker, Face face = Face::Default);
     void Pause(double seconds);

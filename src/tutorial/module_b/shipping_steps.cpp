@@ -132,7 +132,8 @@ public:
 
         // Once the station is open, the hand stays on its first track only if that can be bought.
         const Purchase* track = Find().FirstTrack();
-        const bool isUnlockable = std::ranges::any_of(_segmentQuery->TrainSegment(), &playfield::ITrainSegment::IsUnLockable);
+        const bool isUnlockable =
+            std::ranges::any_of(_segmentQuery->TrainSegment(), &playfield::ITrainSegment::IsUnLockable);
         if (track == nullptr || !(isUnlockable || Find().CanBuy(track))) {
             Show().Hide();
             return;

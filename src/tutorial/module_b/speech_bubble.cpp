@@ -59,7 +59,8 @@ void SpeechBubbleMV::Set(const Message& message) {
     }
     const Speaker& speaker = message->Character;
     SetOpacity(*_canvasGroup, 0.5f);
-    Place(speaker.side, speaker.verticalPosition == VerticalPosition::Upper ? PositionType::Top : PositionType::LowerTop);
+    Place(speaker.side,
+          speaker.verticalPosition == VerticalPosition::Upper ? PositionType::Top : PositionType::LowerTop);
     _messengerContext->Message = _localization->GetText(message->MessageKey);
     for (TweenAnimation* tween : Object().GetComponentsInChildren<TweenAnimation>()) {
         tween->Restart();

@@ -166,7 +166,9 @@ public:
         menuMessage = Instruct("ConveyourUpgrade_3", MaraUpperLeft);
     }
 
-    void Update(float /*deltaTime*/) override { GuideOnceAffordable(Upgradable::ReceiverConveyor, Find().FirstReceiver()); }
+    void Update(float /*deltaTime*/) override {
+        GuideOnceAffordable(Upgradable::ReceiverConveyor, Find().FirstReceiver());
+    }
 
 private:
     Message Introduce() override { return Say("ConveyourUpgrade_1", MaraRight, Face::Wink); }
@@ -202,7 +204,9 @@ public:
         Say("SpecialTruck_4", MaraUpperRight, Face::Wink);
     }
 
-    void Update(float /*deltaTime*/) override { PointAtIfAffordable(Find().LockedSpecialSlot(), !Find().IsAnyMenuActive()); }
+    void Update(float /*deltaTime*/) override {
+        PointAtIfAffordable(Find().LockedSpecialSlot(), !Find().IsAnyMenuActive());
+    }
 };
 
 class SpecialCargoDragOverlayProcessor final : public OverlayProcessor {

@@ -16,8 +16,10 @@ constexpr float ReturnSeconds = 0.75f;
 } // namespace
 
 void Stage::PostConstruct() {
-    _circleOverlay = shell::RequestOverlay<TutorialCircleOverlayMV>(*_createOverlay, *_overlayCreated, nullptr, TutorialCircleOverlayMV::Path);
-    _pointer = shell::RequestOverlay<TutorialPointerMV>(*_createOverlay, *_overlayCreated, _pointerContext, TutorialPointerMV::Path);
+    _circleOverlay = shell::RequestOverlay<TutorialCircleOverlayMV>(*_createOverlay, *_overlayCreated, nullptr,
+                                                                    TutorialCircleOverlayMV::Path);
+    _pointer = shell::RequestOverlay<TutorialPointerMV>(*_createOverlay, *_overlayCreated, _pointerContext,
+                                                        TutorialPointerMV::Path);
     Hide();
 }
 
@@ -87,7 +89,8 @@ void Stage::Carry(const Drag& drag, float deltaTime) {
     const float duration = isLoaded ? DragSeconds : ReturnSeconds;
     _legTime += deltaTime;
     Carrying().CargoEnabled = isLoaded;
-    MoveHand(isLoaded ? LerpUnclamped(drag.from, drag.to, _legTime / duration) : Lerp(drag.to, drag.from, _legTime / duration),
+    MoveHand(isLoaded ? LerpUnclamped(drag.from, drag.to, _legTime / duration)
+                      : Lerp(drag.to, drag.from, _legTime / duration),
              Animation::None);
     if (_legTime >= duration) {
         _legTime = 0;

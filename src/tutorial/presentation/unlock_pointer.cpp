@@ -21,8 +21,8 @@ constexpr Vec3 ButtonOffset{0, -5, 0};
 } // namespace
 
 void UnlockSegmentOverlayProcessor::Initialize() {
-    _pointer = shell::RequestOverlay<TutorialPointerMV>(*_createOverlay, *_overlayCreated,
-                                                        std::make_shared<TutorialPointerContext>(), TutorialPointerMV::Path);
+    _pointer = shell::RequestOverlay<TutorialPointerMV>(
+        *_createOverlay, *_overlayCreated, std::make_shared<TutorialPointerContext>(), TutorialPointerMV::Path);
     _pointer->SetEnabled(false);
 }
 
@@ -37,13 +37,16 @@ void UnlockSegmentOverlayProcessor::OnDisabled() {
 }
 
 void UnlockSegmentOverlayProcessor::Update(float /*deltaTime*/) {
-    _pointer->SetEnabled(_overlayEnabled && !_targets->IsAnyMenuActive() && !_tutorialOverlayMediator->IsOverlayActive());
+    _pointer->SetEnabled(_overlayEnabled && !_targets->IsAnyMenuActive() &&
+                         !_tutorialOverlayMediator->IsOverlayActive());
     if (!_pointer->Enabled()) {
         return;
     }
     const Vec3 target = _targetMediator->LockedItemPosition() + ButtonOffset;
-    if (!_targets->IsWithinScreenWidth(target) && _camera->ActiveMovementType() == playfield::CameraMovementType::Swipe) {
-        _pointer->SetAnimationType(_camera->WorldToScreenSpace(target).x < 0 ? Animation::SwipeLeft : Animation::SwipeRight);
+    if (!_targets->IsWithinScreenWidth(target) &&
+        _camera->ActiveMovementType() == playfield::CameraMovementType::Swipe) {
+        _pointer->SetAnimationType(_camera->WorldToScreenSpace(target).x < 0 ? Animation::SwipeLeft
+                                                                             : Animation::SwipeRight);
     } else {
         _pointer->SetAnimationType(Animation::PingPong);
         _pointer->SetWorldPosition(target);

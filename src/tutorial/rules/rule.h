@@ -1,8 +1,8 @@
 #pragma once
 
 #include "economy/objectives/objective_signals.h"
-#include "tutorial/core/step_binding.h"
 #include "tutorial/core/state_processor.h"
+#include "tutorial/core/step_binding.h"
 #include "tutorial/core/tutorial_configuration.h"
 
 namespace quayvale::playfield {

@@ -52,7 +52,8 @@ public:
         const auto isPacked = [](const IProducingPlatformModel* platform) {
             return platform->Phase() == cargo::ProducingPhase::Waiting;
         };
-        if (!IsModuleA() && (centres.empty() || any_of(centres.front()->ProducingPlatformController().Models(), isPacked))) {
+        if (!IsModuleA() &&
+            (centres.empty() || any_of(centres.front()->ProducingPlatformController().Models(), isPacked))) {
             Complete();
         }
     }
@@ -103,7 +104,9 @@ public:
 class LoadTrainTutorialStateProcessor final : public Rule {
 public:
     void Update(float /*deltaTime*/) override {
-        const auto isLoaded = [](playfield::ITrainVehicleModel* train) { return !train->CargoHolder().Cargo().empty(); };
+        const auto isLoaded = [](playfield::ITrainVehicleModel* train) {
+            return !train->CargoHolder().Cargo().empty();
+        };
         if (Location().TrainSegment().empty() || any_of(Location().TrainVehicles(), isLoaded)) {
             Complete();
         }

@@ -61,7 +61,9 @@ private:
 
 class UpgradeTruckTutorialStateProcessor final : public Rule {
 public:
-    void OnEnabled(Step /*step*/) override { CompleteNowOrOn(any_of(Location().TruckVehicles(), IsUpgraded), *_upgraded); }
+    void OnEnabled(Step /*step*/) override {
+        CompleteNowOrOn(any_of(Location().TruckVehicles(), IsUpgraded), *_upgraded);
+    }
 
 private:
     Inject<playfield::VehicleUpgradedSignal> _upgraded{this};

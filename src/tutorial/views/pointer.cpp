@@ -71,7 +71,8 @@ void TutorialPointerMV::SetAnimationType(AnimationType type) {
         _animation->SetEnabled(IsSwiping());
         _pointerImageTransform->SetAnchoredPosition({});
         SetRotationType(RotationType::Normal);
-        _animation->Play(type == AnimationType::SwipeRight ? "TutorialPointer_Swipe_Right" : "TutorialPointer_Swipe_Left");
+        _animation->Play(type == AnimationType::SwipeRight ? "TutorialPointer_Swipe_Right"
+                                                           : "TutorialPointer_Swipe_Left");
     }
     if (_pointerImage && !IsSwiping()) {
         _pointerImage->SetColor(Color::White());

@@ -174,12 +174,12 @@ def trains(segment, location):
 
 
 def logistics_centre(segment, _location):
-    storage = Levels(4, 6, 6)
+    storage = Levels(4, 4, 5)
     return {
         "ReceiverModelCount": len(CRATES),
         "ReceiverCargoType": CRATES,
         "ReceiverUpdateLevel": storage.names(),
-        "ReceiverUpgradeCost": storage.prices(800 * segment.price, 1.7),
+        "ReceiverUpgradeCost": storage.prices(800 * segment.price, 1.9),
         "ReceiverCargoPositions": [12 + row for row in range(len(storage.rows))],
         "ReceiverModelVariant": storage.by_major(0, 1, 2),
         "ProviderModelCount": 2,

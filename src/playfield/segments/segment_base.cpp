@@ -34,7 +34,8 @@ void SegmentBase::SetUnlockConditions(const std::string& conditionId) {
     if (conditionId != NoReputationRequirement) {
         _unlockConditionId = conditionId;
         _reputationRequirements->Initialize(*this);
-        _reputationRequirements->SetProgress(std::make_shared<state::Progression>(conditionId, 0, 1));
+        _reputationRequirements->SetProgress(
+            std::make_shared<state::Progression>(conditionId, ReputationProgressShown(), 1));
         _offers->AddViewRequirements(_reputationRequirements.Share());
     }
     _offers->AddViewRequirements(_unlockRequirements.Share());

@@ -53,8 +53,13 @@ protected:
     /// Saves the lock's state. A locked segment shows only its first offer.
     void SetIsLocked(bool isLocked);
     void CompleteProgression();
+    /// For a segment that was completed in an earlier run: nobody is told.
+    void RestoreCompletedProgression() { _isProgressionCompleted = true; }
 
 private:
+    /// What the reputation condition on its padlock counts, out of 1.
+    virtual int ReputationProgressShown() const { return 0; }
+
     Inject<state::IOfferProviderComposite> _offers{this};
     Inject<state::IUnlockRequirements> _unlockRequirements{this, state::OfferRequirementTypes::UnlockedItems};
     Inject<state::IUnlockRequirements> _reputationRequirements{this,

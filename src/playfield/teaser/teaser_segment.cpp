@@ -12,6 +12,8 @@ using Earnings = std::vector<state::Currency>;
 
 /// A "Segment_Teaser_Config" sheet, which says nothing but where the teaser stands.
 struct TeaserSegmentConfiguration final : state::SegmentConfiguration {
+    TeaserSegmentConfiguration() { SegmentViewAssetName = "Segment_View_Teaser"; }
+
     state::SegmentType Type() const override { return state::SegmentType::Teaser; }
 };
 

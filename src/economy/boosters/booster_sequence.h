@@ -2,9 +2,11 @@
 
 #include "economy/boosters/booster_sequence_signals.h"
 #include "engine/core/ticks.h"
+#include "state/config/configuration.h"
 
 #include <cstdint>
 #include <vector>
+
 namespace quayvale::state {
 enum class SegmentType;
 } // namespace quayvale::state
@@ -26,7 +28,9 @@ struct BoosterSequenceItemConfig {
 
 /// The columns of "Booster_Sequence_Config". The four that begin with `BoosterSequence` have a row for each step; of
 /// the others only the first value is read, and a feature whose column is empty stays passive.
-struct IBoosterSequenceConfiguration {
+struct IBoosterSequenceConfiguration final : state::IConfigurationSingleton {
+    void Describe(state::Columns& columns) override;
+
     std::vector<std::int64_t> HcSponsorValue;
     std::vector<int> InvestorIdleTimeMinutes;
     std::vector<std::int64_t> InvestorMinimalBonus;

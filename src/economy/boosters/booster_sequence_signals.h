@@ -21,6 +21,6 @@ struct HcSponsorAdsSuccessfulSignal : Signal<> {};
 struct HcSponsorFinishedSignal : Signal<> {};
 
 struct OpenRainbowBoosterMenuSignal : Signal<> {};
-struct OpenProfitBoosterMenuSignal : SharedSignal<> {};
+struct OpenProfitBoosterMenuSignal : Signal<> {};
 
 } // namespace quayvale::economy

@@ -3,13 +3,13 @@
 #include "economy/idle_gains/idle_gains_provider.h"
 
 #include <cstdint>
-#include <map>
 #include <vector>
 
-namespace quayvale::economy {
+namespace quayvale::state {
+struct BoostedSpan;
+} // namespace quayvale::state
 
-/// For how long boosters of each multiplier ran.
-using BoostedSpans = std::map<double, Ticks>;
+namespace quayvale::economy {
 
 /// The idle income of the whole game, and what it has earned that the player has not collected yet.
 class IIdleGainsController {
@@ -28,7 +28,8 @@ public:
     /// Hands out the uncollected gains and leaves none behind. Crediting them is up to the caller.
     virtual std::vector<state::Currency> CollectIdleCurrency(bool boosted) = 0;
     /// Adds an absence to the uncollected gains, and answers the seconds of it that counted.
-    virtual std::int64_t AddIdleGainsForPeriodOfTime(std::int64_t seconds, const BoostedSpans& boostedSpans) = 0;
+    virtual std::int64_t AddIdleGainsForPeriodOfTime(std::int64_t seconds,
+                                                     std::span<const state::BoostedSpan> boostedSpans) = 0;
 };
 
 } // namespace quayvale::economy

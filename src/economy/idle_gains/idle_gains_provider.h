@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace quayvale::state {
-class Currency;
+struct Currency;
 } // namespace quayvale::state
 
 namespace quayvale::economy {

@@ -15,7 +15,7 @@ struct CurrentObjectiveChangedSignal : SharedSignal<> {};
 struct ObjectiveCompletedSignal : SharedSignal<std::shared_ptr<IObjective>> {};
 struct ObjectiveRewardClaimedSignal : SharedSignal<std::shared_ptr<IObjective>> {};
 
-struct OpenObjectiveMenuSignal : SharedSignal<> {};
+struct OpenObjectiveMenuSignal : Signal<> {};
 struct ObjectiveMenuOpenedSignal : SharedSignal<> {};
 
 } // namespace quayvale::economy

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/color.h"
+#include "state/config/configuration.h"
 
 #include <string>
 #include <string_view>
@@ -14,8 +15,10 @@ class Template;
 
 namespace quayvale::economy {
 
-/// The columns of "Company_Config". A company's index, everywhere, is its row.
-struct ICompanyConfigurationCollection {
+/// The columns of "Company_Config". A company's index, everywhere, is its row. All columns are of one length.
+struct ICompanyConfigurationCollection final : state::IConfigurationSingleton {
+    void Describe(state::Columns& columns) override;
+
     std::vector<std::string> CompanyTypeCode;
     std::vector<std::string> CompanyReputationCode;
     std::vector<std::string> CompanyNameLocaKey;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/config/configuration.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,7 +11,9 @@
 namespace quayvale::economy {
 
 /// The columns of "Reputation_Config". A reward's row is its id, in saved profiles too, so rows never move.
-struct IReputationConfiguration {
+struct IReputationConfiguration final : state::IConfigurationSingleton {
+    void Describe(state::Columns& columns) override;
+
     std::vector<std::int64_t> ReputationForRewardValue;
     std::vector<std::string> ReputationForRewardCompany;
     std::vector<std::string> ReputationRewardType;
@@ -23,8 +27,8 @@ struct IReputationConfiguration {
     std::vector<std::int64_t> LocationReputationMax;
     std::vector<std::string> ReputationTypeForLocationCompletion;
 
-    /// The number of rows that have a threshold, a company and a type.
-    int RewardCount() const;
+    /// Every reward has a threshold, a company and a type.
+    int RewardCount() const { return static_cast<int>(ReputationForRewardValue.size()); }
     bool HasReward(int id) const { return id >= 0 && id < RewardCount(); }
 };
 

@@ -8,7 +8,7 @@ namespace quayvale::economy {
 struct NewReputationRewardUnlockedSignal : SharedSignal<int> {};
 struct ReputationRewardCollectedSignal : SharedSignal<int> {};
 
-struct OpenReputationScreenSignal : SharedSignal<> {};
+struct OpenReputationScreenSignal : Signal<> {};
 struct OpenReputationDescriptionPopupSignal : SharedSignal<> {};
 
 } // namespace quayvale::economy

@@ -1,0 +1,48 @@
+#include "economy/happy_hour/happy_hour_config.h"
+
+#include "economy/sheet_checks.h"
+#include "state/config/columns.h"
+
+namespace quayvale::economy {
+
+namespace {
+
+const state::ConfigurationType<IHappyHourConfig> happyHourSheet("Happy_Hour_Config");
+
+std::optional<Ticks> ParseDate(std::string_view text) {
+    constexpr std::string_view Form = "0000-00-00T00:00";
+    const auto fits = [](char given, char form) { return form == '0' ? given >= '0' && given <= '9' : given == form; };
+    if (!std::ranges::equal(text, Form, fits)) {
+        return std::nullopt;
+    }
+    const auto number = [&](int from, int digits) {
+        return static_cast<int>(*ParseInteger(text.substr(from, digits)));
+    };
+    return CalendarTime{number(0, 4), number(5, 2), number(8, 2), number(11, 2), number(14, 2)}.ToTicks();
+}
+
+} // namespace
+
+void IHappyHourConfig::Describe(state::Columns& columns) {
+    columns("HappyHourId", HappyHourId);
+    columns("HappyHourStartDate", StartDate);
+    columns("HappyHourEndDate", EndDate);
+    columns("HappyHourRequirement", Requirement);
+    KeepCompleteRows(FileName, HappyHourId, StartDate, EndDate);
+}
+
+std::vector<HappyHourData> IHappyHourConfig::GetConfigData() const {
+    std::vector<HappyHourData> windows;
+    for (int row = 0; row < std::ssize(HappyHourId); ++row) {
+        const std::optional<Ticks> start = ParseDate(StartDate[row]);
+        const std::optional<Ticks> end = ParseDate(EndDate[row]);
+        if (start && end) {
+            windows.push_back({HappyHourId[row], *start, *end, CellAt(Requirement, row)});
+        } else {
+            Log::Error("{}: The dates of row {} cannot be read. It is skipped.", FileName, row);
+        }
+    }
+    return windows;
+}
+
+} // namespace quayvale::economy

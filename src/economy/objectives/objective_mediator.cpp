@@ -1,0 +1,103 @@
+#include "economy/objectives/objective_compositions.h"
+#include "economy/objectives/objective_contexts.h"
+#include "economy/objectives/objective_menu.h"
+#include "economy/objectives/objective_signals.h"
+#include "shell/gui/gui_parameters.h"
+#include "state/config/objective_configuration.h"
+#include "state/localization/localization.h"
+#include "state/model/feature_states.h"
+
+#include <fmt/format.h>
+
+namespace quayvale::economy {
+
+namespace {
+
+constexpr const char* OverlayPath = "OverlayPrefabs/ObjectiveOverlayMV";
+constexpr const char* MenuPath = "MenuPrefabs/ObjectiveMenuMV";
+
+void ShowProgress(ObjectiveContext& row) {
+    const IObjective& objective = *row.CurrentObjective;
+    const bool isAllOrNothing = objective.Configuration().DisplayingType == state::ObjectiveDisplayingType::InMenu &&
+                                objective.Configuration().ObjectiveType == state::ObjectiveType::UnlockEntity;
+    const std::int64_t current = isAllOrNothing ? objective.IsAchieved() : objective.CurrentValue();
+    const std::int64_t target = isAllOrNothing ? 1 : objective.TargetValue();
+    row.ProgressValueNormalized = target != 0 ? static_cast<float>(current) / static_cast<float>(target) : 1;
+    row.ProgressValueString = fmt::format("{}/{}", current, target);
+}
+
+/// Shows the running objectives in one location: the tutorial's on the HUD, the others in the menu.
+class ObjectiveMediator final : public Injectable {
+public:
+    void PostConstruct() override {
+        _context->CloseSelected.Subscribe(this, [this] { _closeMenu->Dispatch(_context); });
+        _currentChanged->AddListener(this, &ObjectiveMediator::Rebuild);
+        _openMenu->AddListener(this, &ObjectiveMediator::OpenMenu);
+        _localization->LanguageChanged().Subscribe(this, &ObjectiveMediator::Rebuild);
+        Rebuild();
+        _createOverlay->Dispatch(shell::MakeOverlay<shell::OverlayMV>(_context, OverlayPath));
+    }
+
+private:
+    void Rebuild() {
+        std::vector<std::shared_ptr<ObjectiveContext>> hudRows;
+        std::vector<std::shared_ptr<ObjectiveContext>> menuRows;
+        for (const auto& objective : _objectives->Objectives()) {
+            const bool isOnHud =
+                objective->Configuration().DisplayingType == state::ObjectiveDisplayingType::TutorialHUD;
+            (isOnHud ? hudRows : menuRows).push_back(MakeRow(objective));
+        }
+        _context->TutorialObjectiveContexts.Assign(std::move(hudRows));
+        _context->MenuObjectiveContexts.Assign(std::move(menuRows));
+    }
+
+    std::shared_ptr<ObjectiveContext> MakeRow(const std::shared_ptr<IObjective>& objective) {
+        auto row = std::make_shared<ObjectiveContext>();
+        row->CurrentObjective = objective;
+        row->IsAchieved = objective->IsAchieved();
+        row->IsNotIntroduced = !objective->State().IsIntroduced;
+        row->DescriptionString = Description(objective->Configuration());
+        row->IconId = static_cast<int>(objective->Configuration().IconType);
+        row->RewardClaimed.Subscribe(this, &ObjectiveMediator::Claim);
+        objective->ProgressionChanged().Subscribe(row.get(), [shown = row.get()] { ShowProgress(*shown); });
+        ShowProgress(*row);
+        return row;
+    }
+
+    std::string Description(const state::ObjectiveConfiguration& objective) const {
+        const std::string text = _localization->GetText(objective.DescriptionKey);
+        if (objective.ObjectiveType != state::ObjectiveType::Currency) {
+            return text;
+        }
+        const state::Currency& target = objective.TargetCurrency;
+        return ReplaceAll(ReplaceAll(text, "{0}", std::to_string(target.Value)), "{1}", target.Code);
+    }
+
+    void Claim(const std::shared_ptr<IObjective>& objective) { _rewardClaimed->Dispatch(objective); }
+
+    /// The rows are made first, so new objectives are still marked as new during this opening.
+    void OpenMenu() {
+        Rebuild();
+        _createMenu->Dispatch(shell::MakeMenu<ObjectiveMenuMV>(_context, MenuPath));
+        _menuOpened->Dispatch();
+    }
+
+    Inject<IObjectiveController> _objectives{this};
+    Inject<state::ILocalizationController> _localization{this};
+    Inject<CurrentObjectiveChangedSignal> _currentChanged{this};
+    Inject<OpenObjectiveMenuSignal> _openMenu{this};
+    Inject<ObjectiveMenuOpenedSignal> _menuOpened{this};
+    Inject<ObjectiveRewardClaimedSignal> _rewardClaimed{this};
+    Inject<shell::CreateOverlaySignal> _createOverlay{this};
+    Inject<shell::CreateMenuSignal> _createMenu{this};
+    Inject<shell::CloseMenuSignal> _closeMenu{this};
+    std::shared_ptr<ObjectivesCollectionContext> _context = std::make_shared<ObjectivesCollectionContext>();
+};
+
+} // namespace
+
+void ObjectiveComposition::Compose() {
+    Bind<ObjectiveMediator>().ToSingleton().InstantiateOnLaunch();
+}
+
+} // namespace quayvale::economy

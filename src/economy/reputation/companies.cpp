@@ -1,0 +1,109 @@
+#include "economy/reputation/companies.h"
+
+#include "economy/reputation/reputation_compositions.h"
+#include "economy/sheet_checks.h"
+#include "engine/assets/registry.h"
+#include "engine/assets/resources.h"
+#include "shell/services/analytics/analytics.h"
+#include "state/config/columns.h"
+
+namespace quayvale::economy {
+
+namespace {
+
+constexpr std::string_view ConfigurationCollectionPath = "Playfield/Entities/CompanyViewConfigurationCollection";
+
+struct CompanyViewConfigurationCollection final : Asset {
+    void Describe(Fields& fields) override { fields("configurations", Configurations); }
+
+    std::vector<CompanyViewConfiguration> Configurations;
+};
+
+const state::ConfigurationType<ICompanyConfigurationCollection> companySheet("Company_Config");
+const AssetType<CompanyViewConfigurationCollection> companyViewsType;
+
+class CompanyConfigurationProvider final : public ICompanyConfigurationProvider, public Injectable {
+public:
+    void PostConstruct() override {
+        for (int index = 0; index < _sheet->CompanyCount(); ++index) {
+            _companies.push_back({_sheet->CompanyTypeCode[index], _sheet->CompanyReputationCode[index],
+                                  _sheet->CompanyReceivingCargo[index]});
+        }
+    }
+
+    const CompanyConfiguration& GetConfiguration(std::string_view type) const override {
+        const auto found = std::ranges::find(_companies, type, &CompanyConfiguration::TypeCode);
+        if (found != _companies.end()) {
+            return *found;
+        }
+        _errors->LogError(fmt::format("CompanyConfigurationProvider: Attempt to get configuration of type {}", type));
+        return _companies.empty() ? _blank : _companies.front();
+    }
+
+private:
+    Inject<ICompanyConfigurationCollection> _sheet{this};
+    Inject<shell::IAnalyticsErrorConsumer> _errors{this};
+    std::vector<CompanyConfiguration> _companies;
+    CompanyConfiguration _blank;
+};
+
+class CompanyViewConfigurationProvider final : public ICompanyViewConfigurationProvider {
+public:
+    const CompanyViewConfiguration& GetViewConfiguration(std::string_view type) const override {
+        return Find(&CompanyViewConfiguration::CompanyType, type);
+    }
+
+    const CompanyViewConfiguration& GetViewConfigurationByReputationType(std::string_view code) const override {
+        return Find(&CompanyViewConfiguration::ReputationType, code);
+    }
+
+private:
+    const CompanyViewConfiguration& Find(std::string CompanyViewConfiguration::*key, std::string_view value) const {
+        if (_looks == nullptr || _looks->Configurations.empty()) {
+            return _blank;
+        }
+        const auto found = std::ranges::find(_looks->Configurations, value, key);
+        return found != _looks->Configurations.end() ? *found : _looks->Configurations.front();
+    }
+
+    const CompanyViewConfigurationCollection* _looks =
+        Resources::Load<CompanyViewConfigurationCollection>(ConfigurationCollectionPath);
+    CompanyViewConfiguration _blank;
+};
+
+} // namespace
+
+void ICompanyConfigurationCollection::Describe(state::Columns& columns) {
+    columns("CompanyTypeCode", CompanyTypeCode);
+    columns("CompanyReputationCode", CompanyReputationCode);
+    columns("CompanyNameLocaKey", CompanyNameLocaKey);
+    columns("CompanyReceivingCargo", CompanyReceivingCargo);
+
+    KeepCompleteRows(FileName, CompanyTypeCode, CompanyReputationCode, CompanyNameLocaKey, CompanyReceivingCargo);
+    if (CompanyCount() == 0) {
+        Log::Error("{}: There are no companies.", FileName);
+    }
+}
+
+void CompanyViewConfiguration::Describe(Fields& fields) {
+    fields.Required("companyType", CompanyType);
+    fields("reputationType", ReputationType);
+    fields("localizationKey", LocalizationKey);
+    fields("truckTemplate", TruckTemplate);
+    fields("ledgeTemplate", LedgeTemplate);
+    fields("stickerSprite", StickerSprite);
+    fields("reputationSprite", ReputationSprite);
+    fields("particleSprite", ParticleSprite);
+    fields("color", Color);
+    fields("colorNeutral", ColorNeutral);
+    if (LocalizationKey.empty()) {
+        LocalizationKey = "Resource_" + CompanyType;
+    }
+}
+
+void CompanyComposition::Compose() {
+    Bind<ICompanyConfigurationProvider>().To<CompanyConfigurationProvider>().ToSingleton().InstantiateOnLaunch();
+    Bind<ICompanyViewConfigurationProvider>().To<CompanyViewConfigurationProvider>().ToSingleton();
+}
+
+} // namespace quayvale::economy

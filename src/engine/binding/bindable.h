@@ -10,8 +10,8 @@ class Binding;
 /// An operation of the context as a template names it: "Close", or "Select(2)" with an argument.
 class BoundOperation {
 public:
-    /// Does nothing if the template gave none, or while there is no context.
-    void Invoke() const;
+    /// Does nothing if the template gave none, or while there is no context. An argument in the template comes first.
+    void Invoke(const Value& argument = {}) const;
 
 private:
     friend class Bindable;
@@ -26,10 +26,10 @@ public:
     Bindable();
     ~Bindable() override;
 
-    /// Looks up the names again, for every binding on this object and below it.
-    static void RebindTree(SceneObject& root);
-
 protected:
+    /// Looks up the names again, for the bindings of every other component on this object and below it.
+    void RebindOthers();
+
     /// A field that is a constant or a binding. A constant reaches the setter during `Describe`.
     template <class Owner, class Argument>
     void Bind(Fields& fields, std::string_view name, void (Owner::*setter)(Argument)) {

@@ -12,6 +12,8 @@ class Painter;
 struct BoxStyle {
     void Describe(Fields& fields);
     void Paint(const Painter& painter, const Rect& area, const Color& color) const;
+    /// A sector of a disc or, with a border, of a ring that wide.
+    void PaintDial(const Painter& painter, const Rect& area, const Color& color, float share) const;
 
     /// More than half the box gives a pill or a disc.
     float radius = 0;

@@ -27,6 +27,7 @@ private:
     void Paint(Painter& painter) override;
     void Click();
     void SetHeld(bool held);
+    float Depth() const;
     SceneObject* Neighbour(const Vec2& direction);
 
     BoundOperation _onClick;
@@ -34,6 +35,8 @@ private:
     float _give = 0.06f;
     bool _interactable = true;
     bool _greyWhenOff = true;
+    /// Whether a tap also gives it the keyboard, so that arrows move on from it and Return presses it.
+    bool _navigable = false;
     bool _held = false;
     bool _hovered = false;
     std::optional<float> _heldChangedAt;

@@ -36,7 +36,9 @@ private:
     void OnEnabled() override;
     void OnDisabled() override;
     void OnBeforeDraw() override;
+    bool IsLayoutRoot() const override { return true; }
     void ArrangeAsRoot() override;
+    void FitScreen();
 
     std::vector<Graphic*> _raycastTargets;
     Vec2 _screenSize{};

@@ -26,8 +26,9 @@ protected:
     void ArrangeChildren() override;
     void Paint(Painter& painter) override;
 
-    void SetJustify(Alignment justify) { _justify = justify; }
-    bool HasBox() const { return _hasBox; }
+    /// For a control that measures a child which it has anchored itself.
+    static float WidthOf(RectTransform& child) { return child.PreferredWidth(); }
+    static float HeightOf(RectTransform& child, float width) { return child.PreferredHeight(width); }
 
 private:
     using Elements = std::vector<RectTransform*>;
@@ -48,7 +49,7 @@ private:
     BoxStyle _box;
     Insets _padding;
     Vec2 _gap{0};
-    Alignment _align;
+    Alignment _align = Alignment::Center;
     Alignment _justify = Alignment::Start;
     Vec2 _cellSize{100};
     int _columns = 3;

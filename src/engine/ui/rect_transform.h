@@ -81,15 +81,19 @@ protected:
     virtual float ContentWidth() { return 0; }
     virtual float ContentHeight(float /*width*/) { return 0; }
     virtual void ArrangeChildren();
+    virtual bool IsLayoutRoot() const { return false; }
     /// Finds the element's place when nothing above it is an element.
     virtual void ArrangeAsRoot();
     /// May change the painter, which then serves the children.
     virtual void Paint(Painter& /*painter*/) {}
+    /// After the children.
+    virtual void PaintOver(const Painter& /*painter*/) {}
 
     /// The rectangle as last laid out.
     Rect Bounds() const { return {-_pivot * _size, (1.0f - _pivot) * _size}; }
     /// Content that changes can change the layout only if this is true.
     bool FollowsContent() const { return !_extent[0] || !_extent[1]; }
+    std::optional<float> GivenExtent(int axis) const;
     void Resize(const Vec2& size);
     void SetClipsChildren(bool clip) { _clip = clip; }
 
@@ -97,15 +101,17 @@ private:
     friend class Panel;
 
     void DescribePlace(Fields& fields);
+    void DescribeAnchor(Fields& fields);
     void SetVisible(bool visible);
     void SetExtent(int axis, float extent);
     void SetOffsets(const Vec2& min, const Vec2& max);
     RectTransform* ParentElement() const;
-    std::optional<float> GivenExtent(int axis) const;
+    Rect AnchorArea(const Rect& parent) const;
+    float Limit(int axis, float extent) const;
     float PreferredWidth();
     float PreferredHeight(float width);
     void ArrangeByAnchors(const Rect& parent);
-    void ArrangeInto(const Rect& slot);
+    void ArrangeInto(const Vec2& corner, const Vec2& size);
     void MoveOrigin(const Vec2& origin);
     static void ArrangeBelow(const SceneObject& object, const Rect& area);
     static void PaintBelow(const SceneObject& object, const Painter& painter);
@@ -125,7 +131,6 @@ private:
     bool _grey = false;
 
     Vec2 _origin{};
-    Vec2 _span{};
     Vec2 _size{};
     std::optional<float> _measuredWidth;
     /// The width that was asked about, and the height that goes with it.

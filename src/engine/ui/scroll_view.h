@@ -26,8 +26,9 @@ private:
     void OnBuilt() override;
     void OnDisabled() override;
     void OnLateFrame() override;
+    float ContentWidth() override;
     float ContentHeight(float width) override;
-    void Paint(Painter& painter) override;
+    void PaintOver(const Painter& painter) override;
 
     void DragBy(const Vec2& pixels);
     Vec2 Axes() const { return {_horizontal ? 1 : 0, _vertical ? 1 : 0}; }

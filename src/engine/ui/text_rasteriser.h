@@ -10,6 +10,9 @@ namespace quayvale::inline engine {
 /// left corner, and are the same at whatever scale it is drawn.
 class TextLayout {
 public:
+    /// As a multiple of the font size. It is the same in every script, so that a translation takes the same room.
+    static constexpr float LineHeight = 1.25f;
+
     TextLayout(std::string_view text, const TextStyle& style);
     ~TextLayout();
 

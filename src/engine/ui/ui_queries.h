@@ -17,7 +17,7 @@ std::vector<std::string> VisibleTexts();
 std::vector<std::string> OverflowingTexts();
 std::vector<std::string> TextsWithMissingGlyphs();
 
-/// The frontmost element of this name whose middle can be seen. Tap it at `ScreenRect().Centre()`.
+/// The first element of this name whose middle can be seen, on the frontmost canvas that has one.
 RectTransform* FindVisibleElement(std::string_view name);
 /// The frontmost element, of any canvas, that catches a touch at this screen point.
 RectTransform* ElementAt(const Vec2& screenPoint);

@@ -1,0 +1,106 @@
+#include "engine/assets/registry.h"
+#include "engine/assets/template.h"
+#include "engine/binding/context_holder.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/rect_transform.h"
+
+#include <set>
+
+namespace quayvale::inline engine {
+namespace {
+
+/// Stands in for an entry that is no context itself.
+struct PlainItemContext : BindingContext {
+    Property<Value> Item{this, "Item"};
+    Property<int> Index{this, "Index"};
+};
+
+/// An item's mistakes should show even while its list is empty, but looking for them once is enough.
+struct ValidatedItems : SceneSystem {
+    std::set<const Element*> elements;
+};
+
+/// Keeps a copy of a template below its object for each entry of a bound list, after the children that were authored.
+class ItemList final : public Bindable, public BindingSource {
+public:
+    void Describe(Fields& fields) override {
+        Bind(fields, "items", &ItemList::Show);
+        fields("template", _template);
+        const std::span<const Element> children = fields.TakeChildren();
+        if (children.size() != (_template == nullptr ? 1 : 0)) {
+            fields.Source().Fail("<ItemList> needs either a template or exactly one element");
+        }
+        if (_template == nullptr) {
+            _template = &_inlineTemplate.emplace("Item", children.front());
+            if (Scene::Current().System<ValidatedItems>().elements.insert(&children.front()).second) {
+                _template->Validate();
+            }
+        }
+    }
+
+    /// A new item's bindings must not look past the list for what its own context is about to bring.
+    bool IsPending() const override { return _building; }
+
+private:
+    void OnBuilt() override { _firstIndex = Object().ChildCount(); }
+
+    void Show(const Value& list) {
+        const CollectionBase* collection = list.ToCollection();
+        std::vector<Handle<ContextHolder>> spare = std::exchange(_items, {});
+        std::erase(spare, nullptr);
+        for (int index = 0; collection != nullptr && index < collection->Count(); ++index) {
+            ContextHolder& item = ItemFor(collection->ReadItem(index), index, spare);
+            item.Object().SetSiblingIndex(_firstIndex + index);
+            _items.emplace_back(&item);
+        }
+        for (const Handle<ContextHolder>& item : spare) {
+            item->Object().SetActive(false);
+            item->Object().SetParent(nullptr);
+            item->Object().Destroy();
+        }
+        Reordered();
+    }
+
+    ContextHolder& ItemFor(const Value& entry, int index, std::vector<Handle<ContextHolder>>& spare) {
+        ContextPtr context = entry.ToContext();
+        const auto kept = std::ranges::find_if(spare, [&](const Handle<ContextHolder>& item) {
+            return context ? item->Context() == context : item->ContextAs<PlainItemContext>() != nullptr;
+        });
+        ContextHolder* item = kept != spare.end() ? kept->Get() : nullptr;
+        std::erase(spare, item);
+        if (!context) {
+            const auto plain = item ? item->ContextAs<PlainItemContext>() : std::make_shared<PlainItemContext>();
+            plain->Item = entry;
+            plain->Index = index;
+            context = plain;
+        }
+        item = item != nullptr ? item : &BuildItem();
+        item->SetContext(context);
+        return *item;
+    }
+
+    ContextHolder& BuildItem() {
+        _building = true;
+        SceneObject& object = _template->Instantiate(&Object());
+        _building = false;
+        auto* holder = object.GetComponent<ContextHolder>();
+        return holder != nullptr ? *holder : object.AddComponent<ContextHolder>();
+    }
+
+    void Reordered() const {
+        if (auto* container = Object().GetComponent<RectTransform>()) {
+            container->InvalidateLayout();
+        }
+    }
+
+    const Template* _template = nullptr;
+    std::optional<Template> _inlineTemplate;
+    std::vector<Handle<ContextHolder>> _items;
+    int _firstIndex = 0;
+    bool _building = false;
+};
+
+const ComponentType<ItemList> itemListType;
+
+} // namespace
+} // namespace quayvale::inline engine

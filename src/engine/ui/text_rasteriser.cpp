@@ -1,0 +1,280 @@
+#include "engine/ui/text_rasteriser.h"
+
+#include "engine/scene/scene.h"
+#include "engine/ui/cairo_surface.h"
+#include "engine/ui/rich_text.h"
+#include "engine/ui/svg_rasteriser.h"
+
+#include <pango/pangocairo.h>
+
+namespace quayvale::inline engine {
+namespace {
+
+/// Every text is shaped at this one size, without hinting, and scaled. So shrinking costs next to nothing, and each
+/// font is loaded once.
+constexpr float ShapingSize = 64;
+constexpr const char* FontFamilies = "Lato,Noto Sans";
+constexpr const char* PicturePlaceholder = "\uFFFC";
+
+// In multiples of the font size.
+constexpr float PictureHeight = 1.15f;
+constexpr float PictureRise = 0.93f;
+constexpr float PictureMargin = 0.06f;
+constexpr float InkOverhang = 0.22f;
+
+int ToPango(float length) {
+    return Saturate<int>(length * PANGO_SCALE);
+}
+
+float FromPango(int length) {
+    return static_cast<float>(length) / PANGO_SCALE;
+}
+
+PangoWeight ToPango(FontWeight weight) {
+    constexpr std::array weights{PANGO_WEIGHT_NORMAL, PANGO_WEIGHT_BOLD, PANGO_WEIGHT_HEAVY};
+    return weights.at(static_cast<std::size_t>(weight));
+}
+
+guint16 ToChannel(float value) {
+    return static_cast<guint16>(Clamp01(value) * G_MAXUINT16);
+}
+
+std::string Adopt(char* text) {
+    std::string copy = text;
+    g_free(text);
+    return copy;
+}
+
+void DrawPicture(cairo_t* pen, PangoAttrShape* shape, gboolean outlineOnly, gpointer /*data*/) {
+    if (outlineOnly != FALSE) {
+        return;
+    }
+    double x = 0;
+    double y = 0;
+    cairo_get_current_point(pen, &x, &y);
+    const PangoRectangle& ink = shape->ink_rect;
+    const Vec2 corner = Vec2(x, y) + Vec2(FromPango(ink.x), FromPango(ink.y));
+    DrawSprite(pen, *static_cast<const Sprite*>(shape->data),
+               {corner, corner + Vec2(FromPango(ink.width), FromPango(ink.height))});
+}
+
+PangoAttribute* PictureAttribute(const Sprite& picture, float scale) {
+    const float em = ShapingSize * scale;
+    const Vec2 size = SpriteSize(picture) / SpriteSize(picture).y * PictureHeight * em;
+    const PangoRectangle ink{ToPango(PictureMargin * em), ToPango(-PictureRise * em), ToPango(size.x), ToPango(size.y)};
+    const PangoRectangle logical{0, ink.y, ink.width + 2 * ink.x, ink.height};
+    return pango_attr_shape_new_with_data(&ink, &logical, const_cast<Sprite*>(&picture), nullptr, nullptr);
+}
+
+class Typesetter final : public SceneSystem {
+public:
+    Typesetter() : _context(pango_font_map_create_context(pango_cairo_font_map_get_default())) {
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+        pango_cairo_context_set_font_options(_context.get(), options);
+        cairo_font_options_destroy(options);
+        pango_context_set_round_glyph_positions(_context.get(), FALSE);
+        pango_context_set_language(_context.get(), pango_language_from_string("en"));
+        pango_cairo_context_set_shape_renderer(_context.get(), DrawPicture, nullptr, nullptr);
+    }
+
+    Referenced<PangoLayout> NewLayout(const TextStyle& style) const {
+        Referenced<PangoLayout> layout(pango_layout_new(_context.get()));
+        PangoFontDescription* font = pango_font_description_new();
+        pango_font_description_set_family_static(font, FontFamilies);
+        pango_font_description_set_weight(font, ToPango(style.weight));
+        pango_font_description_set_absolute_size(font, ToPango(ShapingSize));
+        pango_layout_set_font_description(layout.get(), font);
+        pango_font_description_free(font);
+        constexpr std::array alignments{PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER, PANGO_ALIGN_RIGHT};
+        pango_layout_set_alignment(layout.get(), alignments.at(static_cast<std::size_t>(style.align)));
+        return layout;
+    }
+
+private:
+    Referenced<PangoContext> _context;
+};
+
+void AddLook(PangoAttrList* attributes, const TextRun& run, std::size_t start, std::size_t end) {
+    const auto add = [&](PangoAttribute* attribute) {
+        attribute->start_index = static_cast<guint>(start);
+        attribute->end_index = static_cast<guint>(end);
+        pango_attr_list_insert(attributes, attribute);
+    };
+    if (run.picture != nullptr) {
+        add(PictureAttribute(*run.picture, run.scale));
+    }
+    if (run.color) {
+        add(pango_attr_foreground_new(ToChannel(run.color->r), ToChannel(run.color->g), ToChannel(run.color->b)));
+    }
+    if (run.scale != 1) {
+        add(pango_attr_scale_new(run.scale));
+    }
+    if (run.bold) {
+        add(pango_attr_weight_new(PANGO_WEIGHT_HEAVY));
+    }
+    if (run.italic) {
+        add(pango_attr_style_new(PANGO_STYLE_ITALIC));
+    }
+    if (run.underlined || run.link) {
+        add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    }
+}
+
+} // namespace
+
+/// Lines are placed here and not by the library, whose fonts for other scripts ask for far more height.
+struct TextLayout::Shaped {
+    struct Link {
+        std::size_t start = 0;
+        std::size_t end = 0;
+        std::string id;
+    };
+
+    struct Line {
+        PangoLayoutLine* glyphs = nullptr;
+        /// Its left end on the baseline, and its width, at the shaping size.
+        Vec2 origin{};
+        float width = 0;
+    };
+
+    static constexpr float Pitch = ShapingSize * LineHeight;
+    /// Puts capitals and digits in the middle of the line.
+    static constexpr float Baseline = Pitch / 2 + ShapingSize * 0.35f;
+
+    void BreakLines(int pangoWidth) {
+        pango_layout_set_width(layout.get(), pangoWidth);
+        wrapWidth = pangoWidth;
+        lines.clear();
+        width = 0;
+        for (GSList* item = pango_layout_get_lines_readonly(layout.get()); item != nullptr; item = item->next) {
+            auto* glyphs = static_cast<PangoLayoutLine*>(item->data);
+            PangoRectangle logical{};
+            pango_layout_line_get_extents(glyphs, nullptr, &logical);
+            lines.push_back({glyphs, {0, Baseline + Pitch * static_cast<float>(lines.size())}, FromPango(logical.width)});
+            width = std::max(width, lines.back().width);
+        }
+        for (Line& line : lines) {
+            line.origin.x = (width - line.width) * static_cast<float>(style.align) / 2;
+        }
+    }
+
+    void DrawLines(cairo_t* pen, void (*draw)(cairo_t*, PangoLayoutLine*)) const {
+        for (const Line& line : lines) {
+            cairo_move_to(pen, line.origin.x, line.origin.y);
+            draw(pen, line.glyphs);
+        }
+    }
+
+    Referenced<PangoLayout> layout;
+    TextStyle style;
+    std::string plainText;
+    std::vector<Link> links;
+    std::vector<Line> lines;
+    std::optional<int> wrapWidth;
+    float width = 0;
+    float scale = 1;
+};
+
+TextLayout::TextLayout(std::string_view text, const TextStyle& style) : _shaped(std::make_unique<Shaped>()) {
+    _shaped->layout = Scene::Current().System<Typesetter>().NewLayout(style);
+    _shaped->style = style;
+
+    const std::string valid = Adopt(g_utf8_make_valid(std::string(text).c_str(), -1));
+    std::string shown;
+    PangoAttrList* attributes = pango_attr_list_new();
+    for (const TextRun& run : style.rich ? ParseRichText(valid) : std::vector<TextRun>{{valid}}) {
+        const std::size_t start = shown.size();
+        const std::string letters = style.capitals ? Adopt(g_utf8_strup(run.text.c_str(), -1)) : run.text;
+        shown += run.picture != nullptr ? PicturePlaceholder : letters;
+        _shaped->plainText += letters;
+        AddLook(attributes, run, start, shown.size());
+        if (run.link) {
+            _shaped->links.push_back({start, shown.size(), *run.link});
+        }
+    }
+    pango_layout_set_text(_shaped->layout.get(), shown.c_str(), -1);
+    pango_layout_set_attributes(_shaped->layout.get(), attributes);
+    pango_attr_list_unref(attributes);
+}
+
+TextLayout::~TextLayout() = default;
+
+void TextLayout::Reflow(float fontSize, std::optional<float> wrapWidth) {
+    _shaped->scale = fontSize / ShapingSize;
+    const int pangoWidth = wrapWidth ? std::max(1, ToPango(*wrapWidth / _shaped->scale)) : -1;
+    if (pangoWidth != _shaped->wrapWidth) {
+        _shaped->BreakLines(pangoWidth);
+    }
+}
+
+Vec2 TextLayout::Size() const {
+    return Vec2(_shaped->width, Shaped::Pitch * static_cast<float>(_shaped->lines.size())) * _shaped->scale;
+}
+
+const std::string& TextLayout::PlainText() const {
+    return _shaped->plainText;
+}
+
+bool TextLayout::HasMissingGlyphs() const {
+    return pango_layout_get_unknown_glyphs_count(_shaped->layout.get()) > 0;
+}
+
+std::optional<std::string> TextLayout::LinkAt(const Vec2& point) const {
+    const Vec2 shapedPoint = point / _shaped->scale;
+    const int row = Saturate<int>(std::floor(shapedPoint.y / Shaped::Pitch));
+    if (row < 0 || row >= std::ssize(_shaped->lines)) {
+        return std::nullopt;
+    }
+    const Shaped::Line& line = _shaped->lines[row];
+    int index = 0;
+    if (pango_layout_line_x_to_index(line.glyphs, ToPango(shapedPoint.x - line.origin.x), &index, nullptr) == FALSE) {
+        return std::nullopt;
+    }
+    for (const auto& [start, end, id] : _shaped->links) {
+        if (std::cmp_greater_equal(index, start) && std::cmp_less(index, end)) {
+            return id;
+        }
+    }
+    return std::nullopt;
+}
+
+float TextLayout::Bleed() const {
+    return std::ceil(_shaped->style.outlineWidth + InkOverhang * ShapingSize * _shaped->scale);
+}
+
+SharedBitmap TextLayout::Rasterise(float pixelsPerUnit, const Color& color) const {
+    const Vec2 pixels = glm::ceil((Size() + 2 * Bleed()) * pixelsPerUnit);
+    const CairoSurface surface(Saturate<int>(pixels.x), Saturate<int>(pixels.y));
+    cairo_t* pen = surface.Pen();
+    cairo_scale(pen, pixelsPerUnit, pixelsPerUnit);
+    cairo_translate(pen, Bleed(), Bleed());
+    cairo_scale(pen, _shaped->scale, _shaped->scale);
+
+    if (const TextStyle& style = _shaped->style; style.outlineWidth > 0) {
+        // The outline shrinks with the text, and lies a little low, where it doubles as a shadow.
+        const float width = style.outlineWidth / style.fontSize * ShapingSize;
+        cairo_save(pen);
+        cairo_translate(pen, 0, width * 0.3f);
+        _shaped->DrawLines(pen, pango_cairo_layout_line_path);
+        cairo_set_source_rgba(pen, style.outlineColor.r, style.outlineColor.g, style.outlineColor.b,
+                              style.outlineColor.a);
+        cairo_set_line_width(pen, 2 * width);
+        cairo_set_line_join(pen, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(pen);
+        cairo_restore(pen);
+    }
+    cairo_set_source_rgba(pen, color.r, color.g, color.b, color.a);
+    _shaped->DrawLines(pen, pango_cairo_show_layout_line);
+    return surface.ToBitmap();
+}
+
+SharedBitmap RasteriseText(std::string_view text, const TextStyle& style) {
+    TextLayout layout(text, style);
+    layout.Reflow(style.fontSize, std::nullopt);
+    return layout.Rasterise(1, style.color);
+}
+
+} // namespace quayvale::inline engine

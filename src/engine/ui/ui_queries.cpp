@@ -1,0 +1,107 @@
+#include "engine/ui/ui_queries.h"
+
+#include "engine/platform/application.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+
+namespace quayvale::inline engine {
+namespace {
+
+struct SeenElement {
+    RectTransform* element;
+    /// The part of the screen in which it can show.
+    Rect window;
+};
+
+Rect Intersection(const Rect& left, const Rect& right) {
+    return {glm::max(left.min, right.min), glm::min(left.max, right.max)};
+}
+
+void Collect(const SceneObject& object, Rect window, std::vector<SeenElement>& seen) {
+    auto* element = object.GetComponent<RectTransform>();
+    const auto* group = object.GetComponent<CanvasGroup>();
+    if (!object.IsActiveSelf() || (group != nullptr && group->alpha <= 0) ||
+        (element != nullptr && element->Opacity() <= 0)) {
+        return;
+    }
+    if (element != nullptr) {
+        const Rect shown = Intersection(window, element->ScreenRect());
+        if (element->IsEnabled() && shown.Size().x >= 0 && shown.Size().y >= 0) {
+            seen.push_back({element, window});
+        }
+        window = element->ClipsChildren() ? shown : window;
+    }
+    for (const SceneObject* child : object.Children()) {
+        Collect(*child, window, seen);
+    }
+}
+
+std::vector<SeenElement> SeenElements() {
+    std::vector<SeenElement> seen;
+    for (const Canvas* canvas : Canvas::Shown()) {
+        Collect(canvas->Object(), {{}, Application::Current().ScreenSize()}, seen);
+    }
+    return seen;
+}
+
+std::vector<Text*> SeenTexts() {
+    std::vector<Text*> texts;
+    for (const SeenElement& seen : SeenElements()) {
+        auto* text = dynamic_cast<Text*>(seen.element);
+        if (text != nullptr && text->GetColor().a > 0 && !text->GetText().empty()) {
+            texts.push_back(text);
+        }
+    }
+    return texts;
+}
+
+std::vector<std::string> TextsThat(bool (Text::*hasFault)()) {
+    std::vector<std::string> faulty;
+    for (Text* text : SeenTexts()) {
+        if ((text->*hasFault)()) {
+            faulty.push_back(text->Object().Path() + ": " + text->PlainText());
+        }
+    }
+    return faulty;
+}
+
+} // namespace
+
+std::vector<std::string> VisibleTexts() {
+    std::vector<std::string> texts;
+    for (Text* text : SeenTexts()) {
+        texts.push_back(text->PlainText());
+    }
+    return texts;
+}
+
+std::vector<std::string> OverflowingTexts() {
+    return TextsThat(&Text::Overflows);
+}
+
+std::vector<std::string> TextsWithMissingGlyphs() {
+    return TextsThat(&Text::HasMissingGlyphs);
+}
+
+RectTransform* FindVisibleElement(std::string_view name) {
+    RectTransform* found = nullptr;
+    const Canvas* foundOn = nullptr;
+    for (const auto& [element, window] : SeenElements()) {
+        if (element->Object().Name() == name && window.Contains(element->ScreenRect().Centre())) {
+            const auto* canvas = element->Object().GetComponentInParents<Canvas>();
+            found = std::exchange(foundOn, canvas) != canvas ? element : found;
+        }
+    }
+    return found;
+}
+
+RectTransform* ElementAt(const Vec2& screenPoint) {
+    RectTransform* front = nullptr;
+    for (Canvas* canvas : Canvas::Shown()) {
+        Graphic* hit = canvas->Raycast(screenPoint);
+        front = hit != nullptr ? hit : front;
+    }
+    return front;
+}
+
+} // namespace quayvale::inline engine

@@ -62,6 +62,14 @@ void TweenAnimation::Restart() {
     _tween.SetEase(_ease).SetDelay(_delay).SetLoops(_loops, _loopType);
 }
 
+void TweenAnimation::RestartAll(const SceneObject& object) {
+    for (const auto& component : object.Components()) {
+        if (auto* tween = dynamic_cast<TweenAnimation*>(component.get())) {
+            tween->Restart();
+        }
+    }
+}
+
 void TweenAnimation::OnEnabled() {
     if (_autoplay) {
         Restart();

@@ -13,8 +13,11 @@ public:
 
     /// Jumps to the start and runs again, delay included.
     void Restart();
+    /// Restarts each one that is on this object.
+    static void RestartAll(const SceneObject& object);
 
     AnimatedProperty Property() const { return _property; }
+    bool IsAutoplay() const { return _autoplay; }
     // Both also change a run that is under way.
     void SetFrom(const Vec3& value) { _from = Vec4(value, 0); }
     void SetTo(const Vec3& value) { _to = Vec4(value, 0); }

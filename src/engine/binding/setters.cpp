@@ -60,13 +60,8 @@ public:
 private:
     void OnValue(const Value& value) {
         const std::optional<Value> last = std::exchange(_last, value);
-        if (!last || last == value || !IsActiveAndEnabled()) {
-            return;
-        }
-        for (const auto& component : Object().Components()) {
-            if (auto* tween = dynamic_cast<TweenAnimation*>(component.get())) {
-                tween->Restart();
-            }
+        if (last && last != value && IsActiveAndEnabled()) {
+            TweenAnimation::RestartAll(Object());
         }
     }
 

@@ -43,6 +43,9 @@ protected:
     framework::CanvasMV& ViewModel() const { return *_canvasMV; }
 
 private:
+    bool IsShown() const;
+    void ReplayEntrance() const;
+
     Handle<framework::CanvasMV> _canvasMV;
     Handle<SceneObject> _root;
     Handle<Canvas> _canvas;

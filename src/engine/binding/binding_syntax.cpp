@@ -15,8 +15,8 @@ struct Operator {
 
 // Of two symbols that start alike, the longer comes first.
 constexpr Operator Operators[] = {
-    {"or", Kind::Or, 1},          {"and", Kind::And, 2},           {"==", Kind::Equal, 3}, {"!=", Kind::Unequal, 3},
-    {"<=", Kind::LessOrEqual, 3}, {">=", Kind::GreaterOrEqual, 3}, {"<", Kind::Less, 3},   {">", Kind::Greater, 3},
+    {"or", Kind::Or, 1},          {"and", Kind::And, 2},           {"==", Kind::Equal, 3},   {"!=", Kind::Unequal, 3},
+    {"<=", Kind::LessOrEqual, 3}, {">=", Kind::GreaterOrEqual, 3}, {"<", Kind::Less, 3},     {">", Kind::Greater, 3},
     {"+", Kind::Add, 4},          {"-", Kind::Subtract, 4},        {"*", Kind::Multiply, 5}, {"/", Kind::Divide, 5},
     {"%", Kind::Remainder, 5},
 };
@@ -86,7 +86,9 @@ private:
 
     BindingTerm ReadOperators(int leastStrength) {
         BindingTerm left = ReadUnary();
-        const auto accepted = [&](const Operator& next) { return next.strength >= leastStrength && Accept(next.symbol); };
+        const auto accepted = [&](const Operator& next) {
+            return next.strength >= leastStrength && Accept(next.symbol);
+        };
         for (;;) {
             const Operator* found = std::ranges::find_if(Operators, accepted);
             if (found == std::end(Operators)) {

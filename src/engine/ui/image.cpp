@@ -82,7 +82,8 @@ void Image::PaintSprite(const Painter& painter) const {
     }
     if (_fit != ImageFit::Stretch) {
         const Vec2 ratio = area.Size() / natural;
-        const Vec2 half = natural * (_fit == ImageFit::Cover ? std::max(ratio.x, ratio.y) : std::min(ratio.x, ratio.y)) / 2.0f;
+        const Vec2 half =
+            natural * (_fit == ImageFit::Cover ? std::max(ratio.x, ratio.y) : std::min(ratio.x, ratio.y)) / 2.0f;
         area = {area.Centre() - half, area.Centre() + half};
     }
     const SharedBitmap bitmap = BitmapOf(*_sprite, area.Size() * painter.Resolution());

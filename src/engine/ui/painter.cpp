@@ -71,8 +71,9 @@ void Painter::Draw(const Rect& area, const Shading& shading, const SharedBitmap&
     if (!(shown.Size().x > 0 && shown.Size().y > 0)) {
         return;
     }
-    const glm::ivec2 cells =
-        shine != nullptr ? glm::ivec2(glm::min(glm::ceil(shown.Size() / ShineCell), Vec2(MostShineCells))) : glm::ivec2(1);
+    const glm::ivec2 cells = shine != nullptr
+                                 ? glm::ivec2(glm::min(glm::ceil(shown.Size() / ShineCell), Vec2(MostShineCells)))
+                                 : glm::ivec2(1);
     const auto corner = [&](int column, int row) {
         const Vec2 point = PointIn(shown, Vec2(column, row) / Vec2(cells));
         return Vertex(point, PointIn(uv, (point - area.min) / area.Size()), ShadeAt(shading, area, point.y));

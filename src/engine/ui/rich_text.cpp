@@ -66,7 +66,8 @@ private:
         } else if (name == "link") {
             look.link = value;
         } else if (name == "size" && value.ends_with('%')) {
-            look.scale = static_cast<float>(Clamp(ParseReal(value.substr(0, value.size() - 1)).value_or(100), 10.0, 400.0) / 100);
+            look.scale = static_cast<float>(
+                Clamp(ParseReal(value.substr(0, value.size() - 1)).value_or(100), 10.0, 400.0) / 100);
         }
         if (std::ranges::count(PairedTags, name) == 0 || (name == "color" && !look.color)) {
             return false;

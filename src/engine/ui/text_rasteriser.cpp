@@ -153,7 +153,8 @@ struct TextLayout::Shaped {
             auto* glyphs = static_cast<PangoLayoutLine*>(item->data);
             PangoRectangle logical{};
             pango_layout_line_get_extents(glyphs, nullptr, &logical);
-            lines.push_back({glyphs, {0, Baseline + Pitch * static_cast<float>(lines.size())}, FromPango(logical.width)});
+            lines.push_back(
+                {glyphs, {0, Baseline + Pitch * static_cast<float>(lines.size())}, FromPango(logical.width)});
             width = std::max(width, lines.back().width);
         }
         for (Line& line : lines) {

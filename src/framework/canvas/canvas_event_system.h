@@ -42,7 +42,8 @@ private:
     float _previousMoveTime = 0;
 };
 
-/// The event system of one screen. Nothing drives it but its facade, so the controllers decide who sees the input first.
+/// The event system of one screen. Nothing drives it but its facade, so the controllers decide who sees the input
+/// first.
 class CustomInputEventSystem final : public Component {
 public:
     void UpdateInput(IInputState& state) { _inputModule.Process(state); }

@@ -47,7 +47,8 @@ SceneObject* CanvasFactory::Instantiate(SceneObject* root, std::string_view path
     return nullptr;
 }
 
-// Canvases are always painted over the world, so this camera only measures: switched on, it would take the world's view.
+// Canvases are always painted over the world, so this camera only measures: switched on, it would take the world's
+// view.
 SceneObject* CanvasFactory::WithCamera(SceneObject* instance) {
     if (instance != nullptr) {
         SceneObject& object = SceneObject::Create("Canvas Camera", instance);

@@ -40,8 +40,9 @@ std::string FormatDuration(Ticks duration) {
 
 const BindingFunction replaceFunction("replace", &StringReplacementFormatter);
 const BindingFunction switchFunction("switch", &StringIDPairSwitchProvider);
-const BindingFunction timeFunction("time",
-                                   [](const BindingCall& call) -> Value { return FormatDuration(call[0].ToInteger()); });
+const BindingFunction timeFunction("time", [](const BindingCall& call) -> Value {
+    return FormatDuration(call[0].ToInteger());
+});
 const BindingFunction secondsFunction("seconds", [](const BindingCall& call) -> Value {
     return FormatDuration(SecondsToTicks(call[0].ToReal()));
 });

@@ -149,7 +149,8 @@ private:
         const SceneObject& view = _scrollRect->Object();
         const Vec3 offset = view.InverseTransformPoint(content.Object().Position()) -
                             view.InverseTransformPoint(element.Object().Position());
-        return {_scrollRect->IsHorizontal() ? offset.x : 0, _scrollRect->IsVertical() ? Clamp(offset.y, 0.0f, range) : 0};
+        return {_scrollRect->IsHorizontal() ? offset.x : 0,
+                _scrollRect->IsVertical() ? Clamp(offset.y, 0.0f, range) : 0};
     }
 
     Handle<ScrollView> _scrollRect;
@@ -225,7 +226,8 @@ private:
     FadeType _fadeType = FadeType::None;
 };
 
-/// Of its `<Pair value="1" object="#trucks"/>` children, activates the objects whose value is the bound one and no others.
+/// Of its `<Pair value="1" object="#trucks"/>` children, activates the objects whose value is the bound one and no
+/// others.
 class SceneObjectIdPairSwitch final : public Bindable {
 public:
     void Describe(Fields& fields) override {

@@ -1,23 +1,23 @@
 #include "location_ui/location_ui_compositions.h"
 
+#include "economy/economy_screens.h"
+#include "economy/reputation/reputation_signals.h"
+#include "location_ui/overlays/lock_overlay_mediator.h"
+
 namespace quayvale::location_ui {
 
-void GuiComposition::Compose() {}
-
-void DevelopmentComposition::Compose() {}
-
-void NotificationsComposition::Compose() {}
-
-void SettingsComposition::Compose() {}
-
-void RateTheGameComposition::Compose() {}
-
-void ParticlesComposition::Compose() {}
-
-void BindBannerOverlayMediator(IInjectionBinder&) {}
-
-void BindLocationOverviewMediator(IInjectionBinder&) {}
-
-void BindSpecialSpotIndicationMediator(IInjectionBinder&) {}
+void GuiComposition::Compose() {
+    BindHudMediator(Binder());
+    BindFloatingMessageMediator(Binder());
+    economy::BindUpgradeMenuMediator(Binder());
+    economy::BindReputationMediator(Binder());
+    economy::BindProfitBoosterMenuMediator(Binder());
+    economy::BindIdleGainsPopupMediator(Binder());
+    economy::BindUpgradeIndicationMediator(Binder());
+    BindUnlockButtonMediator(Binder());
+    Bind<LockOverlayMediator>().ToSingleton().InstantiateOnLaunch();
+    economy::BindRewardNotificationMediator(Binder());
+    Bind<economy::OpenReputationScreenSignal>().ToSingleton();
+}
 
 } // namespace quayvale::location_ui

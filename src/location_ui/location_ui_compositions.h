@@ -35,6 +35,10 @@ public:
     void Compose() override;
 };
 
+void BindHudMediator(IInjectionBinder& binder);
+void BindFloatingMessageMediator(IInjectionBinder& binder);
+void BindUnlockButtonMediator(IInjectionBinder& binder);
+
 // Screens that come with another feature. That feature's composition calls these where it wants them created.
 void BindBannerOverlayMediator(IInjectionBinder& binder);
 void BindLocationOverviewMediator(IInjectionBinder& binder);

@@ -1,0 +1,76 @@
+#include "location_ui/feedback/floating_message_overlay.h"
+
+#include "engine/assets/registry.h"
+#include "engine/platform/time.h"
+#include "location_ui/queries.h"
+
+namespace quayvale::location_ui {
+
+namespace {
+
+const ComponentType<FloatingMessageOverlayMV> floatingMessageOverlayType;
+
+constexpr Ticks Stagger = TicksPerSecond;
+constexpr float SpotSize = 0.5f;
+
+Vec3 SpotOf(const Vec3& position) {
+    return glm::trunc(position / SpotSize);
+}
+
+} // namespace
+
+void FloatingMessageOverlayMV::Describe(Fields& fields) {
+    fields.Required("message", _floatingMessagePrefab);
+    fields.Required("cargoReceivedMessage", _floatingMessageCargoReceivedPrefab);
+}
+
+void FloatingMessageOverlayMV::ModelUpdate(float /*deltaTime*/) {
+    const Ticks now = Time::UtcNow();
+    for (auto index = std::ssize(_schedule) - 1; index >= 0; --index) {
+        if (_schedule[index].scheduledTime > now) {
+            continue;
+        }
+        const FloatingMessageInfo due = std::move(_schedule[index]);
+        _schedule.erase(_schedule.begin() + index);
+        if (due.currency.Value >= 1) {
+            Show(*_floatingMessagePrefab, due, std::nullopt);
+        }
+    }
+    std::erase_if(_activeMessages, [](const Handle<FloatingMessageViewComposite>& message) {
+        if (message->ReadyForDestroy()) {
+            message->Object().Destroy();
+        }
+        return message->ReadyForDestroy();
+    });
+}
+
+void FloatingMessageOverlayMV::ScheduleCurrencyFloatinMessage(const state::Currency& currency, const Vec3& worldPosition,
+                                                              state::CurrencySourceContext source) {
+    Ticks time = Time::UtcNow();
+    for (const FloatingMessageInfo& pending : _schedule) {
+        if (SpotOf(pending.worldPosition) == SpotOf(worldPosition)) {
+            time = std::max(time, pending.scheduledTime + Stagger);
+        }
+    }
+    _schedule.push_back({currency, worldPosition, source, time});
+}
+
+void FloatingMessageOverlayMV::SpawnCargoReceivedFloatingMessage(const state::Currency& currency, const Vec3& worldPosition,
+                                                                 state::CurrencySourceContext source,
+                                                                 const FloatingMessageProgressionRange& progression) {
+    Show(*_floatingMessageCargoReceivedPrefab, {currency, worldPosition, source}, progression);
+}
+
+void FloatingMessageOverlayMV::Show(const Template& look, const FloatingMessageInfo& info,
+                                    std::optional<FloatingMessageProgressionRange> progression) {
+    const bool hasBoostedIcon = info.source == state::CurrencySourceContext::CargoSpecialTransferBoosted;
+    auto& message = look.Instantiate<FloatingMessageViewComposite>(&Object());
+    _activeMessages.emplace_back(&message);
+    message.Initialize({.worldPosition = info.worldPosition,
+                        .text = fmt::format("+{}", info.currency.Value),
+                        .icon = _icons->LoadCurrencySprite(info.currency.Code, hasBoostedIcon),
+                        .progression = progression},
+                       info.source, FirstActiveBooster(*_boosters, state::BoosterType::SoftCurrency) != nullptr);
+}
+
+} // namespace quayvale::location_ui

@@ -1,0 +1,160 @@
+#include "location_ui/feedback/floating_message_views.h"
+
+#include "engine/animation/curve.h"
+#include "engine/animation/easing.h"
+#include "engine/animation/tween.h"
+#include "engine/assets/registry.h"
+#include "engine/platform/time.h"
+#include "location_ui/queries.h"
+
+namespace quayvale::location_ui {
+
+namespace {
+
+/// Rises, grows a little and fades.
+class FloatingMessageView final : public FloatingMessageViewBase {
+public:
+    FloatingMessageView() : FloatingMessageViewBase(Duration) {}
+
+    void Describe(Fields& fields) override {
+        FloatingMessageViewBase::Describe(fields);
+        fields("colorAnimation", _colorAnimation);
+    }
+
+private:
+    static constexpr float Duration = 1.7f;
+    static constexpr float YMax = 1.6f;
+    static constexpr float Growth = 0.1f;
+
+    void Animate() override {
+        Object().SetLocalScale(Vec3(1 + Growth * Easing::Ease(EaseType::SinusoidalOut, Progress())));
+        if (_colorAnimation) {
+            _text->SetColor(_colorAnimation->Evaluate(Progress()));
+        }
+        const float alpha = Clamp01(1 - Easing::Ease(EaseType::ExponentialIn, Progress()));
+        _text->SetAlpha(alpha);
+        _icon->SetAlpha(alpha);
+    }
+
+    float Rise() const override { return YMax * Easing::Ease(EaseType::QuarticOut, Progress()); }
+
+    std::optional<Gradient> _colorAnimation;
+};
+
+/// Stands still while its bar fills by one wagon, and shines when the train is full.
+class FloatingMessageAnimatedProgressView final : public FloatingMessageViewBase {
+public:
+    FloatingMessageAnimatedProgressView() : FloatingMessageViewBase(1) {}
+
+    void Describe(Fields& fields) override {
+        FloatingMessageViewBase::Describe(fields);
+        fields("duration", _duration);
+        fields.Required("progressionImage", _progressionImage);
+        fields("updateProgressDelay", _updateProgressDelay);
+        fields("upgradeProgressDuration", _upgradeProgressDuration);
+        fields("shinyEffectAnimator", _shine);
+    }
+
+    void Initialize(const FloatingMessage& message) override {
+        FloatingMessageViewBase::Initialize(message);
+        if (!message.progression) {
+            return;
+        }
+        const auto [start, end] = *message.progression;
+        _progressionImage->SetFillAmount(start);
+        Tween::Value(*this, start, end, _upgradeProgressDuration,
+                     [this](float fill) { _progressionImage->SetFillAmount(fill); })
+            .SetDelay(_updateProgressDelay)
+            .SetEase(EaseType::CubicOut);
+        if (_shine && end >= Full) {
+            _shine->Play();
+        }
+    }
+
+private:
+    static constexpr float Full = 0.9999f;
+
+    Handle<Image> _progressionImage;
+    Handle<shell::ShinyEffectAnimator> _shine;
+    float _updateProgressDelay = 0.5f;
+    float _upgradeProgressDuration = 1;
+};
+
+const ComponentType<FloatingMessageView> messageViewType;
+const ComponentType<FloatingMessageAnimatedProgressView> progressViewType;
+const ComponentType<FloatingMessageViewComposite> compositeType;
+
+} // namespace
+
+void FloatingMessageViewBase::Describe(Fields& fields) {
+    fields("originOffset", _originOffset);
+    fields("text", _text);
+    fields("icon", _icon);
+}
+
+void FloatingMessageViewBase::Initialize(const FloatingMessage& message) {
+    if (_text) {
+        _text->SetText(message.text);
+    }
+    if (_icon) {
+        _icon->SetSprite(message.icon);
+    }
+    _origin = message.worldPosition + _originOffset;
+    Object().SetActive(true);
+    OnFrame();
+    OnLateFrame();
+}
+
+void FloatingMessageViewBase::OnFrame() {
+    _time += Time::Delta();
+    if (_time >= _duration) {
+        ReadyToDestroy.Raise();
+    }
+    Animate();
+}
+
+void FloatingMessageViewBase::OnLateFrame() {
+    PlaceOver(Object(), _origin + UpAxis * Rise(), *_camera);
+}
+
+void FloatingMessageViewComposite::Describe(Fields& fields) {
+    fields("manualDrag", _views[Manual]);
+    fields("manualDragBoosted", _views[ManualBoosted]);
+    fields("automaticDrag", _views[Automatic]);
+    fields("automaticDragBoosted", _views[AutomaticBoosted]);
+    fields("specialCargo", _views[Special]);
+    fields("specialCargoBoosted", _views[SpecialBoosted]);
+    fields("specialCargoADBoosted", _views[SpecialAdBoosted]);
+}
+
+void FloatingMessageViewComposite::Initialize(const FloatingMessage& message, state::CurrencySourceContext source,
+                                              bool isBoosted) {
+    for (const Handle<FloatingMessageViewBase>& view : _views) {
+        if (view) {
+            view->Object().SetActive(false);
+        }
+    }
+    const std::optional<Slot> slot = SlotFor(source, isBoosted);
+    if (!slot || !_views[*slot]) {
+        _readyForDestroy = true;
+        return;
+    }
+    _views[*slot]->ReadyToDestroy.Subscribe(this, [this] { _readyForDestroy = true; });
+    _views[*slot]->Initialize(message);
+}
+
+auto FloatingMessageViewComposite::SlotFor(state::CurrencySourceContext source, bool isBoosted) -> std::optional<Slot> {
+    using enum state::CurrencySourceContext;
+    switch (source) {
+    case CargoTransferManual: return isBoosted ? ManualBoosted : Manual;
+    case CargoTransferAutomatic: return isBoosted ? AutomaticBoosted : Automatic;
+    case CargoScanned:
+    case TrainReward: return Automatic;
+    case CargoSpecialTransfer: return Special;
+    case CargoSpecialTransferBoosted: return SpecialBoosted;
+    case CargoSpecialTransferADBoosted: return SpecialAdBoosted;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace quayvale::location_ui

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/assets/sprite.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/mvc/view.h"
+#include "playfield/camera/camera.h"
+#include "state/model/currency.h"
+
+namespace quayvale::location_ui {
+
+/// The share of a train that was loaded before a piece of cargo came, and after.
+struct FloatingMessageProgressionRange {
+    float Start = 0;
+    float End = 0;
+};
+
+/// A payout as it is shown.
+struct FloatingMessage {
+    Vec3 worldPosition{};
+    std::string text;
+    const Sprite* icon = nullptr;
+    std::optional<FloatingMessageProgressionRange> progression;
+};
+
+/// An amount with its icon that stays over a point of the playfield for a while.
+class FloatingMessageViewBase : public View {
+public:
+    void Describe(Fields& fields) override;
+    virtual void Initialize(const FloatingMessage& message);
+
+    /// Raised in every frame once its time is up.
+    Event<> ReadyToDestroy;
+
+protected:
+    explicit FloatingMessageViewBase(float duration) : _duration(duration) {}
+
+    /// The share of its time that has passed, which goes beyond 1.
+    float Progress() const { return _time / _duration; }
+    virtual void Animate() {}
+    virtual float Rise() const { return 0; }
+
+    Handle<Text> _text;
+    Handle<Image> _icon;
+    float _duration;
+
+private:
+    void OnFrame() final;
+    void OnLateFrame() final;
+
+    Inject<playfield::ICameraTransformationProvider> _camera{this};
+    Vec3 _originOffset{0, 0.5f, 0};
+    Vec3 _origin{};
+    float _time = 0;
+};
+
+/// One message with a look for each source of a payout, of which it shows one.
+class FloatingMessageViewComposite final : public View {
+public:
+    void Describe(Fields& fields) override;
+    void Initialize(const FloatingMessage& message, state::CurrencySourceContext source, bool isBoosted);
+    bool ReadyForDestroy() const { return _readyForDestroy; }
+
+private:
+    enum Slot { Manual, ManualBoosted, Automatic, AutomaticBoosted, Special, SpecialBoosted, SpecialAdBoosted, SlotCount };
+
+    static std::optional<Slot> SlotFor(state::CurrencySourceContext source, bool isBoosted);
+
+    std::array<Handle<FloatingMessageViewBase>, SlotCount> _views;
+    bool _readyForDestroy = false;
+};
+
+} // namespace quayvale::location_ui

@@ -1,0 +1,86 @@
+#include "engine/assets/registry.h"
+#include "engine/assets/template.h"
+#include "engine/platform/time.h"
+#include "location_ui/location_ui_compositions.h"
+#include "location_ui/overlays/progress_bar_view.h"
+#include "location_ui/queries.h"
+#include "playfield/camera/camera.h"
+#include "playfield/special_slots/special_slot.h"
+#include "playfield/special_slots/special_slot_booster_view.h"
+#include "shell/gui/gui_parameters.h"
+#include "shell/gui/gui_signals.h"
+#include "shell/gui/screens.h"
+#include "shell/gui/view_registry.h"
+#include "state/boosters/booster_controller.h"
+#include "state/model/enumerations.h"
+#include "state/model/feature_states.h"
+
+namespace quayvale::location_ui {
+
+namespace {
+
+float ShareOfTimeLeft(const state::BoosterState& booster) {
+    const Ticks left = SaturatingSubtract(booster.TimerState->ExpireTimeTicks, Time::UtcNow());
+    return std::max(static_cast<float>(left) / static_cast<float>(booster.Duration), 0.0f);
+}
+
+/// Keeps a bar over every special truck that is bought and parked. Bars are reused, never destroyed.
+class SpecialSpotOverlayMV final : public shell::OverlayMV {
+public:
+    void Describe(Fields& fields) override { fields.Required("bar", _barTemplate); }
+
+    void ModelUpdate(float deltaTime) override {
+        std::size_t used = 0;
+        for (const playfield::ISpecialSlotBoosterView* slot : _views->GetViews<playfield::ISpecialSlotBoosterView>()) {
+            if (!slot->IsUnlocked()) {
+                continue;
+            }
+            if (used == _bars.size()) {
+                _bars.emplace_back(&_barTemplate->Instantiate<ProgressBarView>(&Object()));
+            }
+            Show(*_bars[used++], *slot, deltaTime);
+        }
+        for (const Handle<ProgressBarView>& spare : std::span(_bars).subspan(used)) {
+            spare->Object().SetActive(false);
+        }
+    }
+
+private:
+    void Show(ProgressBarView& bar, const playfield::ISpecialSlotBoosterView& slot, float deltaTime) const {
+        const playfield::ISpecialSlotModel& truck = slot.Model();
+        bar.Object().SetActive(!truck.IsMoving());
+        if (const state::BoosterState* booster = FirstActiveBooster(*_boosters, state::BoosterType::HardCurrency)) {
+            bar.ShowAdsBooster(ShareOfTimeLeft(*booster), booster->Multiplier);
+        } else {
+            bar.ShowGauge(slot.FillingValue(), slot.IsBoosted(), truck.SpecialCargoBonus());
+        }
+        bar.Animate(deltaTime);
+        PlaceOver(bar.Object(), slot.IndicatorPosition(), *_camera);
+    }
+
+    Inject<shell::IViewRegistry> _views{this};
+    Inject<state::IBoosterController> _boosters{this};
+    Inject<playfield::ICameraTransformationProvider> _camera{this};
+    const Template* _barTemplate = nullptr;
+    std::vector<Handle<ProgressBarView>> _bars;
+};
+
+const ComponentType<SpecialSpotOverlayMV> specialSpotOverlayType;
+
+class SpecialSpotIndicationMediator final : public Injectable {
+public:
+    void PostConstruct() override {
+        _createOverlay->Dispatch(shell::MakeOverlay<SpecialSpotOverlayMV>(nullptr, "OverlayPrefabs/SpecialSpotOverlayMV"));
+    }
+
+private:
+    Inject<shell::CreateOverlaySignal> _createOverlay{this};
+};
+
+} // namespace
+
+void BindSpecialSpotIndicationMediator(IInjectionBinder& binder) {
+    binder.Bind<SpecialSpotIndicationMediator>().ToSingleton().InstantiateOnLaunch();
+}
+
+} // namespace quayvale::location_ui

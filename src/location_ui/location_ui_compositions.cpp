@@ -14,6 +14,7 @@ void GuiComposition::Compose() {
     economy::BindProfitBoosterMenuMediator(Binder());
     economy::BindIdleGainsPopupMediator(Binder());
     economy::BindUpgradeIndicationMediator(Binder());
+    state::BindCurrencyLoadMediator(Binder());
     BindUnlockButtonMediator(Binder());
     Bind<LockOverlayMediator>().ToSingleton().InstantiateOnLaunch();
     economy::BindRewardNotificationMediator(Binder());

@@ -51,10 +51,7 @@ public:
 // Added by each location.
 
 /// The labels that show what the cargo on a vehicle is worth.
-class CurrencyLoadComposition final : public Composition {
-public:
-    void Compose() override;
-};
+void BindCurrencyLoadMediator(IInjectionBinder& binder);
 
 /// The list of running happy hours.
 class HappyHourComposition final : public Composition {

@@ -1,5 +1,8 @@
 #include "engine/services/services.h"
 #include "state/backend/backend_api_client.h"
+#include "engine/core/files.h"
+#include "framework/mvc/context.h"
+#include "state/backend/backend_configuration_loader.h"
 #include "state/backend/event_hub_client.h"
 #include "state/backend/table_storage_client.h"
 #include "support/engine_test.h"
@@ -81,6 +84,30 @@ TEST_F(CloudClients, AnswersAreSortedIntoSuccessesAndKindsOfFailure) {
     }
     EXPECT_EQ(BackendAPI::CallAPIInternal<int>("", HttpMethod::Get, BackendAPIReturnType::SingleResult).Status,
               CallBackResult::Failure);
+}
+
+TEST_F(CloudClients, SheetsComeFromTheBackendInItsOrderOrNotAtAll) {
+    ReplaceFile(dataFolder.Path() / "settings.ini", "web.timeout_ms = 1000\nbackend.url = " + server.Address());
+    Relaunch();
+    auto& context = ContextFactory::Create<MVCSSContext>();
+    context.Start();
+    const auto loader = context.Binder().Make<BackendConfigurationLoader>();
+    const auto load = [&](int status, std::string body) {
+        server.Answer(status, std::move(body));
+        return Await<ConfigFetchResult>([&](auto done) { loader->TryLoadConfiguration(ConfigSource::RemoteDev, done); });
+    };
+
+    const ConfigFetchResult result = load(200, R"([{"Item1": "B", "Item2": "1\n2"}, {"item1": "A", "ITEM2": ""}])");
+    EXPECT_THAT(result.FilesStrings.value(), ElementsAre(Pair("B", "1\n2"), Pair("A", "")));
+    EXPECT_EQ(Last().target, "/api/v1/quayvaleconfiguration");
+    EXPECT_TRUE(load(200, "[]").IsSuccess);
+
+    const std::vector<std::pair<int, std::string>> failures{
+        {500, "[]"}, {0, ""}, {200, "{}"}, {200, "[7]"}, {200, R"([{"Item1": null}])"}};
+    for (const auto& [status, body] : failures) {
+        EXPECT_FALSE(load(status, body).IsSuccess) << body;
+        EXPECT_THAT(TakeErrors(), ElementsAre(testing::StartsWith("Config API: ")));
+    }
 }
 
 // The signatures in these tests were computed with another implementation of HMAC.

@@ -38,6 +38,10 @@ IInputState& InputModel::ReadInput(float deltaTime) {
     ReportActions(input);
     _keysDown.assign(input.KeysDown().begin(), input.KeysDown().lower_bound(KeyCode::Mouse0));
     _inputState.Set(ReadTouch(input), 0, _interpretedActionBuffer, deltaTime, _keysDown);
+    if (input.IsCaptured()) {
+        _inputState.Set(fingers::NoTouch, 0, {}, deltaTime, {});
+        _inputState.SetAsConsumed();
+    }
     return _inputState;
 }
 

@@ -94,8 +94,8 @@ private:
 
 } // namespace
 
-void CurrencyLoadComposition::Compose() {
-    Bind<CurrencyLoadMediator>().ToSingleton().InstantiateOnLaunch();
+void BindCurrencyLoadMediator(IInjectionBinder& binder) {
+    binder.Bind<CurrencyLoadMediator>().ToSingleton().InstantiateOnLaunch();
 }
 
 } // namespace quayvale::state

@@ -3,6 +3,7 @@
 #include "economy/economy_screens.h"
 #include "economy/reputation/reputation_signals.h"
 #include "location_ui/overlays/lock_overlay_mediator.h"
+#include "state/state_compositions.h"
 
 namespace quayvale::location_ui {
 

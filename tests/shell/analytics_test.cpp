@@ -1,3 +1,17 @@
+#include "engine/platform/application.h"
+#include "engine/services/services.h"
+#include "framework/mvc/context.h"
+#include "shell/services/ads/ads_composition.h"
+#include "shell/services/ads/ads_provider.h"
+#include "shell/services/ads/ads_providers.h"
+#include "shell/services/analytics/ads_analytics_controller.h"
+#include "shell/services/analytics/analytics.h"
+#include "shell/services/analytics/analytics_composition.h"
+#include "shell/services/reachability/reachability.h"
+#include "state/model/enumerations.h"
+#include "state/model/game_state.h"
+#include "support/engine_test.h"
+
 namespace quayvale::shell {
 
 namespace {

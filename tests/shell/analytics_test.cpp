@@ -74,7 +74,10 @@ protected:
         context->Binder().Bind<IInternetReachabilityVerifier>().ToValue(&connection);
         context->AddComposition<AnalyticsComposition>();
         context->AddComposition<AdsComposition>();
-        context->Commands().Bind<ContextStartSignal>().To<StartAnalyticsCompositeCommand>().To<StartAdsAnalyticsCommand>();
+        context->Commands()
+            .Bind<ContextStartSignal>()
+            .To<StartAnalyticsCompositeCommand>()
+            .To<StartAdsAnalyticsCommand>();
         context->Start();
         Ads().Initialize();
         service->lines.clear();
@@ -101,17 +104,20 @@ TEST_F(AdsAndAnalytics, EachServiceGetsEventsInItsOwnWordsAndAllAreReadyAtOnce) 
     EXPECT_TRUE(Analytics().IsInitialized());
 
     Analytics().ReceiveCurrencySpendEvent("SC", 5, "Lane");
-    EXPECT_THAT(TakeLines(), ElementsAre("cloud spend_virtual_currency virtual_currency_name=SC value=5 item_name=Lane",
-                                         "engine spend_virtual_currency virtual_currency_name=SC value=5 source=Lane",
-                                         "social spend_virtual_currency virtual_currency_name=SC value=5 item_name=Lane"));
+    EXPECT_THAT(TakeLines(),
+                ElementsAre("cloud spend_virtual_currency virtual_currency_name=SC value=5 item_name=Lane",
+                            "engine spend_virtual_currency virtual_currency_name=SC value=5 source=Lane",
+                            "social spend_virtual_currency virtual_currency_name=SC value=5 item_name=Lane"));
 
     Analytics().ReceiveEvent("ads_rv_Total_Success", "Count", 1);
-    EXPECT_THAT(TakeLines(), ElementsAre("cloud ads_rv_Total_Success Count=1", "engine ads_rv_Total_Success Count=1", "social AdImpression"));
+    EXPECT_THAT(TakeLines(), ElementsAre("cloud ads_rv_Total_Success Count=1", "engine ads_rv_Total_Success Count=1",
+                                         "social AdImpression"));
 
     AnalyticsEventParameter both("both", 2);
     both.ParameterDoubleValue = 2.5;
     Analytics().ReceiveEvent("mixed", {both, {"word", "hello"}});
-    EXPECT_THAT(TakeLines(), ElementsAre("cloud mixed both=2.5 word=hello", "engine mixed both=2.5 word=hello", "social mixed both= word=hello"));
+    EXPECT_THAT(TakeLines(), ElementsAre("cloud mixed both=2.5 word=hello", "engine mixed both=2.5 word=hello",
+                                         "social mixed both= word=hello"));
 }
 
 TEST_F(AdsAndAnalytics, AFailingServiceIsReportedAndCostsTheLaterOnesThatEvent) {
@@ -120,7 +126,8 @@ TEST_F(AdsAndAnalytics, AFailingServiceIsReportedAndCostsTheLaterOnesThatEvent) 
 
     Analytics().ReceiveEvent("sold", "Count", 1);
 
-    EXPECT_THAT(TakeLines(), ElementsAre("cloud sold Count=1", HasSubstr("to report event sold, message: out of order")));
+    EXPECT_THAT(TakeLines(),
+                ElementsAre("cloud sold Count=1", HasSubstr("to report event sold, message: out of order")));
 }
 
 TEST_F(AdsAndAnalytics, TheEditorLogsEventsAndObjectsToNamesOfMoreThanFortyLetters) {
@@ -180,7 +187,8 @@ TEST_F(AdsAndAnalytics, TheSixthVideoReportsEveryWindowThatItFallsInto) {
     videos->Happened.Raise(RewardedVideoEvent::Failed);
 
     std::erase_if(service->lines, [](const std::string& line) { return !line.starts_with("cloud ads_rv_watched"); });
-    EXPECT_THAT(TakeLines(), ElementsAre("cloud ads_rv_watched_6_in_24h Count=1", "cloud ads_rv_watched_6_in_12h Count=1"));
+    EXPECT_THAT(TakeLines(),
+                ElementsAre("cloud ads_rv_watched_6_in_24h Count=1", "cloud ads_rv_watched_6_in_12h Count=1"));
 }
 
 TEST_F(AdsAndAnalytics, TimeWithoutVideosIsReportedOnlyOnlineAndOnceAFrame) {

@@ -1,7 +1,7 @@
-#include "engine/services/services.h"
-#include "state/backend/backend_api_client.h"
 #include "engine/core/files.h"
+#include "engine/services/services.h"
 #include "framework/mvc/context.h"
+#include "state/backend/backend_api_client.h"
 #include "state/backend/backend_configuration_loader.h"
 #include "state/backend/event_hub_client.h"
 #include "state/backend/table_storage_client.h"
@@ -94,7 +94,8 @@ TEST_F(CloudClients, SheetsComeFromTheBackendInItsOrderOrNotAtAll) {
     const auto loader = context.Binder().Make<BackendConfigurationLoader>();
     const auto load = [&](int status, std::string body) {
         server.Answer(status, std::move(body));
-        return Await<ConfigFetchResult>([&](auto done) { loader->TryLoadConfiguration(ConfigSource::RemoteDev, done); });
+        return Await<ConfigFetchResult>(
+            [&](auto done) { loader->TryLoadConfiguration(ConfigSource::RemoteDev, done); });
     };
 
     const ConfigFetchResult result = load(200, R"([{"Item1": "B", "Item2": "1\n2"}, {"item1": "A", "ITEM2": ""}])");

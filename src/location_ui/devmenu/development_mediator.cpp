@@ -34,7 +34,8 @@ template <class Controller, class ChangeSignal>
 void StepPreset(const Controller& controller, ChangeSignal& change, int step) {
     const auto presets = controller.Presets();
     if (!presets.empty()) {
-        const auto active = std::ranges::find(presets, controller.ActivePreset(), [](const auto& preset) { return &preset; });
+        const auto active =
+            std::ranges::find(presets, controller.ActivePreset(), [](const auto& preset) { return &preset; });
         change.Dispatch(&*Neighbour(presets, active, step));
     }
 }
@@ -94,8 +95,10 @@ private:
         _context->SkipTutorialSelected.Subscribe(this, [this] { _tutorial->ForceComplete(); });
         _context->ShowRVSelected.Subscribe(this, [this] { _ads->ShowRV(shell::RVContext::None); });
         _context->ToggleFpsSelected.Subscribe(this, &DevelopmentMediator::ToggleFps);
-        _context->CameraPresetStepped.Subscribe(this, [this](int step) { StepPreset(*_camera, *_changeCameraPreset, step); });
-        _context->LightingPresetStepped.Subscribe(this, [this](int step) { StepPreset(*_lighting, *_changeLightingPreset, step); });
+        _context->CameraPresetStepped.Subscribe(this,
+                                                [this](int step) { StepPreset(*_camera, *_changeCameraPreset, step); });
+        _context->LightingPresetStepped.Subscribe(
+            this, [this](int step) { StepPreset(*_lighting, *_changeLightingPreset, step); });
     }
 
     /// Every kind but the first, which is the default drone and no part of any stock.
@@ -112,7 +115,8 @@ private:
     void StepCurrency(int step) {
         const std::vector<state::CurrencyConfiguration>& all = _currencies->CurrencyConfigurationData();
         if (!all.empty()) {
-            const auto chosen = std::ranges::find(all, _context->CurrentCurrencyName(), &state::CurrencyConfiguration::CurrencyCode);
+            const auto chosen =
+                std::ranges::find(all, _context->CurrentCurrencyName(), &state::CurrencyConfiguration::CurrencyCode);
             _context->CurrentCurrencyName = Neighbour(all, chosen, step)->CurrencyCode;
         }
     }

@@ -15,7 +15,9 @@ namespace {
 class DevelopmentMenuMV final : public shell::MenuMV {
 public:
     void Describe(Fields& fields) override { fields.Required("amount", _amount); }
-    void Initialize(const ContextPtr& context) override { _context = std::dynamic_pointer_cast<DevelopmentMenuContext>(context); }
+    void Initialize(const ContextPtr& context) override {
+        _context = std::dynamic_pointer_cast<DevelopmentMenuContext>(context);
+    }
 
     void ModelUpdate(float /*deltaTime*/) override {
         if (_context) {
@@ -38,8 +40,10 @@ private:
     void OnFrame() override {
         _deltaTime += (Time::UnscaledDelta() - _deltaTime) * Smoothing;
         auto& label = Object().RequireComponent<Text>();
-        label.SetFontSize(std::nearbyint(Application::Current().ScreenSize().y * FontShareOfScreen) / Canvas::ScaleFactor());
-        label.SetText(FormatText("{0:0.0} ms ({1:0} fps)", {_deltaTime * MillisecondsPerSecond, _deltaTime > 0 ? 1 / _deltaTime : 0}));
+        label.SetFontSize(std::nearbyint(Application::Current().ScreenSize().y * FontShareOfScreen) /
+                          Canvas::ScaleFactor());
+        label.SetText(FormatText("{0:0.0} ms ({1:0} fps)",
+                                 {_deltaTime * MillisecondsPerSecond, _deltaTime > 0 ? 1 / _deltaTime : 0}));
     }
 
     float _deltaTime = 0;

@@ -8,6 +8,7 @@
 #include "location_ui/location_ui_compositions.h"
 #include "location_ui/queries.h"
 #include "playfield/vehicles/train_vehicle.h"
+#include "playfield/vehicles/train_vehicle_view.h"
 #include "playfield/vehicles/vehicle_signals.h"
 #include "shell/gui/gui_parameters.h"
 #include "shell/gui/gui_signals.h"
@@ -34,7 +35,8 @@ public:
     }
 
 private:
-    void OnCargoRewarded(const cargo::CargoPtr& cargo, const state::Currency& reward, state::CurrencySourceContext source) {
+    void OnCargoRewarded(const cargo::CargoPtr& cargo, const state::Currency& reward,
+                         state::CurrencySourceContext source) {
         const auto* view = FindViewOf<cargo::CargoView>(*_views, cargo.get());
         if (view != nullptr && HasOverlay()) {
             _overlay->ScheduleCurrencyFloatinMessage(reward, view->Position(), source);

@@ -44,7 +44,8 @@ void FloatingMessageOverlayMV::ModelUpdate(float /*deltaTime*/) {
     });
 }
 
-void FloatingMessageOverlayMV::ScheduleCurrencyFloatinMessage(const state::Currency& currency, const Vec3& worldPosition,
+void FloatingMessageOverlayMV::ScheduleCurrencyFloatinMessage(const state::Currency& currency,
+                                                              const Vec3& worldPosition,
                                                               state::CurrencySourceContext source) {
     Ticks time = Time::UtcNow();
     for (const FloatingMessageInfo& pending : _schedule) {
@@ -55,7 +56,8 @@ void FloatingMessageOverlayMV::ScheduleCurrencyFloatinMessage(const state::Curre
     _schedule.push_back({currency, worldPosition, source, time});
 }
 
-void FloatingMessageOverlayMV::SpawnCargoReceivedFloatingMessage(const state::Currency& currency, const Vec3& worldPosition,
+void FloatingMessageOverlayMV::SpawnCargoReceivedFloatingMessage(const state::Currency& currency,
+                                                                 const Vec3& worldPosition,
                                                                  state::CurrencySourceContext source,
                                                                  const FloatingMessageProgressionRange& progression) {
     Show(*_floatingMessageCargoReceivedPrefab, {currency, worldPosition, source}, progression);

@@ -6,6 +6,7 @@
 #include "engine/assets/registry.h"
 #include "engine/platform/time.h"
 #include "location_ui/queries.h"
+#include "shell/widgets/shiny_effect_animator.h"
 
 namespace quayvale::location_ui {
 

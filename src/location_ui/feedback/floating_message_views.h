@@ -62,7 +62,16 @@ public:
     bool ReadyForDestroy() const { return _readyForDestroy; }
 
 private:
-    enum Slot { Manual, ManualBoosted, Automatic, AutomaticBoosted, Special, SpecialBoosted, SpecialAdBoosted, SlotCount };
+    enum Slot {
+        Manual,
+        ManualBoosted,
+        Automatic,
+        AutomaticBoosted,
+        Special,
+        SpecialBoosted,
+        SpecialAdBoosted,
+        SlotCount
+    };
 
     static std::optional<Slot> SlotFor(state::CurrencySourceContext source, bool isBoosted);
 

@@ -13,6 +13,7 @@
 #include "playfield/special_slots/special_slot_booster_view.h"
 #include "playfield/special_slots/special_slot_signals.h"
 #include "playfield/vehicles/train_vehicle.h"
+#include "playfield/vehicles/train_vehicle_view.h"
 #include "playfield/vehicles/vehicle_signals.h"
 #include "shell/gui/view_registry.h"
 #include "state/model/currency.h"
@@ -49,7 +50,8 @@ private:
 
     void OnTrainRewarded(playfield::ITrainVehicleModel* train, const state::Currency&) {
         if (const auto* view = FindViewOf<playfield::TrainVehicleView>(*_views, train)) {
-            const economy::CompanyViewConfiguration& look = _companyLooks->GetViewConfiguration(train->CompanyConfiguration().TypeCode);
+            const economy::CompanyViewConfiguration& look =
+                _companyLooks->GetViewConfiguration(train->CompanyConfiguration().TypeCode);
             Spawn("Playfield/Particles/ReputationBlastParticle", view->ReputationParticlesPosition())
                 .SetSprite(0, look.ReputationSprite);
         }

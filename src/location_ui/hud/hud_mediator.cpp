@@ -2,6 +2,7 @@
 #include "economy/boosters/booster_sequence_signals.h"
 #include "economy/idle_gains/idle_gains.h"
 #include "economy/idle_gains/idle_gains_signals.h"
+#include "economy/objectives/objective_menu.h"
 #include "economy/objectives/objective_signals.h"
 #include "economy/objectives/objectives.h"
 #include "economy/reputation/companies.h"
@@ -128,7 +129,8 @@ private:
 
     void RefreshReputation() {
         _context->IsReputationWarningShown = std::ranges::any_of(_reputation->AchievedUncollectedIds(), [this](int id) {
-            return !_reputation->IsRewardComposite(id) && _reputation->IsRewardForLocation(id, _location->LocationIndex());
+            return !_reputation->IsRewardComposite(id) &&
+                   _reputation->IsRewardForLocation(id, _location->LocationIndex());
         });
         RefreshGauges();
     }
@@ -143,7 +145,8 @@ private:
 
     void RefreshObjectiveButton() {
         const CanvasFacade<shell::MenuMV>* menu = _menus->ActiveMenu();
-        const bool isMenuOpen = menu != nullptr && dynamic_cast<economy::ObjectiveMenuMV*>(&menu->CanvasMV()) != nullptr;
+        const bool isMenuOpen =
+            menu != nullptr && dynamic_cast<economy::ObjectiveMenuMV*>(&menu->CanvasMV()) != nullptr;
         _context->IsObjectiveMenuWarningShown =
             _objectives->HasCompletedObjectives() || (!isMenuOpen && _objectives->HasNotIntroducedObjectives());
         _context->IsObjectiveMenuButtonShown = _objectives->IsRewardedObjectivesFeatureUnlocked();

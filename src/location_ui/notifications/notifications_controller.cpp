@@ -25,7 +25,8 @@ std::string NextIntent(std::string_view last) {
 class NotificationsControllerAndroid final : public INotificationsController, public Injectable {
 public:
     void PostConstruct() override {
-        Service().RegisterChannel({.id = ChannelId, .name = "Quayvale_CHANNEL", .description = "Quayvale_NOTIFICATIONS"});
+        Service().RegisterChannel(
+            {.id = ChannelId, .name = "Quayvale_CHANNEL", .description = "Quayvale_NOTIFICATIONS"});
         _launchIntent = CurrentNotificationIntent();
         _lastScheduledIntent = _launchIntent;
     }

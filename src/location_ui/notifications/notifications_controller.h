@@ -17,7 +17,8 @@ public:
     virtual std::string CurrentNotificationIntent() const = 0;
     virtual void CancelNotification(const std::string& title, int id) = 0;
     /// Replaces a pending notification with the same id.
-    virtual void ScheduleNotification(const std::string& title, const std::string& text, float delayMinutes, int id) = 0;
+    virtual void ScheduleNotification(const std::string& title, const std::string& text, float delayMinutes,
+                                      int id) = 0;
     virtual void ClearScheduledNotifications() = 0;
 };
 

@@ -27,7 +27,8 @@ void ScheduleReturnBackNotificationsCommand::Execute() {
         const int id = static_cast<int>(invitation.type);
         const std::string title = _localization->GetText(invitation.titleKey);
         _notifications->CancelNotification(title, id);
-        _notifications->ScheduleNotification(title, _localization->GetText(invitation.bodyKey), invitation.days * MinutesPerDay, id);
+        _notifications->ScheduleNotification(title, _localization->GetText(invitation.bodyKey),
+                                             invitation.days * MinutesPerDay, id);
     }
 }
 

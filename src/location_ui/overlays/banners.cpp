@@ -91,10 +91,12 @@ private:
         switch (step) {
         case Step::Investor: return Banner{banners.InvestorBannerActive, banners.PlaySlideOutAnimationInvestor};
         case Step::MarkedCargoChanceBooster:
-            return Banner{banners.MarkedCargoChanceBoosterBannerActive, banners.PlaySlideOutAnimationMarkedCargoChanceBooster,
+            return Banner{banners.MarkedCargoChanceBoosterBannerActive,
+                          banners.PlaySlideOutAnimationMarkedCargoChanceBooster,
                           &banners.MarkedCargoChanceBoosterBannerClickable};
         case Step::MarkedCargoValueMultiplier:
-            return Banner{banners.MarkedCargoValueMultiplierBannerActive, banners.PlaySlideOutAnimationMarkedCargoValueMultiplier,
+            return Banner{banners.MarkedCargoValueMultiplierBannerActive,
+                          banners.PlaySlideOutAnimationMarkedCargoValueMultiplier,
                           &banners.MarkedCargoValueMultiplierBannerClickable};
         default: return std::nullopt;
         }
@@ -136,8 +138,10 @@ private:
     }
 
     void FollowBoosters() {
-        _context->MarkedCargoChanceBoosterBannerActive = FirstActiveBooster(*_boosters, state::BoosterType::MarkedCargoChance) != nullptr;
-        _context->MarkedCargoValueMultiplierBannerActive = FirstActiveBooster(*_boosters, state::BoosterType::HardCurrency) != nullptr;
+        _context->MarkedCargoChanceBoosterBannerActive =
+            FirstActiveBooster(*_boosters, state::BoosterType::MarkedCargoChance) != nullptr;
+        _context->MarkedCargoValueMultiplierBannerActive =
+            FirstActiveBooster(*_boosters, state::BoosterType::HardCurrency) != nullptr;
     }
 
     Inject<economy::IBoosterSequenceConfiguration> _configuration{this};

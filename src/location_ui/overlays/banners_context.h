@@ -17,7 +17,8 @@ struct BannersContext final : BindingContext {
 
     Property<bool> MarkedCargoValueMultiplierBannerActive{this, "MarkedCargoValueMultiplierBannerActive"};
     Property<bool> MarkedCargoValueMultiplierBannerClickable{this, "MarkedCargoValueMultiplierBannerClickable"};
-    Property<bool> PlaySlideOutAnimationMarkedCargoValueMultiplier{this, "PlaySlideOutAnimationMarkedCargoValueMultiplier"};
+    Property<bool> PlaySlideOutAnimationMarkedCargoValueMultiplier{this,
+                                                                   "PlaySlideOutAnimationMarkedCargoValueMultiplier"};
     Property<std::string> ValueMultiplierInSequenceTimeText{this, "ValueMultiplierInSequenceTimeText"};
 
     Event<> OpenInvestorMenuSelected;
@@ -26,8 +27,10 @@ struct BannersContext final : BindingContext {
     Event<> OpenHcSponsorMenuSelected;
 
     Operation OpenInvestorMenu{this, "OpenInvestorMenu", OpenInvestorMenuSelected};
-    Operation OpenMarkedCargoChanceBoosterMenu{this, "OpenMarkedCargoChanceBoosterMenu", OpenMarkedCargoChanceBoosterMenuSelected};
-    Operation OpenMarkedCargoValueMultiplierMenu{this, "OpenMarkedCargoValueMultiplierMenu", OpenMarkedCargoValueMultiplierMenuSelected};
+    Operation OpenMarkedCargoChanceBoosterMenu{this, "OpenMarkedCargoChanceBoosterMenu",
+                                               OpenMarkedCargoChanceBoosterMenuSelected};
+    Operation OpenMarkedCargoValueMultiplierMenu{this, "OpenMarkedCargoValueMultiplierMenu",
+                                                 OpenMarkedCargoValueMultiplierMenuSelected};
     Operation OpenHcSponsorMenu{this, "OpenHcSponsorMenu", OpenHcSponsorMenuSelected};
 };
 

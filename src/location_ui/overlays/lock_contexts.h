@@ -30,9 +30,9 @@ struct LockItemContext final : BindingContext {
     Event<std::shared_ptr<state::IUnlockRequirements>> LockButtonFinishedAnimation;
 
     Operation OnLockButtonClicked{this, "OnLockButtonClicked", [this] {
-        IsClicked = true;
-        LockButtonClicked.Raise();
-    }};
+                                      IsClicked = true;
+                                      LockButtonClicked.Raise();
+                                  }};
 };
 
 /// The padlocks of a location. The list changes in place, and the overlay reads it in every frame.

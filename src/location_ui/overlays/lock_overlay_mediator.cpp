@@ -18,7 +18,8 @@ void ShowCount(LockItemContext& item) {
         return;
     }
     item.ProgressString = fmt::format("{}/{}", progress->CurrentValue(), progress->TargetValue);
-    item.IsReasonShown = (item.IsReputationRequirement || progress->CurrentValue() > 0) && !item.IsCustomRequirementsShown;
+    item.IsReasonShown =
+        (item.IsReputationRequirement || progress->CurrentValue() > 0) && !item.IsCustomRequirementsShown;
 }
 
 } // namespace
@@ -38,7 +39,8 @@ void LockOverlayMediator::Update(float deltaTime) {
 void LockOverlayMediator::Refresh() {
     const std::vector<Requirement> shown = RequirementsToShow();
     auto& items = _context->LockItemContexts;
-    std::erase_if(items, [&](const auto& item) { return std::ranges::find(shown, item->UnlockRequirements) == shown.end(); });
+    std::erase_if(items,
+                  [&](const auto& item) { return std::ranges::find(shown, item->UnlockRequirements) == shown.end(); });
     for (const Requirement& requirement : shown) {
         if (std::ranges::find(items, requirement, &LockItemContext::UnlockRequirements) == items.end()) {
             items.push_back(CreateItemContext(requirement));
@@ -55,7 +57,8 @@ auto LockOverlayMediator::RequirementsToShow() const -> std::vector<Requirement>
     std::vector<Requirement> shown;
     for (const std::shared_ptr<state::IOffer>& offer : _offers->Offers()) {
         const auto& requirements = offer->ViewRequirements();
-        const auto first = std::ranges::find_if(requirements, [](const Requirement& each) { return each->Progress() != nullptr; });
+        const auto first =
+            std::ranges::find_if(requirements, [](const Requirement& each) { return each->Progress() != nullptr; });
         if (first == requirements.end()) {
             continue;
         }

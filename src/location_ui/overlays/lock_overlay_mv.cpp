@@ -18,7 +18,9 @@ namespace {
 class LockOverlayMV final : public shell::OverlayMV {
 public:
     void Describe(Fields& fields) override { fields.Required("lockItem", _itemTemplate); }
-    void Initialize(const ContextPtr& context) override { _context = std::dynamic_pointer_cast<LockOverlayContext>(context); }
+    void Initialize(const ContextPtr& context) override {
+        _context = std::dynamic_pointer_cast<LockOverlayContext>(context);
+    }
 
     void ModelUpdate(float deltaTime) override {
         AddMissingPadlocks();
@@ -31,7 +33,8 @@ public:
         }
         std::erase_if(_padlocks, [this](const Padlock& padlock) {
             const auto& listed = _context->LockItemContexts;
-            const bool isGone = padlock.item->HasFinished() || std::ranges::find(listed, padlock.context) == listed.end();
+            const bool isGone =
+                padlock.item->HasFinished() || std::ranges::find(listed, padlock.context) == listed.end();
             if (isGone) {
                 padlock.item->Object().Destroy();
             }
@@ -61,7 +64,8 @@ private:
 
     playfield::ISegmentMediator* FindSegmentView(const LockItemContext& context) const {
         for (playfield::ISegmentMediator* view : _location->SegmentMediators()) {
-            if (view->SegmentModel() == dynamic_cast<playfield::ISegment*>(context.UnlockRequirements->OfferProvider())) {
+            if (view->SegmentModel() ==
+                dynamic_cast<playfield::ISegment*>(context.UnlockRequirements->OfferProvider())) {
                 return view;
             }
         }

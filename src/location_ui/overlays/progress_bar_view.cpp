@@ -37,7 +37,8 @@ void ProgressBarView::ShowAdsBooster(float timeLeft, double multiplier) {
 void ProgressBarView::Animate(float deltaTime) {
     if (_isAnimating) {
         _animationTime += deltaTime;
-        _modifier->SetLocalScale(Vec3(_boostedAnimationCurve.Evaluate(Repeat(_animationTime / _oneAnimationDuration, 1))));
+        _modifier->SetLocalScale(
+            Vec3(_boostedAnimationCurve.Evaluate(Repeat(_animationTime / _oneAnimationDuration, 1))));
     }
 }
 
@@ -73,9 +74,9 @@ void ProgressBarView::SetAnimating(bool isAnimating) {
 }
 
 void ProgressBarView::FadeShineTo(float alpha) {
-    _blink = Tween::Value(*this, _shine->GetColor().a, alpha, _oneAnimationDuration,
-                          [this](float value) { _shine->SetAlpha(value); })
-                 .OnComplete([this, alpha] { FadeShineTo(1 - alpha); });
+    _blink = Tween::Value(*this, _shine->GetColor().a, alpha, _oneAnimationDuration, [this](float value) {
+                 _shine->SetAlpha(value);
+             }).OnComplete([this, alpha] { FadeShineTo(1 - alpha); });
 }
 
 } // namespace quayvale::location_ui

@@ -70,7 +70,8 @@ const ComponentType<SpecialSpotOverlayMV> specialSpotOverlayType;
 class SpecialSpotIndicationMediator final : public Injectable {
 public:
     void PostConstruct() override {
-        _createOverlay->Dispatch(shell::MakeOverlay<SpecialSpotOverlayMV>(nullptr, "OverlayPrefabs/SpecialSpotOverlayMV"));
+        _createOverlay->Dispatch(
+            shell::MakeOverlay<SpecialSpotOverlayMV>(nullptr, "OverlayPrefabs/SpecialSpotOverlayMV"));
     }
 
 private:

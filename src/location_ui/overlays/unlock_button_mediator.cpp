@@ -27,7 +27,8 @@ public:
         // Without this a location that earns nothing by itself would come back from a restart with nothing on sale.
         _locationShown->AddListener(this, &UnlockButtonMediator::Refresh);
         _positionsChanged->AddListener(this, &UnlockButtonMediator::RefreshPositions);
-        _createOverlay->Dispatch(shell::MakeOverlay<UnlockButtonOverlayMV>(_context, "OverlayPrefabs/UnlockButtonOverlayMV"));
+        _createOverlay->Dispatch(
+            shell::MakeOverlay<UnlockButtonOverlayMV>(_context, "OverlayPrefabs/UnlockButtonOverlayMV"));
     }
 
 private:

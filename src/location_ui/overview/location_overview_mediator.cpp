@@ -97,7 +97,8 @@ private:
         if (tallies.empty()) {
             return;
         }
-        GroupOverviewContext& group = FindOrAdd(_context->Groups, &GroupOverviewContext::TypeID, ToID(segment.SegmentType()));
+        GroupOverviewContext& group =
+            FindOrAdd(_context->Groups, &GroupOverviewContext::TypeID, ToID(segment.SegmentType()));
         if (group.Segments.IsEmpty()) {
             group.NextTypeID = ToID(NextInLine(segment.SegmentType()));
             group.SortIndex = _context->Groups.Count();
@@ -106,7 +107,8 @@ private:
         shown.TypeID = group.TypeID();
         shown.IsUnlocked = !segment.IsLocked();
         for (const Tally& tally : tallies) {
-            auto& entry = FindOrAdd(shown.Entries, &SegmentProgressOverviewEntryContext::ObjectTypeID, ToID(tally.kind));
+            auto& entry =
+                FindOrAdd(shown.Entries, &SegmentProgressOverviewEntryContext::ObjectTypeID, ToID(tally.kind));
             entry.CurrentAmount = tally.current;
             entry.TotalAmount = tally.total;
         }

@@ -12,6 +12,7 @@
 #include "cargo/storage/cargo_storage.h"
 #include "economy/upgrades/upgradable_entity.h"
 #include "playfield/segments/inbound_segment.h"
+#include "playfield/segments/segment_configurations.h"
 #include "playfield/segments/train_segment.h"
 #include "playfield/slots/vehicle_slot.h"
 #include "playfield/special_slots/special_slot.h"
@@ -34,8 +35,10 @@ struct InboundKinds {
     Kind specialSlot;
 };
 
-constexpr InboundKinds YardKinds{Kind::TruckVehicle, Kind::TruckConveyor, Kind::TruckCrane, Kind::TruckDrone, Kind::TruckSpecialSlot};
-constexpr InboundKinds HarborKinds{Kind::HarborVehicle, Kind::HarborConveyor, Kind::HarborCrane, Kind::HarborDrone, Kind::HarborSpecialSlot};
+constexpr InboundKinds YardKinds{Kind::TruckVehicle, Kind::TruckConveyor, Kind::TruckCrane, Kind::TruckDrone,
+                                 Kind::TruckSpecialSlot};
+constexpr InboundKinds HarborKinds{Kind::HarborVehicle, Kind::HarborConveyor, Kind::HarborCrane, Kind::HarborDrone,
+                                   Kind::HarborSpecialSlot};
 
 int Length(const auto& list) {
     return static_cast<int>(list.size());
@@ -88,19 +91,22 @@ std::vector<Tally> InboundTallies(const playfield::IInboundSegment& segment, con
     const auto& sheet = dynamic_cast<const playfield::InboundSegmentConfiguration&>(segment.Configuration());
     const playfield::IVehicleController& vehicles = segment.VehicleController();
     const cargo::ICargoReceiverController& conveyors = segment.CargoReceiverController();
-    return {{kinds.vehicle, Sum(vehicles.Models(), VehicleAmount), sheet.VehicleModelCount * Length(sheet.LevelUpCostSC)},
-            {kinds.conveyor, LevelsOf(conveyors.Models()), sheet.CargoReceiverModelCount * (Length(sheet.CargoReceiverUpgradeCost) - 1)},
-            CraneTally(kinds.crane, segment.Crane(), sheet.CraneConfiguration),
-            DroneTally(kinds.drone, segment.Drone(), sheet),
-            {kinds.specialSlot, Sum(segment.SpecialTruck().Models(), SpecialSlotAmount),
-             Length(sheet.SpecialSlotLevelUpCostSC) + sheet.SpecialSlotModelCount - 1}};
+    return {
+        {kinds.vehicle, Sum(vehicles.Models(), VehicleAmount), sheet.VehicleModelCount * Length(sheet.LevelUpCostSC)},
+        {kinds.conveyor, LevelsOf(conveyors.Models()),
+         sheet.CargoReceiverModelCount * (Length(sheet.CargoReceiverUpgradeCost) - 1)},
+        CraneTally(kinds.crane, segment.Crane(), sheet.CraneConfiguration),
+        DroneTally(kinds.drone, segment.Drone(), sheet),
+        {kinds.specialSlot, Sum(segment.SpecialTruck().Models(), SpecialSlotAmount),
+         Length(sheet.SpecialSlotLevelUpCostSC) + sheet.SpecialSlotModelCount - 1}};
 }
 
 std::vector<Tally> StationTallies(const playfield::ITrainSegment& station) {
     const auto& sheet = dynamic_cast<const playfield::TrainSegmentConfiguration&>(station.Configuration());
     const playfield::ITrainVehicleController& trains = station.TrainVehicleController();
     const cargo::ICargoProviderConveyorController& belt = station.CargoProviderConveyorController();
-    return {{Kind::TrainVehicle, Sum(trains.Models(), VehicleAmount), sheet.VehicleModelCount * Length(sheet.LevelUpCostSC)},
+    return {{Kind::TrainVehicle, Sum(trains.Models(), VehicleAmount),
+             sheet.VehicleModelCount * Length(sheet.LevelUpCostSC)},
             {Kind::TrainConveyor, LevelOf(belt.Model()), Length(sheet.CargoConveyorUpgradeCost) - 1},
             CraneTally(Kind::TrainCrane, station.CraneController(), sheet.CraneConfiguration),
             DroneTally(Kind::TrainDrone, station.DroneController(), sheet)};

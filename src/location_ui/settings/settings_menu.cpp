@@ -120,7 +120,8 @@ private:
     void StepCameraMovement(int step) {
         const std::span<const playfield::CameraMovementType> modes = _camera->AvailableMovementTypes();
         if (!modes.empty()) {
-            _camera->SetActiveMovementType(*Neighbour(modes, std::ranges::find(modes, _camera->ActiveMovementType()), step));
+            _camera->SetActiveMovementType(
+                *Neighbour(modes, std::ranges::find(modes, _camera->ActiveMovementType()), step));
             Refresh();
         }
     }

@@ -1,7 +1,7 @@
 #include "location_ui/upgrade_widgets/group_parameter_view.h"
 
-#include "engine/assets/registry.h"
 #include "engine/core/log.h"
+#include "state/config/entity_lists.h"
 
 namespace quayvale::location_ui {
 

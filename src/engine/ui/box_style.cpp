@@ -9,7 +9,8 @@
 namespace quayvale::inline engine {
 namespace {
 
-constexpr Color DeepShade{0.1f, 0.17f, 0.42f, 1};
+/// Shade is bluish, here as in the world.
+constexpr Color LipShade{0.74f, 0.79f, 0.9f, 1};
 constexpr float ShadowDrop = 0.4f;
 
 /// A white disc, from whose quarters every rounded shape is put together. Its measures are pixels.
@@ -112,7 +113,7 @@ void BoxStyle::Paint(const Painter& painter, const Rect& area, const Color& colo
     const float inset = border > 0 && borderColor.a >= 1 ? border / 2 : 0;
     Rect face = Grown(outer, -inset);
     if (lip > 0) {
-        const Color shade = Lerp(fadeTo.value_or(color) * 0.88f, DeepShade, 0.14f).WithAlpha(color.a);
+        const Color shade = (fadeTo.value_or(color) * LipShade).WithAlpha(color.a);
         DrawRounded(painter, face, shade, DiscFor(painter, face, radius - inset));
         face.min.y += lip;
         face = inset > 0 ? face : painter.Snap(face);

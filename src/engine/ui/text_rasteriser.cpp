@@ -19,7 +19,7 @@ constexpr const char* PicturePlaceholder = "\uFFFC";
 // In multiples of the font size.
 constexpr float PictureHeight = 1.15f;
 constexpr float PictureRise = 0.93f;
-constexpr float PictureMargin = 0.06f;
+constexpr float PictureMargin = 0.1f;
 constexpr float InkOverhang = 0.22f;
 
 int ToPango(float length) {

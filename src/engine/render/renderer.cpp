@@ -141,12 +141,12 @@ void Renderer::Present() const {
 Bitmap Renderer::ReadPicture() const {
     const Targets& targets = _passes->targets.value();
     const std::ptrdiff_t rowBytes = std::ptrdiff_t{targets.size.x} * 4;
-    Bitmap bitmap{targets.size.x, targets.size.y, std::vector<std::uint8_t>(rowBytes * targets.size.y)};
+    std::vector<std::uint8_t> bottomUp(rowBytes * targets.size.y);
     targets.Bind(targets.picture);
-    glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
-    for (int y = 0; y < bitmap.height / 2; ++y) {
-        const auto row = bitmap.pixels.begin() + y * rowBytes;
-        std::swap_ranges(row, row + rowBytes, bitmap.pixels.end() - (y + 1) * rowBytes);
+    glReadPixels(0, 0, targets.size.x, targets.size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    Bitmap bitmap{targets.size.x, targets.size.y, bottomUp};
+    for (int y = 0; y < bitmap.height; ++y) {
+        std::copy_n(bottomUp.end() - (y + 1) * rowBytes, rowBytes, bitmap.pixels.begin() + y * rowBytes);
     }
     return bitmap;
 }

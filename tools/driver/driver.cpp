@@ -161,12 +161,12 @@ std::optional<Vec2> Driver::Locate(std::string_view name) const {
     return camera != nullptr ? FindInWorld(Scene::Current().Roots(), name, *camera) : std::nullopt;
 }
 
-void Driver::Press(std::string_view name) {
+Vec2 Driver::Require(std::string_view name) const {
     const std::optional<Vec2> point = Locate(name);
     if (!point) {
         throw DriverError(fmt::format("nothing called \"{}\" can be seen", name));
     }
-    Tap(*point);
+    return *point;
 }
 
 Bitmap Driver::Shot() {

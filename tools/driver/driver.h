@@ -58,8 +58,9 @@ public:
 
     /// Where the interface element of this name can be seen, or else the scene object.
     std::optional<Vec2> Locate(std::string_view name) const;
-    /// Taps it; throws if there is none.
-    void Press(std::string_view name);
+    /// Throws if there is none.
+    Vec2 Require(std::string_view name) const;
+    void Press(std::string_view name) { Tap(Require(name)); }
 
     Bitmap Shot();
     Measures TakeMeasures();

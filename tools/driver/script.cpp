@@ -33,7 +33,7 @@ public:
             {"show", &Interpreter::Show},         {"status", &Interpreter::Status},
             {"tap", &Interpreter::Tap},           {"tree", &Interpreter::Tree},
             {"type", &Interpreter::Type},         {"up", &Interpreter::Up},
-            {"view", &Interpreter::View},         {"wait", &Interpreter::Wait},
+            {"view", &Interpreter::View},         {"wait", &Interpreter::Wait}, {"where", &Interpreter::Where},
         };
         const std::string name = arguments.Word();
         const auto command = commands.find(name);
@@ -124,6 +124,12 @@ private:
         fields("target", viewpoint.target);
         fields.RejectLeftovers();
         Stage::Current().View(viewpoint);
+    }
+
+    void Where(Arguments& arguments) {
+        const std::string name = arguments.Rest();
+        const Vec2 point = _driver.Require(name);
+        Log::Info("Driver: {} is at {:.0f} {:.0f}", name, point.x, _driver.Host().screenSize.y - point.y);
     }
 
     void Tree(Arguments&) { LogTree(Scene::Current().Roots(), 0); }

@@ -141,12 +141,10 @@ void Renderer::Present() const {
 Bitmap Renderer::ReadPicture() const {
     const Targets& targets = _passes->targets.value();
     const std::ptrdiff_t rowBytes = std::ptrdiff_t{targets.size.x} * 4;
-    std::vector<std::uint8_t> bottomUp(rowBytes * targets.size.y);
+    Bitmap bitmap{targets.size.x, targets.size.y, std::vector<std::uint8_t>(rowBytes * targets.size.y)};
     targets.Bind(targets.picture);
-    glReadPixels(0, 0, targets.size.x, targets.size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-    Bitmap bitmap{targets.size.x, targets.size.y, bottomUp};
     for (int y = 0; y < bitmap.height; ++y) {
-        std::copy_n(bottomUp.end() - (y + 1) * rowBytes, rowBytes, bitmap.pixels.begin() + y * rowBytes);
+        glReadPixels(0, bitmap.height - 1 - y, bitmap.width, 1, GL_RGBA, GL_UNSIGNED_BYTE, &bitmap.pixels[y * rowBytes]);
     }
     return bitmap;
 }

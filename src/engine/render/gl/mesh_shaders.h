@@ -128,8 +128,8 @@ vec3 Ripple(vec3 water) {
 #endif
 
 void main() {
-    float sunshine = Sunshine(-0.9, -0.35) + Sunshine(0.35, -0.9) + Sunshine(0.9, 0.35) + Sunshine(-0.35, 0.9);
-    vec3 rgb = mix(shaded, sunlit.rgb, sunshine * 0.25);
+    // Each look-up blends four texels. They are most of what a pixel costs, and two are enough for a soft edge.
+    vec3 rgb = mix(shaded, sunlit.rgb, 0.5 * (Sunshine(-0.5, -0.5) + Sunshine(0.5, 0.5)));
 #ifdef Water
     rgb = Ripple(rgb);
 #endif

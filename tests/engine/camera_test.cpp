@@ -78,7 +78,8 @@ TEST_F(RayTest, HitsComeNearestFirstAndLeaveOutWhatIsHiddenBehindOrTooFar) {
 }
 
 TEST_F(RayTest, ABoxIsHitWhereItStandsNow) {
-    SceneObject& wagon = Build(R"(<Object name="Wagon" position="0 0 10" scale="2"><BoxCollider size="1 1 6"/></Object>)");
+    SceneObject& wagon =
+        Build(R"(<Object name="Wagon" position="0 0 10" scale="2"><BoxCollider size="1 1 6"/></Object>)");
     const Ray beside{{5, 0, 0}, ForwardAxis};
     EXPECT_FALSE(Physics::Raycast(beside));
 

@@ -14,7 +14,8 @@ using testing::ThrowsMessage;
 class ModelTest : public EngineTest {
 protected:
     MeshRenderer& Model(std::string_view shapes) {
-        return Build(fmt::format("<Object>\n<MeshRenderer>\n{}</MeshRenderer></Object>", shapes)).RequireComponent<MeshRenderer>();
+        return Build(fmt::format("<Object>\n<MeshRenderer>\n{}</MeshRenderer></Object>", shapes))
+            .RequireComponent<MeshRenderer>();
     }
 
     const MeshGeometry& Geometry(std::string_view shapes) { return Model(shapes).SharedMesh()->Geometry(); }
@@ -69,7 +70,9 @@ TEST_F(ModelTest, FlatShapesLookTheWayTheyAreDocumentedAndCastNoShadow) {
 }
 
 TEST_F(ModelTest, AGroupPassesItsPoseAndPivotDown) {
-    const Bounds bounds = Geometry("<Group position='10 1 0' scale='2' pivot='bottom'><Box size='1 3 1' position='1 0 0'/></Group>").bounds;
+    const Bounds bounds =
+        Geometry("<Group position='10 1 0' scale='2' pivot='bottom'><Box size='1 3 1' position='1 0 0'/></Group>")
+            .bounds;
 
     EXPECT_EQ(bounds.min, Vec3(11, 1, -1));
     EXPECT_EQ(bounds.max, Vec3(13, 7, 1));
@@ -125,7 +128,8 @@ TEST_F(ParticleTest, ABurstStartsWhereItWasMovedToAndRemovesItselfWithoutTouchin
 }
 
 TEST_F(ParticleTest, AStoppedStreamLetsItsParticlesLiveOutTheirTime) {
-    auto& smoke = Build(R"(<Object><ParticleSystem rate="10" loop="true"/></Object>)").RequireComponent<ParticleSystem>();
+    auto& smoke =
+        Build(R"(<Object><ParticleSystem rate="10" loop="true"/></Object>)").RequireComponent<ParticleSystem>();
     RunSeconds(3);
     EXPECT_NEAR(smoke.ParticleCount(), 10, 1);
 

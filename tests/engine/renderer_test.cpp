@@ -47,7 +47,8 @@ protected:
 };
 
 TEST_F(RendererTest, ASunlitTopShowsItsColourAndTheShadowFallsAwayFromTheSunEvenFromOffScreen) {
-    auto& tower = Put("position='0 0 5'", "<Box size='2 4 2' pivot='bottom' color='#FF8000'/>").RequireComponent<MeshRenderer>();
+    auto& tower =
+        Put("position='0 0 5'", "<Box size='2 4 2' pivot='bottom' color='#FF8000'/>").RequireComponent<MeshRenderer>();
     Put("position='-13 0 -5'", "<Box size='2 6 2' pivot='bottom'/>");
     Draw();
     EXPECT_THAT(Over(0, 5), LooksLike(Vec3(1, 0.5f, 0)));

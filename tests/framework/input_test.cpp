@@ -58,8 +58,9 @@ TEST_F(MouseTest, TheMousePassesForAFingerThatIsCancelledWhileItHovers) {
 }
 
 TEST_F(MouseTest, AReleaseIsNeverLost) {
-    const Touch pressed = Frame({PointerEvent{Kind::Down, {1, 1}}, PointerEvent{Kind::Up, {2, 2}},
-                                 PointerEvent{Kind::Down, {9, 9}}}).Touch();
+    const Touch pressed =
+        Frame({PointerEvent{Kind::Down, {1, 1}}, PointerEvent{Kind::Up, {2, 2}}, PointerEvent{Kind::Down, {9, 9}}})
+            .Touch();
     EXPECT_EQ(pressed.phase, TouchPhase::Began);
     EXPECT_EQ(pressed.position, Vec2(1, 1));
     EXPECT_THAT(Actions(), ElementsAre(Click));
@@ -91,7 +92,8 @@ TEST_F(MouseTest, HeldKeysActEveryFrameButGoDownOnlyOnce) {
 
 TEST_F(MouseTest, AKeyWatcherFiresOncePerPressAndKeepsTheKeyFromTheNext) {
     int fired = 0;
-    auto& watcher = Build("<Object><InputKeyEventWatcher keyDownCode='Escape'/></Object>").RequireComponent<InputKeyEventWatcher>();
+    auto& watcher =
+        Build("<Object><InputKeyEventWatcher keyDownCode='Escape'/></Object>").RequireComponent<InputKeyEventWatcher>();
     watcher.OnKeyDown.Subscribe(this, [&] { ++fired; });
 
     IInputState& state = Frame({KeyEvent{KeyCode::Escape}});

@@ -33,7 +33,8 @@ public:
             {"show", &Interpreter::Show},         {"status", &Interpreter::Status},
             {"tap", &Interpreter::Tap},           {"tree", &Interpreter::Tree},
             {"type", &Interpreter::Type},         {"up", &Interpreter::Up},
-            {"view", &Interpreter::View},         {"wait", &Interpreter::Wait}, {"where", &Interpreter::Where},
+            {"view", &Interpreter::View},         {"wait", &Interpreter::Wait},
+            {"where", &Interpreter::Where},
         };
         const std::string name = arguments.Word();
         const auto command = commands.find(name);

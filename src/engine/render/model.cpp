@@ -66,7 +66,8 @@ struct Surroundings {
     }
 };
 
-void ReadShape(const Element& element, Surroundings surroundings, std::vector<PlacedShape>& shapes) {
+void ReadShape(const Element& element, const Surroundings& outer, std::vector<PlacedShape>& shapes) {
+    Surroundings surroundings = outer;
     Fields fields(element);
     surroundings.Describe(fields);
     if (element.tag == "Group") {
@@ -113,11 +114,11 @@ std::shared_ptr<const Mesh> ReadMesh(const Element& renderer, std::span<const Ma
     std::vector<std::vector<PlacedShape>> parts(materials.size());
     std::size_t part = 0;
     for (const Element& child : renderer.children) {
+        Surroundings surroundings;
         if (!IsMaterial(child)) {
-            ReadShape(child, {}, parts.back());
+            ReadShape(child, surroundings, parts.back());
             continue;
         }
-        Surroundings surroundings;
         surroundings.style.castsShadow = !materials[part].transparent;
         for (const Element& shape : child.children) {
             ReadShape(shape, surroundings, parts[part]);

@@ -144,7 +144,8 @@ Bitmap Renderer::ReadPicture() const {
     Bitmap bitmap{targets.size.x, targets.size.y, std::vector<std::uint8_t>(rowBytes * targets.size.y)};
     targets.Bind(targets.picture);
     for (int y = 0; y < bitmap.height; ++y) {
-        glReadPixels(0, bitmap.height - 1 - y, bitmap.width, 1, GL_RGBA, GL_UNSIGNED_BYTE, &bitmap.pixels[y * rowBytes]);
+        glReadPixels(0, bitmap.height - 1 - y, bitmap.width, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                     &bitmap.pixels[y * rowBytes]);
     }
     return bitmap;
 }

@@ -1,0 +1,141 @@
+#include "playfield/camera/camera.h"
+
+#include "playfield/camera/camera_configuration.h"
+#include "playfield/camera/camera_segment_position.h"
+#include "playfield/location/location_mediator.h"
+#include "playfield/segments/segment_mediator.h"
+#include "shell/gui/view_registry.h"
+#include "state/model/game_state.h"
+#include "support/built_up_test.h"
+
+namespace quayvale::playfield {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class CameraTest : public test::BuiltUpTest {
+protected:
+    // Low on the screen, where there is neither cargo nor a button.
+    static constexpr Vec2 Left{120, 190};
+    static constexpr Vec2 Right{420, 190};
+
+    ICameraController& View() const { return Get<ICameraController>(); }
+    float X() const { return View().CameraPosition().x; }
+
+    float GroundXAt(float viewportX) const {
+        const Ray ray = View().ScreenPointToRay(application->ScreenSize() * Vec2(viewportX, 0.5f));
+        return ray.PointAt(ray.DistanceToPlane({}, UpAxis).value()).x;
+    }
+
+    std::vector<float> Stops() const {
+        std::vector<float> stops;
+        for (const auto* marker : Get<shell::IViewRegistry>().GetViews<CameraSegmentPosition>()) {
+            stops.push_back(marker->Object().Position().x);
+        }
+        std::ranges::sort(stops);
+        return stops;
+    }
+};
+
+TEST_F(CameraTest, FitsEveryWindowAndStartsAtTheLeftmostStop) {
+    Boot();
+    const float width = View().ActivePreset()->VisibleAreaWidth;
+    const std::pair<Vec2, float> windows[] = {{{540, 960}, 1}, {{400, 900}, 1}, {{1280, 720}, 2.7f}, {{800, 800}, 2.7f}};
+    for (const auto& [size, factor] : windows) {
+        host.Resize(size);
+        Player().RunFrames(2);
+        EXPECT_NEAR(GroundXAt(1) - GroundXAt(0), width * factor, 0.11f) << size.x << " by " << size.y;
+        EXPECT_GT(OnScreen({X(), 0, 20}).y, OnScreen({X(), 0, 10}).y) << "The picture is upside down";
+        if (factor == 1) {
+            EXPECT_FLOAT_EQ(X(), Stops().front());
+        }
+    }
+}
+
+TEST_F(CameraTest, AnOrthographicPresetStaysWhereItsSheetPutsIt) {
+    SetColumn("CameraConfig", "ControlsCameraPresetIsOrthographic", {"true", "true", "true"});
+    Boot();
+    EXPECT_FLOAT_EQ(View().CameraPosition().y, View().ActivePreset()->PositionY);
+}
+
+TEST_F(CameraTest, IncompletePresetsAreReportedAndLeftOut) {
+    SetColumn("CameraConfig", "ControlsCameraPresetPositionY", {"50"});
+    Boot();
+    EXPECT_EQ(View().Presets().size(), 1u);
+    EXPECT_THAT(TakeErrors(), testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(HasSubstr("complete"))));
+}
+
+TEST_F(CameraTest, FollowsADragGlidesOnAndComesToRest) {
+    Boot();
+    const float start = X();
+    Player().Drag(Right, Left);
+    const float released = X();
+    EXPECT_GT(released, start + 10);
+
+    Player().Wait(3);
+    const float rested = X();
+    EXPECT_GT(rested, released);
+    Player().Wait(1);
+    EXPECT_EQ(X(), rested);
+}
+
+TEST_F(CameraTest, StopsJustBeyondBothEndsOfTheRow) {
+    Boot();
+    for (int i = 0; i < 12; ++i) {
+        Player().Drag(Right, Left);
+    }
+    EXPECT_NEAR(GroundXAt(1), Get<LocationMediator>().LocationDimensions().max.x + 0.5f, 0.01f);
+    for (int i = 0; i < 12; ++i) {
+        Player().Drag(Left, Right);
+    }
+    EXPECT_NEAR(GroundXAt(0), -2, 0.01f);
+}
+
+TEST_F(CameraTest, SwipesGoFromStopToStopAndTheChoiceIsSaved) {
+    Boot();
+    View().SetActiveMovementType(CameraMovementType::Swipe);
+    Boot();
+    ASSERT_EQ(View().ActiveMovementType(), CameraMovementType::Swipe);
+
+    Player().Drag(Right, Left, 0.1);
+    Player().Drag(Right, Left, 0.1);
+    Player().Wait(1);
+    EXPECT_FLOAT_EQ(X(), Stops().at(2)) << "The second swipe goes on from where the first is heading";
+
+    const CameraConfiguration& sheet = Get<CameraConfiguration>();
+    Player().Drag(Left, Right, sheet.ControlsCameraSwipeSwipeMaxDuration + 0.1);
+    Player().Drag(Left, Left + Vec2(sheet.ControlsCameraSwipeSwipeThreshold, 0), 0.1);
+    Player().Drag(Left, Left + Vec2(sheet.ControlsCameraSwipeSwipeThreshold + 5, 600), 0.1);
+    Player().Wait(1);
+    EXPECT_FLOAT_EQ(X(), Stops().at(2)) << "Slow, short and steep strokes are no swipes";
+
+    Player().Drag(Left, Right, 0.1);
+    Player().Wait(1);
+    EXPECT_FLOAT_EQ(X(), Stops().at(1));
+}
+
+TEST_F(CameraTest, ADragBreaksOffAFlightUnlessItIsLocked) {
+    Boot();
+    ISegmentMediator* station = Get<LocationMediator>().SegmentMediators()[2];
+    for (const bool isLocked : {false, true}) {
+        Get<ForceCameraPositionToSegmentSignal>().Dispatch(station, 1.5f, true, isLocked);
+        Player().Drag(Left, Right);
+        Player().Wait(2);
+        EXPECT_EQ(View().CurrentSegmentPointingTo() == station, isLocked);
+    }
+    const float arrived = X();
+    Player().Drag(Left, Right);
+    EXPECT_LT(X(), arrived - 5) << "The lock ends with the flight";
+}
+
+TEST(CameraConfigurationTest, MovementTypesAreReadLeniently) {
+    using enum CameraMovementType;
+    CameraConfiguration sheet;
+    EXPECT_THAT(sheet.AvailableCameraMovementTypes(), ElementsAre(Free));
+    sheet.AvailableMovementTypes = {"swipe", "Swipe", "Hover"};
+    EXPECT_THAT(sheet.AvailableCameraMovementTypes(), ElementsAre(Swipe, Free));
+}
+
+} // namespace
+} // namespace quayvale::playfield

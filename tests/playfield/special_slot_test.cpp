@@ -1,0 +1,142 @@
+#include "playfield/special_slots/special_slot.h"
+
+#include "cargo/core/cargo_holder.h"
+#include "cargo/core/cargo_services.h"
+#include "cargo/core/cargo_view.h"
+#include "economy/upgrades/upgradable_entity.h"
+#include "playfield/slots/vehicle_slot.h"
+#include "playfield/vehicles/inbound_vehicle.h"
+#include "playfield/vehicles/update_item_param.h"
+#include "state/model/game_state.h"
+#include "support/built_up_test.h"
+
+namespace quayvale::playfield {
+namespace {
+
+using state::DragType;
+
+class SpecialSlotTest : public test::BuiltUpTest {
+protected:
+    static constexpr const char* Sheet = "Segment_Trucks_Config_CloverVale_0";
+
+    SpecialSlotTest() {
+        SetColumn("Constants_Config", "CargoSpecialCargo", {"1:0"});
+        SetColumn(Sheet, "SpecialCargoLevel", {"0:0", "0:1"});
+        SetColumn(Sheet, "CurrencySpecialCargoReword", {"10HC", "15HC"});
+        SetColumn(Sheet, "SpecialCargoCargoConsumingDuration", {"1", "0.5"});
+        SetColumn(Sheet, "SpecialCargoBonusTrigger", {"2"});
+        SetColumn(Sheet, "SpecialCargoBonusTime", {"6"});
+        SetColumn(Sheet, "SpecialCargoBonus", {"3"});
+    }
+
+    ISpecialSlotModel& Truck() const { return *Yard().SpecialTruck().Models()[0]; }
+
+    void BuyLanesAndTruck() {
+        Buy(Yard().VehicleSlotController());
+        Buy(Yard().VehicleSlotController());
+        Player().Wait(1);
+        Buy(Truck());
+        Player().Wait(8);
+    }
+
+    cargo::CargoPtr NewCargo(bool isSpecial = true) {
+        return Get<cargo::ICargoController>().CreateCargoModel("CrateRed", isSpecial);
+    }
+
+    /// Answers the gems that it paid, once the truck is free again.
+    std::int64_t Deliver() {
+        const std::int64_t before = Balance("HC");
+        EXPECT_TRUE(Truck().TryReceive(NewCargo(), DragType::Manual));
+        Player().Wait(1.1);
+        return Balance("HC") - before;
+    }
+};
+
+TEST_F(SpecialSlotTest, ItNeedsThreeTrucksAndThenDrivesIn) {
+    Boot();
+    EXPECT_FALSE(TryBuy(Truck()));
+    EXPECT_FALSE(Truck().CanReceiveCargo(NewCargo(), DragType::Manual));
+    Buy(Yard().VehicleSlotController());
+    Buy(Yard().VehicleSlotController());
+    Player().Wait(1);
+
+    ASSERT_TRUE(TryBuy(Truck()));
+    EXPECT_TRUE(Truck().IsMoving());
+    EXPECT_TRUE(Player().WaitUntil([&] { return !Truck().IsMoving(); }, 5));
+    EXPECT_FALSE(Player().Locate("Construction site"));
+}
+
+TEST_F(SpecialSlotTest, ItTakesOneSpecialCargoAtATimeAndOnlyByHand) {
+    Boot();
+    BuyLanesAndTruck();
+    EXPECT_FALSE(Truck().TryReceive(NewCargo(false), DragType::Manual));
+    EXPECT_FALSE(Truck().TryReceive(NewCargo(), DragType::Automatic));
+
+    const cargo::CargoPtr cargo = Yard().VehicleController().Models().back()->CargoHolder().Contents().at(0);
+    const Vec2 from = OnScreen(Get<cargo::ICargoViewLookup>().FindView(cargo)->Position());
+    Player().Drag(from, Player().Locate("Special truck").value());
+    EXPECT_THAT(Truck().Cargo(), testing::ElementsAre(cargo));
+    EXPECT_EQ(Balance("HC"), 10);
+    EXPECT_FALSE(Truck().CanReceiveCargo(NewCargo(), DragType::Manual));
+
+    Player().Wait(1.1);
+    EXPECT_TRUE(Truck().IsAvailable());
+}
+
+TEST_F(SpecialSlotTest, DeliveriesFillTheGaugeAndTheBoostDrainsIt) {
+    Boot();
+    BuyLanesAndTruck();
+    EXPECT_EQ(Deliver(), 10);
+    EXPECT_FLOAT_EQ(Truck().NormalizedValue(), 0.5f);
+    EXPECT_EQ(Deliver(), 10);
+    EXPECT_TRUE(Truck().IsBoosted());
+    EXPECT_EQ(Deliver(), 30);
+    EXPECT_NEAR(Truck().NormalizedValue(), 1 - 2.2f / 6, 0.01f);
+
+    Player().Wait(4);
+    EXPECT_FALSE(Truck().IsBoosted());
+    EXPECT_EQ(Truck().NormalizedValue(), 0) << "Deliveries during the boost are forgotten";
+    EXPECT_EQ(Deliver(), 10);
+}
+
+TEST_F(SpecialSlotTest, AGemBoosterTakesThePlaceOfTheBoost) {
+    Boot();
+    BuyLanesAndTruck();
+    Deliver();
+    Deliver();
+    StartBooster(state::BoosterType::HardCurrency, 2, 60);
+    EXPECT_EQ(Deliver(), 20);
+    Player().Wait(6);
+    EXPECT_EQ(Deliver(), 20);
+    EXPECT_EQ(Truck().NormalizedValue(), 0);
+}
+
+TEST_F(SpecialSlotTest, ALevelBeyondAShortColumnHasItsLastRow) {
+    SetColumn(Sheet, "SpecialCargoCargoConsumingDuration", {"1"});
+    Boot();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("current index out of range")));
+    BuyLanesAndTruck();
+    Buy(Truck());
+    EXPECT_EQ(Deliver(), 15);
+    EXPECT_EQ(Truck().UpgradableData().UpgradeProperties()[1].CurrentValue, 1);
+    EXPECT_FALSE(TryBuy(Truck()));
+}
+
+TEST_F(SpecialSlotTest, OnlyTheFirstTapExplainsIt) {
+    Boot();
+    BuyLanesAndTruck();
+    for (const bool isFirstTap : {true, false}) {
+        Player().Press("Special truck");
+        Player().Wait(0.5);
+        EXPECT_EQ(Sees("golden frame"), isFirstTap);
+        if (isFirstTap) {
+            Player().Press("Ok");
+            Player().Wait(0.5);
+        }
+        Player().Press("Close");
+        Player().Wait(0.5);
+    }
+}
+
+} // namespace
+} // namespace quayvale::playfield

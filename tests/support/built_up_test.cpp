@@ -1,0 +1,68 @@
+#include "support/built_up_test.h"
+
+#include "cargo/core/cargo_signals.h"
+#include "cargo/production/producing_platform.h"
+#include "playfield/camera/camera.h"
+#include "playfield/location/location_mediator.h"
+#include "playfield/segments/segment_mediator.h"
+#include "playfield/slots/vehicle_slot.h"
+#include "state/boosters/booster_signals.h"
+#include "state/offers/offer.h"
+#include "state/offers/offer_signals.h"
+
+namespace quayvale::test {
+
+bool BuiltUpTest::TryBuy(const state::IOfferProvider& seller) {
+    const state::OfferList offers = seller.Offers();
+    if (offers.empty() || !offers.front()) {
+        return false;
+    }
+    for (const state::Currency& amount : offers.front()->RequiredCurrencies()) {
+        Give(amount.Value, amount.Code);
+    }
+    Get<state::PurchaseOfferSignal>().Dispatch(offers.front());
+    return !offers.front()->IsActual();
+}
+
+void BuiltUpTest::Buy(const state::IOfferProvider& seller) {
+    if (!TryBuy(seller)) {
+        throw std::logic_error("The offer could not be bought");
+    }
+}
+
+void BuiltUpTest::StartCentre(int location) {
+    Centre(location).Unlock();
+    Buy(Centre(location).ProducingPlatformController());
+}
+
+void BuiltUpTest::StartStation(int location) {
+    Station(location).Unlock();
+    if (Station(location).VehicleSlotController().UnlockedSlotCount() == 0) {
+        Buy(Station(location).VehicleSlotController());
+    }
+}
+
+void BuiltUpTest::LookAt(const playfield::ISegment& segment, int location) {
+    for (playfield::ISegmentMediator* view : Get<playfield::LocationMediator>(location).SegmentMediators()) {
+        if (view->SegmentModel() == &segment) {
+            Get<playfield::ForceCameraPositionToSegmentSignal>(location).Dispatch(view, 0, false, false);
+        }
+    }
+    Player().RunFrames(2);
+}
+
+Vec2 BuiltUpTest::OnScreen(const Vec3& worldPoint, int location) const {
+    return Get<playfield::ICameraController>(location).WorldToScreenSpace(worldPoint);
+}
+
+void BuiltUpTest::Move(const cargo::CargoPtr& cargo, cargo::ICargoReceiver& receiver, state::DragType dragType) {
+    Get<cargo::AttemptCargoTransferSignal>().Dispatch(cargo, &receiver, dragType);
+}
+
+void BuiltUpTest::StartBooster(state::BoosterType type, double multiplier, double seconds) {
+    Get<state::AddBoosterSignal>().Dispatch(multiplier, SecondsToTicks(seconds), type);
+    Get<state::ActivateBoosterSignal>().Dispatch(multiplier, type);
+    Player().RunFrames(2);
+}
+
+} // namespace quayvale::test

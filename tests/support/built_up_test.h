@@ -1,0 +1,49 @@
+#pragma once
+
+#include "cargo/core/cargo.h"
+#include "cargo/logistics_centre/logistics_centre.h"
+#include "playfield/segments/inbound_segment.h"
+#include "playfield/segments/segment_controller.h"
+#include "playfield/segments/train_segment.h"
+#include "state/model/enumerations.h"
+#include "support/game_test.h"
+
+namespace quayvale::test {
+
+/// The game without its tutorial, for tests that need a part of a location standing and do not care how it was earned.
+class BuiltUpTest : public GameTest {
+protected:
+    BuiltUpTest() { SkipTutorial(); }
+
+    /// The location's first segment of this kind.
+    template <class T>
+    T& Segment(int location = 0) const {
+        for (playfield::ISegment* segment : Get<playfield::ISegmentController>(location).Segments()) {
+            if (auto* found = dynamic_cast<T*>(segment)) {
+                return *found;
+            }
+        }
+        throw std::out_of_range("The location has no such segment");
+    }
+
+    playfield::IInboundSegment& Yard(int location = 0) const { return Segment<playfield::IInboundSegment>(location); }
+    cargo::ILogisticsCentre& Centre(int location = 0) const { return Segment<cargo::ILogisticsCentre>(location); }
+    playfield::ITrainSegment& Station(int location = 0) const { return Segment<playfield::ITrainSegment>(location); }
+
+    /// Gives the player the price of the seller's first offer and tries to buy it. Answers whether that worked.
+    bool TryBuy(const state::IOfferProvider& seller);
+    void Buy(const state::IOfferProvider& seller);
+    /// Unlocks the centre and buys its first platform.
+    void StartCentre(int location = 0);
+    /// Unlocks the station and buys its first track.
+    void StartStation(int location = 0);
+
+    void LookAt(const playfield::ISegment& segment, int location = 0);
+    Vec2 OnScreen(const Vec3& worldPoint, int location = 0) const;
+    /// Runs the transfer that a drop would, without the drag.
+    void Move(const cargo::CargoPtr& cargo, cargo::ICargoReceiver& receiver, state::DragType dragType);
+    /// Starts a booster that runs for this long.
+    void StartBooster(state::BoosterType type, double multiplier, double seconds);
+};
+
+} // namespace quayvale::test

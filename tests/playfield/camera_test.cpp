@@ -43,7 +43,7 @@ TEST_F(CameraTest, FitsEveryWindowAndStartsAtTheLeftmostStop) {
     const float width = View().ActivePreset()->VisibleAreaWidth;
     const std::pair<Vec2, float> windows[] = {{{540, 960}, 1}, {{400, 900}, 1}, {{1280, 720}, 2.7f}, {{800, 800}, 2.7f}};
     for (const auto& [size, factor] : windows) {
-        host.Resize(size);
+        host.screenSize = size;
         Player().RunFrames(2);
         EXPECT_NEAR(GroundXAt(1) - GroundXAt(0), width * factor, 0.11f) << size.x << " by " << size.y;
         EXPECT_GT(OnScreen({X(), 0, 20}).y, OnScreen({X(), 0, 10}).y) << "The picture is upside down";

@@ -1,8 +1,7 @@
-#include "cargo/drones/drone.h"
-
 #include "cargo/core/cargo_holder.h"
 #include "cargo/core/cargo_services.h"
 #include "cargo/core/cargo_view.h"
+#include "cargo/drones/drone.h"
 #include "cargo/drones/drone_abilities.h"
 #include "cargo/drones/drone_inventory.h"
 #include "cargo/drones/drone_inventory_configuration.h"

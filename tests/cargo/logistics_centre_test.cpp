@@ -48,11 +48,15 @@ protected:
     }
 
     ICargoStorageModel& Storage(int index = 0) const { return *Centre().CargoStorage().Models()[index]; }
-    IProducingPlatformModel& Platform(int index = 0) const { return *Centre().ProducingPlatformController().Models()[index]; }
+    IProducingPlatformModel& Platform(int index = 0) const {
+        return *Centre().ProducingPlatformController().Models()[index];
+    }
     ICargoTransferConveyorModel& Conveyor() const { return *Centre().CargoTransferConveyor().Models()[0]; }
     CargoView& ViewOf(const CargoPtr& cargo) const { return *Handle(Get<ICargoViewLookup>().FindView(cargo)); }
     CargoPtr NewCrate(const std::string& type) { return Get<ICargoController>().CreateCargoModel(type, false); }
-    bool HandOver(const CargoPtr& crate) { return dynamic_cast<playfield::ICargoHandler&>(Centre()).TryReceiveCargo(crate); }
+    bool HandOver(const CargoPtr& crate) {
+        return dynamic_cast<playfield::ICargoHandler&>(Centre()).TryReceiveCargo(crate);
+    }
 
     void FillStorage() {
         while (Storage().CanReceiveCargo()) {
@@ -146,14 +150,17 @@ TEST_F(CentreTest, ACrateGoesFromATruckOntoATrainAndIsPaidAtEveryStation) {
     EXPECT_EQ(container->CargoType(), ReplaceAll(wanted, "Crate", "Container"));
 
     Move(container, *Conveyor().CargoSlots()[0], DragType::Manual);
-    EXPECT_EQ(Earned(), Sheet().Conveyor.TransferRewardCurrency.Value + Sheet().Conveyor.TransferManualRewardCurrency.Value);
+    EXPECT_EQ(Earned(),
+              Sheet().Conveyor.TransferRewardCurrency.Value + Sheet().Conveyor.TransferManualRewardCurrency.Value);
     EXPECT_EQ(Get<ICargoViewLookup>().FindView(crate), nullptr) << "The crates went into the container";
-    ASSERT_TRUE(Player().WaitUntil([&] { return container->HasPassed(CargoTransferTypes::CargoProviderConveyor); }, 60));
+    ASSERT_TRUE(
+        Player().WaitUntil([&] { return container->HasPassed(CargoTransferTypes::CargoProviderConveyor); }, 60));
     Player().Wait(10);
     EXPECT_EQ(Earned(), 0);
 
     const auto& trains = Station().TrainVehicleController().Models();
-    const auto train = std::ranges::find_if(trains, [&](auto* each) { return each->CanReceiveCargo(container, DragType::Manual); });
+    const auto train =
+        std::ranges::find_if(trains, [&](auto* each) { return each->CanReceiveCargo(container, DragType::Manual); });
     ASSERT_NE(train, trains.end());
     ASSERT_EQ((*train)->TrolleySlots().size(), 1u) << "One container must fill the train";
     Move(container, *(*train)->TrolleySlots()[0], DragType::Manual);
@@ -190,7 +197,8 @@ TEST_F(CentreTest, APlatformTakesOnlyStoredCratesThatItWantsUnlessARainbowRuns) 
     EXPECT_FALSE(Platform(1).CanReceiveCargo(StoredCrate("CrateRed"), DragType::Manual));
 
     const auto& types = Sheet().Platforms.ReceiverCargoTypes;
-    const CargoPtr unwanted = StoredCrate(*std::ranges::find_if(types, [&](auto& type) { return !Platform().FindSlotFor(type); }));
+    const CargoPtr unwanted =
+        StoredCrate(*std::ranges::find_if(types, [&](auto& type) { return !Platform().FindSlotFor(type); }));
     EXPECT_FALSE(Platform().CanReceiveCargo(unwanted, DragType::Manual));
     auto& view = *Get<shell::IViewRegistry>().GetViews<ProducingPlatformView>().First();
     EXPECT_LT(glm::distance(view.GetPosition(unwanted), view.Object().Position()), 5) << "A crane still needs a place";
@@ -211,7 +219,8 @@ TEST_F(CentreTest, ThePlayerPacksAndSendsAContainerByDragging) {
     const auto& types = Sheet().Storages.ReceiverCargoTypes;
     for (const RecipeSlot& slot : Platform().CargoData()) {
         const auto storage = std::ranges::find(types, slot.RequiredType) - types.begin();
-        Player().Drag(Player().Locate(fmt::format("Storage {}", storage + 1)).value(), Player().Locate("Platform 1").value());
+        Player().Drag(Player().Locate(fmt::format("Storage {}", storage + 1)).value(),
+                      Player().Locate("Platform 1").value());
     }
     EXPECT_EQ(Platform().Phase(), ProducingPhase::Loading);
     const CargoPtr container = PackContainer();

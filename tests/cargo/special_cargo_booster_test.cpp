@@ -16,7 +16,8 @@ protected:
         SetColumn("Booster_Sequence_Config", "MarkedCargoChanceBoosterSeconds", {"20"});
         SetColumn("Booster_Sequence_Config", "MarkedCargoValueMultiplierValue", {"3"});
         Boot();
-        Get<economy::BoosterBannerFinishedSignal>().AddListener(this, [this](BoosterSequenceStep step) { finished.push_back(step); });
+        Get<economy::BoosterBannerFinishedSignal>().AddListener(
+            this, [this](BoosterSequenceStep step) { finished.push_back(step); });
     }
 
     float Multiplier(BoosterType type) const { return Get<state::IBoosterController>().BoostValue(1.0f, type); }

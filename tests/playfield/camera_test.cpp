@@ -1,5 +1,4 @@
 #include "playfield/camera/camera.h"
-
 #include "playfield/camera/camera_configuration.h"
 #include "playfield/camera/camera_segment_position.h"
 #include "playfield/location/location_mediator.h"
@@ -41,7 +40,8 @@ protected:
 TEST_F(CameraTest, FitsEveryWindowAndStartsAtTheLeftmostStop) {
     Boot();
     const float width = View().ActivePreset()->VisibleAreaWidth;
-    const std::pair<Vec2, float> windows[] = {{{540, 960}, 1}, {{400, 900}, 1}, {{1280, 720}, 2.7f}, {{800, 800}, 2.7f}};
+    const std::pair<Vec2, float> windows[] = {
+        {{540, 960}, 1}, {{400, 900}, 1}, {{1280, 720}, 2.7f}, {{800, 800}, 2.7f}};
     for (const auto& [size, factor] : windows) {
         host.screenSize = size;
         Player().RunFrames(2);

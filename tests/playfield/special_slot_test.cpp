@@ -1,10 +1,9 @@
-#include "playfield/special_slots/special_slot.h"
-
 #include "cargo/core/cargo_holder.h"
 #include "cargo/core/cargo_services.h"
 #include "cargo/core/cargo_view.h"
 #include "economy/upgrades/upgradable_entity.h"
 #include "playfield/slots/vehicle_slot.h"
+#include "playfield/special_slots/special_slot.h"
 #include "playfield/vehicles/inbound_vehicle.h"
 #include "playfield/vehicles/update_item_param.h"
 #include "state/model/game_state.h"

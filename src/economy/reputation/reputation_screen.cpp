@@ -13,8 +13,6 @@ namespace quayvale::economy {
 namespace {
 
 constexpr float GlideSeconds = 1;
-/// So much of a bar is in view without scrolling.
-constexpr float VisibleBarLength = 485;
 
 const ComponentType<ReputationMilestoneView> reputationMilestoneViewType;
 const ComponentType<ReputationScreenMV> reputationScreenType;
@@ -70,6 +68,7 @@ void ReputationScreenMV::Describe(Fields& fields) {
     fields.Required("cardTemplate", _cardTemplate);
     fields.Required("compositeCardTemplate", _compositeCardTemplate);
     fields.Required("scrollContent", _scrollContent);
+    fields("roomAroundBar", _roomAroundBar);
 }
 
 void ReputationScreenMV::Initialize(const ContextPtr& context) {
@@ -94,7 +93,7 @@ void ReputationScreenMV::Build(const ReputationScreenContext& screen) {
     }
     if (!_lanes.empty()) {
         const auto barLength = static_cast<float>(_lanes.front().progress->MaxReputation());
-        _scrollContent->SetSizeDelta({_scrollContent->SizeDelta().x, barLength - VisibleBarLength});
+        _scrollContent->SetHeight(barLength + _roomAroundBar);
     }
     // The mediator has been listening for longer, so the contexts are up to date when these are called.
     _rewardCollected->AddListener(this, &ReputationScreenMV::RefreshCards);

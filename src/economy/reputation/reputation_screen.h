@@ -72,6 +72,8 @@ private:
     const Template* _cardTemplate = nullptr;
     const Template* _compositeCardTemplate = nullptr;
     Handle<RectTransform> _scrollContent;
+    /// By how much the scrolled content is higher than a bar.
+    float _roomAroundBar = 0;
     float _glideSecondsLeft = 0;
     bool _isBuilt = false;
 };

@@ -19,6 +19,7 @@ float FillOf(float value, const playfield::UpdateItemParam& stat) {
 
 void GroupParameterView::Describe(Fields& fields) {
     fields.Required("image", _image);
+    fields("title", _title);
     fields.Required("valueTxt", _valueText);
     fields.Required("progress", _progress);
     fields.Required("boostedProgress", _boostedProgress);
@@ -27,6 +28,9 @@ void GroupParameterView::Describe(Fields& fields) {
 void GroupParameterView::Set(const playfield::UpdateItemParam& stat) {
     const state::UpgradeItemConfiguration* item = _icons->LoadItemSprite(stat.IconId);
     _image->SetSprite(item != nullptr ? item->Sprite : nullptr);
+    if (_title && item != nullptr) {
+        _title->SetText(_localization->GetText(item->LocalizationKey));
+    }
     _valueText->SetText(FormatText("{0} {1}", {stat.CurrentValue, item != nullptr ? UnitText(item->Suffics) : ""}));
     _progress->SetFillAmount(FillOf(stat.CurrentValue, stat));
     _boostedProgress->SetFillAmount(FillOf(stat.BoostedValue, stat));

@@ -9,8 +9,8 @@
 
 namespace quayvale::location_ui {
 
-/// One stat on the upgrade screen: its icon, its value with the unit, and how far it has come now and after the
-/// upgrade.
+/// One stat on the upgrade screen: its icon and name, its value with the unit, and how far it has come now and after
+/// the upgrade.
 class GroupParameterView final : public View {
 public:
     void Describe(Fields& fields) override;
@@ -22,6 +22,7 @@ private:
     Inject<shell::IIconProvider> _icons{this};
     Inject<state::ILocalizationController> _localization{this};
     Handle<Image> _image;
+    Handle<Text> _title;
     Handle<Text> _valueText;
     Handle<Image> _progress;
     Handle<Image> _boostedProgress;

@@ -1,0 +1,78 @@
+#include "playfield/vehicles/train_upgrade_screen.h"
+
+#include "engine/assets/registry.h"
+#include "engine/ui/button.h"
+#include "location_ui/upgrade_widgets/parameter_indicator_mv.h"
+#include "playfield/vehicles/train_vehicle.h"
+#include "shell/services/sound.h"
+#include "state/offers/offer.h"
+
+namespace quayvale::playfield {
+namespace {
+
+const ComponentType<TrainUpgradeScreenMV> trainUpgradeScreenType;
+
+constexpr Color Blue{0, 0, 1};
+constexpr Color Red{1, 0, 0};
+constexpr Color Violet{0.5f, 0, 1};
+constexpr float Paleness = 0.4f;
+
+std::string Seconds(float seconds) {
+    return FormatNumber(seconds, "F1") + " sec";
+}
+
+} // namespace
+
+void TrainUpgradeScreenMV::Describe(Fields& fields) {
+    MenuMV::Describe(fields);
+    fields("departureRow", _departureRow);
+    fields("capacityRow", _capacityRow);
+    fields("idleRow", _idleRow);
+    fields("upgradeButton", _upgradeButton);
+}
+
+void TrainUpgradeScreenMV::Initialize(const ContextPtr& context) {
+    const auto train = std::dynamic_pointer_cast<TrainVehicleUpgradeContext>(context);
+    if (!train || train == _train) {
+        return;
+    }
+    MenuMV::Initialize(context);
+    _train = train;
+    train->CloseSelected.Subscribe(this, &TrainUpgradeScreenMV::InvokeClosed);
+    train->UpdateStatsIndicator.Subscribe(this, &TrainUpgradeScreenMV::ShowStats);
+}
+
+void TrainUpgradeScreenMV::Exit() {
+    _sounds->PlayCloseMenu();
+    WindowClosed.Raise();
+}
+
+void TrainUpgradeScreenMV::ShowStats() {
+    const TrainVehicleUpgradeContext& train = *_train;
+    const auto show = [&](const auto& row, Color hue, std::string name, std::string value, std::string delta) {
+        if (row) {
+            row->TypeColor = Lerp(hue, Color::White(), Paleness);
+            row->TypeValueColor = row->TypeColor();
+            row->ParameterName = std::move(name);
+            row->IsMaxed = train.LevelMaxed();
+            row->ValueString = std::move(value);
+            row->DeltaString = std::move(delta);
+        }
+    };
+    show(_departureRow, Blue, "Departure", Seconds(train.CurrentDepartureTime()),
+         Seconds(train.NextDepartureTime() - train.CurrentDepartureTime()));
+    show(_capacityRow, Red, "Capacity", std::to_string(train.CurrentCargoCapacity()),
+         "+" + std::to_string(train.NextCargoCapacity() - train.CurrentCargoCapacity()));
+    show(_idleRow, Violet, "Idle", ToShortestText(train.CurrentIdleGains()),
+         "+" + ToShortestText(train.NextIdleGains() - train.CurrentIdleGains()));
+    if (_upgradeButton) {
+        _upgradeButton->SetInteractable(CanUpgrade());
+    }
+}
+
+bool TrainUpgradeScreenMV::CanUpgrade() const {
+    const auto offer = _train->VehicleModel != nullptr ? _train->VehicleModel->UpgradeOffer() : nullptr;
+    return !_train->LevelMaxed() && (!offer || offer->IsAffordable());
+}
+
+} // namespace quayvale::playfield

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "playfield/camera/camera.h"
+#include "playfield/camera/camera_signals.h"
+#include "playfield/location/location_mediator.h"
+#include "playfield/segments/inbound_segment.h"
+#include "playfield/segments/segment_controller.h"
+#include "playfield/segments/train_segment.h"
+#include "playfield/slots/vehicle_slot.h"
+#include "shell/gui/view_registry.h"
+#include "state/model/game_state.h"
+#include "state/offers/offer_signals.h"
+#include "support/game_test.h"
+
+namespace quayvale::playfield {
+
+/// The game after its tutorial, seen as the row of segments of its first location.
+class RowTest : public test::GameTest {
+protected:
+    static constexpr auto LayoutSheet = "Location_Config_CloverVale";
+    static constexpr auto YardSheet = "Segment_Trucks_Config_CloverVale_0";
+    static constexpr auto StationSheet = "Segment_Trains_Config_CloverVale_0";
+
+    RowTest() {
+        SkipTutorial();
+        // Nothing but the player's own deliveries may change a balance.
+        SetColumn("Constants_Config", "CargoSpecialCargo", {"0:1"});
+        SetColumn("Happy_Hour_Config", "HappyHourStartTime", {});
+    }
+
+    template <class T = ISegment>
+    T& Segment(state::SegmentType type, int location = 0) const {
+        T* segment = Get<ISegmentController>(location).GetSegmentByType<T>(type);
+        return segment != nullptr ? *segment : throw std::runtime_error("No " + EnumName(type) + " segment is placed");
+    }
+
+    IInboundSegment& Yard() const { return Segment<IInboundSegment>(state::SegmentType::Trucks); }
+    ITrainSegment& Station() const { return Segment<ITrainSegment>(state::SegmentType::Trains); }
+
+    template <class T>
+    T& SavedSegment() const {
+        for (const auto& segment : Saved().PlayfieldStates.at(0).SegmentStates) {
+            if (auto* match = dynamic_cast<T*>(segment.get())) {
+                return *match;
+            }
+        }
+        throw std::runtime_error("No such segment is saved");
+    }
+
+    template <class T>
+    std::vector<T*> ViewsOf(int location = 0) const {
+        return Get<shell::IViewRegistry>(location).template GetViews<T>().ToVector();
+    }
+
+    /// Gives the player the price first.
+    void Buy(const std::shared_ptr<state::IOffer>& offer) {
+        for (const state::Currency& price : offer->RequiredCurrencies()) {
+            Give(price.Value, price.Code);
+        }
+        Get<state::PurchaseOfferSignal>().Dispatch(offer);
+    }
+
+    void BuyAllSlots(IVehicleSlotController& slots) {
+        for (const IVehicleSlotModel* slot : slots.Slots()) {
+            if (!slot->IsUnlocked()) {
+                Buy(slot->UnlockOffer());
+            }
+        }
+    }
+
+    Vec2 OnScreen(const Vec3& point) const { return Get<ICameraController>().WorldToScreenSpace(point); }
+};
+
+} // namespace quayvale::playfield

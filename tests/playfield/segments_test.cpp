@@ -1,0 +1,127 @@
+#include "cargo/cranes/crane.h"
+#include "playfield/row_test.h"
+#include "playfield/segments/segment_configurations.h"
+#include "playfield/segments/segment_mediator.h"
+#include "playfield/segments/segment_query.h"
+#include "playfield/vehicles/inbound_vehicle.h"
+#include "playfield/vehicles/truck_vehicle_view.h"
+#include "state/offers/unlock_requirements.h"
+
+namespace quayvale::playfield {
+namespace {
+
+using enum state::SegmentType;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+using SegmentsTest = RowTest;
+
+TEST_F(SegmentsTest, ANewPlayerHasOneLaneAndEverythingElseIsLocked) {
+    Boot();
+
+    EXPECT_EQ(Yard().VehicleSlotController().UnlockedSlotCount(), 1);
+    EXPECT_FALSE(Yard().IsLocked());
+    EXPECT_TRUE(Segment(LogisticsCentre).IsLocked());
+    EXPECT_TRUE(Station().IsLocked());
+    EXPECT_TRUE(Segment(Trucks, 1).IsLocked());
+
+    float edge = 0;
+    for (const ISegmentMediator* view : Get<LocationMediator>().SegmentMediators()) {
+        EXPECT_FLOAT_EQ(view->Position().x, std::exchange(edge, edge + view->WidthX()));
+    }
+    EXPECT_EQ(Get<LocationMediator>().SegmentMediators().size(), Get<ISegmentController>().Segments().size());
+    EXPECT_FLOAT_EQ(Get<LocationMediator>().LocationDimensions().Size().x, edge);
+}
+
+TEST_F(SegmentsTest, LanesAreBoughtInOrderAndTheLastLetsTheCentreBeUnlockedForGood) {
+    Boot();
+    Buy(Yard().VehicleSlotController().Slots().at(2)->UnlockOffer());
+    EXPECT_THAT(Yard().VehicleController().Models(), SizeIs(1));
+    Get<UnlockSegmentSignal>().Dispatch(&Segment(LogisticsCentre));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("LogisticsCentre 0 segment, but it is not unlockable")));
+
+    BuyAllSlots(Yard().VehicleSlotController());
+    RunFrames();
+    EXPECT_EQ(Yard().ProgressionStatus()->CurrentValue(), 5);
+    Get<UnlockSegmentSignal>().Dispatch(&Segment(LogisticsCentre));
+
+    Boot();
+    EXPECT_THAT(ViewsOf<TruckVehicleView>(), SizeIs(5));
+    EXPECT_FALSE(Segment(LogisticsCentre).IsLocked());
+    EXPECT_FALSE(Station().IsUnLockable());
+}
+
+TEST_F(SegmentsTest, AYardEarnsWhileThePlayerIsAwayOnlyOnceItHasACrane) {
+    SetColumn(YardSheet, "VehicleLevel", {"0:0"});
+    SetColumn(YardSheet, "VehicleLevelIdleGain", {"7SC"});
+    Boot();
+    EXPECT_THAT(Yard().GetIdleCurrency(), ElementsAre(state::Currency("SC", 0)));
+
+    Buy(Yard().Crane().Models().front()->CurrentOffer());
+    Buy(Yard().VehicleSlotController().Offers().at(0));
+
+    EXPECT_THAT(Yard().GetIdleCurrency(90 * TicksPerSecond), ElementsAre(state::Currency("SC", 21)));
+}
+
+TEST_F(SegmentsTest, ASegmentThatWaitsForACompletedStationKeepsItsStateOverARestart) {
+    SetColumn(LayoutSheet, "LocationSegmentType", {"Trucks", "Trains", "LogisticsCentre"});
+    SetColumn(LayoutSheet, "SpawnConditionsSegmentType", {"Trucks", "Trucks", "Trains"});
+    SetColumn(LayoutSheet, "SpawnConditionsCompleted", {"0", "0", "1"});
+    Boot();
+    EXPECT_THAT(Get<ISegmentController>().Segments(), SizeIs(2));
+    Station().Unlock();
+    BuyAllSlots(Station().VehicleSlotController());
+    RunFrames();
+    Segment(LogisticsCentre).Unlock();
+
+    Boot();
+
+    EXPECT_FALSE(Segment(LogisticsCentre).IsLocked());
+    EXPECT_THAT(Saved().PlayfieldStates.at(0).SegmentStates, SizeIs(3));
+    EXPECT_THAT(Get<ISegmentController>().SegmentGroups(), ElementsAre(SizeIs(2), SizeIs(1)));
+    EXPECT_THAT(Segment(LogisticsCentre).CargoHandler(), IsEmpty());
+}
+
+TEST_F(SegmentsTest, AMissingSheetOrTemplateCostsOnlyThatSegment) {
+    SetColumn(LayoutSheet, "LocationSegmentType", {"Trucks", "Harbor", "Trains"});
+    SetColumn(StationSheet, "SegmentTrucksSegmentPrefab", {"Nowhere"});
+    Boot();
+    RunSeconds(1);
+
+    EXPECT_THAT(Get<ISegmentController>().Segments(), SizeIs(2));
+    EXPECT_THAT(Saved().PlayfieldStates.at(0).SegmentStates, SizeIs(2));
+    EXPECT_THAT(Get<LocationMediator>().SegmentMediators(), SizeIs(1));
+    EXPECT_THAT(TakeErrors(), testing::AllOf(Contains(HasSubstr("fallback configuration for type:Harbor")),
+                                             Contains(HasSubstr("Segment Views/Nowhere"))));
+}
+
+TEST_F(SegmentsTest, AFaultySheetIsMendedWhenItIsRead) {
+    SetColumn(YardSheet, "VehicleModelCount", {"3"});
+    SetColumn(YardSheet, "VehicleLevel", {"0:0", "0:1", "0:2", "1:0", "1:1"});
+    SetColumn(YardSheet, "VehicleCargoCapacity", {"1", "3", "2", "6"});
+    Boot();
+
+    const auto& sheet = dynamic_cast<const TruckSegmentConfiguration&>(Yard().Configuration());
+    EXPECT_EQ(sheet.VehicleModelCount, 5);
+    EXPECT_THAT(sheet.CargoCapacity, ElementsAre(1, 3, 3, 5, 5));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("4 of 5 rows of VehicleCargoCapacity")).Times(1));
+}
+
+TEST_F(SegmentsTest, AYardAndAHarborOfTheSameIndexEachShowOnlyTheirOwnVehicles) {
+    Boot();
+    Segment(Trucks, 1).Unlock();
+    Segment(Harbor, 1).Unlock();
+
+    std::vector<std::string> kinds;
+    for (const TruckVehicleView* view : ViewsOf<TruckVehicleView>(1)) {
+        kinds.push_back(EnumName(view->Model().Configuration().ModelType));
+    }
+    EXPECT_THAT(kinds, ElementsAre("Truck", "Ship"));
+    EXPECT_THAT(Get<ISegmentQuery>(1).TruckVehicles(), SizeIs(1));
+}
+
+} // namespace
+} // namespace quayvale::playfield

@@ -1,0 +1,250 @@
+#include "cargo/conveyors/provider_conveyor.h"
+#include "cargo/conveyors/receiver_conveyor.h"
+#include "cargo/core/cargo_services.h"
+#include "cargo/core/cargo_view.h"
+#include "economy/reputation/companies.h"
+#include "economy/upgrades/upgrade_signals.h"
+#include "engine/scene/scene.h"
+#include "playfield/interaction/interaction_signals.h"
+#include "playfield/row_test.h"
+#include "playfield/segments/segment_mediator.h"
+#include "playfield/vehicles/delivery_model.h"
+#include "playfield/vehicles/entity_level_model.h"
+#include "playfield/vehicles/inbound_vehicle.h"
+#include "playfield/vehicles/train_vehicle.h"
+#include "playfield/vehicles/train_vehicle_view.h"
+#include "playfield/vehicles/truck_vehicle_view.h"
+#include "playfield/vehicles/vehicle_signals.h"
+
+namespace quayvale::playfield {
+namespace {
+
+using state::DeliveryPhase;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class VehicleTest : public RowTest {
+protected:
+    bool Reaches(const IVehicleModel& vehicle, DeliveryPhase phase) {
+        return Player().WaitUntil([&] { return vehicle.DeliveryModel().Phase() == phase; }, 60);
+    }
+
+    Vec2 OnScreen(const cargo::CargoPtr& cargo) const {
+        return RowTest::OnScreen(Get<cargo::ICargoViewLookup>().FindView(cargo)->Position() + UpAxis);
+    }
+
+    using RowTest::OnScreen;
+};
+
+class TruckTest : public VehicleTest {
+protected:
+    TruckTest() {
+        SetColumn(YardSheet, "VehicleLevel", {"0:0", "1:0"});
+        SetColumn(YardSheet, "VehicleCargoCapacity", {"2", "4"});
+        SetColumn(YardSheet, "VehicleLevelEngineView", {"0", "2"});
+        SetColumn(YardSheet, "VehicleCargoValueBonus", {"7SC", "70SC"});
+        SetColumn(YardSheet, "CargoManualDragBonus", {"3SC"});
+        Boot();
+    }
+
+    IInboundVehicleModel& Truck() const { return *Yard().VehicleController().Models().at(0); }
+    TruckVehicleView& TruckView() const { return *ViewsOf<TruckVehicleView>().at(0); }
+    cargo::CargoPtr Crate() const { return Truck().CargoHolder().Contents().at(0); }
+
+    void DragCrateToConveyor(bool isRightOne) {
+        const auto conveyors = Yard().CargoReceiverController().Models();
+        const auto* conveyor = *std::ranges::find_if(conveyors, [&](const auto* candidate) {
+            return (candidate->AcceptsCargoType() == Crate()->CargoType()) == isRightOne;
+        });
+        const SceneObject* belt = Scene::Current().Find(fmt::format("Receiver {}", conveyor->Index() + 1));
+        Player().Drag(OnScreen(Crate()), OnScreen(belt->Position() + ForwardAxis));
+        RunFrames(2);
+    }
+};
+
+TEST_F(TruckTest, CargoDraggedToItsConveyorPaysWhatTheSheetSaysAndTheEmptyTruckComesBackFull) {
+    ASSERT_TRUE(Reaches(Truck(), DeliveryPhase::Parked));
+    EXPECT_EQ(TruckView().GetCurrencyLoad(), 14);
+    DragCrateToConveyor(false);
+    EXPECT_EQ(Balance(), 0);
+
+    DragCrateToConveyor(true);
+    EXPECT_EQ(Balance(), 10);
+    RunSeconds(5);
+    EXPECT_EQ(Truck().DeliveryModel().Phase(), DeliveryPhase::Parked);
+    DragCrateToConveyor(true);
+    EXPECT_EQ(Balance(), 20);
+
+    ASSERT_TRUE(Reaches(Truck(), DeliveryPhase::OffSite));
+    EXPECT_LT(OnScreen(TruckView().Object().Position()).y, 0);
+    ASSERT_TRUE(Reaches(Truck(), DeliveryPhase::Parked));
+    EXPECT_THAT(Truck().CargoHolder().Contents(), SizeIs(2));
+}
+
+TEST_F(TruckTest, ATruckEmptiedOnItsWayInTurnsBackWithoutJumping) {
+    Buy(Yard().VehicleSlotController().Offers().at(0));
+    RunFrames();
+    const TruckVehicleView& view = *ViewsOf<TruckVehicleView>().at(1);
+    cargo::CargoHolder& hold = view.Model().CargoHolder();
+    EXPECT_FALSE(hold.TryRemoveCargo(state::DragType::Automatic, hold.Cargo().at(0)));
+    for (const cargo::CargoPtr& crate : hold.Cargo()) {
+        hold.TryRemoveCargo(state::DragType::Manual, crate);
+    }
+
+    while (view.Model().DeliveryModel().IsOnSite()) {
+        const Vec3 before = view.Object().Position();
+        RunFrames();
+        ASSERT_NE(view.Model().DeliveryModel().Phase(), DeliveryPhase::Parked);
+        ASSERT_LT(glm::distance(before, view.Object().Position()), 1);
+    }
+}
+
+TEST_F(TruckTest, ACrateDestroyedInThePlayersHandEndsTheDrag) {
+    std::vector<bool> holding;
+    Get<DragStateChangedSignal>().AddListener(this, [&](IDraggableObject* held) { holding.push_back(held != nullptr); });
+    ASSERT_TRUE(Reaches(Truck(), DeliveryPhase::Parked));
+
+    Player().PointerDown(OnScreen(Crate()));
+    RunFrames(2);
+    Crate()->Destroy();
+    RunFrames(3);
+
+    EXPECT_THAT(holding, ElementsAre(true, false));
+}
+
+TEST_F(TruckTest, ATapOffersTheUpgradeWhichChangesTheModelAndSurvivesARestart) {
+    std::shared_ptr<state::IOffer> offer;
+    Get<economy::EntityGroupInteractedSignal>().AddListener(
+        this, [&](economy::IUpgradableEntity* card, const auto& /*group*/) { offer = card->UpgradeOffer(); });
+    ASSERT_TRUE(Reaches(Truck(), DeliveryPhase::Parked));
+    Player().Tap(OnScreen(TruckView().Object().Position()));
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->GetMetaInformation(), "Location1.TruckSegment1.TruckVehicle1.Upgrade.Major0.Minor0");
+
+    Buy(std::exchange(offer, nullptr));
+    EXPECT_NE(TruckView().Object().FindDescendant("Rig", Inactive::Skip), nullptr);
+    const int seed = Truck().ViewSeed();
+
+    Boot();
+    EXPECT_THAT(Truck().CargoHolder().Contents(), SizeIs(4));
+    EXPECT_EQ(Truck().ViewSeed(), seed);
+    EXPECT_EQ(Truck().UpgradeOffer(), nullptr);
+}
+
+TEST_F(TruckTest, SavedTrucksThatFitNoLaneAreMovedOrSetAside) {
+    BuyAllSlots(Yard().VehicleSlotController());
+    auto& trucks = SavedSegment<state::TrucksSegmentPersistentState>().TruckVehicleStateCollection.States;
+    trucks.at(1).SlotIndex = 40;
+    trucks.emplace_back().SlotIndex = 5;
+
+    Boot();
+
+    ASSERT_THAT(Yard().VehicleController().Models(), SizeIs(5));
+    EXPECT_EQ(Yard().VehicleController().Models()[1]->Slot().Index(), 1);
+    EXPECT_THAT(SavedSegment<state::TrucksSegmentPersistentState>().TruckVehicleStateCollection.States, SizeIs(6));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("slot 40"), HasSubstr("slot 5")));
+}
+
+class TrainTest : public VehicleTest {
+protected:
+    TrainTest() {
+        SetColumn(StationSheet, "VehicleLevel", {"0:0", "1:0"});
+        SetColumn(StationSheet, "VehicleCargoCapacity", {"1", "3"});
+        SetColumn(StationSheet, "VehicleCargoValueBonus", {"100SC", "200SC"});
+        SetColumn(StationSheet, "VehicleReputationReward", {"6", "9"});
+        SetColumn(StationSheet, "CargoManualDragBonus", {"4SC"});
+    }
+
+    void OpenStation() {
+        Boot();
+        Station().Unlock();
+        BuyAllSlots(Station().VehicleSlotController());
+        const auto views = Get<LocationMediator>().SegmentMediators();
+        ISegmentMediator* view = *std::ranges::find(views, &Station(), &ISegmentMediator::SegmentModel);
+        const Vec2 swipe = OnScreen({13, 0, 0});
+        while (Get<ICameraController>().CameraPosition().x < view->Position().x + 20) {
+            Player().Drag(swipe + Vec2(60, 0), swipe - Vec2(60, 0), 0.2);
+            RunSeconds(1);
+        }
+    }
+
+    cargo::CargoPtr AwaitContainer() {
+        const auto& belt = Station().CargoProviderConveyorController();
+        Player().WaitUntil([&] { return !belt.GetReleasebleCargo(state::DragType::Manual).empty(); }, 60);
+        RunSeconds(8);
+        return belt.GetReleasebleCargo(state::DragType::Manual).at(0);
+    }
+
+    TrainVehicleView& TrainThat(bool takes, const cargo::CargoPtr& container) const {
+        const auto views = ViewsOf<TrainVehicleView>();
+        return **std::ranges::find_if(views, [&](const TrainVehicleView* view) {
+            return view->Model().CanReceiveCargo(container, state::DragType::Manual) == takes;
+        });
+    }
+
+    void Load(TrainVehicleView& train, const cargo::CargoPtr& container) {
+        Player().Drag(OnScreen(container), OnScreen(train.ReputationParticlesPosition()));
+        RunFrames();
+    }
+
+    /// The container came off the station's own belt, so it carries the bonus for a delivery by hand twice.
+    void ExpectOnePaidDeparture() {
+        const cargo::CargoPtr container = AwaitContainer();
+        TrainVehicleView& train = TrainThat(true, container);
+        const std::int64_t coins = Balance();
+
+        Load(train, container);
+        ASSERT_TRUE(Reaches(train.Model(), DeliveryPhase::OffSite));
+        ASSERT_TRUE(Reaches(train.Model(), DeliveryPhase::Parked));
+
+        EXPECT_EQ(Balance() - coins, 2 * 4 + 100);
+        EXPECT_EQ(Balance(train.Model().CompanyConfiguration().ReputationCode), 6);
+        EXPECT_THAT(train.Model().CargoHolder().Cargo(), IsEmpty());
+    }
+};
+
+TEST_F(TrainTest, ATrainLoadedByHandDepartsAndPaysItsCargoAndReputationOnce) {
+    OpenStation();
+    ExpectOnePaidDeparture();
+}
+
+TEST_F(TrainTest, ADepartureThatTakesNoTimeStillPays) {
+    SetColumn(StationSheet, "VehicleDeliveryDepartDuration", {"0", "0"});
+    OpenStation();
+    ExpectOnePaidDeparture();
+}
+
+TEST_F(TrainTest, AnotherCompanysTrainRefusesAContainerAndAFullOneStillTellsACraneWhereToStop) {
+    OpenStation();
+    const cargo::CargoPtr container = AwaitContainer();
+    TrainVehicleView& wrong = TrainThat(false, container);
+    Load(wrong, container);
+    EXPECT_THAT(wrong.Model().CargoHolder().Cargo(), IsEmpty());
+
+    RunSeconds(3);
+    TrainVehicleView& right = TrainThat(true, container);
+    const Vec3 goal = right.GetPosition(container);
+    Load(right, container);
+    EXPECT_EQ(right.GetCurrencyLoad(), 100);
+    EXPECT_EQ(right.GetPosition(container), goal);
+}
+
+TEST_F(TrainTest, AnUpgradeAddsWagonsAndReputationReplacesTheTracksSign) {
+    SetColumn(StationSheet, "VehicleReputationReward", {"0", "9"});
+    OpenStation();
+    TrainVehicleView& train = *ViewsOf<TrainVehicleView>().at(0);
+    EXPECT_FALSE(train.Model().UpgradableData().HasReachedReputationActivation());
+
+    Buy(train.Model().UpgradeOffer());
+    RunFrames(2);
+
+    EXPECT_TRUE(train.Model().IsReputationRewardable());
+    EXPECT_NE(train.Object().FindDescendant("Wagon 3", Inactive::Skip), nullptr);
+    EXPECT_EQ(train.Object().FindDescendant("Wagon 4", Inactive::Skip), nullptr);
+    EXPECT_EQ(Scene::Current().Find("Track 1")->FindDescendant("Company sign")->ChildCount(), 1);
+}
+
+} // namespace
+} // namespace quayvale::playfield

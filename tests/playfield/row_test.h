@@ -25,7 +25,6 @@ protected:
         SkipTutorial();
         // Nothing but the player's own deliveries may change a balance.
         SetColumn("Constants_Config", "CargoSpecialCargo", {"0:1"});
-        SetColumn("Happy_Hour_Config", "HappyHourStartTime", {});
     }
 
     template <class T = ISegment>

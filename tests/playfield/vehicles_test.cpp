@@ -103,7 +103,8 @@ TEST_F(TruckTest, ATruckEmptiedOnItsWayInTurnsBackWithoutJumping) {
 
 TEST_F(TruckTest, ACrateDestroyedInThePlayersHandEndsTheDrag) {
     std::vector<bool> holding;
-    Get<DragStateChangedSignal>().AddListener(this, [&](IDraggableObject* held) { holding.push_back(held != nullptr); });
+    Get<DragStateChangedSignal>().AddListener(this,
+                                              [&](IDraggableObject* held) { holding.push_back(held != nullptr); });
     ASSERT_TRUE(Reaches(Truck(), DeliveryPhase::Parked));
 
     Player().PointerDown(OnScreen(Crate()));

@@ -1,7 +1,5 @@
 #include "cargo/rewards/special_cargo_boosters.h"
 
-#include "economy/boosters/offer_contexts.h"
-#include "shell/gui/gui_parameters.h"
 #include "state/boosters/booster_controller.h"
 #include "state/config/rows.h"
 #include "state/localization/localized_text.h"
@@ -33,45 +31,25 @@ void SpecialCargoBoosterMenuMediator::StartOffering(const Offer& offer, Signal<>
     _context = std::make_shared<economy::BoosterMenuContext>();
     _context->BoostValue = offer.ShownValue;
     _context->BoostTimeTicks = SaturatingMultiply(offer.Seconds, TicksPerSecond);
-    _context->AdIncentive = _adIncentive->Context();
-    _context->CloseSelected.Subscribe(this, &SpecialCargoBoosterMenuMediator::Close);
-    _context->WatchAdsSelected.Subscribe(this, &SpecialCargoBoosterMenuMediator::OnAddTimeSelected);
+    Adopt(_context);
 
-    _localization->LanguageChanged().Subscribe(this, &SpecialCargoBoosterMenuMediator::UpdateContext);
+    Localization().LanguageChanged().Subscribe(this, &SpecialCargoBoosterMenuMediator::UpdateContext);
     _boostersChanged->AddListener(this, &SpecialCargoBoosterMenuMediator::CheckIfBoosterIsFinished);
     CheckIfBoosterIsFinished();
     UpdateContext();
-    _preInitializeMenu->Dispatch(shell::MakeMenu<shell::DefaultMenuMV>(_context, offer.MenuPath), _context);
+    PreInitializeMenu();
 }
 
 void SpecialCargoBoosterMenuMediator::UpdateContext() {
-    _context->Header = _localization->GetText(_offer.HeaderKey);
+    _context->Header = Localization().GetText(_offer.HeaderKey);
     _context->Description =
-        state::FormatLocalized(*_localization, _offer.DescriptionKey, {_offer.ShownValue, _offer.Seconds});
-    _context->ButtonText = _localization->GetText("Watch_Ads");
+        state::FormatLocalized(Localization(), _offer.DescriptionKey, {_offer.ShownValue, _offer.Seconds});
+    _context->ButtonText = Localization().GetText("Watch_Ads");
 }
 
 void SpecialCargoBoosterMenuMediator::OpenPopup() {
     _boostersChanged->AddListener(this, &SpecialCargoBoosterMenuMediator::CheckIfBoosterIsFinished);
-    _adIncentive->SetParentContext(_context);
-    _createMenu->Dispatch(shell::MakeMenu<shell::DefaultMenuMV>(_context, _offer.MenuPath));
-}
-
-void SpecialCargoBoosterMenuMediator::OnAddTimeSelected() {
-    _ads->ShowRV(_offer.Placement, {this, &SpecialCargoBoosterMenuMediator::OnVideoEnded});
-}
-
-void SpecialCargoBoosterMenuMediator::OnVideoEnded(shell::RVResult result) {
-    if (result == shell::RVResult::Success) {
-        _successSignal->Dispatch();
-    }
-    Close();
-}
-
-void SpecialCargoBoosterMenuMediator::Close() {
-    _adIncentive->SetParentContext(nullptr);
-    CheckIfBoosterIsFinished();
-    _closeMenu->Dispatch(_context);
+    OpenMenu();
 }
 
 void SpecialCargoBoosterMenuMediator::CheckIfBoosterIsFinished() {
@@ -86,11 +64,12 @@ void SpecialCargoBoosterMenuMediator::CheckIfBoosterIsFinished() {
     _boostersChanged->RemoveListener(this, &SpecialCargoBoosterMenuMediator::CheckIfBoosterIsFinished);
 }
 
+MarkedCargoChanceBoosterMenuMediator::MarkedCargoChanceBoosterMenuMediator()
+    : SpecialCargoBoosterMenuMediator("MenuPrefabs/MarkedCargoChanceBoosterMenuMV", shell::RVContext::SpecialCargo_SpawnRate) {}
+
 void MarkedCargoChanceBoosterMenuMediator::PostConstruct() {
-    StartOffering({.MenuPath = "MenuPrefabs/MarkedCargoChanceBoosterMenuMV",
-                   .HeaderKey = "Marked_Cargo_Booster_Header",
+    StartOffering({.HeaderKey = "Marked_Cargo_Booster_Header",
                    .DescriptionKey = "Marked_Cargo_Booster_Description",
-                   .Placement = shell::RVContext::SpecialCargo_SpawnRate,
                    .BannerStep = BoosterSequenceStep::MarkedCargoChanceBooster,
                    .Booster = state::BoosterType::MarkedCargoChance,
                    .Multiplier = ChanceMultiplier(Configuration()),
@@ -99,12 +78,13 @@ void MarkedCargoChanceBoosterMenuMediator::PostConstruct() {
                   *_open, *_success);
 }
 
+MarkedCargoValueMultiplierMediator::MarkedCargoValueMultiplierMediator()
+    : SpecialCargoBoosterMenuMediator("MenuPrefabs/MarkedCargoValueMultiplierMenuMV", shell::RVContext::SpecialCargo_RewardMul) {}
+
 void MarkedCargoValueMultiplierMediator::PostConstruct() {
     const double multiplier = RowOrLast(Configuration().MarkedCargoValueMultiplierValue, 0);
-    StartOffering({.MenuPath = "MenuPrefabs/MarkedCargoValueMultiplierMenuMV",
-                   .HeaderKey = "Marked_Cargo_Multiplier_Header",
+    StartOffering({.HeaderKey = "Marked_Cargo_Multiplier_Header",
                    .DescriptionKey = "Marked_Cargo_Multiplier_Description",
-                   .Placement = shell::RVContext::SpecialCargo_RewardMul,
                    .BannerStep = BoosterSequenceStep::MarkedCargoValueMultiplier,
                    .Booster = state::BoosterType::HardCurrency,
                    .Multiplier = multiplier,
@@ -114,11 +94,8 @@ void MarkedCargoValueMultiplierMediator::PostConstruct() {
 }
 
 void ActivateSpecialCargoChanceBoosterCommand::Execute() {
-    const double multiplier = ChanceMultiplier(*_configuration);
     const std::int64_t seconds = RowOrLast(_configuration->MarkedCargoChanceBoosterSeconds, 0);
-    _addBooster->Dispatch(multiplier, SaturatingMultiply(seconds, TicksPerSecond),
-                          state::BoosterType::MarkedCargoChance);
-    _activateBooster->Dispatch(multiplier, state::BoosterType::MarkedCargoChance);
+    _grant.Give(ChanceMultiplier(*_configuration), SaturatingMultiply(seconds, TicksPerSecond), state::BoosterType::MarkedCargoChance);
     _bannerBoosterActivated->Dispatch(BoosterSequenceStep::MarkedCargoChanceBooster);
 }
 

@@ -1,35 +1,28 @@
 #pragma once
 
 #include "cargo/rewards/special_cargo_booster_signals.h"
+#include "economy/boosters/booster_grant.h"
 #include "economy/boosters/booster_sequence.h"
+#include "economy/boosters/watch_ads_offer.h"
 #include "framework/mvc/command.h"
-#include "shell/gui/gui_signals.h"
-#include "shell/services/ads/ads_provider.h"
-#include "state/boosters/booster_signals.h"
 
 // The two boosters for special cargo that banners offer for a video. The booster sequence's composition binds these.
 
 namespace quayvale::state {
 class IBoosterController;
-class ILocalizationController;
 } // namespace quayvale::state
-
-namespace quayvale::economy {
-class IAdIncentiveController;
-struct BoosterMenuContext;
-} // namespace quayvale::economy
 
 namespace quayvale::cargo {
 
 /// The menu that offers one special-cargo booster. Its banner's turn ends when the menu is closed without a booster, or
 /// when the booster that it granted has run out.
-class SpecialCargoBoosterMenuMediator : public Injectable {
+class SpecialCargoBoosterMenuMediator : public economy::WatchAdsOfferMediator {
 protected:
+    using WatchAdsOfferMediator::WatchAdsOfferMediator;
+
     struct Offer {
-        const char* MenuPath = nullptr;
         const char* HeaderKey = nullptr;
         const char* DescriptionKey = nullptr;
-        shell::RVContext Placement{};
         economy::BoosterSequenceStep BannerStep{};
         state::BoosterType Booster{};
         double Multiplier = 0;
@@ -41,21 +34,14 @@ protected:
     const economy::IBoosterSequenceConfiguration& Configuration() const { return *_configuration; }
 
 private:
+    void OnWatched() override { _successSignal->Dispatch(); }
+    void OnClosed() override { CheckIfBoosterIsFinished(); }
     void UpdateContext();
     void OpenPopup();
-    void OnAddTimeSelected();
-    void OnVideoEnded(shell::RVResult result);
-    void Close();
     void CheckIfBoosterIsFinished();
 
     Inject<const economy::IBoosterSequenceConfiguration> _configuration{this};
-    Inject<state::ILocalizationController> _localization{this};
     Inject<state::IBoosterController> _boosters{this};
-    Inject<shell::IAdsProvider> _ads{this};
-    Inject<economy::IAdIncentiveController> _adIncentive{this};
-    Inject<shell::CreateMenuSignal> _createMenu{this};
-    Inject<shell::CloseMenuSignal> _closeMenu{this};
-    Inject<shell::PreInitializeMenuSignal> _preInitializeMenu{this};
     Inject<economy::BoosterBannerFinishedSignal> _bannerFinished{this};
     Inject<state::BoostersStateChangedSignal> _boostersChanged{this};
 
@@ -67,6 +53,7 @@ private:
 /// Offers more special cargo. The sheet gives the increase, so 0.5 is shown as 50 and multiplies the chance by 1.5.
 class MarkedCargoChanceBoosterMenuMediator final : public SpecialCargoBoosterMenuMediator {
 public:
+    MarkedCargoChanceBoosterMenuMediator();
     void PostConstruct() override;
 
 private:
@@ -77,6 +64,7 @@ private:
 /// Offers more gems for special cargo.
 class MarkedCargoValueMultiplierMediator final : public SpecialCargoBoosterMenuMediator {
 public:
+    MarkedCargoValueMultiplierMediator();
     void PostConstruct() override;
 
 private:
@@ -91,8 +79,7 @@ public:
 
 private:
     Inject<const economy::IBoosterSequenceConfiguration> _configuration{this};
-    Inject<state::AddBoosterSignal> _addBooster{this};
-    Inject<state::ActivateBoosterSignal> _activateBooster{this};
+    economy::BoosterGrant _grant{this};
     Inject<economy::BannerBoosterActivatedSignal> _bannerBoosterActivated{this};
 };
 

@@ -65,7 +65,8 @@ void SpecialCargoBoosterMenuMediator::CheckIfBoosterIsFinished() {
 }
 
 MarkedCargoChanceBoosterMenuMediator::MarkedCargoChanceBoosterMenuMediator()
-    : SpecialCargoBoosterMenuMediator("MenuPrefabs/MarkedCargoChanceBoosterMenuMV", shell::RVContext::SpecialCargo_SpawnRate) {}
+    : SpecialCargoBoosterMenuMediator("MenuPrefabs/MarkedCargoChanceBoosterMenuMV",
+                                      shell::RVContext::SpecialCargo_SpawnRate) {}
 
 void MarkedCargoChanceBoosterMenuMediator::PostConstruct() {
     StartOffering({.HeaderKey = "Marked_Cargo_Booster_Header",
@@ -79,7 +80,8 @@ void MarkedCargoChanceBoosterMenuMediator::PostConstruct() {
 }
 
 MarkedCargoValueMultiplierMediator::MarkedCargoValueMultiplierMediator()
-    : SpecialCargoBoosterMenuMediator("MenuPrefabs/MarkedCargoValueMultiplierMenuMV", shell::RVContext::SpecialCargo_RewardMul) {}
+    : SpecialCargoBoosterMenuMediator("MenuPrefabs/MarkedCargoValueMultiplierMenuMV",
+                                      shell::RVContext::SpecialCargo_RewardMul) {}
 
 void MarkedCargoValueMultiplierMediator::PostConstruct() {
     const double multiplier = RowOrLast(Configuration().MarkedCargoValueMultiplierValue, 0);
@@ -95,7 +97,8 @@ void MarkedCargoValueMultiplierMediator::PostConstruct() {
 
 void ActivateSpecialCargoChanceBoosterCommand::Execute() {
     const std::int64_t seconds = RowOrLast(_configuration->MarkedCargoChanceBoosterSeconds, 0);
-    _grant.Give(ChanceMultiplier(*_configuration), SaturatingMultiply(seconds, TicksPerSecond), state::BoosterType::MarkedCargoChance);
+    _grant.Give(ChanceMultiplier(*_configuration), SaturatingMultiply(seconds, TicksPerSecond),
+                state::BoosterType::MarkedCargoChance);
     _bannerBoosterActivated->Dispatch(BoosterSequenceStep::MarkedCargoChanceBooster);
 }
 

@@ -98,7 +98,8 @@ private:
 
 void OfferComposition::Compose() {
     Bind<IOfferProviderComposite>().To<OfferProviderComposite>().CrossContext();
-    Bind<IOfferFactory>().To<OfferFactory>().CrossContext();
+    // One for all, because decorators refer to it for longer than whoever asked for it may live.
+    Bind<IOfferFactory>().To<OfferFactory>().ToSingleton().CrossContext();
     Bind<IOfferProviderComposite>()
         .To<OfferProviderComposite>()
         .ToName(MainOfferProviderComposite)

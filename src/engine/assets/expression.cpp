@@ -24,7 +24,8 @@ Value FromBool(bool condition) {
 }
 
 Value FromText(const std::string& text) {
-    const std::optional<double> number = ParseReal(text);
+    // "+5" is a label, whose sign must survive.
+    const std::optional<double> number = text.starts_with('+') ? std::nullopt : ParseReal(text);
     return number ? Value(*number) : Value(text);
 }
 

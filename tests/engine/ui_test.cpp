@@ -1,0 +1,172 @@
+#include "engine/assets/resources.h"
+#include "engine/assets/sprite.h"
+#include "engine/assets/template.h"
+#include "engine/render/draw_list.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/svg_rasteriser.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_queries.h"
+#include "support/engine_test.h"
+
+namespace quayvale::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class UiTest : public EngineTest {
+protected:
+    void Show(std::string_view content) { canvas = &Build(fmt::format("<Canvas>{}</Canvas>", content)); }
+
+    template <class T = RectTransform>
+    T& Named(std::string_view name) const {
+        return canvas->FindDescendant(name)->RequireComponent<T>();
+    }
+
+    /// Left, bottom, width and height in pixels.
+    std::string Place(std::string_view name) const {
+        const Rect area = Named(name).ScreenRect();
+        return fmt::format("{:g} {:g} {:g} {:g}", area.min.x, area.min.y, area.Size().x, area.Size().y);
+    }
+
+    static std::vector<DrawList::Quad> Painted() {
+        DrawList list;
+        DrawList::Painting().Raise(list);
+        return {list.Quads().begin(), list.Quads().end()};
+    }
+
+    SceneObject* canvas = nullptr;
+};
+
+TEST_F(UiTest, ElementsLieWhereTheirAnchorsAndParentsPutThem) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"<Node name='x'/>", "0 0 540 960"},
+        {"<Node name='x' width='100'/>", "220 0 100 960"},
+        {"<Node name='x' anchor='top-right' size='40' margin='10' at='-5 0'/>", "485 910 40 40"},
+        {"<Node name='x' anchor='fill-bottom' height='50' margin='20 5'/>", "20 5 500 50"},
+        {"<Row name='x' anchor='bottom-left' padding='4' gap='2'><Node size='10'/><Node size='20'/></Row>", "0 0 40 28"},
+        {"<Row><Node width='40'/><Node grow='1'/><Node name='x' grow='3' height='10'/></Row>", "165 475 375 10"},
+        {"<Column gap='5'><Node height='10'/><Node height='99' active='false'/><Node anchor='top' size='99'/>"
+         "<Node name='x' height='10'/></Column>",
+         "0 935 540 10"},
+        {"<Column height='100'><Node height='30'/><ScrollView name='x'><Node height='500'/></ScrollView></Column>",
+         "0 430 540 70"},
+        {"<Grid columns='2' cell='100 50' gap='10' align='Start'><Node/><Node/><Node name='x'/></Grid>", "0 850 100 50"},
+        {"<Node name='x' anchor='bottom-left' size='10'><LayoutElement width='20'/>"
+         "<LayoutElement width='30' priority='2'/></Node>",
+         "0 0 30 10"},
+    };
+    for (const auto& [content, place] : cases) {
+        Show(content);
+        EXPECT_EQ(Place("x"), place) << content;
+    }
+}
+
+TEST_F(UiTest, TheLayoutFollowsItsContentAndTheWindow) {
+    Show("<Column anchor='bottom-left' width='100'><Node name='a' height='10'/><Node name='b' height='20'/></Column>");
+    EXPECT_EQ(Place("a"), "0 20 100 10");
+    Named("b").Object().SetActive(false);
+    EXPECT_EQ(Place("a"), "0 0 100 10");
+    host.screenSize = {2000, 1920};
+    EXPECT_EQ(Place("a"), "0 0 200 20");
+}
+
+TEST_F(UiTest, AnElementThatCodeHasJustMadeStaysOnThePixelItIsGiven) {
+    host.screenSize = {1080, 1920};
+    Show("");
+    RunFrames();
+    SceneObject& marker = Build("<Node anchor='top-left' size='30'/>", canvas);
+    marker.SetPosition({100, 200, 0});
+    RunFrames();
+    EXPECT_EQ(marker.Position(), Vec3(100, 200, 0));
+}
+
+TEST_F(UiTest, OnlyControlsAreHitAndOnlyWhereTheyShow) {
+    Show("<Button name='back' size='400'/><Image color='#FFF'/>"
+         "<Node size='100' clip='true'><Button name='front' size='200'/></Node>"
+         "<Node><CanvasGroup blocksRaycasts='false'/><HitArea/></Node>");
+    EXPECT_EQ(ElementAt({270, 480}), &Named("front"));
+    EXPECT_EQ(ElementAt({350, 480}), &Named("back"));
+    EXPECT_EQ(ElementAt({10, 10}), nullptr);
+}
+
+TEST_F(UiTest, ATextShrinksToFitAndSaysSoWhenItCannot) {
+    Show("<Text name='x' size='150 30' font='24' text='Deliver twenty crates'/>");
+    EXPECT_THAT(OverflowingTexts(), IsEmpty());
+    Named<Text>("x").SetText("Deliver twenty crates to the waiting train");
+    EXPECT_THAT(OverflowingTexts(), ElementsAre(HasSubstr("waiting train")));
+}
+
+TEST_F(UiTest, AWrappedTextIsAsHighAsItsLines) {
+    Show("<Column width='60'><Text name='x' wrap='true' font='20' text='one two three'/></Column>");
+    EXPECT_EQ(Named("x").Size().y, 75);
+    Named<Text>("x").SetText("a\r\nb");
+    EXPECT_EQ(Named("x").Size().y, 50);
+}
+
+TEST_F(UiTest, TagsAreHiddenButWhatOnlyLooksLikeOneIsNot) {
+    Show("<Text name='x'/>");
+    auto& text = Named<Text>("x");
+    const std::pair<std::string, std::string> cases[] = {
+        {"<color=#E2BA36>a</color><#00ff00>b</color><color=white>c", "abc"},
+        {"<sprite name=SC>5<br><b>x</b></b>", "5\nx"},
+        {"1 < 2 <b>> <odd> <color=nonsense> <", "1 < 2 > <odd> <color=nonsense> <"},
+        {"cut \xD0", "cut \uFFFD"},
+    };
+    for (const auto& [written, read] : cases) {
+        text.SetText(written);
+        EXPECT_EQ(text.PlainText(), read);
+    }
+}
+
+TEST_F(UiTest, ALinkIsFoundOnlyUnderItsOwnWords) {
+    Show("<Text name='x' anchor='bottom-left' align='Left' font='20'/>");
+    auto& text = Named<Text>("x");
+    text.SetText("plain words<br><link=\"https://example.test/?a=b\">terms</link>");
+    EXPECT_EQ(text.LinkAt({15, 12}), "https://example.test/?a=b");
+    EXPECT_EQ(text.LinkAt({15, 37}), std::nullopt);
+    EXPECT_EQ(text.LinkAt({90, 12}), std::nullopt);
+}
+
+TEST_F(UiTest, TheGalleryShowsEveryScriptWithinItsRoom) {
+    Resources::RequireTemplate("GUI/Kit/Gallery").Instantiate();
+    RunSeconds(1);
+    EXPECT_THAT(VisibleTexts(), testing::Contains(HasSubstr("안녕하세요")));
+    EXPECT_THAT(TextsWithMissingGlyphs(), IsEmpty());
+    EXPECT_THAT(OverflowingTexts(), IsEmpty());
+
+    Show("<Text text='\U0010FFFD'/>");
+    EXPECT_EQ(TextsWithMissingGlyphs().size(), 1);
+}
+
+TEST_F(UiTest, CanvasesArePaintedInTheirOrderAndABarAsFarAsItIsFilled) {
+    Build("<Canvas order='5'><Image name='bar' anchor='bottom-left' size='200 10' fill='0.25' color='#F00'/></Canvas>");
+    Show("<Image color='#00F'/><Image color='#0F0' opacity='0'/>");
+    const std::vector<DrawList::Quad> quads = Painted();
+    ASSERT_EQ(quads.size(), 2);
+    EXPECT_EQ(quads[1].corners[0].color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(quads[1].corners[2].position, Vec2(50, 10));
+
+    auto& bar = Scene::Current().Find("bar")->RequireComponent<Image>();
+    bar.SetFillAmount(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(bar.FillAmount(), 0);
+}
+
+TEST_F(UiTest, EveryShippedPictureCanBeDrawnAndABrokenOneIsReportedOnce) {
+    const std::vector<const Sprite*> sprites = Resources::LoadSprites("GUI");
+    ASSERT_FALSE(sprites.empty());
+    for (const Sprite* sprite : sprites) {
+        EXPECT_GT(std::ranges::max(RasteriseSprite(*sprite, 24, 24)->pixels), 0) << sprite->File();
+    }
+
+    WriteAsset("Test/Broken.svg", "<svg");
+    Show("<Image sprite='Test/Broken'/>");
+    Painted();
+    Painted();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Broken.svg")));
+}
+
+} // namespace
+} // namespace quayvale::test

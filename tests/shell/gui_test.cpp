@@ -25,6 +25,14 @@ struct Labelled : Base {
     int taps = 0;
 };
 
+struct IMarked {
+    virtual ~IMarked() = default;
+};
+
+struct Marker final : Trackable, IMarked {
+    using Interfaces = ViewInterfaces<IMarked>;
+};
+
 class GuiTest : public test::GameTest {
 protected:
     void SetUp() override {
@@ -168,12 +176,6 @@ TEST_F(GuiTest, APromptOpensItsLinksAndEndsOnAnAnswer) {
 }
 
 TEST_F(GuiTest, TheRegistryFindsAViewUnderItsInterfacesForAsLongAsItLives) {
-    struct IMarked {
-        virtual ~IMarked() = default;
-    };
-    struct Marker final : Trackable, IMarked {
-        using Interfaces = ViewInterfaces<IMarked>;
-    };
     IViewRegistry& registry = Get<IViewRegistry>();
     EXPECT_FALSE(registry.GetViewsList<IMarked>());
 

@@ -46,14 +46,16 @@ TEST_F(UiTest, ElementsLieWhereTheirAnchorsAndParentsPutThem) {
         {"<Node name='x' width='100'/>", "220 0 100 960"},
         {"<Node name='x' anchor='top-right' size='40' margin='10' at='-5 0'/>", "485 910 40 40"},
         {"<Node name='x' anchor='fill-bottom' height='50' margin='20 5'/>", "20 5 500 50"},
-        {"<Row name='x' anchor='bottom-left' padding='4' gap='2'><Node size='10'/><Node size='20'/></Row>", "0 0 40 28"},
+        {"<Row name='x' anchor='bottom-left' padding='4' gap='2'><Node size='10'/><Node size='20'/></Row>",
+         "0 0 40 28"},
         {"<Row><Node width='40'/><Node grow='1'/><Node name='x' grow='3' height='10'/></Row>", "165 475 375 10"},
         {"<Column gap='5'><Node height='10'/><Node height='99' active='false'/><Node anchor='top' size='99'/>"
          "<Node name='x' height='10'/></Column>",
          "0 935 540 10"},
         {"<Column height='100'><Node height='30'/><ScrollView name='x'><Node height='500'/></ScrollView></Column>",
          "0 430 540 70"},
-        {"<Grid columns='2' cell='100 50' gap='10' align='Start'><Node/><Node/><Node name='x'/></Grid>", "0 850 100 50"},
+        {"<Grid columns='2' cell='100 50' gap='10' align='Start'><Node/><Node/><Node name='x'/></Grid>",
+         "0 850 100 50"},
         {"<Node name='x' anchor='bottom-left' size='10'><LayoutElement width='20'/>"
          "<LayoutElement width='30' priority='2'/></Node>",
          "0 0 30 10"},

@@ -42,7 +42,8 @@ class CanvasTest : public EngineTest {
 protected:
     CanvasFacade<ProbeMV>& Open(std::string_view content, std::string_view fields = {}) {
         const std::string path = fmt::format("Probe{}", screens.size());
-        WriteAsset("GUI/Canvas Prefabs/" + path + ".xml", fmt::format("<Canvas><ProbeMV {}/>{}</Canvas>", fields, content));
+        WriteAsset("GUI/Canvas Prefabs/" + path + ".xml",
+                   fmt::format("<Canvas><ProbeMV {}/>{}</Canvas>", fields, content));
         return *screens.emplace_back(CanvasFactory::BuildOverlay<ProbeMV>(nullptr, path));
     }
 
@@ -115,7 +116,8 @@ TEST_F(CanvasTest, QuickClicksAreCountedAndBubbleUp) {
 }
 
 TEST_F(CanvasTest, EscapeReachesAWatcherEvenWhileThePointerIsOverAnElement) {
-    ProbeMV& probe = Open("<HitArea/><InputKeyEventWatcher keyDownCode='Escape' onKeyDown=\"Note('key')\"/>").CanvasMV();
+    ProbeMV& probe =
+        Open("<HitArea/><InputKeyEventWatcher keyDownCode='Escape' onKeyDown=\"Note('key')\"/>").CanvasMV();
     Move(Middle);
     Send(KeyEvent{KeyCode::Escape}, {{InterpretedAction::Type::Escape}});
     EXPECT_THAT(probe.notes, ElementsAre("key"));

@@ -192,11 +192,12 @@ TEST_F(GuiTest, EveryIconIsFoundOrAnsweredWithTheFirstOfItsKind) {
     EXPECT_EQ(icons->LoadCurrencySprite("sc")->Name(), "Icon_SC");
     EXPECT_EQ(icons->LoadCurrencySprite("HC", true)->Name(), "Icon_HC_Boosted");
     EXPECT_EQ(icons->LoadEntitySprite("Ship")->Name(), "Ship");
-    EXPECT_EQ(icons->LoadItemSprite("Speed")->LocalizationKey, "Resource_Speed");
+    EXPECT_EQ(icons->LoadItemSprite("Speed")->Sprite->Name(), "Speed");
     EXPECT_EQ(icons->LoadLockedItemSprite("Trains_Segment")->Name(), "Icon_Train");
 
     EXPECT_EQ(icons->LoadEntitySprite("ship"), icons->LoadEntitySprite("Truck"));
-    EXPECT_THAT(TakeErrors(), ElementsAre("IconProvider: Can't find sprite with ship entity id, load first as default"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("IconProvider: Can't find sprite with ship entity id, load first as default"));
     EXPECT_EQ(icons->LoadCurrencySprite("XX"), Resources::LoadSprites("GUI/Icons").front());
     TakeErrors();
 }

@@ -1,13 +1,20 @@
 #include "engine/core/files.h"
+#include "engine/core/temporary_folder.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_queries.h"
+#include "framework/input/input_composition.h"
 #include "shell/app/context_controller.h"
+#include "shell/loop/loop_compositions.h"
 #include "state/config/constants_configuration.h"
+#include "state/config/parsed_configuration_collection.h"
+#include "state/currency/currency_configuration.h"
 #include "state/localization/localization.h"
 #include "state/offers/currency_load_entity_view.h"
 #include "state/offers/price_formatter.h"
 #include "state/requirements/requirement.h"
 #include "state/startup/consent_signals.h"
+#include "state/startup/initialization_context.h"
+#include "state/state_compositions.h"
 #include "state_test.h"
 #include "support/game_test.h"
 #include "support/loopback_server.h"
@@ -29,16 +36,15 @@ protected:
         ReplaceFile(dataFolder.Path() / "settings.ini",
                     fmt::format("remote_configuration.url = {}\nweb.timeout_ms = 200", server.Address()));
         Launch();
-        ASSERT_TRUE(test::RunFramesUntil([&] {
-            return MVCSSContext::First() != nullptr && Root().GetComponent<GameState>() != nullptr;
-        }));
+        ASSERT_TRUE(test::RunFramesUntil(
+            [&] { return MVCSSContext::First() != nullptr && Root().GetComponent<GameState>() != nullptr; }));
         Player().Boot();
     }
 };
 
 TEST_F(StartUpTest, EveryKindOfBuildStartsFromNothingWithoutWaitingForAService) {
     for (const RunMode mode : {RunMode::Release, RunMode::Development, RunMode::Editor}) {
-        const test::TemporaryFolder empty;
+        const TemporaryFolder empty;
         options.mode = mode;
         options.dataFolder = empty.Path();
         Boot();
@@ -157,6 +163,32 @@ TEST_F(StartUpTest, LoadedVehiclesAreLabelledWithTheirWorthIfTheSheetSaysSo) {
     const std::int64_t worth = Scene::Current().FindAll<ICurrencyLoadEntityView>().at(0)->GetCurrencyLoad();
     EXPECT_EQ(Scene::Current().Find("CurrencyLoadIndicator")->GetComponentInChildren<Text>()->GetText(),
               Get<IPriceFormatter>().Format(worth));
+}
+
+TEST_F(StateTest, AGameAndSheetsThatAreHandedOverAreBoundForEveryContextAndNeverSaved) {
+    context->Binder()
+        .Bind<shell::IAnalyticsEventReceiver, shell::IAnalyticsErrorConsumer>()
+        .ToValue(&analytics)
+        .CrossContext();
+    Compose<InputComposition, shell::TimerComposition, LocalizationComposition, ConfigurationComposition,
+            EconomyComposition, CurrencyComposition, BoostersComposition>();
+    const auto sheets = std::make_shared<ParsedConfigurationCollection>();
+    const auto laterConstants = std::make_shared<ConstantsConfiguration>();
+    sheets->Add(std::make_shared<ConstantsConfiguration>());
+    sheets->Add(std::make_shared<ICurrencyConfigurationCollection>());
+    sheets->Add(laterConstants);
+
+    int completions = 0;
+    ContextFactory::Create<InitializationContext>().InitializeApplication(
+        {this, [&] { ++completions; }},
+        {InjectedStateInstructions{.SerializedGameState = "<GameState><GDPRState>Declined</GDPRState></GameState>"},
+         InjectedConfigurationInstructions{sheets}});
+    RunSeconds(3);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(Get<IGameState>().GDPRState, GDPRState::Declined);
+    EXPECT_EQ(&Get<IIdleGainsConfiguration>(), laterConstants.get());
+    application->Shutdown();
+    EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() / "Profile"));
 }
 
 } // namespace

@@ -1,0 +1,141 @@
+namespace quayvale::location_ui {
+
+namespace {
+
+using economy::BoosterSequenceStep;
+using state::BoosterType;
+using state::CurrencySourceContext;
+
+class Hud : public test::ScreenTest {
+protected:
+    void StartBooster(BoosterType type, double multiplier, double seconds) {
+        Get<state::AddBoosterSignal>().Dispatch(multiplier, SecondsToTicks(seconds), type);
+        Get<state::ActivateBoosterSignal>().Dispatch(multiplier, type);
+        Player().RunFrames(2);
+    }
+
+    FloatingMessageOverlayMV& Messages() {
+        return *Location().GetContextView().GetComponentInChildren<FloatingMessageOverlayMV>();
+    }
+
+    void Pay(std::int64_t amount, float x, CurrencySourceContext source = CurrencySourceContext::CargoTransferManual) {
+        Messages().ScheduleCurrencyFloatinMessage({"SC", amount}, {x, 0, 14}, source);
+    }
+
+    void Offer(BoosterSequenceStep step) {
+        Get<economy::ShowBannerButtonSignal>().Dispatch(step);
+        Player().Wait(0.6);
+    }
+};
+
+TEST_F(Hud, ShowsTheBalancesAndTheFirstBoosterOfAKindWhileItRuns) {
+    Boot();
+    Give(4321);
+    Give(87, "HC");
+    StartBooster(BoosterType::SoftCurrency, 2, 3);
+    StartBooster(BoosterType::SoftCurrency, 3.25, 3);
+    EXPECT_TRUE(Sees("4321") && Sees("87") && Sees("x2.0"));
+
+    Player().Wait(4);
+    EXPECT_TRUE(Sees("x3.3"));
+    Player().Wait(3);
+    EXPECT_FALSE(Sees("x3.3"));
+}
+
+TEST_F(Hud, ReputationFillsTheGaugesEverywhereButIsAnnouncedOnlyWhereThePlayerIs) {
+    Boot();
+    Give(5);
+    Give(1, "CA");
+    EXPECT_EQ(ContextOf<HudContext>(0).ReputationGains.Count(), 1);
+    EXPECT_EQ(ContextOf<HudContext>(1).ReputationGains.Count(), 0);
+    EXPECT_GT(ContextOf<HudContext>(1).Companies[0]->ReputationProgressNextReward(), 0);
+
+    Player().Wait(3);
+    EXPECT_TRUE(ContextOf<HudContext>(0).ReputationGains.IsEmpty());
+}
+
+TEST_F(Hud, EscapeClosesAMenuFirstAndOnlyThenAsksToQuit) {
+    Boot();
+    int quitRequests = 0;
+    Get<shell::RequestApplicationQuitSignal>().AddListener(this, [&] { ++quitRequests; });
+    Press("Settings");
+
+    Player().Key(KeyCode::Escape);
+    EXPECT_FALSE(Shows("Music"));
+    EXPECT_EQ(quitRequests, 0);
+    Player().Key(KeyCode::Escape);
+    EXPECT_EQ(quitRequests, 1);
+}
+
+TEST_F(Hud, PayoutsAtOneSpotComeASecondApartAndOneOfNothingOnlyTakesItsTurn) {
+    Boot();
+    Pay(701, 13.1f);
+    Pay(0, 13.2f);
+    Pay(702, 13.4f);
+    Pay(703, 13.6f);
+    Pay(704, 9, CurrencySourceContext::DevAdded);
+
+    Player().Wait(0.1);
+    EXPECT_TRUE(Sees("+701") && Sees("+703"));
+    EXPECT_FALSE(Sees("+704"));
+    Player().Wait(1.8);
+    EXPECT_FALSE(Sees("+701") || Sees("+0") || Sees("+702"));
+    Player().Wait(0.3);
+    EXPECT_TRUE(Sees("+702"));
+    Player().Wait(2);
+    EXPECT_TRUE(Messages().Object().GetComponentsInChildren<FloatingMessageViewComposite>().empty());
+}
+
+TEST_F(Hud, AnIgnoredBannerSlidesOutUnlessAnOfferWasOpened) {
+    SetColumn("Booster_Sequence_Config", "IgnoringMaxTime", {"4"});
+    Boot();
+    const auto& banners = ContextOf<BannersContext>();
+
+    Offer(BoosterSequenceStep::MarkedCargoChanceBooster);
+    Player().Wait(3.6);
+    EXPECT_TRUE(banners.PlaySlideOutAnimationMarkedCargoChanceBooster && banners.MarkedCargoChanceBoosterBannerActive);
+    Player().Wait(1);
+    EXPECT_FALSE(banners.MarkedCargoChanceBoosterBannerActive);
+
+    Offer(BoosterSequenceStep::MarkedCargoChanceBooster);
+    Offer(BoosterSequenceStep::Investor);
+    Press("Investor");
+    Press("Close");
+    Player().Wait(6);
+    EXPECT_TRUE(Shows("ChanceBooster"));
+    EXPECT_FALSE(Shows("Investor"));
+}
+
+TEST_F(Hud, ABannerWhoseBoosterRunsCountsDownAndCannotBeTapped) {
+    Boot();
+    Offer(BoosterSequenceStep::MarkedCargoValueMultiplier);
+    StartBooster(BoosterType::HardCurrency, 2, 76.2);
+    Get<economy::BannerBoosterActivatedSignal>().Dispatch(BoosterSequenceStep::MarkedCargoValueMultiplier);
+
+    Press("ValueMultiplier");
+
+    EXPECT_FALSE(Get<shell::IMenuGuiController>().HasActiveMenu());
+    EXPECT_TRUE(Sees("1:15"));
+}
+
+TEST_F(Hud, AVideoKeepsTapsFromTheGameAndPaysOnlyIfItIsWatchedToItsEnd) {
+    Boot();
+    std::vector<shell::RVResult> results;
+    const shell::RVCallback note(this, [&](shell::RVResult result) { results.push_back(result); });
+    const Vec2 mapButton = Player().Require("WorldMap");
+
+    Get<shell::IAdsProvider>().ShowRV(shell::RVContext::None, note);
+    Player().Wait(0.5);
+    Player().Tap(mapButton);
+    Press("CloseVideo");
+    EXPECT_TRUE(Get<playfield::ILocationContextFacade>().IsActive());
+    EXPECT_FALSE(Get<shell::IMenuGuiController>().HasActiveMenu());
+
+    Get<shell::IAdsProvider>().ShowRV(shell::RVContext::None, note);
+    Player().WaitUntil([&] { return results.size() == 2; }, 60);
+    EXPECT_THAT(results, testing::ElementsAre(shell::RVResult::Failed, shell::RVResult::Success));
+}
+
+} // namespace
+
+} // namespace quayvale::location_ui

@@ -1,0 +1,126 @@
+namespace quayvale::location_ui {
+
+namespace {
+
+class Menus : public test::ScreenTest {
+protected:
+    void OpenDevelopmentMenu() {
+        options.mode = RunMode::Development;
+        Boot();
+        Press("Settings");
+        Press("Development");
+    }
+
+    void GiveTyped(std::string text) {
+        dynamic_cast<TextField&>(*FindVisibleElement("Amount")).SetText(std::move(text));
+        Press("GetCurrency");
+    }
+};
+
+TEST_F(Menus, SettingsTakeEffectAtOnceHoldInEveryLocationAndSurviveARestart) {
+    Boot();
+    const bool hadMusic = Saved().UserSettingsState.MusicEnabled;
+    const auto camera = Get<playfield::ICameraController>().ActiveMovementType();
+    Press("Settings");
+    Press("Music");
+    Press("CameraMovementNext");
+    Press("LanguagePrevious");
+    EXPECT_TRUE(Sees("Swedish"));
+    Press("LanguageNext");
+    Press("LanguageNext");
+    EXPECT_TRUE(Sees("German"));
+    EXPECT_NE(Get<playfield::ICameraController>().ActiveMovementType(), camera);
+
+    Boot();
+    EXPECT_NE(Saved().UserSettingsState.MusicEnabled, hadMusic);
+    EXPECT_NE(Get<playfield::ICameraController>().ActiveMovementType(), camera);
+    EXPECT_EQ(Get<state::ILocalizationController>().Language(), state::Language::German);
+}
+
+TEST_F(Menus, AReleaseBuildHasNoWayToTheDevelopmentMenu) {
+    Boot();
+    Press("Settings");
+    ASSERT_TRUE(Shows("Terms"));
+    EXPECT_FALSE(Shows("Development"));
+}
+
+TEST_F(Menus, TheDevelopmentMenuGivesOnlyWholeAmountsThatAreNotNegative) {
+    OpenDevelopmentMenu();
+    Press("GetCurrency");
+    EXPECT_EQ(Balance(), 100'000);
+
+    Press("CurrencyNext");
+    GiveTyped("250");
+    for (const char* text : {"", "12a", "-5", "2147483648"}) {
+        GiveTyped(text);
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("unexpected symbols"))) << text;
+    }
+    EXPECT_EQ(Balance("HC"), 250);
+}
+
+TEST_F(Menus, TheDevelopmentMenuNeverOffersTheDefaultDroneAndLeavesNoCounterBehind) {
+    OpenDevelopmentMenu();
+    const std::vector<std::string>& drones = Get<cargo::IDroneInventoryConfiguration>().DroneId;
+    Press("DronePrevious");
+    EXPECT_TRUE(Sees(drones.back()));
+    Press("GetEveryDrone");
+    EXPECT_EQ(Get<cargo::IDroneInventoryController>().DroneIdsInStock().size(), drones.size() - 1);
+
+    Press("ToggleFps");
+    EXPECT_TRUE(Sees("fps)"));
+    Press("ToggleFps");
+    EXPECT_EQ(Scene::Current().Find("Fps Counter"), nullptr);
+}
+
+TEST_F(Menus, TheOverviewFollowsPurchasesWithoutListingAnythingTwice) {
+    OpenDevelopmentMenu();
+    Press("OpenProgressOverview");
+    const auto& overview = ContextOf<LocationOverviewContext>();
+    const auto& entries = overview.Groups[0]->Segments[0]->Entries;
+    const double progress = overview.TotalProgress;
+    EXPECT_EQ(overview.Groups[0]->NextTypeID(), ToID(state::SegmentType::LogisticsCentre));
+    EXPECT_EQ(entries[0]->CurrentAmount(), 1);
+    Press("Close");
+
+    Get<playfield::ISegmentQuery>().VehicleSlotControllers().at(0)->Slots().at(1)->SuccessfulUnlock();
+    Player().Wait(0.1);
+    Get<OpenLocationOverviewMenuSignal>().Dispatch();
+
+    EXPECT_EQ(entries.Count(), 5);
+    EXPECT_EQ(entries[0]->CurrentAmount(), 2);
+    EXPECT_GT(overview.TotalProgress(), progress);
+}
+
+TEST_F(Menus, EveryStartLeavesTwoInvitationsForTheNextTwoDays) {
+    Boot();
+    Boot(3600);
+
+    const std::vector<Notification> pending = Services::Current().notifications->Pending();
+    ASSERT_EQ(pending.size(), 2);
+    for (const Notification& invitation : pending) {
+        EXPECT_NEAR(TicksToSeconds(invitation.fireTime - host.utcNow), invitation.id * 86'400, 30);
+        EXPECT_EQ(invitation.intentData, std::to_string(invitation.id));
+    }
+}
+
+TEST_F(Menus, AStatLineWritesItsValueAndGainAsItsKindAsks) {
+    using Kind = economy::ParameterBinding::Type;
+    Boot();
+    const std::vector<std::tuple<Kind, double, double, std::string, std::string>> cases{
+        {Kind::Hours, 1.999, 3.499, "2:00 h", "+1:30 h"},
+        {Kind::Integer, 7, 7, "7", "0"},
+        {Kind::CashPerSecond, 1234, 1239, "$1,234/Sec", "+$5/Sec"},
+        {Kind::Seconds, 2.5, 2, "2.50 sec", "-0.50 sec"}};
+    for (const auto& [kind, now, next, value, gain] : cases) {
+        auto& line = SceneObject::Create("Line", &Location().GetContextView()).AddComponent<ParameterIndicatorMV>();
+        line.Initialize({"Hud_Map", kind, [&](int level) { return level == 0 ? now : next; }, [] { return false; }});
+        line.UpdateState(0, false);
+        EXPECT_EQ(line.ValueString(), value);
+        line.UpdateState(1, true);
+        EXPECT_EQ(line.DeltaString(), gain);
+    }
+}
+
+} // namespace
+
+} // namespace quayvale::location_ui

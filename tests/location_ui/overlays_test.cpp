@@ -1,0 +1,124 @@
+namespace quayvale::location_ui {
+
+namespace {
+
+class Overlays : public test::ScreenTest {
+protected:
+    playfield::ISegment& Segment(int position) { return *Get<playfield::ISegmentController>().Segments().at(position); }
+    LockItemContext& FirstPadlock() { return *Get<LockOverlayMediator>().Context().LockItemContexts.at(0); }
+
+    playfield::IVehicleSlotController& Lanes() {
+        return dynamic_cast<playfield::IInboundSegment&>(Segment(0)).VehicleSlotController();
+    }
+
+    void LookAt(int position) {
+        playfield::ISegmentMediator* view = Get<playfield::LocationMediator>().SegmentMediators()[position];
+        Get<playfield::ForceCameraPositionToSegmentSignal>().Dispatch(view, 0, false, false);
+        Player().Wait(0.5);
+    }
+
+    /// The middle of the button that sells this offer.
+    std::optional<Vec2> ButtonFor(const std::shared_ptr<state::IOffer>& offer) {
+        for (const ContextHolder* holder : Location().GetContextView().GetComponentsInChildren<ContextHolder>()) {
+            if (const auto button = holder->ContextAs<ButtonContext>(); button && button->Offer == offer) {
+                return Vec2(holder->Object().Position());
+            }
+        }
+        return std::nullopt;
+    }
+};
+
+TEST_F(Overlays, APriceButtonBuysItsLaneOnceThePlayerCanPayAndThenGoes) {
+    Boot();
+    Player().Wait(0.5);
+    const std::shared_ptr<state::IOffer> offer = Lanes().Offers().at(0);
+    const int lanesBefore = Lanes().UnlockedSlotCount();
+
+    Player().Tap(ButtonFor(offer).value());
+    EXPECT_EQ(Lanes().UnlockedSlotCount(), lanesBefore);
+
+    Give(offer->RequiredCurrencies().at(0).Value);
+    Player().Tap(ButtonFor(offer).value());
+    Player().RunFrames(2);
+    EXPECT_EQ(Lanes().UnlockedSlotCount(), lanesBefore + 1);
+    EXPECT_EQ(Balance(), 0);
+    EXPECT_FALSE(ButtonFor(offer));
+    EXPECT_TRUE(ButtonFor(Lanes().Offers().at(0)));
+}
+
+TEST_F(Overlays, APadlockCountsAlongStaysShutUntilItsConditionHoldsAndThenOpensItsSegmentOnce) {
+    Boot();
+    int requests = 0;
+    Get<playfield::UnlockSegmentSignal>().AddListener(this, [&] { ++requests; });
+    ASSERT_EQ(FirstPadlock().UnlockRequirements->OfferProvider(), &Segment(1)) << "the first yard has no padlock";
+    LookAt(1);
+    Press("Padlock");
+    Player().Wait(2);
+    EXPECT_EQ(requests, 0);
+
+    Lanes().Slots().at(1)->SuccessfulUnlock();
+    Player().Wait(0.1);
+    EXPECT_TRUE(FirstPadlock().ProgressString().starts_with("2/"));
+    Lanes().OpenAllSlots();
+    Player().Wait(1);
+    ASSERT_TRUE(FirstPadlock().IsButtonActive);
+
+    LookAt(1);
+    Player().Press("Padlock");
+    Player().Press("Padlock");
+    EXPECT_TRUE(Segment(1).IsLocked());
+    Player().Wait(3);
+    EXPECT_EQ(requests, 1);
+    EXPECT_FALSE(Segment(1).IsLocked());
+}
+
+TEST_F(Overlays, TheRatePromptComesBackUntilTheStoreWasVisited) {
+    Boot();
+    const auto isAskedAfterUnlocking = [&](playfield::ISegment* segment) {
+        segment->SetIsUnLockable(true);
+        Get<playfield::UnlockSegmentSignal>().Dispatch(segment);
+        Player().Wait(0.6);
+        // The same segment serves more than once here, which the row objects to.
+        TakeErrors();
+        return Shows("Rate");
+    };
+    const auto& row = Get<playfield::ISegmentController>();
+    playfield::ISegment* centre = row.GetSegmentByType(state::SegmentType::LogisticsCentre);
+
+    EXPECT_FALSE(isAskedAfterUnlocking(&Segment(0)));
+    EXPECT_TRUE(isAskedAfterUnlocking(centre));
+    Press("NotNow");
+    EXPECT_TRUE(isAskedAfterUnlocking(centre));
+    Press("Rate");
+    EXPECT_EQ(host.openedAddresses.size(), 1);
+    EXPECT_FALSE(isAskedAfterUnlocking(centre));
+}
+
+TEST_F(Overlays, ASpecialTrucksBarShowsOneThingAtATime) {
+    Boot();
+    auto& bar = Resources::RequireTemplate("GUI/Canvas Prefabs/Parts/SpecialSpotBar")
+                    .Instantiate<ProgressBarView>(&Location().GetContextView());
+    const auto shownFills = [&] {
+        std::vector<float> fills;
+        for (const Image* image : bar.Object().GetComponentsInChildren<Image>()) {
+            if (image->FillAmount() > 0 && image->FillAmount() < 1) {
+                fills.push_back(image->FillAmount());
+            }
+        }
+        return fills;
+    };
+    const auto label = [&] { return bar.Object().GetComponentInChildren<Text>()->GetText(); };
+
+    bar.ShowGauge(0.5f, true, 1.5);
+    EXPECT_THAT(shownFills(), testing::ElementsAre(0.5f));
+    EXPECT_EQ(label(), "1.5x");
+    bar.ShowAdsBooster(0.25f, 2);
+    EXPECT_THAT(shownFills(), testing::ElementsAre(0.25f));
+    EXPECT_EQ(label(), "2x");
+    bar.ShowGauge(0, false, 1.5);
+    EXPECT_THAT(shownFills(), testing::IsEmpty());
+}
+
+} // namespace
+
+} // namespace quayvale::location_ui

@@ -1,3 +1,18 @@
+#include "location_ui/screen_test.h"
+#include "economy/boosters/booster_sequence_signals.h"
+#include "engine/input/key_code.h"
+#include "location_ui/feedback/floating_message_overlay.h"
+#include "location_ui/feedback/floating_message_views.h"
+#include "location_ui/hud/hud_context.h"
+#include "location_ui/overlays/banners_context.h"
+#include "playfield/location/location_context_facade.h"
+#include "shell/app/app_signals.h"
+#include "shell/gui/gui_controllers.h"
+#include "shell/services/ads/ads_provider.h"
+#include "state/boosters/booster_signals.h"
+#include "state/model/currency.h"
+#include "state/model/enumerations.h"
+
 namespace quayvale::location_ui {
 
 namespace {

@@ -1,3 +1,23 @@
+#include "location_ui/screen_test.h"
+#include "engine/assets/resources.h"
+#include "engine/binding/context_holder.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "location_ui/overlays/lock_contexts.h"
+#include "location_ui/overlays/lock_overlay_mediator.h"
+#include "location_ui/overlays/progress_bar_view.h"
+#include "location_ui/overlays/unlock_button_overlay.h"
+#include "playfield/camera/camera_signals.h"
+#include "playfield/location/location_mediator.h"
+#include "playfield/segments/inbound_segment.h"
+#include "playfield/segments/segment.h"
+#include "playfield/segments/segment_controller.h"
+#include "playfield/segments/segment_mediator.h"
+#include "playfield/segments/segment_signals.h"
+#include "playfield/slots/vehicle_slot.h"
+#include "state/model/enumerations.h"
+#include "state/offers/offer.h"
+
 namespace quayvale::location_ui {
 
 namespace {

@@ -37,6 +37,12 @@ protected:
         Messages().ScheduleCurrencyFloatinMessage({"SC", amount}, {x, 0, 14}, source);
     }
 
+    /// The special-cargo banners are withdrawn at launch, which would hide one that is offered within that second.
+    void BootAndSettle() {
+        Boot();
+        Player().Wait(1.5);
+    }
+
     void Offer(BoosterSequenceStep step) {
         Get<economy::ShowBannerButtonSignal>().Dispatch(step);
         Player().Wait(0.6);
@@ -103,7 +109,7 @@ TEST_F(Hud, PayoutsAtOneSpotComeASecondApartAndOneOfNothingOnlyTakesItsTurn) {
 
 TEST_F(Hud, AnIgnoredBannerSlidesOutUnlessAnOfferWasOpened) {
     SetColumn("Booster_Sequence_Config", "IgnoringMaxTime", {"4"});
-    Boot();
+    BootAndSettle();
     const auto& banners = ContextOf<BannersContext>();
 
     Offer(BoosterSequenceStep::MarkedCargoChanceBooster);
@@ -122,7 +128,7 @@ TEST_F(Hud, AnIgnoredBannerSlidesOutUnlessAnOfferWasOpened) {
 }
 
 TEST_F(Hud, ABannerWhoseBoosterRunsCountsDownAndCannotBeTapped) {
-    Boot();
+    BootAndSettle();
     Offer(BoosterSequenceStep::MarkedCargoValueMultiplier);
     StartBooster(BoosterType::HardCurrency, 2, 76.2);
     Get<economy::BannerBoosterActivatedSignal>().Dispatch(BoosterSequenceStep::MarkedCargoValueMultiplier);

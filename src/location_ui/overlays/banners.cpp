@@ -30,6 +30,8 @@ public:
     void Initialize(const ContextPtr& context) override {
         _context = std::dynamic_pointer_cast<BannersContext>(context);
         _boosterActivated->AddListener(this, &BannerOverlayMV::ReadExpiries);
+        // A booster may have been activated before a restart, or in another location.
+        _boostersChanged->AddListener(this, &BannerOverlayMV::ReadExpiries);
     }
 
     void ModelUpdate(float /*deltaTime*/) override {
@@ -49,6 +51,7 @@ private:
     Inject<state::IBoosterController> _boosters{this};
     Inject<shell::ITimeFormatProvider> _timeFormat{this};
     Inject<economy::BannerBoosterActivatedSignal> _boosterActivated{this};
+    Inject<state::BoostersStateChangedSignal> _boostersChanged{this};
     std::shared_ptr<BannersContext> _context;
     Ticks _chanceExpiry = 0;
     Ticks _valueExpiry = 0;

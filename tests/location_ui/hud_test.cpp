@@ -1,10 +1,10 @@
-#include "location_ui/screen_test.h"
 #include "economy/boosters/booster_sequence_signals.h"
 #include "engine/input/key_code.h"
 #include "location_ui/feedback/floating_message_overlay.h"
 #include "location_ui/feedback/floating_message_views.h"
 #include "location_ui/hud/hud_context.h"
 #include "location_ui/overlays/banners_context.h"
+#include "location_ui/screen_test.h"
 #include "playfield/location/location_context_facade.h"
 #include "shell/app/app_signals.h"
 #include "shell/gui/gui_controllers.h"
@@ -130,7 +130,8 @@ TEST_F(Hud, AnIgnoredBannerSlidesOutUnlessAnOfferWasOpened) {
 TEST_F(Hud, ABannerWhoseBoosterRunsCountsDownAndCannotBeTapped) {
     BootAndSettle();
     Offer(BoosterSequenceStep::MarkedCargoValueMultiplier);
-    StartBooster(BoosterType::HardCurrency, 2, 76.2);
+    StartBooster(BoosterType::HardCurrency, 2, 76.9);
+    Player().Wait(0.7);
     Get<economy::BannerBoosterActivatedSignal>().Dispatch(BoosterSequenceStep::MarkedCargoValueMultiplier);
 
     Press("ValueMultiplier");

@@ -1,6 +1,3 @@
-#include "playfield/slots/vehicle_slot.h"
-#include "state/model/game_state.h"
-#include "location_ui/screen_test.h"
 #include "cargo/drones/drone_inventory.h"
 #include "cargo/drones/drone_inventory_configuration.h"
 #include "economy/upgrades/parameter_binding.h"
@@ -11,11 +8,14 @@
 #include "engine/ui/ui_queries.h"
 #include "location_ui/overview/overview_contexts.h"
 #include "location_ui/overview/overview_signals.h"
+#include "location_ui/screen_test.h"
 #include "location_ui/upgrade_widgets/parameter_indicator_mv.h"
 #include "playfield/camera/camera.h"
 #include "playfield/segments/segment_query.h"
+#include "playfield/slots/vehicle_slot.h"
 #include "state/localization/localization.h"
 #include "state/model/enumerations.h"
+#include "state/model/game_state.h"
 
 namespace quayvale::location_ui {
 

@@ -1,4 +1,3 @@
-#include "location_ui/screen_test.h"
 #include "engine/assets/resources.h"
 #include "engine/binding/context_holder.h"
 #include "engine/ui/image.h"
@@ -7,6 +6,7 @@
 #include "location_ui/overlays/lock_overlay_mediator.h"
 #include "location_ui/overlays/progress_bar_view.h"
 #include "location_ui/overlays/unlock_button_overlay.h"
+#include "location_ui/screen_test.h"
 #include "playfield/camera/camera_signals.h"
 #include "playfield/location/location_mediator.h"
 #include "playfield/segments/inbound_segment.h"

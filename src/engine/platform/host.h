@@ -23,6 +23,8 @@ public:
     virtual std::string DeviceLanguage() const = 0;
     virtual void OpenAddress(const std::string& address) = 0;
     virtual IAudioDevice& Audio() = 0;
+    /// Where frames take no real time they must wait for a worker, or its answer comes in another frame in each run.
+    virtual bool RunsInRealTime() const = 0;
 };
 
 /// A machine whose time passes only when told to, for tests and the driver.
@@ -35,6 +37,7 @@ public:
     std::string DeviceLanguage() const override { return deviceLanguage; }
     void OpenAddress(const std::string& address) override { openedAddresses.push_back(address); }
     IAudioDevice& Audio() override { return audio; }
+    bool RunsInRealTime() const override { return false; }
 
     /// A negative duration sets the wall clock back; uptime only ever grows.
     void Advance(Ticks duration);

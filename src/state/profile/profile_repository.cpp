@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/scene/scene.h"
+#include "engine/platform/host.h"
 #include "shell/loop/async_operations_resolver.h"
 #include "state/profile/base64.h"
 #include "state/profile/profile_serializer.h"
@@ -115,6 +116,9 @@ void ProfileRepositoryLocal::RunOnWorker(std::function<std::function<void()>()> 
     });
     _workers.push_back(std::async(
         std::launch::async, [work = std::move(work), &mainThread = *_mainThread] { mainThread.Resolve(work()); }));
+    if (!Application::Current().Host().RunsInRealTime()) {
+        _workers.back().wait();
+    }
 }
 
 } // namespace quayvale::state

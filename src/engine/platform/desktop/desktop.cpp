@@ -34,6 +34,7 @@ public:
     Ticks Uptime() const override { return ReadClock(CLOCK_BOOTTIME); }
     Vec2 ScreenSize() const override { return _window.Size(); }
     IAudioDevice& Audio() override { return _speakers; }
+    bool RunsInRealTime() const override { return true; }
 
     Ticks LocalOffset() const override {
         const std::time_t now = std::time(nullptr);

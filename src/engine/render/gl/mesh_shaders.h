@@ -44,7 +44,7 @@ out vec2 waterPoint;
 #endif
 
 const float SunStrength = 0.37;
-const float ShadeHueStrength = 0.24;
+const float ShadeHueStrength = 0.17;
 const vec3 GroundBounce = vec3(0.27, 0.22, 0.13);
 const float ShadeSaturation = 0.6;
 const float SheenStrength = 0.09;

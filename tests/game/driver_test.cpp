@@ -23,7 +23,7 @@ protected:
 
     /// The status after a script on a new profile, without what depends on the machine.
     nlohmann::json OutcomeOf(const std::string& script) {
-        application.reset();
+        application->Shutdown();
         std::filesystem::remove_all(dataFolder.Path());
         std::filesystem::create_directory(dataFolder.Path());
         host = {};

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# The real program under Xvfb: it refuses bad starts in one line, opens a window, takes a real click on the consent
+# prompt, and saves and quits cleanly on SIGTERM.
+# Usage: desktop_test.sh PROGRAM
+set -euo pipefail
+program=$1
+
+if [[ -z ${QUAYVALE_UNDER_XVFB-} ]]; then
+    QUAYVALE_UNDER_XVFB=1 exec xvfb-run --auto-servernum --server-args='-screen 0 800x1000x24' "$0" "$@"
+fi
+
+folder=$(mktemp -d)
+game=
+trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null || true; rm -rf "$folder"' EXIT
+export SDL_AUDIODRIVER=dummy
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+
+fail() {
+    echo "FAILED: $1"
+    cat "$folder/log"
+    exit 1
+}
+
+refuses() {
+    if "$@" --data-dir "$folder/data" >"$folder/log" 2>&1; then fail "it accepted: $*"; fi
+    [[ $(wc -l <"$folder/log") == 1 ]] || fail "not one line for: $*"
+}
+
+# Repeats a command until it succeeds.
+await() {
+    local deadline=$((SECONDS + 120))
+    until "$@"; do
+        kill -0 "$game" || fail "the game ended before: $*"
+        ((SECONDS < deadline)) || fail "gave up on: $*"
+        sleep 0.3
+    done
+}
+
+refuses "$program" --no-such-option
+refuses "$program" --size wide
+refuses "$program" --assets "$folder/nowhere"
+refuses env -u DISPLAY "$program"
+
+# The driver shows the same prompt, so it knows where the button is.
+read -r x y < <(printf 'wait 5\nwhere Accept\n' | "$program-drive" - 2>&1 | sed -n 's/.*Accept is at //p')
+
+cd "$folder"
+"$program" --data-dir "$folder/data" >"$folder/log" 2>&1 &
+game=$!
+
+find_window() { window=$(xdotool search --onlyvisible --name '^Quayvale$'); }
+click_until_playing() {
+    xdotool mousemove --window "$window" "$x" "$y" click 1
+    # Starting a session ends with working out the idle gains.
+    grep -q 'CalculateIdleGainsCommand' "$folder/log"
+}
+await find_window
+await click_until_playing
+
+kill -TERM "$game"
+wait "$game" || fail "exit code $? after SIGTERM"
+game=
+base64 --decode "$folder/data/Profile/PlayerProfile.qvx" | grep -q '<GDPRState>Accepted' || fail "the consent was not saved"
+if grep -qE '^\[(error|exception)\]' "$folder/log"; then fail "errors were logged"; fi

@@ -42,7 +42,7 @@ TEST_F(DriverTest, TheSameScriptGivesTheSameRunWhetherOrNotItDraws) {
     const nlohmann::json drawn = OutcomeOf(fmt::format("boot\nwait 5\nshot {}\nmonkey 30", picture));
 
     EXPECT_EQ(blind, drawn);
-    EXPECT_EQ(blind["location"], 0);
+    EXPECT_GT(blind["tutorial_step"], 0);
     EXPECT_EQ(blind["segments_unlocked"].size(), 3);
     EXPECT_GT(std::filesystem::file_size(picture), 0);
 }
@@ -50,9 +50,14 @@ TEST_F(DriverTest, TheSameScriptGivesTheSameRunWhetherOrNotItDraws) {
 TEST_F(DriverTest, AFailedCommandNamesItsLine) {
     Launch();
     const std::pair<std::string, std::string> cases[] = {
-        {"fly", "no command"},          {"wait soon", "no number"}, {"tap 3", "missing"},
-        {"wait 0 2", "too many"},       {"key nothing", "no key"},  {"press No such button", "\"No such button\""},
-        {"show No/Such", "no template"}, {"shot /no/such/folder.png", "cannot write"},
+        {"fly", "no command"},
+        {"wait soon", "no number"},
+        {"tap 3", "missing"},
+        {"wait 0 2", "too many"},
+        {"key nothing", "no key"},
+        {"press No such button", "\"No such button\""},
+        {"show No/Such", "no template"},
+        {"shot /no/such/folder.png", "cannot write"},
     };
     for (const auto& failure : cases) {
         EXPECT_THAT([&] { Run("# A comment\n\n" + failure.first); },

@@ -2,8 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
-#include "engine/scene/scene.h"
 #include "engine/platform/host.h"
+#include "engine/scene/scene.h"
 #include "shell/loop/async_operations_resolver.h"
 #include "state/profile/base64.h"
 #include "state/profile/profile_serializer.h"

@@ -1,5 +1,6 @@
 #include "economy/boosters/booster_sequence_signals.h"
 #include "engine/input/key_code.h"
+#include "engine/ui/ui_queries.h"
 #include "location_ui/feedback/floating_message_overlay.h"
 #include "location_ui/feedback/floating_message_views.h"
 #include "location_ui/hud/hud_context.h"
@@ -86,6 +87,23 @@ TEST_F(Hud, EscapeClosesAMenuFirstAndOnlyThenAsksToQuit) {
     EXPECT_EQ(quitRequests, 0);
     Player().Key(KeyCode::Escape);
     EXPECT_EQ(quitRequests, 1);
+}
+
+TEST_F(Hud, ItsButtonsWorkAndItsTextsFitOnScreensOfEveryShape) {
+    Boot();
+    Give(std::numeric_limits<std::int64_t>::max());
+    Give(999'999, "HC");
+    Get<economy::ShowHcSponsorButtonSignal>().Dispatch();
+    for (const Vec2 size : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
+        host.screenSize = size;
+        Player().Wait(0.6);
+        for (const char* button : {"Settings", "Boost"}) {
+            Press(button);
+            EXPECT_TRUE(Get<shell::IMenuGuiController>().HasActiveMenu()) << button << " at " << size.x;
+            EXPECT_THAT(OverflowingTexts(), testing::IsEmpty());
+            Press("Close");
+        }
+    }
 }
 
 TEST_F(Hud, PayoutsAtOneSpotComeASecondApartAndOneOfNothingOnlyTakesItsTurn) {

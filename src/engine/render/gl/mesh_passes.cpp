@@ -12,10 +12,22 @@ namespace {
 
 /// A scene without a light is lit from here, so that a model on a loading screen or a map is not flat.
 constexpr Vec3 DefaultSunAngles{52, 55, 0};
+constexpr float LowestGround = -1.5f;
+/// As the sine of its height over the horizon.
+constexpr float LowestSun = 0.05f;
 constexpr float Invisible = 1.0f / 255;
 
 Vec3 Rgb(const Color& color) {
     return {color.r, color.g, color.b};
+}
+
+/// The box round a caster and its shadow, as far down as the lowest ground.
+Bounds WithShadow(const Bounds& caster, const Vec3& towardsSun) {
+    const Vec3 fall = towardsSun * ((LowestGround - caster.max.y) / std::max(towardsSun.y, LowestSun));
+    Bounds reach = caster;
+    reach.Include(Bounds{caster.min + Vec3(fall.x, 0, fall.z), caster.max + Vec3(fall.x, 0, fall.z)});
+    reach.min.y = std::min(reach.min.y, LowestGround);
+    return reach;
 }
 
 } // namespace
@@ -59,8 +71,8 @@ void MeshPasses::Queue(const MeshRenderer& renderer) {
     const Bounds bounds = geometry.bounds.Transformed(toWorld);
     const bool isSeen = _opaque.Sees(bounds);
     const auto isSolid = [](const Material& material) { return material.Opacity() > 0.5f; };
-    const bool casts =
-        renderer.castShadows && std::ranges::any_of(renderer.Materials(), isSolid) && _casters.Sees(bounds);
+    const bool casts = renderer.castShadows && std::ranges::any_of(renderer.Materials(), isSolid) &&
+                       _opaque.Sees(WithShadow(bounds, _towardsSun));
     if (!isSeen && !casts) {
         return;
     }

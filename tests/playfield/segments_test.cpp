@@ -1,4 +1,9 @@
+#include "cargo/conveyors/hand_over.h"
+#include "cargo/core/cargo_services.h"
 #include "cargo/cranes/crane.h"
+#include "cargo/drones/drone.h"
+#include "engine/render/light.h"
+#include "playfield/location/lighting.h"
 #include "playfield/row_test.h"
 #include "playfield/segments/segment_configurations.h"
 #include "playfield/segments/segment_mediator.h"
@@ -64,6 +69,45 @@ TEST_F(SegmentsTest, AYardEarnsWhileThePlayerIsAwayOnlyOnceItHasACrane) {
     Buy(Yard().VehicleSlotController().Offers().at(0));
 
     EXPECT_THAT(Yard().GetIdleCurrency(90 * TicksPerSecond), ElementsAre(state::Currency("SC", 21)));
+}
+
+TEST_F(SegmentsTest, TheFirstYardSellsItsCraneAndDroneOnlyOnceTheTutorialHasComeToThem) {
+    Boot();
+    const auto onSaleAt = [&](state::TutorialState step) {
+        Saved().TutorialPersistentState.TutorialState = step;
+        return std::pair(Yard().Crane().Offers().at(0)->InnerRequirements(),
+                         Yard().Drone().Offers().at(0)->InnerRequirements());
+    };
+
+    EXPECT_EQ(onSaleAt(state::TutorialState::SpecialTruckBonus), std::pair(false, false));
+    EXPECT_EQ(onSaleAt(state::TutorialState::ProfitBooster), std::pair(true, false));
+    EXPECT_EQ(onSaleAt(state::TutorialState::DronePurchase), std::pair(true, true));
+}
+
+TEST_F(SegmentsTest, CargoThatNoCentreTakesIsDestroyed) {
+    Boot();
+    auto& factory = Get<cargo::ICargoController>();
+    const cargo::CargoPtr crate = factory.CreateCargoModel("CrateRed", false);
+
+    Yard().CargoTransferController().TryReceiveCargo(crate);
+    RunSeconds(6);
+    EXPECT_THAT(factory.Models(), Contains(crate));
+    RunSeconds(2);
+    EXPECT_THAT(factory.Models(), testing::Not(Contains(crate)));
+}
+
+TEST_F(SegmentsTest, ALightingPresetIsAppliedOnce) {
+    Boot();
+    const LightingPreset& last = Get<ILightingController>().Presets().back();
+    int changes = 0;
+    Get<LightingPresetChangedSignal>().AddListener(this, [&] { ++changes; });
+
+    Get<ChangeLightingPresetSignal>().Dispatch(&last);
+    Get<ChangeLightingPresetSignal>().Dispatch(&last);
+
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(Light::Main()->color, last.LightColor);
+    EXPECT_EQ(Sky::Current().shadowColor, last.ShadowColor);
 }
 
 TEST_F(SegmentsTest, ASegmentThatWaitsForACompletedStationKeepsItsStateOverARestart) {

@@ -5,12 +5,14 @@
 #include "economy/reputation/companies.h"
 #include "economy/upgrades/upgrade_signals.h"
 #include "engine/scene/scene.h"
+#include "location_ui/upgrade_widgets/parameter_indicator_mv.h"
 #include "playfield/interaction/interaction_signals.h"
 #include "playfield/row_test.h"
 #include "playfield/segments/segment_mediator.h"
 #include "playfield/vehicles/delivery_model.h"
 #include "playfield/vehicles/entity_level_model.h"
 #include "playfield/vehicles/inbound_vehicle.h"
+#include "playfield/vehicles/train_upgrade_screen.h"
 #include "playfield/vehicles/train_vehicle.h"
 #include "playfield/vehicles/train_vehicle_view.h"
 #include "playfield/vehicles/truck_vehicle_view.h"
@@ -245,6 +247,25 @@ TEST_F(TrainTest, AnUpgradeAddsWagonsAndReputationReplacesTheTracksSign) {
     EXPECT_NE(train.Object().FindDescendant("Wagon 3", Inactive::Skip), nullptr);
     EXPECT_EQ(train.Object().FindDescendant("Wagon 4", Inactive::Skip), nullptr);
     EXPECT_EQ(Scene::Current().Find("Track 1")->FindDescendant("Company sign")->ChildCount(), 1);
+}
+
+TEST_F(TrainTest, TheTrainScreenShowsWhatTheNextLevelChanges) {
+    Boot();
+    SceneObject& screen = Build(R"(<Object><ContextHolder/><TrainUpgradeScreenMV departureRow="#a" capacityRow="#b"/>
+        <Object id="a"><ParameterIndicatorMV/></Object><Object id="b"><ParameterIndicatorMV/></Object></Object>)",
+                                &Location().GetContextView());
+    const auto train = std::make_shared<TrainVehicleUpgradeContext>();
+    train->CurrentDepartureTime = 9.5f;
+    train->NextDepartureTime = 8;
+    train->CurrentCargoCapacity = 2;
+    train->NextCargoCapacity = 3;
+
+    screen.RequireComponent<TrainUpgradeScreenMV>().Initialize(train);
+    train->UpdateStatsIndicator.Raise();
+
+    const auto rows = screen.GetComponentsInChildren<location_ui::ParameterIndicatorMV>();
+    EXPECT_EQ(rows.at(0)->DeltaString(), "-1.5 sec");
+    EXPECT_EQ(rows.at(1)->DeltaString(), "+1");
 }
 
 } // namespace

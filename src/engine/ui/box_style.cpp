@@ -128,8 +128,8 @@ void BoxStyle::Paint(const Painter& painter, const Rect& area, const Color& colo
 }
 
 void BoxStyle::PaintDial(const Painter& painter, const Rect& area, const Color& color, float share) const {
-    const Disc disc = DiscFor(painter, area, std::numeric_limits<float>::max(), border);
-    painter.DrawSector(area, color, Scene::Current().System<DiscBitmaps>().Get(disc), share);
+    const float outerRadius = std::min(area.Size().x, area.Size().y) / 2;
+    painter.DrawRing(area.Centre(), border > 0 ? outerRadius - border : 0, outerRadius, color, share);
 }
 
 } // namespace quayvale::inline engine

@@ -10,6 +10,7 @@ constexpr float ShineHalfWidth = 26;
 /// Glow is a property of corners, so a shining area is cut into cells of this size.
 constexpr float ShineCell = 9;
 constexpr int MostShineCells = 48;
+constexpr float RingSides = 64;
 
 Rect BoxAround(const Vec2& origin, const Vec2& right, const Vec2& up, const Rect& area) {
     const Vec2 centre = origin + right * area.Centre().x + up * area.Centre().y;
@@ -112,6 +113,25 @@ void Painter::DrawSector(const Rect& area, const Color& color, const SharedBitma
     for (int eighth = 0; static_cast<float>(eighth) * 45 < end; ++eighth) {
         const float start = static_cast<float>(eighth) * 45;
         _list->AddQuad({centre, onEdge(start), onEdge(std::min(start + 45, end)), centre}, bitmap);
+    }
+}
+
+void Painter::DrawRing(const Vec2& centre, float innerRadius, float outerRadius, const Color& color,
+                       float share) const {
+    // Both edges fade out over one pixel.
+    const float halfPixel = 0.5f / std::max(glm::length(_right), 0.01f);
+    const float holeEdge = innerRadius > 0 ? halfPixel : 0;
+    const std::array radii{innerRadius - holeEdge, innerRadius + holeEdge, outerRadius - halfPixel,
+                           outerRadius + halfPixel};
+    const std::array colors{color.WithAlpha(0), color, color, color.WithAlpha(0)};
+    const auto at = [&](float side, std::size_t edge) {
+        const float angle = glm::radians(360 * std::min(side / RingSides, share));
+        return Vertex(centre + Vec2(std::sin(angle), std::cos(angle)) * std::max(radii[edge], 0.0f), {}, colors[edge]);
+    };
+    for (float side = 0; side < Clamp01(share) * RingSides; ++side) {
+        for (std::size_t edge = 1; edge < radii.size(); ++edge) {
+            _list->AddQuad({at(side, edge - 1), at(side, edge), at(side + 1, edge), at(side + 1, edge - 1)});
+        }
     }
 }
 

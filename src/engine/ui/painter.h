@@ -41,6 +41,8 @@ public:
                     const Vec2& uvRim) const;
     /// A share of the bitmap, clockwise from twelve o'clock.
     void DrawSector(const Rect& area, const Color& color, const SharedBitmap& bitmap, float share) const;
+    /// Likewise a share of a ring. It needs no bitmap, so it may be far larger than the screen.
+    void DrawRing(const Vec2& centre, float innerRadius, float outerRadius, const Color& color, float share) const;
 
     float alpha = 1;
     float grey = 0;

@@ -6,6 +6,7 @@
 #include "playfield/vehicles/vehicle_compositions.h"
 #include "playfield/vehicles/vehicle_mediators.h"
 #include "playfield/vehicles/vehicle_model.h"
+#include "state/config/rows.h"
 
 namespace quayvale::playfield {
 namespace {
@@ -35,10 +36,7 @@ public:
     const InboundVehicleConfiguration& Configuration() const override { return _configuration; }
     int ViewSeed() const override { return _state.ViewSeed; }
 
-    int EngineLevelVariant() const override {
-        const std::vector<int>& variants = _configuration.EngineViewVariant;
-        return variants.empty() ? 0 : variants[std::min<std::size_t>(Row(), variants.size() - 1)];
-    }
+    int EngineLevelVariant() const override { return state::RowOrLast(_configuration.EngineViewVariant, Row()); }
 
 private:
     bool MayUnload(state::DragType dragType) const {

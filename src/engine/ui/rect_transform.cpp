@@ -82,7 +82,10 @@ void RectTransform::DescribePlace(Fields& fields) {
     Bind(fields, "width", &RectTransform::SetWidth);
     Bind(fields, "height", &RectTransform::SetHeight);
     Bind(fields, "at", &RectTransform::SetAnchoredPosition);
-    Bind<Vec2>(fields, "screenAt", [this](const Vec2& point) { Object().SetPosition(Vec3(point, 0)); });
+    Bind<Vec2>(fields, "screenAt", [this](const Vec2& point) {
+        _screenPoint = point;
+        Object().SetPosition(Vec3(point, 0));
+    });
 }
 
 // Code may place a new element at once, and the first layout must not carry it off again.
@@ -297,6 +300,10 @@ void RectTransform::ArrangeBelow(const SceneObject& object, const Rect& area) {
 }
 
 void RectTransform::PaintTree(Painter painter) {
+    // The canvas may have been resized under it since its binding last changed.
+    if (_screenPoint && !NearlyEqual(Object().Position(), Vec3(*_screenPoint, 0))) {
+        Object().SetPosition(Vec3(*_screenPoint, 0));
+    }
     painter.MoveTo(Object(), Bounds());
     painter.alpha *= _opacity;
     painter.grey = _grey ? 1 : painter.grey;

@@ -130,6 +130,7 @@ private:
     bool _clip = false;
     bool _grey = false;
 
+    std::optional<Vec2> _screenPoint;
     Vec2 _origin{};
     Vec2 _size{};
     std::optional<float> _measuredWidth;

@@ -24,6 +24,7 @@ public:
     void PostConstruct() override {
         _allOffers->OfferCreated().Subscribe(this, &UnlockButtonMediator::Refresh);
         _currencyChanged->AddListener(this, &UnlockButtonMediator::Refresh);
+        _offerCompleted->AddListener(this, &UnlockButtonMediator::Refresh);
         // Without this a location that earns nothing by itself would come back from a restart with nothing on sale.
         _locationShown->AddListener(this, &UnlockButtonMediator::Refresh);
         _positionsChanged->AddListener(this, &UnlockButtonMediator::RefreshPositions);
@@ -93,6 +94,7 @@ private:
     Inject<shell::IIconProvider> _icons{this};
     Inject<shell::CreateOverlaySignal> _createOverlay{this};
     Inject<state::PurchaseOfferSignal> _purchase{this};
+    Inject<state::OfferCompletedSignal> _offerCompleted{this};
     Inject<state::CurrencyStateChangedSignal> _currencyChanged{this};
     Inject<playfield::LocationViewActivatedSignal> _locationShown{this};
     Inject<playfield::SegmentsPositionsChangedSignal> _positionsChanged{this};

@@ -129,7 +129,7 @@ private:
 
     void RefreshReputation() {
         _context->IsReputationWarningShown = std::ranges::any_of(_reputation->AchievedUncollectedIds(), [this](int id) {
-            return !_reputation->IsRewardComposite(id) &&
+            return _milestones->HasReward(id) && !_reputation->IsRewardComposite(id) &&
                    _reputation->IsRewardForLocation(id, _location->LocationIndex());
         });
         RefreshGauges();
@@ -189,6 +189,7 @@ private:
     Inject<cargo::ICargoIssueMediator> _cargoIssues{this};
     Inject<economy::IIdleGainsController> _idleGains{this};
     Inject<economy::IReputationController> _reputation{this};
+    Inject<economy::IReputationConfiguration> _milestones{this};
     Inject<economy::ICompanyViewConfigurationProvider> _companyLooks{this};
     Inject<economy::IObjectiveController> _objectives{this};
 

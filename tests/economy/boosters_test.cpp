@@ -1,0 +1,196 @@
+#include "economy/boosters/booster_sequence.h"
+#include "economy/economy_test.h"
+#include "economy/happy_hour/happy_hour_signals.h"
+#include "engine/platform/time.h"
+#include "state/boosters/booster_controller.h"
+#include "state/requirements/requirement.h"
+
+namespace quayvale::economy {
+namespace {
+
+using enum BoosterSequenceStep;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Offers : public test::EconomyTest {
+protected:
+    Offers() {
+        WriteBundles({{"HcSponsor", "HC", "5", "ValueAndIcon"}, {"Present", "HC", "100", "ValueAndIcon"}});
+        SetColumn("Rewards_Config", "AdIncentiveReward", {"Present"});
+        Tune("BoosterSequenceInitialAppearanceTimeSeconds", {"6000"});
+        Tune("HcSponsorDelaySeconds", {"6000"});
+        Tune("InvestorIdleTimeMinutes", {"30"});
+        SetColumn("Boosters_Config", "BoosterProfitDuration", {"1800", "1800", "60"});
+        SetColumn("Boosters_Config", "BoosterProfitMaxCount", {"3"});
+    }
+
+    void Tune(const std::string& key, const Cells& values) { SetColumn("Booster_Sequence_Config", key, values); }
+    state::IBoosterController& Boosters() const { return Get<state::IBoosterController>(); }
+
+    double SecondsLeft(state::BoosterType type) const {
+        return TicksToSeconds(Boosters().LastBoosterExpireTime(type) - Time::UtcNow());
+    }
+
+    std::vector<BoosterSequenceStep> BannersOfTheNext(double seconds) {
+        std::vector<BoosterSequenceStep> shown;
+        Trackable listener;
+        Get<ShowBannerButtonSignal>().AddListener(&listener, [&](BoosterSequenceStep step) { shown.push_back(step); });
+        Player().Wait(seconds);
+        return shown;
+    }
+};
+
+TEST(BoosterSequenceItem, WaitsLongerAfterEachShowingAndNeverOverflows) {
+    BoosterSequenceItemConfig item{.DelayBeforeNextButton = 60,
+                                   .DelayBeforeNextButtonIncrease = 30,
+                                   .DelayBeforeNextButtonMax = 120,
+                                   .ShowCount = 1};
+    EXPECT_EQ(item.AccumulatedDelayBeforeNextButton(), 90);
+    item.ShowCount = 3;
+    EXPECT_EQ(item.AccumulatedDelayBeforeNextButton(), 120);
+    item.DelayBeforeNextButtonIncrease = std::numeric_limits<Ticks>::max();
+    EXPECT_EQ(item.AccumulatedDelayBeforeNextButton(), 120);
+}
+
+TEST_F(Offers, BannersTakeTurnsAndSkipThoseOfAnotherSegment) {
+    Tune("BoosterSequenceInitialAppearanceTimeSeconds", {"6"});
+    Tune("BoosterSequenceTimeSecondsMax", {"2", "2", "2"});
+    Tune("BoosterSequenceSegmentAssociation", {"Trucks", "Trains"});
+    Boot();
+    EXPECT_THAT(BannersOfTheNext(11 - Time::RealSeconds()), ElementsAre(Investor, MarkedCargoValueMultiplier, Investor));
+}
+
+TEST_F(Offers, TheSequenceTriesAgainLaterWhenNoBannerFits) {
+    Tune("BoosterSequenceInitialAppearanceTimeSeconds", {"6"});
+    Tune("BoosterSequenceSegmentAssociation", Cells(3, "Airport"));
+    Boot();
+    EXPECT_THAT(BannersOfTheNext(8), testing::IsEmpty());
+    EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("Unable to show booster offer while looking at segment Trucks")));
+}
+
+TEST_F(Offers, TheInvestorPaysMinutesOfIncomeOnlyForAWholeVideo) {
+    Boot();
+    Earn({{"SC", 120}});
+    Get<OpenInvestorOfferMenuSignal>().Dispatch();
+    AbandonVideo("WatchAds");
+    EXPECT_EQ(Balance(), 0);
+    EXPECT_FALSE(IsShown("WatchAds"));
+
+    Get<ShowBannerButtonSignal>().Dispatch(Investor);
+    Player().Wait(1);
+    Press("Investor");
+    EXPECT_TRUE(Sees("3600"));
+    WatchVideo("WatchAds");
+    EXPECT_EQ(Balance(), 3600);
+    Player().Wait(2);
+    EXPECT_FALSE(IsShown("Investor"));
+}
+
+TEST_F(Offers, TheSponsorWaitsForAnAnswerAndComesBackAfterEachVisit) {
+    Tune("HcSponsorDelaySeconds", {"2"});
+    Tune("HcSponsorReappearSeconds", {"4"});
+    Boot();
+    EXPECT_FALSE(IsShown("Sponsor"));
+    Player().Wait(3);
+    Press("Sponsor");
+    AbandonVideo("WatchAds");
+    EXPECT_FALSE(IsShown("Sponsor"));
+    EXPECT_EQ(Balance("HC"), 0);
+
+    Player().Wait(4);
+    Press("Sponsor");
+    WatchVideo("WatchAds");
+    EXPECT_EQ(Balance("HC"), 5);
+}
+
+TEST_F(Offers, ProfitBoostersQueueUpToTheLimitAndThreeVideosEarnAGift) {
+    Boot();
+    Press("Boost");
+    AbandonVideo("AddTime");
+    EXPECT_TRUE(Boosters().ActiveBoosterModels().empty());
+    for (int video = 0; video < 3; ++video) {
+        EXPECT_FALSE(IsShown("Gift"));
+        WatchVideo("AddTime");
+    }
+    EXPECT_NEAR(SecondsLeft(state::BoosterType::SoftCurrency), 5400, 30);
+    EXPECT_TRUE(Sees("1h 29m"));
+    EXPECT_FALSE(IsShown("AddTime"));
+
+    Press("Gift");
+    EXPECT_EQ(Balance("HC"), 100);
+    EXPECT_FALSE(IsShown("Full"));
+}
+
+TEST_F(Offers, RainbowShellsStayUntilTheLastQueuedBoosterEnds) {
+    Tune("RainbowBoosterDurationSeconds", {"20"});
+    Boot();
+    SceneObject& crate =
+        Build(R"(<Object><MeshRenderer><Box size="1"/></MeshRenderer><RainbowBoostComponent/></Object>)",
+              &Location().GetContextView());
+    const auto hasShell = [&] { return crate.Child(0).Components().front()->IsEnabled(); };
+    Player().RunFrames(2);
+    EXPECT_FALSE(hasShell());
+
+    for (int video = 0; video < 2; ++video) {
+        Get<OpenRainbowBoosterMenuSignal>().Dispatch();
+        WatchVideo("WatchAds");
+    }
+    Player().Wait(SecondsLeft(state::BoosterType::RainbowBooster) - 2);
+    EXPECT_EQ(Boosters().ActiveBoosterModels().size(), 1);
+    EXPECT_TRUE(hasShell());
+    Player().Wait(3);
+    EXPECT_FALSE(hasShell());
+}
+
+class HappyHours : public test::EconomyTest {
+protected:
+    HappyHours() {
+        WriteSheet("Happy_Hour_Config", {{"HappyHourId", "HappyHourStartDate", "HappyHourEndDate", "HappyHourRequirement"},
+                                         {"Winter", "2090-03-01T10:00", "2090-03-01T12:00", "Unknown"},
+                                         {"Spring", "2090-03-01T10:00", "2090-03-01T12:00", ""}});
+        WriteSheet("Requirement_Config",
+                   {{"RequirementId", "RequirementType", "RequirementMinAmount", "RequirementMaxAmount",
+                     "RequirementObservedDefinition", "RequirementObservedProperty"},
+                    {"InSpring", "HappyHour", "1", "0", "Spring", "running"}});
+    }
+
+    static double SecondsUntil(int hour, int minute) {
+        return TicksToSeconds(*CalendarTime{2090, 3, 1, hour, minute}.ToTicks() - Time::UtcNow());
+    }
+
+    void JumpTo(int hour, int minute) {
+        Player().Away(SecondsUntil(hour, minute));
+        Player().Wait(6);
+    }
+
+    bool IsSpring() const {
+        return Get<state::IRequirementContoller>().GetRequirementState("InSpring") == state::RequirementState::Fulfilled;
+    }
+};
+
+TEST_F(HappyHours, OpenAndCloseOnSchedule) {
+    Boot();
+    Cells news;
+    Get<HappyHourStartedSignal>().AddListener(this, [&](const HappyHourData& hour) { news.push_back("+" + hour.Id); });
+    Get<HappyHourFinishedSignal>().AddListener(this, [&](const HappyHourData& hour) { news.push_back("-" + hour.Id); });
+
+    JumpTo(9, 59);
+    EXPECT_FALSE(IsSpring());
+    JumpTo(10, 0);
+    EXPECT_TRUE(IsSpring());
+    EXPECT_TRUE(Sees("Blossom Fair"));
+    JumpTo(12, 0);
+    EXPECT_FALSE(IsSpring());
+    EXPECT_FALSE(Sees("Blossom Fair"));
+    EXPECT_THAT(news, ElementsAre("+Spring", "-Spring"));
+}
+
+TEST_F(HappyHours, RunAtOnceWhenTheGameStartsInOneAndSkipUnreadableDates) {
+    SetColumn("Happy_Hour_Config", "HappyHourStartDate", {"2090-02-30T10:00", "2090-03-01T10:00"});
+    Boot(SecondsUntil(11, 0));
+    EXPECT_TRUE(IsSpring());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("row 0")));
+}
+
+} // namespace
+} // namespace quayvale::economy

@@ -1,0 +1,164 @@
+#include "economy/economy_test.h"
+#include "economy/reputation/reputation.h"
+#include "economy/reputation/reputation_contexts.h"
+#include "economy/reputation/reputation_signals.h"
+#include "economy/rewards/reward_bundles.h"
+#include "economy/rewards/reward_signals.h"
+#include "cargo/drones/drone_inventory.h"
+#include "shell/gui/gui_parameters.h"
+#include "shell/world/location_query.h"
+#include "state/localization/localization.h"
+#include "state/model/game_state.h"
+#include "state/offers/price_formatter.h"
+
+namespace quayvale::economy {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr std::array Companies{"CA", "CB", "CC", "CD"};
+
+/// Each company has a gem at 10 (ids 0 to 3), and its part of the key to the second location at 20 (ids 4 to 7).
+class Reputation : public test::EconomyTest {
+protected:
+    Reputation() {
+        WriteBundles({{"Gem", "HC", "1", "ValueAndIcon"},
+                      {"UnlockLocation2", "HC", "100", "ValueAndIcon"},
+                      {"Mixed", "SC", "30", "IdleTime"},
+                      {"Mixed", "HC", "4.9", "ValueAndIcon"},
+                      {"Mixed", "Swif1", "2.5", "Drone"},
+                      {"Mixed", "CA", "7", "ValueAndIcon"},
+                      {"Long", "SC", "1530", "IdleTime"}});
+        SetColumn("Reputation_Config", "ReputationForRewardValue", {"10", "10", "10", "10", "20", "20", "20", "20"});
+        SetColumn("Reputation_Config", "ReputationForRewardCompany", {"CA", "CB", "CC", "CD", "CA", "CB", "CC", "CD"});
+        Cells types(4, "Gem");
+        types.resize(8, "UnlockLocation2");
+        SetColumn("Reputation_Config", "ReputationRewardType", types);
+        DropUnlockConditions();
+    }
+
+    IReputationController& Controller() const { return Get<IReputationController>(); }
+
+    void OpenStation() {
+        UnlockSegments();
+        Buy("TrainSegment1.VehicleSlot1");
+    }
+
+    std::shared_ptr<ReputationScreenContext> OpenScreen() {
+        std::shared_ptr<ReputationScreenContext> screen;
+        Trackable listener;
+        Get<shell::CreateMenuSignal>().AddListener(&listener, [&](const shell::MenuRequest& request) {
+            screen = std::dynamic_pointer_cast<ReputationScreenContext>(request->Context());
+        });
+        Player().WaitUntil([&] { return IsShown("Reputation"); }, 3);
+        Press("Reputation");
+        return screen;
+    }
+};
+
+TEST_F(Reputation, MilestonesAreCollectedOnceAndOpenTheSecondLocation) {
+    Boot();
+    OpenStation();
+    Give(10, "CB");
+    ASSERT_TRUE(OpenScreen());
+    Press("Reward0");
+    EXPECT_EQ(Balance("HC"), 0);
+    Press("Reward1");
+    Controller().CollectReward(1);
+    EXPECT_EQ(Balance("HC"), 1);
+    Player().Wait(0.5);
+    EXPECT_TRUE(Sees("Emberly thanks you"));
+
+    for (const char* company : Companies) {
+        EXPECT_TRUE(Get<shell::ILocationQuery>().IsLocationLocked(1));
+        Give(20, company);
+        Player().RunFrames(2);
+    }
+    EXPECT_FALSE(Get<shell::ILocationQuery>().IsLocationLocked(1));
+    EXPECT_EQ(Balance("HC"), 101);
+    EXPECT_THAT(Controller().AchievedUncollectedIds(), ElementsAre(0, 2, 3));
+
+    Boot();
+    EXPECT_TRUE(Controller().IsRewardReceived("UnlockLocation2"));
+    EXPECT_EQ(Balance("HC"), 101);
+}
+
+TEST_F(Reputation, BarsRunFromMarkToMark) {
+    Boot();
+    OpenStation();
+    Give(5, "CA");
+    Give(15, "CB");
+    Give(25, "CC");
+    const auto screen = OpenScreen();
+    ASSERT_TRUE(screen);
+
+    EXPECT_EQ(screen->CompanyProgress[0]->MaxReputation(), 182);
+    EXPECT_FLOAT_EQ(screen->CompanyProgress[0]->BarFill(), 16.0f / 182);
+    EXPECT_FLOAT_EQ(screen->CompanyProgress[1]->BarFill(), 107.0f / 182);
+    EXPECT_FLOAT_EQ(screen->CompanyProgress[2]->BarFill(), 1);
+    EXPECT_FLOAT_EQ(Controller().GetProgressToNextReward("CB"), 0.5f);
+    EXPECT_EQ(Controller().TopReputationCompanyCode(), "CC");
+
+    Press("Info");
+    Player().Wait(0.5);
+    EXPECT_TRUE(Sees("15/20"));
+    EXPECT_TRUE(Sees("25/20"));
+}
+
+TEST_F(Reputation, RefusesALockedRewardAndPassesOverIdsThatTheSheetHasLost) {
+    Boot();
+    Controller().CollectReward(0);
+    EXPECT_THAT(TakeErrors(), ElementsAre("Trying to collect locked reward!"));
+
+    Saved().ReputationRewardsPersistentState = {.ReceivedRewardsId = {99, -1}, .UncollectedRewardsId = {98}};
+    Boot();
+    EXPECT_FALSE(Controller().IsRewardReceived("Gem"));
+    EXPECT_FALSE(Controller().HasCollectableRewards("CA"));
+    EXPECT_EQ(Controller().GetCompanyRank("CA"), 0);
+    EXPECT_THAT(Controller().ReceivedRewardsIds(), ElementsAre(99, -1));
+}
+
+TEST_F(Reputation, SkipsTheRowsOfAColumnThatWasCutShort) {
+    SetColumn("Reputation_Config", "ReputationRewardType", Cells(4, "Gem"));
+    Boot();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("first 4 of 8 rows")));
+    Give(50, "CA");
+    EXPECT_THAT(Controller().AchievedUncollectedIds(), ElementsAre(0));
+}
+
+TEST_F(Reputation, ABundlePaysWhatItsNoticePromisesAndHoldsReputationBackUntilATrainEarnsIt) {
+    Boot();
+    const auto dronesBefore = Get<cargo::IDroneInventoryController>().DroneIdsInStock().size();
+    Get<GiveRewardBundleSignal>().Dispatch("mixed");
+    Get<GiveRewardBundleSignal>().Dispatch("Mixed");
+    Get<ShowRewardNotificationSignal>().Dispatch({"Mixed", RewardSource::Objective});
+    Player().Wait(1);
+    EXPECT_TRUE(Sees("300"));
+    EXPECT_EQ(Balance(), 300);
+    EXPECT_EQ(Balance("HC"), 4);
+    EXPECT_EQ(Balance("CA"), 0);
+    EXPECT_EQ(Get<cargo::IDroneInventoryController>().DroneIdsInStock().size(), dronesBefore + 2);
+
+    OpenStation();
+    Earn({{"SC", 120}});
+    Get<GiveRewardBundleSignal>().Dispatch("Mixed");
+    EXPECT_EQ(Balance(), 3900);
+    EXPECT_EQ(Balance("CA"), 7);
+}
+
+TEST_F(Reputation, ACardIsLabelledByTheFirstRowOfItsBundle) {
+    Boot();
+    const auto label = [&](std::string_view bundle) {
+        return FaceOfBundle(Get<IRewardsConfiguration>(), bundle, Get<state::ILocalizationController>(),
+                            Get<state::IPriceFormatter>())
+            .Label;
+    };
+    EXPECT_THAT(label("Mixed"), HasSubstr("00:30"));
+    EXPECT_THAT(label("Long"), HasSubstr("01:30"));
+    EXPECT_EQ(label("UnlockLocation2"), "100");
+    EXPECT_EQ(label("Missing"), "5");
+}
+
+} // namespace
+} // namespace quayvale::economy

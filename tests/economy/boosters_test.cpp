@@ -57,7 +57,8 @@ TEST_F(Offers, BannersTakeTurnsAndSkipThoseOfAnotherSegment) {
     Tune("BoosterSequenceTimeSecondsMax", {"2", "2", "2"});
     Tune("BoosterSequenceSegmentAssociation", {"Trucks", "Trains"});
     Boot();
-    EXPECT_THAT(BannersOfTheNext(11 - Time::RealSeconds()), ElementsAre(Investor, MarkedCargoValueMultiplier, Investor));
+    EXPECT_THAT(BannersOfTheNext(11 - Time::RealSeconds()),
+                ElementsAre(Investor, MarkedCargoValueMultiplier, Investor));
 }
 
 TEST_F(Offers, TheSequenceTriesAgainLaterWhenNoBannerFits) {
@@ -145,9 +146,10 @@ TEST_F(Offers, RainbowShellsStayUntilTheLastQueuedBoosterEnds) {
 class HappyHours : public test::EconomyTest {
 protected:
     HappyHours() {
-        WriteSheet("Happy_Hour_Config", {{"HappyHourId", "HappyHourStartDate", "HappyHourEndDate", "HappyHourRequirement"},
-                                         {"Winter", "2090-03-01T10:00", "2090-03-01T12:00", "Unknown"},
-                                         {"Spring", "2090-03-01T10:00", "2090-03-01T12:00", ""}});
+        WriteSheet("Happy_Hour_Config",
+                   {{"HappyHourId", "HappyHourStartDate", "HappyHourEndDate", "HappyHourRequirement"},
+                    {"Winter", "2090-03-01T10:00", "2090-03-01T12:00", "Unknown"},
+                    {"Spring", "2090-03-01T10:00", "2090-03-01T12:00", ""}});
         WriteSheet("Requirement_Config",
                    {{"RequirementId", "RequirementType", "RequirementMinAmount", "RequirementMaxAmount",
                      "RequirementObservedDefinition", "RequirementObservedProperty"},
@@ -164,7 +166,8 @@ protected:
     }
 
     bool IsSpring() const {
-        return Get<state::IRequirementContoller>().GetRequirementState("InSpring") == state::RequirementState::Fulfilled;
+        return Get<state::IRequirementContoller>().GetRequirementState("InSpring") ==
+               state::RequirementState::Fulfilled;
     }
 };
 

@@ -3,7 +3,7 @@
 #include "playfield/segments/segment_controller.h"
 #include "playfield/segments/segment_signals.h"
 #include "shell/services/ads/ads_signals.h"
-#include "state/model/enumerations.h"
+#include "state/model/game_state.h"
 #include "state/offers/offer_provider.h"
 #include "state/offers/offer_signals.h"
 
@@ -73,6 +73,8 @@ void EconomyTest::DropUnlockConditions() {
 }
 
 void EconomyTest::UnlockSegments() {
+    // Or the prompt to rate the game would open.
+    Saved().AnalyticState.StorePageVisited = true;
     for (const auto type : {state::SegmentType::LogisticsCentre, state::SegmentType::Trains}) {
         Get<playfield::UnlockSegmentSignal>().Dispatch(Get<playfield::ISegmentController>().GetSegmentByType(type));
         Player().RunFrames(2);

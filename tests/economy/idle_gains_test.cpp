@@ -1,8 +1,8 @@
-#include "state/boosters/booster_signals.h"
 #include "economy/economy_test.h"
 #include "economy/idle_gains/amounts.h"
 #include "economy/idle_gains/idle_gains.h"
 #include "state/boosters/booster_controller.h"
+#include "state/boosters/booster_signals.h"
 
 namespace quayvale::economy {
 namespace {

@@ -18,16 +18,17 @@ protected:
     Objectives() {
         WriteBundles({{"Gem", "HC", "1", "ValueAndIcon"}});
         const std::string yard = "Location1.TruckSegment1.";
-        WriteSheet("Objectives_Config",
-                   {{"ObjectiveId", "ObjectiveNextId", "ObjectiveType", "ObjectiveDisplayingType", "ObjectiveRewardBundle",
-                     "ObjectiveTargetCurrency", "ObjectiveTargetEntity", "ObjectiveTargetAmount", "ObjectiveCargoType",
-                     "ObjectiveCargoLocation", "ObjectiveCargoDragType", "ObjectiveTargetUpgradeLevel"},
-                    {"Lane", "Haul", "UnlockEntity", "TutorialHUD", "Gem", "0SC", yard + "VehicleSlot2", "1", "-", "None",
-                     "None", "0:0"},
-                    {"Haul", "Save", "Cargo", "InMenu", "Gem", "0SC", "-", "3", "Container", "Trains", "Manual", "0:0"},
-                    {"Save", "-", "Currency", "TutorialHUD", "-", "500SC", "-", "0", "-", "None", "None", "0:0"},
-                    {"Trucks", "-", "UpgradeEntity", "InMenu", "Gem", "0SC", yard + "TruckVehicle", "5", "-", "None",
-                     "None", "0:1"}});
+        WriteSheet(
+            "Objectives_Config",
+            {{"ObjectiveId", "ObjectiveNextId", "ObjectiveType", "ObjectiveDisplayingType", "ObjectiveRewardBundle",
+              "ObjectiveTargetCurrency", "ObjectiveTargetEntity", "ObjectiveTargetAmount", "ObjectiveCargoType",
+              "ObjectiveCargoLocation", "ObjectiveCargoDragType", "ObjectiveTargetUpgradeLevel"},
+             {"Lane", "Haul", "UnlockEntity", "TutorialHUD", "Gem", "0SC", yard + "VehicleSlot2", "1", "-", "None",
+              "None", "0:0"},
+             {"Haul", "Save", "Cargo", "InMenu", "Gem", "0SC", "-", "3", "Container", "Trains", "Manual", "0:0"},
+             {"Save", "-", "Currency", "TutorialHUD", "-", "500SC", "-", "0", "-", "None", "None", "0:0"},
+             {"Trucks", "-", "UpgradeEntity", "InMenu", "Gem", "0SC", yard + "TruckVehicle", "5", "-", "None", "None",
+              "0:1"}});
         SetColumn("Objectives_Config", "ObjectiveDescriptionKey", Cells(4, "Objective_Savings1"));
         SetColumn("Objectives_Config", "ObjectiveIconType", Cells(4, "Trucks"));
         Boot();
@@ -44,8 +45,8 @@ protected:
         return ids;
     }
 
-    void Deliver(const std::string& type = "ContainerRed", CargoTransferTypes station = CargoTransferTypes::TrainReceiver,
-                 DragType dragType = DragType::Manual) {
+    void Deliver(const std::string& type = "ContainerRed",
+                 CargoTransferTypes station = CargoTransferTypes::TrainReceiver, DragType dragType = DragType::Manual) {
         Get<cargo::CargoReceivedSuccessfullySignal>().Dispatch(type, station, dragType);
     }
 };

@@ -1,9 +1,10 @@
+#include "cargo/cranes/crane.h"
+#include "cargo/logistics_centre/logistics_centre.h"
 #include "economy/economy_test.h"
+#include "economy/upgrades/stat_upgrade_mv.h"
 #include "economy/upgrades/upgrade_menu.h"
 #include "economy/upgrades/upgrade_menu_context.h"
 #include "economy/upgrades/upgrade_signals.h"
-#include "cargo/cranes/crane.h"
-#include "cargo/logistics_centre/logistics_centre.h"
 #include "playfield/segments/segment_query.h"
 #include "playfield/vehicles/entity_level_model.h"
 #include "playfield/vehicles/inbound_vehicle.h"
@@ -100,7 +101,8 @@ TEST_F(Upgrades, EachTimeRowKeepsBuyingItsOwnOffer) {
     UnlockSegments();
     Buy("LogisticCentre1.ProducingPlatform1");
     Buy("LogisticCentre1.Crane");
-    cargo::ICraneModel& crane = *Get<playfield::ISegmentQuery>().LogisticCentres().at(0)->BoxCraneController().Models()[0];
+    cargo::ICraneModel& crane =
+        *Get<playfield::ISegmentQuery>().LogisticCentres().at(0)->BoxCraneController().Models()[0];
     const auto minutesLeft = [&] { return static_cast<double>(crane.AllActivationTimeLeft()) / TicksPerMinute; };
     const double minutesBefore = minutesLeft();
     Open(crane.UpgradableData());
@@ -113,6 +115,22 @@ TEST_F(Upgrades, EachTimeRowKeepsBuyingItsOwnOffer) {
     EXPECT_NEAR(minutesLeft() - minutesBefore, 20, 0.5);
     WatchVideo("AddTime2");
     EXPECT_NEAR(minutesLeft() - minutesBefore, 120, 0.5);
+}
+
+TEST_F(Upgrades, AStatRowKeepsItsLastPriceWhenItIsMaxed) {
+    Boot();
+    auto& row = Build(R"(<Object><StatUpgradeMV button="."/></Object>)", &Location().GetContextView())
+                    .RequireComponent<StatUpgradeMV>();
+    row.Initialize({"Stat_Speed", [](int level) { return 1234.9 * (level + 1); }, [](int level) { return level == 0; }},
+                   {});
+
+    row.UpdateState(0, false);
+    EXPECT_EQ(row.LevelString(), "1 lvl");
+    EXPECT_TRUE(row.CanAffordPriceAndNotMaxedOut());
+    row.UpdateState(1, true);
+    EXPECT_EQ(row.PriceString(), "1234");
+    EXPECT_TRUE(row.CanAffordPrice());
+    EXPECT_FALSE(row.CanAffordPriceAndNotMaxedOut());
 }
 
 } // namespace

@@ -75,7 +75,8 @@ std::shared_ptr<LockItemContext> LockOverlayMediator::CreateItemContext(const Re
     const std::string id = requirement->RequirementId();
     item->UnlockRequirements = requirement;
     item->IsReputationRequirement = requirement->Kind() == state::OfferRequirementTypes::ReputationRequirements;
-    const bool countsItems = !item->IsReputationRequirement;
+    // A condition that was already met when the location started has nothing to count.
+    const bool countsItems = !item->IsReputationRequirement && !requirement->Progress()->ProgressionType.empty();
     item->IsCustomRequirementsShown = countsItems && !id.empty() && requirement->Progress()->TargetValue == 1;
     item->IsItemCountRequirement = countsItems && !item->IsCustomRequirementsShown;
     if (item->IsItemCountRequirement && !id.empty()) {

@@ -101,9 +101,13 @@ TextLayout& Text::FittedLayout() {
     for (float size = _style.fontSize;; size = std::max(size * ShrinkStep, smallest)) {
         Layout().Reflow(size, _wrap ? std::optional(room.x) : std::nullopt);
         if (size <= smallest || Fits(room)) {
-            return *_layout;
+            break;
         }
     }
+    if (_wrap && _style.align == TextAlign::Center) {
+        _layout->Balance();
+    }
+    return *_layout;
 }
 
 Vec2 Text::TopLeft() {

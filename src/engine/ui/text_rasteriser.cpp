@@ -7,6 +7,8 @@
 
 #include <pango/pangocairo.h>
 
+#include <numeric>
+
 namespace quayvale::inline engine {
 namespace {
 
@@ -186,6 +188,8 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style) : _shaped(
     const std::string valid = Adopt(g_utf8_make_valid(std::string(text).c_str(), -1));
     std::string shown;
     PangoAttrList* attributes = pango_attr_list_new();
+    // Joined letters turn into blots in heavy, outlined type. Scripts that need them use other features.
+    pango_attr_list_insert(attributes, pango_attr_font_features_new("liga=0"));
     for (const TextRun& run : style.rich ? ParseRichText(valid) : std::vector<TextRun>{{valid}}) {
         const std::size_t start = shown.size();
         const std::string letters = style.capitals ? Adopt(g_utf8_strup(run.text.c_str(), -1)) : run.text;
@@ -209,6 +213,21 @@ void TextLayout::Reflow(float fontSize, std::optional<float> wrapWidth) {
     if (pangoWidth != _shaped->wrapWidth) {
         _shaped->BreakLines(pangoWidth);
     }
+}
+
+void TextLayout::Balance() {
+    const std::size_t lineCount = _shaped->lines.size();
+    if (lineCount < 2) {
+        return;
+    }
+    int enough = _shaped->wrapWidth.value();
+    int tooNarrow = enough / 2;
+    while (enough - tooNarrow > ToPango(ShapingSize)) {
+        const int tried = std::midpoint(tooNarrow, enough);
+        _shaped->BreakLines(tried);
+        (_shaped->lines.size() > lineCount ? tooNarrow : enough) = tried;
+    }
+    _shaped->BreakLines(enough);
 }
 
 Vec2 TextLayout::Size() const {

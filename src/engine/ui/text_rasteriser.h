@@ -19,6 +19,9 @@ public:
     /// Without a width, only the text's own line breaks count.
     void Reflow(float fontSize, std::optional<float> wrapWidth);
 
+    /// Evens out the lines that there are, so that none is left with a single word.
+    void Balance();
+
     Vec2 Size() const;
     const std::string& PlainText() const;
     bool HasMissingGlyphs() const;

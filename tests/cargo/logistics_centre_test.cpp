@@ -11,6 +11,7 @@
 #include "cargo/production/producing_platform.h"
 #include "cargo/production/producing_platform_view.h"
 #include "cargo/storage/cargo_storage.h"
+#include "cargo/storage/cargo_storage_view_composite.h"
 #include "economy/reputation/companies.h"
 #include "engine/render/mesh_renderer.h"
 #include "playfield/camera/camera.h"
@@ -251,6 +252,20 @@ TEST_F(CentreTest, EveryStoredCrateHasAPlaceOfItsOwnAlsoInANewLook) {
     }
     EXPECT_EQ(places.size(), crates.size());
     EXPECT_TRUE(places.contains({gap.x, gap.y, gap.z})) << "The crate above has fallen into the gap";
+}
+
+TEST_F(CentreTest, AStorageNoLongerOffersTheCrateThatACraneHasJustHandedOver) {
+    Boot();
+    StartCentre();
+    const CargoPtr crate = StoredCrate(Platform().CargoData()[0].RequiredType);
+    const Vec3 place = ViewOf(crate).Position();
+    const auto isOffered = [&] {
+        return std::ranges::any_of(Get<shell::IViewRegistry>().GetViews<CargoStorageViewComposite>(),
+                                   [&](auto* storage) { return storage->ProvideDraggable(place) == &ViewOf(crate); });
+    };
+    EXPECT_TRUE(isOffered());
+    Move(crate, Platform(), DragType::Automatic);
+    EXPECT_FALSE(isOffered());
 }
 
 TEST_F(CentreTest, ThreeContainersCompleteTheFirstCentreForGood) {

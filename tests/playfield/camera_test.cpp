@@ -80,6 +80,18 @@ TEST_F(CameraTest, FollowsADragGlidesOnAndComesToRest) {
     EXPECT_EQ(X(), rested);
 }
 
+TEST_F(CameraTest, AMouseReleasedOverAButtonLetsGoOfIt) {
+    Boot();
+    Player().PointerDown(Right);
+    Player().PointerMove(Player().Locate("Boost").value(), 0.3);
+    Player().PointerUp();
+    Player().PointerMove(Left, 0.1);
+    Player().Wait(3);
+    const float rested = X();
+    Player().PointerMove(Right, 0.3);
+    EXPECT_EQ(X(), rested);
+}
+
 TEST_F(CameraTest, StopsJustBeyondBothEndsOfTheRow) {
     Boot();
     for (int i = 0; i < 12; ++i) {

@@ -41,6 +41,8 @@ public:
 
     Vec3 BodyPosition() const;
     Vec3 BodyLocalScale() const;
+    /// Without the swelling of a drag or the squash of a drop.
+    const Vec3& RestingBodyScale() const { return _initialBodyScale; }
     /// Holds for this frame only.
     void SetBodyLocalScale(const Vec3& scale);
 

@@ -122,7 +122,7 @@ void ProducingPlatformView::StartCrateAnimation() {
     _flights.clear();
     for (const RecipeSlot& slot : _model->CargoData()) {
         if (CargoView* crate = _cargoViews->FindView(slot.Cargo)) {
-            _flights.push_back({crate, crate->Position(), crate->BodyLocalScale()});
+            _flights.push_back({crate, crate->Position(), crate->RestingBodyScale()});
         }
     }
     _landedCrates = 0;

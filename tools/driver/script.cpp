@@ -1,6 +1,7 @@
 #include "driver/script.h"
 
 #include "driver/arguments.h"
+#include "driver/autoplay/autoplayer.h"
 #include "driver/driver.h"
 #include "driver/monkey.h"
 #include "driver/stage.h"
@@ -27,7 +28,7 @@ public:
             {"bench", &Interpreter::Bench},       {"boot", &Interpreter::Boot},
             {"clear", &Interpreter::Clear},       {"deactivate", &Interpreter::Deactivate},
             {"down", &Interpreter::Down},         {"drag", &Interpreter::Drag},
-            {"key", &Interpreter::Key},           {"monkey", &Interpreter::Monkey},
+            {"key", &Interpreter::Key},           {"monkey", &Interpreter::Monkey}, {"autoplay", &Interpreter::Autoplay},
             {"move", &Interpreter::Move},         {"press", &Interpreter::Press},
             {"resize", &Interpreter::Resize},     {"shot", &Interpreter::Shot},
             {"show", &Interpreter::Show},         {"status", &Interpreter::Status},
@@ -57,6 +58,7 @@ private:
     void Up(Arguments&) { _driver.PointerUp(); }
     void Press(Arguments& arguments) { _driver.Press(arguments.Rest()); }
     void Type(Arguments& arguments) { _driver.Type(arguments.Rest()); }
+    void Autoplay(Arguments& arguments) { _autoplayer.Play(arguments.Number()); }
     void Monkey(Arguments& arguments) { PlayMonkey(_driver, _random, Saturate<int>(arguments.Number())); }
     void Shot(Arguments& arguments) { WritePng(_driver.Shot(), arguments.Rest()); }
     void Status(Arguments&) { _output << StatusLine(_driver) << std::endl; }
@@ -175,6 +177,7 @@ private:
     Driver& _driver;
     std::ostream& _output;
     Random _random;
+    Autoplayer _autoplayer{_driver};
 };
 
 } // namespace

@@ -28,6 +28,7 @@ public:
     /// Jumps to the target without fading, to keep up with one that moves fast.
     void SnapToTarget();
 
+    TargetingMode TargetMode() const { return _targetMode; }
     Vec2 ScreenPosition() const;
     float Alpha() const { return _alpha; }
     void SetSize(float size);

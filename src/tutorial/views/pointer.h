@@ -38,6 +38,7 @@ public:
     Vec2 ScreenPosition() const;
     void SetScreenPosition(const Vec2& position);
 
+    AnimationType Animation() const { return _pointerAnimationType; }
     void SetRotationType(RotationType type);
     /// Also turns the hand back to `Normal`.
     void SetAnimationType(AnimationType type);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+namespace quayvale::tutorial {
+class Stage;
+}
+
+namespace quayvale::driver {
+
+class Driver;
+class Hands;
+
+/// Does what the tutorial's hand shows, knowing nothing but where the hand is. A hand in the wrong place gets it nowhere.
+class Pupil {
+public:
+    Pupil(Driver& driver, Hands& hands, const tutorial::Stage& stage) : _driver(driver), _hands(hands), _stage(stage) {}
+
+    /// False if there is no hand to follow.
+    bool FollowHand();
+
+private:
+    bool IsDemonstrating() const;
+    void ImitateDrag();
+
+    Driver& _driver;
+    Hands& _hands;
+    const tutorial::Stage& _stage;
+};
+
+} // namespace quayvale::driver

@@ -45,7 +45,8 @@ const SceneObject* TopScreen() {
     for (const Canvas* canvas : std::views::reverse(canvases)) {
         const SceneObject& screen = canvas->Object();
         const bool isNotice = screen.GetComponent<shell::PopupSelfClosingMV>() != nullptr;
-        if (!isNotice && (screen.GetComponent<shell::PopupMV>() != nullptr || screen.GetComponent<shell::MenuMV>() != nullptr)) {
+        if (!isNotice &&
+            (screen.GetComponent<shell::PopupMV>() != nullptr || screen.GetComponent<shell::MenuMV>() != nullptr)) {
             return &screen;
         }
     }
@@ -96,7 +97,8 @@ void Autoplayer::TakeTurn() {
     if (const std::optional<int> shown = ShownLocation()) {
         const Survey here = SurveyOf(*shown);
         FollowTutorial() || Collect(here) || OpenPadlock(here) || Shop(here) ||
-            (here.Index() != OpenLocations().back().Index() && TravelTo(OpenLocations().back().Index())) || MoveCargo(here);
+            (here.Index() != OpenLocations().back().Index() && TravelTo(OpenLocations().back().Index())) ||
+            MoveCargo(here);
     }
 }
 
@@ -107,7 +109,8 @@ void Autoplayer::UseScreen(const SceneObject& screen) {
     if (name.starts_with("GDPRPopupMV")) {
         isBusy = press("Accept");
     } else if (name.starts_with("WorldMapOverlayMV")) {
-        isBusy = isBusy && press(fmt::format("Location{}", (TutorialStep() == Step::SwitchLocation ? 1 : _destination) + 1));
+        isBusy =
+            isBusy && press(fmt::format("Location{}", (TutorialStep() == Step::SwitchLocation ? 1 : _destination) + 1));
     } else if (const auto* upgradeMenu = screen.GetComponent<economy::UpgradeMenuMV>()) {
         isBusy = isBusy && UseUpgradeScreen(screen, *upgradeMenu->Context());
     } else if (name.starts_with("ReputationScreenMV")) {
@@ -157,7 +160,8 @@ bool Autoplayer::UseDroneScreen(const SceneObject& screen) {
     }
     return (_turnsOnScreen == 1 && _hands.Press(Hands::FindButton(screen, "Fuse"))) ||
            _hands.Press(Hands::FindButton(screen, [&](const Button& button) {
-               return button.Object().Name().starts_with("Drone ") && !isSet(button, "Assigned") && !isSet(button, "IsUsedByOthers");
+               return button.Object().Name().starts_with("Drone ") && !isSet(button, "Assigned") &&
+                      !isSet(button, "IsUsedByOthers");
            }));
 }
 
@@ -192,9 +196,12 @@ bool Autoplayer::Collect(const Survey& here) {
         return _hands.Press(Hands::FindButton(here.Context().GetContextView(), button));
     };
     const auto& objectives = Service<economy::IObjectiveController>(here);
-    if (_hands.Press(Hands::FindButton(here.Context().GetContextView(), [](Button& button) {
-            return button.Object().Name() == "Claim" && button.Object().GetComponentInParents<shell::OverlayMV>() != nullptr;
-        })) || (objectives.HasCompletedObjectives() && open(&objectives, "Objectives"))) {
+    if (_hands.Press(Hands::FindButton(here.Context().GetContextView(),
+                                       [](Button& button) {
+                                           return button.Object().Name() == "Claim" &&
+                                                  button.Object().GetComponentInParents<shell::OverlayMV>() != nullptr;
+                                       })) ||
+        (objectives.HasCompletedObjectives() && open(&objectives, "Objectives"))) {
         return true;
     }
 

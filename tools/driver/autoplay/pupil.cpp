@@ -43,7 +43,8 @@ void Pupil::ImitateDrag() {
         return hand.CargoEnabled() || load.CargoEnabled() || load.CrateEnabled() || load.VerticalCrateEnabled();
     };
     const auto waitUntil = [&](const auto& condition) {
-        return _driver.WaitUntil([&] { return !IsDemonstrating() || condition(); }, LongestDemonstration) && IsDemonstrating();
+        return _driver.WaitUntil([&] { return !IsDemonstrating() || condition(); }, LongestDemonstration) &&
+               IsDemonstrating();
     };
     if (!waitUntil(isCarrying)) {
         return;

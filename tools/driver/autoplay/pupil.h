@@ -11,7 +11,8 @@ namespace quayvale::driver {
 class Driver;
 class Hands;
 
-/// Does what the tutorial's hand shows, knowing nothing but where the hand is. A hand in the wrong place gets it nowhere.
+/// Does what the tutorial's hand shows, knowing nothing but where the hand is. A hand in the wrong place gets it
+/// nowhere.
 class Pupil {
 public:
     Pupil(Driver& driver, Hands& hands, const tutorial::Stage& stage) : _driver(driver), _hands(hands), _stage(stage) {}

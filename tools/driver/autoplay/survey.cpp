@@ -80,7 +80,9 @@ std::vector<Want> Survey::Wants() const {
             wants.push_back({Want::Kind::Upgrade, view->UpgradeOffer(), _index, entity->Position(), entity});
         }
         const auto* crane = dynamic_cast<cargo::CraneView*>(view);
-        const auto* timed = crane != nullptr ? dynamic_cast<economy::ITimedUpgradableEntity*>(&crane->Model().UpgradableData()) : nullptr;
+        const auto* timed = crane != nullptr
+                                ? dynamic_cast<economy::ITimedUpgradableEntity*>(&crane->Model().UpgradableData())
+                                : nullptr;
         if (const economy::TimeAddEntry* time = timed != nullptr ? TimeToBuy(*timed) : nullptr) {
             wants.push_back({Want::Kind::OperatingTime, time->TimeAddOffer, _index, entity->Position(), entity});
         }
@@ -97,11 +99,13 @@ std::vector<Move> Survey::Moves() const {
         const int segment = SegmentAt(cargo->Position().x);
         for (auto* receiver : ViewsOf<playfield::ICargoReceiverView>(_location)) {
             const SceneObject* object = ObjectOf(receiver);
-            if (object == nullptr || SegmentAt(object->Position().x) != segment || !receiver->CanReceiveCargo(*cargo, DragType::Manual)) {
+            if (object == nullptr || SegmentAt(object->Position().x) != segment ||
+                !receiver->CanReceiveCargo(*cargo, DragType::Manual)) {
                 continue;
             }
             if (const auto* collider = object->GetComponent<BoxCollider>()) {
-                moves.push_back({cargo->BodyPosition(), object->TransformPoint(collider->center), segment, cargo->Model()->IsSpecial()});
+                moves.push_back({cargo->BodyPosition(), object->TransformPoint(collider->center), segment,
+                                 cargo->Model()->IsSpecial()});
             }
         }
     }
@@ -151,12 +155,16 @@ std::optional<Vec2> Survey::TapPoint(const SceneObject& entity) {
     if (collider == nullptr) {
         return std::nullopt;
     }
-    for (const Vec3 offset : {Vec3(0), Vec3(0, 0, -0.4f), Vec3(0, 0, 0.4f), Vec3(-0.4f, 0, 0), Vec3(0.4f, 0, 0), Vec3(0, 0.4f, 0)}) {
+    for (const Vec3 offset :
+         {Vec3(0), Vec3(0, 0, -0.4f), Vec3(0, 0, 0.4f), Vec3(-0.4f, 0, 0), Vec3(0.4f, 0, 0), Vec3(0, 0.4f, 0)}) {
         const Vec3 place = entity.TransformPoint(collider->center + offset * collider->size);
         const Vec2 point = Hands::Project(place);
         const auto hits = Physics::RaycastAll(Camera::Main()->ScreenPointToRay(point));
-        const auto tapped = std::ranges::find_if(hits, [](const RaycastHit& hit) { return hit.object->GetComponent<playfield::IInteractable>() != nullptr; });
-        if (Hands::IsInReach(place) && ElementAt(point) == nullptr && tapped != hits.end() && tapped->object == &entity) {
+        const auto tapped = std::ranges::find_if(hits, [](const RaycastHit& hit) {
+            return hit.object->GetComponent<playfield::IInteractable>() != nullptr;
+        });
+        if (Hands::IsInReach(place) && ElementAt(point) == nullptr && tapped != hits.end() &&
+            tapped->object == &entity) {
             return point;
         }
     }
@@ -165,7 +173,9 @@ std::optional<Vec2> Survey::TapPoint(const SceneObject& entity) {
 
 int Survey::SegmentAt(float x) const {
     const auto mediators = _location.Binder().GetInstance<playfield::LocationMediator>().SegmentMediators();
-    return static_cast<int>(std::ranges::count_if(mediators, [x](const auto* mediator) { return mediator->Position().x <= x; })) - 1;
+    return static_cast<int>(
+               std::ranges::count_if(mediators, [x](const auto* mediator) { return mediator->Position().x <= x; })) -
+           1;
 }
 
 } // namespace quayvale::driver

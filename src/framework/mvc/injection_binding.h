@@ -99,8 +99,8 @@ public:
     }
 
     /// Called twice, it makes the same instance answer to both names.
-    BindingBuilder& ToName(BindingName name) {
-        _binding.names.push_back(std::move(name));
+    BindingBuilder& ToName(const BindingName& name) {
+        _binding.names.push_back(name);
         return *this;
     }
 

@@ -61,6 +61,19 @@ TEST_F(RendererTest, ASunlitTopShowsItsColourAndTheShadowFallsAwayFromTheSunEven
     EXPECT_THAT(Over(3, 5), LooksLike(Vec3(1)));
 }
 
+TEST_F(RendererTest, AFilterColoursAndTurnsTheLightOnlyWhileItIsActive) {
+    Put("", "<Box size='2 4 2' pivot='bottom'/>");
+    SceneObject& filter = Build("<Object><LightFilter sun='1 1 0' ambient='1 1 0.5' turn='0 180'/></Object>");
+    Draw();
+    EXPECT_GT(Over(3, 0).r, 0.85f);
+    EXPECT_LT(Over(3, 0).b, 0.5f);
+    EXPECT_LT(Over(-3, 0).r, 0.8f);
+
+    filter.SetActive(false);
+    Draw();
+    EXPECT_THAT(Over(-3, 0), LooksLike(Vec3(1)));
+}
+
 TEST_F(RendererTest, CopiesShareTheirDrawCallsAndKeepTheirOwnTints) {
     const auto crate = [this](int x, std::string_view tint) {
         Put(fmt::format("position='{} 0 0'", x), fmt::format("<Material color='{}'><Box/></Material>", tint));

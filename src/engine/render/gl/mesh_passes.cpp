@@ -3,23 +3,16 @@
 #include "engine/platform/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/mesh_shaders.h"
-#include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/running.h"
 
 namespace quayvale::inline engine::gl {
 namespace {
 
-/// A scene without a light is lit from here, so that a model on a loading screen or a map is not flat.
-constexpr Vec3 DefaultSunAngles{52, 55, 0};
 constexpr float LowestGround = -1.5f;
 /// As the sine of its height over the horizon.
 constexpr float LowestSun = 0.05f;
 constexpr float Invisible = 1.0f / 255;
-
-Vec3 Rgb(const Color& color) {
-    return {color.r, color.g, color.b};
-}
 
 /// The box round a caster and its shadow, as far down as the lowest ground.
 Bounds WithShadow(const Bounds& caster, const Vec3& towardsSun) {
@@ -37,16 +30,14 @@ MeshPasses::MeshPasses(DrawStatistics& statistics)
       _transparent(statistics, MeshQueue::Order::FarthestFirst), _fading(statistics, MeshQueue::Order::FarthestFirst) {}
 
 void MeshPasses::Prepare(const Camera& camera, int shadowMapSize) {
-    const Light* sun = Light::Main();
-    const Quat sunRotation = sun != nullptr ? sun->Object().Rotation() : FromEuler(DefaultSunAngles);
-    _sunColor = Rgb(sun != nullptr ? sun->color * sun->intensity : Light::Daylight);
-    _towardsSun = sunRotation * -ForwardAxis;
+    _light = Illumination::Current();
+    _towardsSun = _light.sunRotation * -ForwardAxis;
     _towardsViewer = -camera.Object().Forward();
     _viewProjection = camera.ViewProjection();
     if (!_shadowMap || _shadowMap->Depths().Size().x != shadowMapSize) {
         _shadowMap.emplace(shadowMapSize);
     }
-    _shadowMap->Fit(camera, sunRotation);
+    _shadowMap->Fit(camera, _light.sunRotation);
 
     _store.Sweep();
     _casters.Begin(_shadowMap->FromWorld());
@@ -138,9 +129,9 @@ void MeshPasses::UseLitProgram(SurfaceEffect effect, VertexAlpha alpha) {
     program.Set("shadowTexel", 1 / static_cast<float>(_shadowMap->Depths().Size().x));
     program.Set("towardsSun", _towardsSun);
     program.Set("towardsViewer", _towardsViewer);
-    program.Set("sunColor", _sunColor);
-    program.Set("ambientColor", Rgb(Sky::Current().ambientColor));
-    program.Set("shadowColor", Rgb(Sky::Current().shadowColor));
+    program.Set("sunColor", _light.sunColor);
+    program.Set("ambientColor", _light.ambientColor);
+    program.Set("shadowColor", _light.shadowColor);
     program.Set("seconds", Time::GameSeconds());
 }
 

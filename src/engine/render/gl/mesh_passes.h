@@ -2,6 +2,7 @@
 
 #include "engine/render/gl/mesh_queue.h"
 #include "engine/render/gl/shadow_map.h"
+#include "engine/render/light.h"
 
 #include <map>
 
@@ -43,7 +44,7 @@ private:
     Mat4 _viewProjection{1};
     Vec3 _towardsViewer{};
     Vec3 _towardsSun{};
-    Vec3 _sunColor{};
+    Illumination _light;
 };
 
 } // namespace quayvale::inline engine::gl

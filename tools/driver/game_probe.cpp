@@ -2,7 +2,6 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_queries.h"
-#include "framework/mvc/context.h"
 #include "playfield/location/location_context_facade.h"
 #include "shell/app/context_controller.h"
 #include "state/model/game_state.h"
@@ -36,6 +35,14 @@ std::optional<int> ShownLocation() {
         }
     }
     return std::nullopt;
+}
+
+int LocationCount() {
+    return static_cast<int>(SharedService<shell::IContextController>()->LocationContexts().size());
+}
+
+MVCSSContext& LocationContext(int index) {
+    return dynamic_cast<MVCSSContext&>(*SharedService<shell::IContextController>()->LocationContexts().at(index));
 }
 
 std::optional<Vec2> ConsentButton() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "framework/mvc/context.h"
 
 #include <optional>
 
@@ -16,6 +17,14 @@ namespace quayvale::driver {
 const state::GameState* LoadedGameState();
 /// Nothing while the game loads, and on the world map.
 std::optional<int> ShownLocation();
+
+/// These three are for a game that has booted.
+int LocationCount();
+MVCSSContext& LocationContext(int index);
+template <class T>
+T& Service(MVCSSContext& location) {
+    return location.Binder().GetInstance<T>();
+}
 
 /// Where to tap to accept the consent prompt, if it is shown.
 std::optional<Vec2> ConsentButton();

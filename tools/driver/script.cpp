@@ -2,7 +2,9 @@
 
 #include "driver/arguments.h"
 #include "driver/autoplay/autoplayer.h"
+#include "driver/builder.h"
 #include "driver/driver.h"
+#include "driver/ledger.h"
 #include "driver/monkey.h"
 #include "driver/stage.h"
 #include "driver/status.h"
@@ -25,16 +27,18 @@ public:
     void Execute(Arguments arguments) {
         static const std::map<std::string_view, void (Interpreter::*)(Arguments&)> commands{
             {"activate", &Interpreter::Activate},
+            {"autoplay", &Interpreter::Autoplay},
             {"away", &Interpreter::Away},
             {"bench", &Interpreter::Bench},
             {"boot", &Interpreter::Boot},
+            {"build", &Interpreter::Build},
             {"clear", &Interpreter::Clear},
             {"deactivate", &Interpreter::Deactivate},
             {"down", &Interpreter::Down},
             {"drag", &Interpreter::Drag},
             {"key", &Interpreter::Key},
+            {"ledger", &Interpreter::OpenLedger},
             {"monkey", &Interpreter::Monkey},
-            {"autoplay", &Interpreter::Autoplay},
             {"move", &Interpreter::Move},
             {"press", &Interpreter::Press},
             {"resize", &Interpreter::Resize},
@@ -71,12 +75,17 @@ private:
     void Press(Arguments& arguments) { _driver.Press(arguments.Rest()); }
     void Type(Arguments& arguments) { _driver.Type(arguments.Rest()); }
     void Autoplay(Arguments& arguments) { _autoplayer.Play(arguments.Number()); }
+    void OpenLedger(Arguments& arguments) { _ledger.emplace(arguments.Rest()); }
     void Monkey(Arguments& arguments) { PlayMonkey(_driver, _random, Saturate<int>(arguments.Number())); }
     void Shot(Arguments& arguments) { WritePng(_driver.Shot(), arguments.Rest()); }
     void Status(Arguments&) { _output << StatusLine(_driver) << std::endl; }
     void Clear(Arguments&) { Stage::Current().Clear(); }
     void Activate(Arguments& arguments) { SetActive(arguments.Rest(), true); }
     void Deactivate(Arguments& arguments) { SetActive(arguments.Rest(), false); }
+
+    void Build(Arguments& arguments) {
+        BuildEverything(_driver, Saturate<int>(arguments.OptionalNumber().value_or(std::numeric_limits<int>::max())));
+    }
 
     void Drag(Arguments& arguments) {
         const Vec2 from = Point(arguments);
@@ -190,6 +199,7 @@ private:
     std::ostream& _output;
     Random _random;
     Autoplayer _autoplayer{_driver};
+    std::optional<Ledger> _ledger;
 };
 
 } // namespace

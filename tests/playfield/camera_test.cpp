@@ -38,6 +38,7 @@ protected:
 };
 
 TEST_F(CameraTest, FitsEveryWindowAndStartsAtTheLeftmostStop) {
+    constexpr Vec3 CabInFirstLane{3, 3, 6};
     Boot();
     const float width = View().ActivePreset()->VisibleAreaWidth;
     const std::pair<Vec2, float> windows[] = {
@@ -47,6 +48,7 @@ TEST_F(CameraTest, FitsEveryWindowAndStartsAtTheLeftmostStop) {
         Player().RunFrames(2);
         EXPECT_NEAR(GroundXAt(1) - GroundXAt(0), width * factor, 0.11f) << size.x << " by " << size.y;
         EXPECT_GT(OnScreen({X(), 0, 20}).y, OnScreen({X(), 0, 10}).y) << "The picture is upside down";
+        EXPECT_GT(OnScreen(CabInFirstLane).x, 0) << size.x << " by " << size.y;
         if (factor == 1) {
             EXPECT_FLOAT_EQ(X(), Stops().front());
         }

@@ -146,8 +146,7 @@ private:
         object.SetLocalPosition({object.LocalPosition().x, _activePreset->PositionY, _activePreset->PositionZ});
         // Moving an orthographic camera does not change how much it sees.
         if (!_activePreset->IsOrthographic) {
-            const bool isLandscape = _camera->Aspect() >= 1;
-            DollyUntilSeeing(_activePreset->VisibleAreaWidth * (isLandscape ? LandscapeWidthFactor : 1));
+            DollyUntilSeeing(_activePreset->VisibleAreaWidth * WidthFactor());
         }
         if (const std::vector<float> stops = Stops(); !stops.empty()) {
             SetX(std::ranges::min(stops));
@@ -156,6 +155,8 @@ private:
         _camera->nearClipPlane = std::min(_camera->nearClipPlane, distance - RoomAboveGround);
         _camera->farClipPlane = std::max(_camera->farClipPlane, distance + RoomBelowGround);
     }
+
+    float WidthFactor() const { return _camera->Aspect() >= 1 ? LandscapeWidthFactor : 1; }
 
     void DollyUntilSeeing(float width) {
         SceneObject& object = _camera->Object();
@@ -186,7 +187,8 @@ private:
         const float visibleWidth = VisibleWidth();
         const float leftmost = row.min.x + visibleWidth / 2;
         const float travel = std::max(row.Size().x - visibleWidth, 0.0f);
-        _movement->SetMovementZone(leftmost - LeftOverhang, leftmost + travel + RightOverhang);
+        // The wider the view, the more of its near corner perspective cuts off, and the first lane lies there.
+        _movement->SetMovementZone(leftmost - LeftOverhang * WidthFactor(), leftmost + travel + RightOverhang);
     }
 
     void MoveToSegment(ISegmentMediator* segment, float seconds, bool animate, bool lockInteractions) {

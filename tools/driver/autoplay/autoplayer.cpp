@@ -18,6 +18,7 @@
 #include "shell/gui/popups.h"
 #include "state/model/game_state.h"
 #include "state/offers/offer.h"
+#include "tutorial/core/tutorial_configuration.h"
 #include "tutorial/presentation/stage.h"
 
 #include <ranges>
@@ -82,8 +83,8 @@ bool Autoplayer::PlayUntil(const std::function<bool()>& condition, double second
         if (Time::FrameCount() >= lastFrame || _driver.HasQuit()) {
             return false;
         }
-        _hands.Rest();
         TakeTurn();
+        _hands.Rest();
     }
     return true;
 }
@@ -179,11 +180,6 @@ bool Autoplayer::FollowTutorial() {
     if (TutorialStep() == Step::ReputationInfo && TopScreen() == nullptr) {
         return _hands.Press(Hands::FindButton(here.Context().GetContextView(), "Reputation"));
     }
-    // The hand may point at something that has to be saved up for, so it does not get every turn.
-    if (!stage.Hand().Enabled() || IsPutOff(&stage)) {
-        return false;
-    }
-    Attempt(&stage);
     return Pupil(_driver, _hands, stage).FollowHand();
 }
 
@@ -276,8 +272,14 @@ bool Autoplayer::TravelTo(int location) {
 }
 
 /// Works through one segment for a while, and then goes on to the next along the row that has something to do.
+/// A kind of drag that the tutorial has yet to teach is left for its hand to show.
 bool Autoplayer::MoveCargo(const Survey& here) {
     std::vector<Move> moves = here.Moves();
+    const bool showsSecondDrag = Service<tutorial::ITutorialConfiguration>(here).Module == tutorial::TutorialModule::B;
+    std::erase_if(moves, [&, step = TutorialStep()](const Move& move) {
+        return step <= move.taughtIn || (step == Step::SecondLaneCargoDrag && showsSecondDrag) ||
+               (step == Step::MarkedCargoDrag && move.isSpecial);
+    });
     if (moves.empty()) {
         return false;
     }

@@ -4,6 +4,10 @@
 #include "cargo/core/cargo_view.h"
 #include "cargo/cranes/crane.h"
 #include "cargo/cranes/crane_view.h"
+#include "cargo/logistics_centre/cargo_transfer_conveyor_view.h"
+#include "cargo/production/producing_platform_view.h"
+#include "playfield/special_slots/special_slot_view.h"
+#include "playfield/vehicles/train_vehicle_view.h"
 #include "driver/autoplay/hands.h"
 #include "economy/upgrades/time_add_entry.h"
 #include "engine/physics/physics.h"
@@ -48,6 +52,20 @@ template <class Interface>
 const SceneObject* ObjectOf(const Interface* view) {
     const auto* component = dynamic_cast<const Component*>(view);
     return component != nullptr && IsPresent(component->Object()) ? &component->Object() : nullptr;
+}
+
+state::TutorialState StepThatTeaches(const SceneObject& receiver) {
+    using enum state::TutorialState;
+    if (receiver.GetComponent<playfield::SpecialSlotView>() != nullptr) {
+        return MarkedCargoDrag;
+    }
+    if (receiver.GetComponent<cargo::ProducingPlatformView>() != nullptr) {
+        return LogisticDrag;
+    }
+    if (receiver.GetComponent<cargo::CargoTransferConveyorView>() != nullptr) {
+        return LogisticToConveyor;
+    }
+    return receiver.GetComponent<playfield::TrainVehicleView>() != nullptr ? LoadingTrain : CargoDrag;
 }
 
 } // namespace
@@ -105,7 +123,7 @@ std::vector<Move> Survey::Moves() const {
             }
             if (const auto* collider = object->GetComponent<BoxCollider>()) {
                 moves.push_back({cargo->BodyPosition(), object->TransformPoint(collider->center), segment,
-                                 cargo->Model()->IsSpecial()});
+                                 cargo->Model()->IsSpecial(), StepThatTeaches(*object)});
             }
         }
     }

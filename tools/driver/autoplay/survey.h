@@ -20,6 +20,7 @@ class TimeAddEntry;
 
 namespace quayvale::state {
 class IOffer;
+enum class TutorialState;
 }
 
 // What the automatic player sees when it looks at a location. Nothing here changes the game.
@@ -48,6 +49,7 @@ struct Move {
     /// Counted along the row.
     int segment = 0;
     bool isSpecial = false;
+    state::TutorialState taughtIn{};
 };
 
 class Survey {

@@ -1,0 +1,118 @@
+#include "driver/autoplay/autoplayer.h"
+#include "driver/game_probe.h"
+#include "engine/render/bitmap.h"
+#include "playfield/segments/segment_controller.h"
+#include "state/model/game_state.h"
+#include "state/offers/offer.h"
+#include "state/offers/offer_signals.h"
+#include "support/game_test.h"
+#include "tutorial/presentation/stage.h"
+
+namespace quayvale::test {
+namespace {
+
+using Step = state::TutorialState;
+
+constexpr double LongestStepSeconds = 3600;
+constexpr std::int64_t Fortune = 1'000'000;
+
+/// The automatic player does what the tutorial's hand shows and nothing that it has yet to show, so these runs also fail
+/// for a hand in the wrong place. With QUAYVALE_PICTURES set to a folder, they leave a picture of every hint there.
+class PlaythroughTest : public GameTest, public testing::WithParamInterface<std::string> {
+protected:
+    PlaythroughTest() {
+        SetColumn("Tutorial_Config", "TutorialModuleName", {GetParam()});
+        Launch();
+        Player().WaitUntil([] { return driver::ConsentButton().has_value(); }, 30);
+        driver::Autoplayer(Player()).PlayUntil([] { return driver::ShownLocation().has_value(); }, 30);
+    }
+
+    Step CurrentStep() const { return Saved().TutorialPersistentState.TutorialState; }
+
+    void PlayToTheEnd(const std::function<void()>& atEachStep = [] {}) {
+        while (CurrentStep() != Step::Completed) {
+            const Step step = CurrentStep();
+            atEachStep();
+            const auto isOver = [&] {
+                KeepPictureOfHint();
+                return CurrentStep() != step;
+            };
+            ASSERT_TRUE(driver::Autoplayer(Player()).PlayUntil(isOver, LongestStepSeconds)) << "Stuck in " << EnumName(step);
+        }
+        EXPECT_EQ(driver::ShownLocation(), 1);
+    }
+
+    /// Spares a run the saving up, and at last the many trains that open the second location.
+    void Sponsor() {
+        Give(Fortune);
+        if (CurrentStep() == Step::SwitchLocation) {
+            for (const char* company : {"CA", "CB", "CC", "CD"}) {
+                Give(Fortune, company);
+            }
+        }
+    }
+
+private:
+    void KeepPictureOfHint() {
+        const char* folder = std::getenv("QUAYVALE_PICTURES");
+        if (folder == nullptr || !Get<tutorial::Stage>().Circle().Enabled() || !Get<tutorial::Stage>().Circle().OverlayEnabled) {
+            return;
+        }
+        const auto& stage = Get<tutorial::Stage>();
+        const auto file = std::filesystem::path(folder) / fmt::format("{}{:02}-{}-{}{}.png", GetParam(), static_cast<int>(CurrentStep()), EnumName(CurrentStep()),
+            static_cast<int>(stage.Circle().TargetMode()), Get<tutorial::Targets>().IsAnyMenuActive() ? "-menu" : "");
+        if (!std::filesystem::exists(file)) {
+            Player().Wait(0.8);
+            WritePng(Player().Shot(), file);
+        }
+    }
+};
+
+TEST_P(PlaythroughTest, ANewPlayerIsLedToTheSecondLocation) {
+    PlayToTheEnd();
+}
+
+TEST_P(PlaythroughTest, QuittingInAnyStepResumesIt) {
+    PlayToTheEnd([this] {
+        const Step step = CurrentStep();
+        Sponsor();
+        Boot();
+        EXPECT_GE(CurrentStep(), step);
+    });
+}
+
+TEST_P(PlaythroughTest, AMenuOrTheMapInAnyStepStrandsNobody) {
+    PlayToTheEnd([this] {
+        Sponsor();
+        Player().Wait(0.5);
+        while (Player().Locate("Close")) {
+            Player().Press("Close");
+            Player().Wait(0.5);
+        }
+        for (const char* button : {"Settings", "WorldMap"}) {
+            Player().Wait(0.5);
+            Player().Press(button);
+            Player().Wait(1);
+            Player().Press("Close");
+        }
+    });
+}
+
+TEST_P(PlaythroughTest, BuyingAheadStrandsNobody) {
+    PlayToTheEnd([this] {
+        Sponsor();
+        // One buys whatever is on offer, several times over, since each purchase brings the next.
+        for (int round = 0; round < 3; ++round) {
+            for (const auto& offer : Get<playfield::ISegmentController>().Offers()) {
+                if (offer->IsActual() && offer->InnerRequirements() && offer->IsAffordable()) {
+                    Get<state::PurchaseOfferSignal>().Dispatch(offer);
+                }
+            }
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Module, PlaythroughTest, testing::Values("A", "B"), [](const auto& info) { return info.param; });
+
+} // namespace
+} // namespace quayvale::test

@@ -103,7 +103,7 @@ public:
         } else if (drag->cargo->CanBeDragged()) {
             Show().DispatchContainer(*drag, deltaTime);
         } else {
-            Show().HighlightHall(drag->to);
+            Show().HighlightHall(Find().TransferConveyor()->Position());
         }
     }
 

@@ -1,6 +1,7 @@
 #include "tutorial/presentation/stage.h"
 
 #include "cargo/core/cargo_view.h"
+#include "engine/ui/canvas.h"
 #include "shell/gui/gui_parameters.h"
 #include "state/model/enumerations.h"
 
@@ -10,6 +11,8 @@ namespace {
 using Animation = TutorialPointerMV::AnimationType;
 using TargetingMode = TutorialCircleOverlayMV::TargetingMode;
 
+/// Nearer than this to the bottom edge, the hand has to come from above.
+constexpr float RoomForHand = 150;
 constexpr float DragSeconds = 2;
 constexpr float ReturnSeconds = 0.75f;
 
@@ -52,7 +55,7 @@ void Stage::PointAtOnScreen(const Vec2& position, float size, HandRotation rotat
     HighlightOnScreen(position, size);
     Hand().SetEnabled(true);
     Hand().SetAnimationType(Animation::PingPong);
-    Hand().SetRotationType(rotation);
+    Hand().SetRotationType(position.y < RoomForHand * Canvas::ScaleFactor() ? HandRotation::UpsideDown : rotation);
     Hand().SetScreenPosition(position);
     Carrying().CargoEnabled = false;
 }

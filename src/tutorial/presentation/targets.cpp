@@ -245,6 +245,9 @@ std::optional<Drag> Targets::PlatformFillingFromNearby(float reach) const {
         return view.Model()->CargoType() == stored->cargo->Model()->CargoType();
     };
     const auto* crate = Find<CargoView>([&](const CargoView& view) { return isOfType(view) && view.IsDragged(); });
+    if (crate == nullptr && glm::distance(stored->from, stored->to) < reach) {
+        return stored;
+    }
     if (crate == nullptr) {
         crate = Find<CargoView>([&](const CargoView& view) {
             return isOfType(view) && glm::distance(view.Position(), stored->to) < reach;
@@ -255,7 +258,12 @@ std::optional<Drag> Targets::PlatformFillingFromNearby(float reach) const {
 
 std::optional<Drag> Targets::ContainerDispatch() const {
     const auto* platform = Find<ProducingPlatformView>(Any);
-    return DragOf(platform != nullptr ? platform->Model().Container().get() : nullptr, TransferConveyor());
+    auto* conveyor = Find<cargo::CargoTransferConveyorView>(Any);
+    std::optional<Drag> drag = DragOf(platform != nullptr ? platform->Model().Container().get() : nullptr, ObjectOf(conveyor));
+    if (drag) {
+        drag->to = conveyor->GetPosition(drag->cargo->Model());
+    }
+    return drag;
 }
 
 std::optional<Drag> Targets::TrainLoading() const {

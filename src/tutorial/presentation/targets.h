@@ -92,7 +92,7 @@ public:
     std::optional<Drag> SpecialDelivery() const;
     /// A stored crate, to the first empty slot of the first platform that one can fill.
     std::optional<Drag> PlatformFilling() const;
-    /// The same, but any crate of the type will do that is within reach of the slot.
+    /// The same, but if that crate is out of reach of the slot, any nearer one of its type will do, stored or not.
     std::optional<Drag> PlatformFillingFromNearby(float reach) const;
     /// The first platform's container, packed or not, to the transfer conveyor.
     std::optional<Drag> ContainerDispatch() const;

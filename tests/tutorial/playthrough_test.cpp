@@ -16,8 +16,9 @@ using Step = state::TutorialState;
 constexpr double LongestStepSeconds = 3600;
 constexpr std::int64_t Fortune = 1'000'000;
 
-/// The automatic player does what the tutorial's hand shows and nothing that it has yet to show, so these runs also fail
-/// for a hand in the wrong place. With QUAYVALE_PICTURES set to a folder, they leave a picture of every hint there.
+/// The automatic player does what the tutorial's hand shows and nothing that it has yet to show, so these runs also
+/// fail for a hand in the wrong place. With QUAYVALE_PICTURES set to a folder, they leave a picture of every hint
+/// there.
 class PlaythroughTest : public GameTest, public testing::WithParamInterface<std::string> {
 protected:
     PlaythroughTest() {
@@ -33,11 +34,13 @@ protected:
         while (CurrentStep() != Step::Completed) {
             const Step step = CurrentStep();
             atEachStep();
+            KeepPicture(fmt::format("{}-start", NameOfStep()));
             const auto isOver = [&] {
                 KeepPictureOfHint();
                 return CurrentStep() != step;
             };
-            ASSERT_TRUE(driver::Autoplayer(Player()).PlayUntil(isOver, LongestStepSeconds)) << "Stuck in " << EnumName(step);
+            ASSERT_TRUE(driver::Autoplayer(Player()).PlayUntil(isOver, LongestStepSeconds))
+                << "Stuck in " << EnumName(step);
         }
         EXPECT_EQ(driver::ShownLocation(), 1);
     }
@@ -53,19 +56,26 @@ protected:
     }
 
 private:
+    std::string NameOfStep() const { return fmt::format("{}{:02}", GetParam(), static_cast<int>(CurrentStep())); }
+
     void KeepPictureOfHint() {
-        const char* folder = std::getenv("QUAYVALE_PICTURES");
-        if (folder == nullptr || !Get<tutorial::Stage>().Circle().Enabled() || !Get<tutorial::Stage>().Circle().OverlayEnabled) {
-            return;
-        }
-        const auto& stage = Get<tutorial::Stage>();
-        const auto file = std::filesystem::path(folder) / fmt::format("{}{:02}-{}-{}{}.png", GetParam(), static_cast<int>(CurrentStep()), EnumName(CurrentStep()),
-            static_cast<int>(stage.Circle().TargetMode()), Get<tutorial::Targets>().IsAnyMenuActive() ? "-menu" : "");
-        if (!std::filesystem::exists(file)) {
-            Player().Wait(0.8);
-            WritePng(Player().Shot(), file);
+        const tutorial::Stage& stage = Get<tutorial::Stage>();
+        const tutorial::TutorialCircleOverlayMV& circle = stage.Circle();
+        if (circle.Enabled() && circle.OverlayEnabled && Rect{{}, host.screenSize}.Contains(circle.ScreenPosition())) {
+            KeepPicture(fmt::format("{}-{}{}", NameOfStep(), stage.Hand().Enabled() ? "hand" : "circle",
+                                    Get<tutorial::Targets>().IsAnyMenuActive() ? "-menu" : ""));
         }
     }
+
+    void KeepPicture(const std::string& name) {
+        const char* folder = std::getenv("QUAYVALE_PICTURES");
+        if (folder != nullptr && _pictures.insert(name).second) {
+            Player().Wait(1.5);
+            WritePng(Player().Shot(), std::filesystem::path(folder) / (name + ".png"));
+        }
+    }
+
+    std::set<std::string> _pictures;
 };
 
 TEST_P(PlaythroughTest, ANewPlayerIsLedToTheSecondLocation) {
@@ -112,7 +122,8 @@ TEST_P(PlaythroughTest, BuyingAheadStrandsNobody) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Module, PlaythroughTest, testing::Values("A", "B"), [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Module, PlaythroughTest, testing::Values("A", "B"),
+                         [](const auto& info) { return info.param; });
 
 } // namespace
 } // namespace quayvale::test

@@ -13,10 +13,8 @@ void TutorialPoint::Describe(Fields& fields) {
 }
 
 Vec2 TutorialPoint::ScreenPosition() const {
-    if (auto* element = Object().GetComponentInParents<RectTransform>()) {
-        element->LayOutNow();
-    }
-    return Object().Position();
+    auto* element = Object().GetComponent<RectTransform>();
+    return element != nullptr ? element->ScreenRect().Centre() : Vec2(Object().Position());
 }
 
 void TutorialPoint::OnEnabled() {

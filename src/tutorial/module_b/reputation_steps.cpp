@@ -48,7 +48,8 @@ public:
     }
 
     void Update(float /*deltaTime*/) override {
-        if (const std::optional<Vec2> row = Find().LeadingCompanyPoint(PointType::CompanyReputation)) {
+        // The company's name lies under the speech bubble, so the circle goes round its first reward.
+        if (const std::optional<Vec2> row = Find().LeadingCompanyPoint(PointType::SingleReward)) {
             _introMessage->IsSuspended = false;
             Show().HighlightOnScreen(*row, CircleSize::Marker);
         }

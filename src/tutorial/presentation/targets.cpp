@@ -259,7 +259,8 @@ std::optional<Drag> Targets::PlatformFillingFromNearby(float reach) const {
 std::optional<Drag> Targets::ContainerDispatch() const {
     const auto* platform = Find<ProducingPlatformView>(Any);
     auto* conveyor = Find<cargo::CargoTransferConveyorView>(Any);
-    std::optional<Drag> drag = DragOf(platform != nullptr ? platform->Model().Container().get() : nullptr, ObjectOf(conveyor));
+    std::optional<Drag> drag =
+        DragOf(platform != nullptr ? platform->Model().Container().get() : nullptr, ObjectOf(conveyor));
     if (drag) {
         drag->to = conveyor->GetPosition(drag->cargo->Model());
     }

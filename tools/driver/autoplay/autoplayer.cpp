@@ -137,6 +137,7 @@ bool Autoplayer::UseUpgradeScreen(const SceneObject& screen, const economy::Upgr
         }));
     }
     if (!context.UpgradeOffer || context.LevelMaxed() || !context.IsAffordable()) {
+        _hintedUpgrade = TutorialStep() == Step::TrainConveyor ? context.UpgradeOffer : nullptr;
         return false;
     }
     return FollowTutorial() || (IsWorthBuyingNow({Want::Kind::Upgrade, context.UpgradeOffer}, Wants()) &&
@@ -180,7 +181,8 @@ bool Autoplayer::FollowTutorial() {
     if (TutorialStep() == Step::ReputationInfo && TopScreen() == nullptr) {
         return _hands.Press(Hands::FindButton(here.Context().GetContextView(), "Reputation"));
     }
-    return Pupil(_driver, _hands, stage).FollowHand();
+    const bool savesUp = _hintedUpgrade && _hintedUpgrade->IsActual() && !_hintedUpgrade->IsAffordable();
+    return !savesUp && Pupil(_driver, _hands, stage).FollowHand();
 }
 
 bool Autoplayer::Collect(const Survey& here) {

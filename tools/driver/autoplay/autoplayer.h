@@ -48,6 +48,8 @@ private:
 
     Driver& _driver;
     Hands _hands;
+    /// The hand points at the station's belt before the player can pay for it.
+    std::shared_ptr<state::IOffer> _hintedUpgrade;
     int _destination = 0;
     int _workingSegment = 0;
     int _movesInSegment = 0;

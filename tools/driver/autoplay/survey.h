@@ -21,7 +21,7 @@ class TimeAddEntry;
 namespace quayvale::state {
 class IOffer;
 enum class TutorialState;
-}
+} // namespace quayvale::state
 
 // What the automatic player sees when it looks at a location. Nothing here changes the game.
 

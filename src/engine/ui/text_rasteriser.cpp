@@ -78,7 +78,6 @@ public:
         pango_cairo_context_set_font_options(_context.get(), options);
         cairo_font_options_destroy(options);
         pango_context_set_round_glyph_positions(_context.get(), FALSE);
-        pango_context_set_language(_context.get(), pango_language_from_string("en"));
         pango_cairo_context_set_shape_renderer(_context.get(), DrawPicture, nullptr, nullptr);
     }
 
@@ -94,6 +93,9 @@ public:
         pango_layout_set_alignment(layout.get(), alignments.at(static_cast<std::size_t>(style.align)));
         return layout;
     }
+
+    /// Given to each text and not to the context, where a change would free the lines of every text on screen.
+    PangoLanguage* language = pango_language_from_string("en");
 
 private:
     Referenced<PangoContext> _context;
@@ -182,12 +184,14 @@ struct TextLayout::Shaped {
 };
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style) : _shaped(std::make_unique<Shaped>()) {
-    _shaped->layout = Scene::Current().System<Typesetter>().NewLayout(style);
+    const auto& typesetter = Scene::Current().System<Typesetter>();
+    _shaped->layout = typesetter.NewLayout(style);
     _shaped->style = style;
 
     const std::string valid = Adopt(g_utf8_make_valid(std::string(text).c_str(), -1));
     std::string shown;
     PangoAttrList* attributes = pango_attr_list_new();
+    pango_attr_list_insert(attributes, pango_attr_language_new(typesetter.language));
     // Joined letters turn into blots in heavy, outlined type. Scripts that need them use other features.
     pango_attr_list_insert(attributes, pango_attr_font_features_new("liga=0"));
     for (const TextRun& run : style.rich ? ParseRichText(valid) : std::vector<TextRun>{{valid}}) {
@@ -289,6 +293,10 @@ SharedBitmap TextLayout::Rasterise(float pixelsPerUnit, const Color& color) cons
     cairo_set_source_rgba(pen, color.r, color.g, color.b, color.a);
     _shaped->DrawLines(pen, pango_cairo_show_layout_line);
     return surface.ToBitmap();
+}
+
+void SetTextLanguage(const std::string& tag) {
+    Scene::Current().System<Typesetter>().language = pango_language_from_string(tag.c_str());
 }
 
 SharedBitmap RasteriseText(std::string_view text, const TextStyle& style) {

@@ -38,6 +38,10 @@ private:
     std::unique_ptr<Shaped> _shaped;
 };
 
+/// For the texts that are shaped from now on, as a tag such as "ja". Chinese and Japanese share characters that they
+/// draw differently.
+void SetTextLanguage(const std::string& tag);
+
 /// A text on its own, with its font size in pixels.
 SharedBitmap RasteriseText(std::string_view text, const TextStyle& style);
 

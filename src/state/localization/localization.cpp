@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/host.h"
+#include "engine/ui/text_rasteriser.h"
 #include "state/localization/localized_text_provider.h"
 #include "state/model/game_state.h"
 #include "state/state_compositions.h"
@@ -18,6 +19,16 @@ constexpr std::pair<std::string_view, Language> DeviceLanguages[]{
     {"ja", Language::Japanese}, {"ko", Language::Korean},  {"pl", Language::Polish},    {"es", Language::Spanish},
     {"sv", Language::Swedish},  {"tr", Language::Turkish},
 };
+
+/// Only these three choose between fonts that hold the same characters.
+std::string TypesettingTag(Language language) {
+    switch (language) {
+    case Language::Chinese: return "zh-cn";
+    case Language::Japanese: return "ja";
+    case Language::Korean: return "ko";
+    default: return "en";
+    }
+}
 
 class LocalizationController final : public ILocalizationController, public Injectable {
 public:
@@ -41,6 +52,7 @@ public:
             return;
         }
         _dictionary.emplace(language);
+        SetTextLanguage(TypesettingTag(language));
         _languageChangedSignal->Dispatch();
         _languageChanged.Raise();
         _gameState->UserSettingsState.Language = language;

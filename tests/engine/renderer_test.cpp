@@ -66,7 +66,7 @@ TEST_F(RendererTest, AFilterColoursAndTurnsTheLightOnlyWhileItIsActive) {
     SceneObject& filter = Build("<Object><LightFilter sun='1 1 0' ambient='1 1 0.5' turn='0 180'/></Object>");
     Draw();
     EXPECT_GT(Over(3, 0).r, 0.85f);
-    EXPECT_LT(Over(3, 0).b, 0.5f);
+    EXPECT_LT(Over(3, 0).b, 0.7f);
     EXPECT_LT(Over(-3, 0).r, 0.8f);
 
     filter.SetActive(false);

@@ -382,6 +382,20 @@ TEST_F(CentreTest, ABoxCraneWithoutTimeWarnsButAFullStorageComesFirst) {
     EXPECT_THAT(ActiveIssues(), ElementsAre(CargoIssueReason::CargoStorage));
 }
 
+TEST_F(CentreTest, ABoxCraneNeitherGainsNorLosesTimeWhenTheClockIsSetBack) {
+    Boot();
+    StartCentre();
+    Buy(Centre().BoxCraneController());
+    const auto timeLeft = [this] { return Centre().BoxCraneController().Models()[0]->AllActivationTimeLeft(); };
+    Centre().BoxCraneController().Models()[0]->SetActivationTimeLeft(TicksPerHour);
+
+    Player().Away(-7200);
+    Player().RunFrames(3);
+    EXPECT_NEAR(TicksToSeconds(timeLeft()), 3600, 1) << "while suspended";
+    Boot(-7200);
+    EXPECT_NEAR(TicksToSeconds(timeLeft()), 3600, 1) << "while closed";
+}
+
 TEST_F(CentreTest, AFullStationBeltWarnsUntilSomethingIsTakenOffIt) {
     SetColumn(StationSheetName, "CargoConveyorCreateCargoIndependently", {"true"});
     Boot();

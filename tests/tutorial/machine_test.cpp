@@ -1,4 +1,9 @@
+#include "driver/autoplay/autoplayer.h"
+#include "playfield/segments/inbound_segment.h"
+#include "playfield/segments/segment_controller.h"
+#include "playfield/slots/vehicle_slot.h"
 #include "state/model/game_state.h"
+#include "state/offers/offer_signals.h"
 #include "support/game_test.h"
 #include "tutorial/core/tutorial.h"
 #include "tutorial/core/tutorial_configuration.h"
@@ -56,6 +61,21 @@ TEST_F(TutorialTest, AFaultyOrderNeitherLoopsNorRestartsAFinishedTutorial) {
     ResumeAt(Step::Completed);
     EXPECT_EQ(CurrentStep(), Step::Completed);
     EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Repeated")));
+}
+
+TEST_F(TutorialTest, ASecondLaneBoughtBeforeTheFirstCrateStillLeadsThroughTheSecondDrag) {
+    SetColumn("Segment_Trucks_Config_CloverVale_0", "VehicleSlotUnlockCost", {"0SC", "0SC", "70SC", "550SC", "1100SC"});
+    Boot();
+    const auto* yard =
+        Get<playfield::ISegmentController>().GetSegmentByType<playfield::IInboundSegment>(state::SegmentType::Trucks);
+    Get<state::PurchaseOfferSignal>().Dispatch(yard->VehicleSlotController().Slots().at(1)->UnlockOffer());
+    ASSERT_EQ(CurrentStep(), Step::CargoDrag);
+
+    // The first crate ends the drag step and the purchase step at once, so the second drag step starts inside the
+    // delivery that ended the first.
+    driver::Autoplayer autoplayer(Player());
+    ASSERT_TRUE(autoplayer.PlayUntil([&] { return CurrentStep() == Step::SecondLaneCargoDrag; }, 120));
+    EXPECT_TRUE(autoplayer.PlayUntil([&] { return CurrentStep() > Step::SecondLaneCargoDrag; }, 120));
 }
 
 TEST_F(TutorialTest, ASuspendedMessageGivesWayAndOnlyATimedOneCanBeSkipped) {

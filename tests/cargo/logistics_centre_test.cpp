@@ -21,6 +21,7 @@
 #include "playfield/vehicles/train_slot.h"
 #include "playfield/vehicles/train_vehicle.h"
 #include "state/model/game_state.h"
+#include "state/offers/offer.h"
 #include "support/built_up_test.h"
 
 namespace quayvale::cargo {
@@ -187,6 +188,13 @@ TEST_F(CentreTest, ItStartsWithItsFirstPlatformAndRefillsAtEveryLaunch) {
     FillStorage();
     Boot();
     EXPECT_THAT(Storage().Cargo().size(), testing::AllOf(testing::Ge(2u), testing::Le(6u)));
+}
+
+TEST_F(CentreTest, APlatformThatTheSheetHasNoPriceForCostsTheLastPrice) {
+    SetColumn(SheetName, "ProviderUnlockCurrency", {"1300SC"});
+    Boot();
+    EXPECT_THAT(Platform(1).Offers().at(0)->RequiredCurrencies(), ElementsAre(state::Currency("SC", 1300)));
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("no price for platform 1")));
 }
 
 TEST_F(CentreTest, APlatformTakesOnlyStoredCratesThatItWantsUnlessARainbowRuns) {

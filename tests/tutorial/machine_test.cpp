@@ -63,6 +63,16 @@ TEST_F(TutorialTest, AFaultyOrderNeitherLoopsNorRestartsAFinishedTutorial) {
     EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Repeated")));
 }
 
+TEST_F(TutorialTest, WithoutAnEndOfTheFirstStageItLastsAsLongAsTheTutorial) {
+    SetColumn("Tutorial_Config", "TutorialStage1CompleteStep", {});
+    Boot();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("end of stage 1")));
+    auto& tutorial = Get<tutorial::ITutorialController>();
+    EXPECT_FALSE(tutorial.IsTutorialStage1Complete());
+    tutorial.ForceComplete();
+    EXPECT_TRUE(tutorial.IsTutorialStage1Complete());
+}
+
 TEST_F(TutorialTest, ASecondLaneBoughtBeforeTheFirstCrateStillLeadsThroughTheSecondDrag) {
     SetColumn("Segment_Trucks_Config_CloverVale_0", "VehicleSlotUnlockCost", {"0SC", "0SC", "70SC", "550SC", "1100SC"});
     Boot();

@@ -124,6 +124,19 @@ TEST_F(Offers, ProfitBoostersQueueUpToTheLimitAndThreeVideosEarnAGift) {
     EXPECT_FALSE(IsShown("Full"));
 }
 
+TEST_F(Offers, AGiftWithoutAnythingToGiveStaysOnOffer) {
+    SetColumn("Rewards_Config", "AdIncentiveReward", {});
+    Boot();
+    Press("Boost");
+    for (int video = 0; video < 3; ++video) {
+        WatchVideo("AddTime");
+    }
+    Press("Gift");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no bundle to give")));
+    EXPECT_TRUE(IsShown("Gift"));
+    EXPECT_EQ(Balance("HC"), 0);
+}
+
 TEST_F(Offers, TheRainbowShowsOnShellsAndCargoFromPurchaseOrRestartUntilTheLastBoosterEnds) {
     Tune("RainbowBoosterDurationSeconds", {"20"});
     Boot();

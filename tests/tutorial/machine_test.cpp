@@ -88,6 +88,32 @@ TEST_F(TutorialTest, ASecondLaneBoughtBeforeTheFirstCrateStillLeadsThroughTheSec
     EXPECT_TRUE(autoplayer.PlayUntil([&] { return CurrentStep() > Step::SecondLaneCargoDrag; }, 120));
 }
 
+TEST_F(TutorialTest, AStepForACentreOrAStationThatTheLayoutLacksIsPassedAtOnce) {
+    const std::string layout = "Location_Config_CloverVale";
+    SetColumn(layout, "LocationSegmentType", {"Trucks", "Teaser"});
+    for (const char* column : {"SpawnConditionsSegmentType", "UnlockConditionsSegmentType"}) {
+        SetColumn(layout, column, {"Trucks", "Trucks"});
+    }
+    for (const char* column : {"SpawnConditionsUnlocked", "SpawnConditionsCompleted", "UnlockConditionsUnlocked",
+                               "UnlockConditionsCompleted"}) {
+        SetColumn(layout, column, {"0", "0"});
+    }
+    SetColumn(layout, "UnlockConditionsReputation", {"none", "none"});
+    for (const char* module : {"A", "B"}) {
+        SetColumn("Tutorial_Config", "TutorialModuleName", {module});
+        Boot();
+        ASSERT_EQ(
+            Get<playfield::ISegmentController>().GetSegmentByType<playfield::ISegment>(state::SegmentType::Trains),
+            nullptr);
+        for (const Step step : {Step::LogisticUnlock, Step::LogisticDrag, Step::LogisticToConveyor, Step::TrainUnlock,
+                                Step::LoadingTrain, Step::TrainConveyor}) {
+            ResumeAt(step);
+            Player().Wait(1);
+            EXPECT_GT(CurrentStep(), step) << module << " " << EnumName(step);
+        }
+    }
+}
+
 TEST_F(TutorialTest, ASuspendedMessageGivesWayAndOnlyATimedOneCanBeSkipped) {
     SkipTutorial();
     Boot();

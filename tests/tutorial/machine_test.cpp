@@ -8,6 +8,7 @@
 #include "tutorial/core/tutorial.h"
 #include "tutorial/core/tutorial_configuration.h"
 #include "tutorial/module_b/character_message.h"
+#include "tutorial/presentation/stage.h"
 
 namespace quayvale::test {
 namespace {
@@ -112,6 +113,16 @@ TEST_F(TutorialTest, AStepForACentreOrAStationThatTheLayoutLacksIsPassedAtOnce) 
             EXPECT_GT(CurrentStep(), step) << module << " " << EnumName(step);
         }
     }
+}
+
+TEST_F(TutorialTest, AnUpgradeStepWithoutATutorialPricePointsAtOnce) {
+    SetColumn("Tutorial_Config", "TutorialModuleName", {"A"});
+    SetColumn("Tutorial_Config", "TutorialUpgradeTruckCurrencyRequirement", {});
+    Boot();
+    ResumeAt(Step::TruckUpgrade);
+    ASSERT_EQ(Balance(), 0);
+    Player().Wait(3);
+    EXPECT_TRUE(Get<tutorial::Stage>().Hand().Enabled());
 }
 
 TEST_F(TutorialTest, ASuspendedMessageGivesWayAndOnlyATimedOneCanBeSkipped) {

@@ -1,8 +1,11 @@
+#include "cargo/logistics_centre/logistics_centre.h"
+#include "cargo/production/producing_platform.h"
 #include "driver/autoplay/autoplayer.h"
 #include "playfield/segments/inbound_segment.h"
 #include "playfield/segments/segment_controller.h"
 #include "playfield/slots/vehicle_slot.h"
 #include "state/model/game_state.h"
+#include "state/offers/offer.h"
 #include "state/offers/offer_signals.h"
 #include "support/game_test.h"
 #include "tutorial/core/tutorial.h"
@@ -123,6 +126,28 @@ TEST_F(TutorialTest, AnUpgradeStepWithoutATutorialPricePointsAtOnce) {
     ASSERT_EQ(Balance(), 0);
     Player().Wait(3);
     EXPECT_TRUE(Get<tutorial::Stage>().Hand().Enabled());
+}
+
+TEST_F(TutorialTest, ASkippedTutorialNoLongerHearsThePurchaseThatItsStepAwaited) {
+    SetColumn("Tutorial_Config", "TutorialEnabled", {"False"});
+    Boot();
+    ResumeAt(Step::LogisticUnlock);
+    ASSERT_EQ(CurrentStep(), Step::Completed);
+    const std::vector<Step> passed = Saved().TutorialPersistentState.PassedTutorialStates;
+
+    auto* centre = Get<playfield::ISegmentController>().GetSegmentByType<cargo::ILogisticsCentre>(
+        state::SegmentType::LogisticsCentre);
+    centre->Unlock();
+    cargo::IProducingPlatformModel& platform = *centre->ProducingPlatformController().Models()[0];
+    const std::shared_ptr<state::IOffer> offer = platform.Offers().at(0);
+    for (const state::Currency& price : offer->RequiredCurrencies()) {
+        Give(price.Value, price.Code);
+    }
+    Get<state::PurchaseOfferSignal>().Dispatch(offer);
+    ASSERT_TRUE(platform.IsUnlocked());
+
+    EXPECT_EQ(Saved().TutorialPersistentState.PassedTutorialStates, passed);
+    EXPECT_EQ(CurrentStep(), Step::Completed);
 }
 
 TEST_F(TutorialTest, ASuspendedMessageGivesWayAndOnlyATimedOneCanBeSkipped) {

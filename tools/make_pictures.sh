@@ -32,17 +32,19 @@ built_up <<SCRIPT
 boot
 autoplay 60
 $(travel 2)
-drag 270 500 470 500 0.6
+drag 60 790 460 790 1
+wait 2
+drag 60 790 460 790 1
 wait 4
 shot $pictures/amber_bay.png
 $(travel 3)
-drag 270 500 470 500 0.6
+drag 500 790 100 790 1
 wait 4
 shot $pictures/frost_peak.png
 $(travel 1)
 wait 2
 shot $pictures/clover_vale.png
-drag 100 650 500 650 1
+drag 60 790 460 790 1
 wait 4
 shot $pictures/quayvale.png
 press Truck 3

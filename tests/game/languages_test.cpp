@@ -7,6 +7,7 @@
 #include "playfield/segments/segment_mediator.h"
 #include "shell/gui/view_registry.h"
 #include "state/localization/localization.h"
+#include "state/model/game_state.h"
 #include "state/offers/offer.h"
 #include "support/built_up_test.h"
 
@@ -15,10 +16,27 @@ namespace {
 
 using state::Language;
 
-constexpr const char* HudButtons[] = {"Settings",   "Boost",   "Rainbow", "Objectives",
-                                      "Reputation", "Sponsor"};
+constexpr const char* HudButtons[] = {"Settings", "Boost", "Rainbow", "Objectives", "Reputation", "Sponsor"};
 /// What development builds show in place of a text whose key is missing.
 constexpr std::string_view MissingKeyMark = "## ";
+
+/// Adds what shows wrong on screen now, and the errors logged since the last call.
+void NoteFaults(std::set<std::string>& faults, const std::string& where) {
+    const auto note = [&](std::string_view fault, const std::string& what) {
+        faults.insert(fmt::format("{} in {}: {}", fault, where, what));
+    };
+    for (const std::string& text : OverflowingTexts()) {
+        note("overflows", text);
+    }
+    for (const std::string& text : TextsWithMissingGlyphs()) {
+        note("lacks a glyph", text);
+    }
+    for (const std::string& text : VisibleTexts()) {
+        if (Contains(text, MissingKeyMark)) {
+            note("lacks its key", text);
+        }
+    }
+}
 
 /// Walks a fully built game in one language: every screen that the player can open from the interface, an upgrade
 /// screen for every machine and vehicle, and every segment of the three locations. It lists each text that lacks its
@@ -32,22 +50,9 @@ protected:
     }
 
     void Inspect(const std::string& where) {
-        const auto note = [&](std::string_view fault, const std::string& what) {
-            faults.insert(fmt::format("{} in {}: {}", fault, where, what));
-        };
-        for (const std::string& text : OverflowingTexts()) {
-            note("overflows", text);
-        }
-        for (const std::string& text : TextsWithMissingGlyphs()) {
-            note("lacks a glyph", text);
-        }
-        for (const std::string& text : VisibleTexts()) {
-            if (Contains(text, MissingKeyMark)) {
-                note("lacks its key", text);
-            }
-        }
+        NoteFaults(faults, where);
         for (const std::string& error : TakeErrors()) {
-            note("logs", error);
+            faults.insert(fmt::format("logs in {}: {}", where, error));
         }
     }
 
@@ -133,6 +138,40 @@ std::vector<Language> Languages() {
     }
     return languages;
 }
+
+/// The tutorial's guides speak in bubbles of their own, and its rewards come in notices that a built-up game no longer
+/// shows. Money is given at every step, so that the run spends no time saving up.
+class EveryLanguageForANewPlayer : public GameTest, public testing::WithParamInterface<Language> {};
+
+TEST_P(EveryLanguageForANewPlayer, ShowsEveryTextOfTheTutorialWhole) {
+    constexpr std::int64_t Fortune = 1'000'000;
+    options.mode = RunMode::Development;
+    Boot();
+    Get<state::ILocalizationController>().LoadLanguage(GetParam());
+    std::set<std::string> faults;
+    auto step = state::TutorialState::None;
+    const auto isOver = [&] {
+        const state::TutorialState now = Saved().TutorialPersistentState.TutorialState;
+        NoteFaults(faults, fmt::format("the tutorial's {}", EnumName(now)));
+        for (const std::string& error : TakeErrors()) {
+            faults.insert("logs: " + error);
+        }
+        if (std::exchange(step, now) != now) {
+            Give(Fortune);
+        }
+        if (now == state::TutorialState::SwitchLocation) {
+            for (const char* company : {"CA", "CB", "CC", "CD"}) {
+                Give(Fortune, company);
+            }
+        }
+        return now == state::TutorialState::Completed;
+    };
+    EXPECT_TRUE(driver::Autoplayer(Player()).PlayUntil(isOver, 3600));
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EveryLanguageForANewPlayer, testing::ValuesIn(Languages()),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
 
 INSTANTIATE_TEST_SUITE_P(Languages, EveryLanguage, testing::ValuesIn(Languages()),
                          [](const auto& info) { return std::string(EnumName(info.param)); });

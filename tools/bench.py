@@ -6,6 +6,7 @@ benchmark program; nothing here judges them but the reader.
 """
 
 import base64
+import contextlib
 import json
 import re
 import shutil
@@ -82,17 +83,23 @@ class Run:
         shutil.rmtree(self.folder)
 
     def command(self):
-        return [str(DRIVER), "--data-dir", str(self.data), "--now", NOW, *self.options, "-"]
+        return [str(DRIVER), "--data-dir", str(self.data), "--now", NOW, "--size", "540x960", *self.options, "-"]
 
-    def drive(self, lines):
-        """Every status line of the script; the data folder is put back as it was first, so runs can be repeated."""
+    @contextlib.contextmanager
+    def kept(self):
+        """Puts the data folder back as it was, so that runs can be repeated."""
         backup = self.folder / "before"
         shutil.copytree(self.data, backup)
         try:
-            done = subprocess.run(self.command(), input="\n".join(lines) + "\n", capture_output=True, text=True)
+            yield
         finally:
             shutil.rmtree(self.data)
             backup.rename(self.data)
+
+    def drive(self, lines):
+        """Every status line of the script."""
+        with self.kept():
+            done = subprocess.run(self.command(), input="\n".join(lines) + "\n", capture_output=True, text=True)
         if done.returncode != 0:
             sys.exit(f"The driver failed:\n{done.stderr[-2000:]}")
         return [json.loads(line) for line in done.stdout.splitlines()]
@@ -124,19 +131,15 @@ def seconds_to_playable(run):
     """From the process's start to the first status after `boot`, on the wall clock."""
     times = []
     for _ in range(BOOT_ROUNDS):
-        backup = run.folder / "before"
-        shutil.copytree(run.data, backup)
-        start = time.perf_counter()
-        with subprocess.Popen(
-            run.command(), stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True
-        ) as driver:
-            driver.stdin.write("boot\nstatus\n")
-            driver.stdin.close()
-            driver.stdout.readline()
-            times.append(time.perf_counter() - start)
-            driver.wait()
-        shutil.rmtree(run.data)
-        backup.rename(run.data)
+        with run.kept():
+            start = time.perf_counter()
+            with subprocess.Popen(
+                run.command(), stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True
+            ) as driver:
+                driver.stdin.write("boot\nstatus\n")
+                driver.stdin.close()
+                driver.stdout.readline()
+                times.append(time.perf_counter() - start)
     return statistics.median(times)
 
 
@@ -198,7 +201,7 @@ def main():
     rows = [
         ("The game's own work in a frame, mean", "0.25 ms", f"{frames['frame_ms_mean']:.3f} ms"),
         ("  99th percentile", "1 ms", f"{frames['frame_ms_p99']:.3f} ms"),
-        ("Growth: three built locations against one", "3.3 times", f"{three / one:.2f} times ({three:.3f} ms, {one:.3f} ms)"),
+        ("Growth: three built locations against one", "3.3 times", f"{three / one:.2f} ({three:.3f} ms, {one:.3f} ms)"),
         ("The busiest screen at 540 x 960: draw calls", "150", f"{most_calls}"),
         ("  triangles", "50,000", f"{triangles:,} ({view})"),
         ("  the software rasteriser's frame", "-", f"{draw_ms:.1f} ms"),

@@ -8,6 +8,7 @@ benchmark program; nothing here judges them but the reader.
 import base64
 import contextlib
 import json
+import os
 import re
 import shutil
 import statistics
@@ -122,9 +123,12 @@ def growth():
     one, three = [], []
     with Run(only_first_location, locations=1) as alone, Run() as together:
         for _ in range(GROWTH_ROUNDS):
-            one.append(watched(alone, 1)["frame_ms_mean"])
-            three.append(watched(together, 1)["frame_ms_mean"])
-    return statistics.median(one), statistics.median(three)
+            one.append(watched(alone, 1))
+            three.append(watched(together, 1))
+    return {
+        measure: (statistics.median(run[measure] for run in one), statistics.median(run[measure] for run in three))
+        for measure in ["frame_ms_mean", "rss_kb"]
+    }
 
 
 def seconds_to_playable(run):
@@ -195,16 +199,21 @@ def main():
         frames = watched(late, BUSIEST_LOCATION)
         most_calls, triangles, view, draw_ms = busiest_screen(late)
         boot = seconds_to_playable(late)
-    one, three = growth()
+    grown = growth()
     save = save_milliseconds()
+    one, three = grown["frame_ms_mean"]
+    one_kb, three_kb = grown["rss_kb"]
+    # Mesa's rasteriser draws on as many threads as there are processors, unless told otherwise.
+    threads = os.environ.get("LP_NUM_THREADS", os.cpu_count())
 
     rows = [
         ("The game's own work in a frame, mean", "0.25 ms", f"{frames['frame_ms_mean']:.3f} ms"),
         ("  99th percentile", "1 ms", f"{frames['frame_ms_p99']:.3f} ms"),
         ("Growth: three built locations against one", "3.3 times", f"{three / one:.2f} ({three:.3f} ms, {one:.3f} ms)"),
+        ("  and their memory", "-", f"{three_kb / one_kb:.2f} ({three_kb / 1024:.1f} MB, {one_kb / 1024:.1f} MB)"),
         ("The busiest screen at 540 x 960: draw calls", "150", f"{most_calls}"),
         ("  triangles", "50,000", f"{triangles:,} ({view})"),
-        ("  the software rasteriser's frame", "-", f"{draw_ms:.1f} ms"),
+        ("  the software rasteriser's frame", "-", f"{draw_ms:.1f} ms, on {threads} threads"),
         ("Process start to a playable location", "1 s", f"{boot:.2f} s"),
         ("A save on the main thread, without the disk", "2 ms", f"{save:.3f} ms"),
         ("Memory in the driver, without drawing", "100 MB", f"{frames['rss_kb'] / 1024:.1f} MB"),

@@ -28,7 +28,7 @@ NOW = "2026-01-31T12:05:00Z"
 # Frost Peak has the most to draw and to move.
 BUSIEST_LOCATION = 3
 WATCHED_SECONDS = 120
-GROWTH_ROUNDS = 3
+GROWTH_ROUNDS = 5
 BOOT_ROUNDS = 5
 # Along the site, from its left end to its right end, in steps that overlap.
 STEPS_TO_THE_LEFT = 6
@@ -103,7 +103,11 @@ class Run:
             done = subprocess.run(self.command(), input="\n".join(lines) + "\n", capture_output=True, text=True)
         if done.returncode != 0:
             sys.exit(f"The driver failed:\n{done.stderr[-2000:]}")
-        return [json.loads(line) for line in done.stdout.splitlines()]
+        statuses = [json.loads(line) for line in done.stdout.splitlines()]
+        # A figure of a game that went wrong is worth nothing.
+        if statuses and (statuses[-1]["errors"] or statuses[-1]["exceptions"]):
+            sys.exit(f"The game logged errors:\n{done.stderr[-2000:]}")
+        return statuses
 
 
 def settled(location):
@@ -142,7 +146,8 @@ def seconds_to_playable(run):
             ) as driver:
                 driver.stdin.write("boot\nstatus\n")
                 driver.stdin.close()
-                driver.stdout.readline()
+                if not driver.stdout.readline():
+                    sys.exit("The driver did not reach a location")
                 times.append(time.perf_counter() - start)
     return statistics.median(times)
 
@@ -194,7 +199,7 @@ def save_milliseconds():
 
 
 def main():
-    print("Measuring, which takes a minute or two...", file=sys.stderr, flush=True)
+    print("Measuring, which takes about twenty seconds...", file=sys.stderr, flush=True)
     with Run() as late:
         frames = watched(late, BUSIEST_LOCATION)
         most_calls, triangles, view, draw_ms = busiest_screen(late)

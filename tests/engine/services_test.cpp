@@ -1,10 +1,15 @@
 #include "engine/core/files.h"
+#include "engine/core/temporary_folder.h"
 #include "engine/services/reachability_verifier.h"
 #include "engine/services/services.h"
 #include "support/engine_test.h"
 #include "support/loopback_server.h"
 
+#include <httplib.h>
 #include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <thread>
 
 namespace quayvale::test {
 namespace {
@@ -48,6 +53,36 @@ TEST_F(OutsideServices, RequestsThatCannotBeSentSafelyFailWithoutReachingAnyone)
     EXPECT_TRUE(Ask({.url = "file:///etc/hostname"}).IsNetworkError());
     EXPECT_TRUE(Ask({.url = server.Address(), .headers = {{"Token", "a\r\nOther: b"}}}).IsNetworkError());
     EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST_F(OutsideServices, AServerWhoseCertificateNoAuthorityVouchesForIsNotTalkedTo) {
+    const TemporaryFolder folder;
+    const std::string certificate = (folder.Path() / "certificate.pem").string();
+    const std::string key = (folder.Path() / "key.pem").string();
+    ASSERT_EQ(std::system(fmt::format("openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
+                                      "-addext subjectAltName=IP:127.0.0.1 -keyout '{}' -out '{}' 2>/dev/null",
+                                      key, certificate)
+                              .c_str()),
+              0);
+    httplib::SSLServer server(certificate.c_str(), key.c_str());
+    std::atomic<int> answered = 0;
+    server.Get("/", [&](const httplib::Request&, httplib::Response& response) {
+        ++answered;
+        response.set_content("OK", "text/plain");
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { server.listen_after_bind(); });
+
+    // A client that trusts anyone is answered, so the server itself works.
+    httplib::SSLClient trusting("127.0.0.1", port);
+    trusting.enable_server_certificate_verification(false);
+    const httplib::Result plain = trusting.Get("/");
+    EXPECT_TRUE(plain && plain->status == 200);
+
+    EXPECT_TRUE(Ask({.url = fmt::format("https://127.0.0.1:{}/", port)}).IsNetworkError());
+    EXPECT_EQ(answered, 1);
+    server.stop();
+    serving.join();
 }
 
 TEST_F(OutsideServices, AStalledRequestTimesOutAndDoesNotHoldUpQuitting) {

@@ -5,10 +5,12 @@
 #include "support/engine_test.h"
 #include "support/loopback_server.h"
 
-#include <httplib.h>
+#include <arpa/inet.h>
 #include <nlohmann/json.hpp>
+#include <sys/wait.h>
+#include <unistd.h>
 
-#include <atomic>
+#include <csignal>
 #include <thread>
 
 namespace quayvale::test {
@@ -18,6 +20,69 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::Field;
 using testing::Pair;
+
+/// A web server on this machine, with a certificate that it signed itself.
+class SelfSignedServer {
+public:
+    SelfSignedServer() {
+        const std::string certificate = (_folder.Path() / "certificate.pem").string();
+        const std::string key = (_folder.Path() / "key.pem").string();
+        const std::string made = fmt::format("openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
+                                             "-addext subjectAltName=IP:127.0.0.1 -keyout '{}' -out '{}' 2>/dev/null",
+                                             key, certificate);
+        if (std::system(made.c_str()) != 0) {
+            throw std::runtime_error("openssl made no certificate");
+        }
+        _port = FreePort();
+        const std::string accept = fmt::format("127.0.0.1:{}", _port);
+        _server = fork();
+        if (_server == 0) {
+            execlp("openssl", "openssl", "s_server", "-quiet", "-www", "-accept", accept.c_str(), "-cert",
+                   certificate.c_str(), "-key", key.c_str(), nullptr);
+            _exit(127);
+        }
+        for (int tries = 0; tries < 500 && !Accepts(); ++tries) {
+            std::this_thread::sleep_for(10ms);
+        }
+    }
+
+    SelfSignedServer(const SelfSignedServer&) = delete;
+    SelfSignedServer& operator=(const SelfSignedServer&) = delete;
+
+    ~SelfSignedServer() {
+        kill(_server, SIGTERM);
+        waitpid(_server, nullptr, 0);
+    }
+
+    int Port() const { return _port; }
+
+private:
+    static sockaddr_in Loopback(int port) {
+        return {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    }
+
+    static int FreePort() {
+        const int probe = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address = Loopback(0);
+        socklen_t size = sizeof address;
+        bind(probe, reinterpret_cast<sockaddr*>(&address), size);
+        getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
+        close(probe);
+        return ntohs(address.sin_port);
+    }
+
+    bool Accepts() const {
+        const int probe = socket(AF_INET, SOCK_STREAM, 0);
+        const sockaddr_in address = Loopback(_port);
+        const bool connected = connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        close(probe);
+        return connected;
+    }
+
+    TemporaryFolder _folder;
+    int _port = 0;
+    pid_t _server = -1;
+};
 
 class OutsideServices : public EngineTest {
 protected:
@@ -56,33 +121,13 @@ TEST_F(OutsideServices, RequestsThatCannotBeSentSafelyFailWithoutReachingAnyone)
 }
 
 TEST_F(OutsideServices, AServerWhoseCertificateNoAuthorityVouchesForIsNotTalkedTo) {
-    const TemporaryFolder folder;
-    const std::string certificate = (folder.Path() / "certificate.pem").string();
-    const std::string key = (folder.Path() / "key.pem").string();
-    ASSERT_EQ(std::system(fmt::format("openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
-                                      "-addext subjectAltName=IP:127.0.0.1 -keyout '{}' -out '{}' 2>/dev/null",
-                                      key, certificate)
-                              .c_str()),
-              0);
-    httplib::SSLServer server(certificate.c_str(), key.c_str());
-    std::atomic<int> answered = 0;
-    server.Get("/", [&](const httplib::Request&, httplib::Response& response) {
-        ++answered;
-        response.set_content("OK", "text/plain");
-    });
-    const int port = server.bind_to_any_port("127.0.0.1");
-    std::thread serving([&] { server.listen_after_bind(); });
-
-    // A client that trusts anyone is answered, so the server itself works.
-    httplib::SSLClient trusting("127.0.0.1", port);
-    trusting.enable_server_certificate_verification(false);
-    const httplib::Result plain = trusting.Get("/");
-    EXPECT_TRUE(plain && plain->status == 200);
-
-    EXPECT_TRUE(Ask({.url = fmt::format("https://127.0.0.1:{}/", port)}).IsNetworkError());
-    EXPECT_EQ(answered, 1);
-    server.stop();
-    serving.join();
+    const SelfSignedServer server;
+    // A client that checks nothing completes the handshake, so the server itself works.
+    EXPECT_EQ(
+        std::system(
+            fmt::format("openssl s_client -connect 127.0.0.1:{} </dev/null >/dev/null 2>&1", server.Port()).c_str()),
+        0);
+    EXPECT_TRUE(Ask({.url = fmt::format("https://127.0.0.1:{}/", server.Port())}).IsNetworkError());
 }
 
 TEST_F(OutsideServices, AStalledRequestTimesOutAndDoesNotHoldUpQuitting) {

@@ -28,7 +28,7 @@ void SetOpacity(CanvasGroup& group, float opacity) {
 void SpeechBubbleMV::Describe(Fields& fields) {
     MessagePanelMV::Describe(fields);
     fields.Required("canvasGroup", _canvasGroup);
-    fields.Required("skipIndicator", _skipIndicator);
+    fields.Required("skipIndicator", _skipIndicators);
 }
 
 void SpeechBubbleMV::Initialize(const ContextPtr& /*context*/) {
@@ -46,7 +46,9 @@ void SpeechBubbleMV::ModelUpdate(float deltaTime) {
     _canvasGroup->blocksRaycasts = canSkip;
 
     const bool showsHint = canSkip && _messageUpdateTime > SecondsUntilHint;
-    SetOpacity(*_skipIndicator, showsHint ? MoveTowards(_skipIndicator->alpha, 1, HintFadeInSpeed * deltaTime) : 0);
+    for (const Handle<CanvasGroup>& hint : _skipIndicators) {
+        SetOpacity(*hint, showsHint ? MoveTowards(hint->alpha, 1, HintFadeInSpeed * deltaTime) : 0);
+    }
 }
 
 void SpeechBubbleMV::Set(const Message& message) {

@@ -29,7 +29,7 @@ private:
 
     Inject<state::ILocalizationController> _localization{this};
     Handle<CanvasGroup> _canvasGroup;
-    Handle<CanvasGroup> _skipIndicator;
+    std::vector<Handle<CanvasGroup>> _skipIndicators;
     std::shared_ptr<TutorialMessengerContext> _messengerContext = std::make_shared<TutorialMessengerContext>();
     Message _activeMessage;
     float _messageUpdateTime = 0;

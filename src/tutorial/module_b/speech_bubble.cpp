@@ -3,7 +3,6 @@
 #include "engine/animation/tween_animation.h"
 #include "engine/assets/registry.h"
 #include "engine/ui/graphic.h"
-#include "state/localization/localization.h"
 
 namespace quayvale::tutorial::module_b {
 namespace {
@@ -63,7 +62,7 @@ void SpeechBubbleMV::Set(const Message& message) {
     SetOpacity(*_canvasGroup, 0.5f);
     Place(speaker.side,
           speaker.verticalPosition == VerticalPosition::Upper ? PositionType::Top : PositionType::LowerTop);
-    _messengerContext->Message = _localization->GetText(message->MessageKey);
+    _messengerContext->MessageKey = message->MessageKey;
     for (TweenAnimation* tween : Object().GetComponentsInChildren<TweenAnimation>()) {
         tween->Restart();
     }

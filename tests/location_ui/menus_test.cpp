@@ -42,8 +42,10 @@ TEST_F(Menus, SettingsTakeEffectAtOnceHoldInEveryLocationAndSurviveARestart) {
     Boot();
     const bool hadMusic = Saved().UserSettingsState.MusicEnabled;
     const auto camera = Get<playfield::ICameraController>().ActiveMovementType();
+    ASSERT_EQ(host.audio.loop.has_value(), hadMusic);
     Press("Settings");
     Press("Music");
+    EXPECT_EQ(host.audio.loop.has_value(), !hadMusic);
     Press("CameraMovementNext");
     Press("LanguagePrevious");
     EXPECT_TRUE(Sees("Swedish"));

@@ -12,6 +12,8 @@
 namespace quayvale::fuzz {
 namespace {
 
+constexpr Ticks FramesPerSecond = 60;
+
 /// Takes the game's analytics events and reports of mended values, and forgets them.
 struct SilentAnalytics final : shell::IAnalyticsEventReceiver, shell::IAnalyticsErrorConsumer {
     bool IsInitialized() const override { return true; }
@@ -49,6 +51,11 @@ FuzzEngine::FuzzEngine(std::string_view settings) {
     _context = &ContextFactory::Create<MVCSSContext>();
     _context->Binder().Bind<shell::IAnalyticsEventReceiver, shell::IAnalyticsErrorConsumer>().ToValue(&analytics);
     _context->Start();
+}
+
+void FuzzEngine::RunFrame() {
+    _host.Advance(TicksPerSecond / FramesPerSecond);
+    _application->RunFrame();
 }
 
 FuzzEngine::~FuzzEngine() {

@@ -32,6 +32,8 @@ public:
 
     MVCSSContext& Context() const { return *_context; }
     VirtualHost& Host() { return _host; }
+    /// Destroyed objects are freed at the end of a frame, so a target that makes any runs one after each input.
+    void RunFrame();
 
 private:
     explicit FuzzEngine(std::string_view settings);

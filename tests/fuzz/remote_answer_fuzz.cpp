@@ -52,11 +52,12 @@ struct Providers {
 
     /// The clients that the back end's loader leaves behind, one for each load.
     void RemoveClients() const {
-        for (int index = root->ChildCount() - 1; index >= 0; --index) {
+        for (int index = 0; index < root->ChildCount(); ++index) {
             if (root->Child(index).Name() == "APIClient") {
-                root->Child(index).DestroyImmediately();
+                root->Child(index).Destroy();
             }
         }
+        FuzzEngine::Get().RunFrame();
     }
 
     ScriptedWeb* web = nullptr;

@@ -9,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace quayvale;
-    fuzz::FuzzEngine::Get();
+    fuzz::FuzzEngine& engine = fuzz::FuzzEngine::Get();
     try {
         const Element written = ReadXml(fuzz::TextOf(data, size), "Fuzz/Input.xml");
         const Element expanded = Resources::Expand(written);
@@ -22,5 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const TemplateError&) {
         // The mistake is reported where it was made.
     }
+    engine.RunFrame();
     return 0;
 }

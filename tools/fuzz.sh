@@ -29,8 +29,9 @@ mkdir -p "$out/logs" "$out/findings"
 run() {
     local target=$1 corpus=$out/corpus/$1
     mkdir -p "$corpus"
-    if ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ASAN_SYMBOLIZER_PATH=$symbolizer "$out/fuzz_$target" -max_total_time=$((minutes * 60)) -timeout=10 \
-        -print_final_stats=1 -artifact_prefix="$out/findings/$target-" "$corpus" "$out/seeds/$target" \
+    if ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ASAN_SYMBOLIZER_PATH=$symbolizer \
+        "$out/fuzz_$target" -max_total_time=$((minutes * 60)) -timeout=10 -print_final_stats=1 \
+        -artifact_prefix="$out/findings/$target-" "$corpus" "$out/seeds/$target" \
         >"$out/logs/$target.log" 2>&1; then
         echo ok >"$out/logs/$target.result"
     else

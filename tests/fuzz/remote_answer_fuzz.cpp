@@ -72,12 +72,12 @@ struct Providers {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace quayvale;
-    static const fuzz::Providers services;
+    static const fuzz::Providers providers;
     if (size == 0) {
         return 0;
     }
     const bool isCloud = (data[0] & 1U) != 0;
-    services.web->body = fuzz::TextOf(data + 1, size - 1);
+    providers.web->body = fuzz::TextOf(data + 1, size - 1);
     // Past the time for which a remote answer is kept.
     fuzz::FuzzEngine::Get().Host().Advance(TicksPerDay);
 
@@ -85,17 +85,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Delegate<state::ConfigFetchResult> onResult(&fuzz::FuzzEngine::Get(),
                                                       [&](const state::ConfigFetchResult& given) { result = given; });
     state::IConfigurationProvider& provider =
-        isCloud ? static_cast<state::IConfigurationProvider&>(*services.cloud) : *services.backend;
+        isCloud ? static_cast<state::IConfigurationProvider&>(*providers.cloud) : *providers.backend;
     provider.TryLoadConfiguration(isCloud ? state::ConfigSource::RemoteCloud : state::ConfigSource::RemoteDev,
                                   onResult);
-    services.web->DeliverAnswers();
-    services.RemoveClients();
+    providers.web->DeliverAnswers();
+    providers.RemoveClients();
     if (!result) {
         Log::Write(LogLevel::Exception, "A load of sheets was never answered, and the game would wait for ever");
     }
     if (result->IsSuccess && result->FilesStrings) {
         try {
-            services.parser->ResolveAllConfigurationTypes(*result->FilesStrings);
+            providers.parser->ResolveAllConfigurationTypes(*result->FilesStrings);
         } catch (const std::exception&) {
             // A fetched set with a fault in its structure is set aside.
         }

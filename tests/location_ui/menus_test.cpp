@@ -10,6 +10,7 @@
 #include "location_ui/overview/overview_contexts.h"
 #include "location_ui/overview/overview_signals.h"
 #include "location_ui/screen_test.h"
+#include "location_ui/upgrade_widgets/group_parameter_view.h"
 #include "location_ui/upgrade_widgets/parameter_indicator_mv.h"
 #include "playfield/camera/camera.h"
 #include "playfield/segments/segment_query.h"
@@ -162,6 +163,24 @@ TEST_F(Menus, AStatLineWritesItsValueAndGainAsItsKindAsks) {
         EXPECT_EQ(line.ValueString(), value);
         line.UpdateState(1, true);
         EXPECT_EQ(line.DeltaString(), gain);
+    }
+}
+
+TEST_F(Menus, AStatBarFillsFromItsLowestToItsHighestAndIsFullForAStatThatNeverChanges) {
+    Boot();
+    SceneObject& row = Build(R"(<Node><GroupParameterView image="#i" valueTxt="#v" progress="#p" boostedProgress="#b"/>
+        <Image id="i"/><Text id="v"/><Image id="p" name="p"/><Image id="b" name="b"/></Node>)",
+                             &Location().GetContextView());
+    const auto fill = [&](const char* id) { return row.FindDescendant(id)->RequireComponent<Image>().FillAmount(); };
+    const auto stat = [](float now, float next, float minimum, float maximum) {
+        return playfield::UpdateItemParam{"Departure", now, next, minimum, maximum};
+    };
+    const std::tuple<playfield::UpdateItemParam, float, float> cases[]{{stat(2, 3, 0, 4), 0.5f, 0.75f},
+                                                                       {stat(5, 5, 5, 5), 1, 1}};
+    for (const auto& [shown, now, next] : cases) {
+        row.RequireComponent<GroupParameterView>().Set(shown);
+        EXPECT_FLOAT_EQ(fill("p"), now) << shown.CurrentValue;
+        EXPECT_FLOAT_EQ(fill("b"), next) << shown.CurrentValue;
     }
 }
 

@@ -18,12 +18,4 @@ public:
     engine::Ticks Ticks() const override;
 };
 
-/// Runs ahead of the system's clock, or behind it.
-class OffsetClock final : public IClock {
-public:
-    engine::Ticks Ticks() const override;
-
-    engine::Ticks TickOffset = 0;
-};
-
 } // namespace quayvale::shell

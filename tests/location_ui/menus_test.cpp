@@ -1,5 +1,6 @@
 #include "cargo/drones/drone_inventory.h"
 #include "cargo/drones/drone_inventory_configuration.h"
+#include "economy/boosters/booster_sequence_signals.h"
 #include "economy/upgrades/parameter_binding.h"
 #include "engine/platform/application.h"
 #include "engine/scene/scene.h"
@@ -16,6 +17,7 @@
 #include "state/localization/localization.h"
 #include "state/model/enumerations.h"
 #include "state/model/game_state.h"
+#include "tutorial/module_b/character_message.h"
 
 namespace quayvale::location_ui {
 
@@ -40,8 +42,10 @@ TEST_F(Menus, SettingsTakeEffectAtOnceHoldInEveryLocationAndSurviveARestart) {
     Boot();
     const bool hadMusic = Saved().UserSettingsState.MusicEnabled;
     const auto camera = Get<playfield::ICameraController>().ActiveMovementType();
+    ASSERT_EQ(host.audio.loop.has_value(), hadMusic);
     Press("Settings");
     Press("Music");
+    EXPECT_EQ(host.audio.loop.has_value(), !hadMusic);
     Press("CameraMovementNext");
     Press("LanguagePrevious");
     EXPECT_TRUE(Sees("Swedish"));
@@ -54,6 +58,27 @@ TEST_F(Menus, SettingsTakeEffectAtOnceHoldInEveryLocationAndSurviveARestart) {
     EXPECT_NE(Saved().UserSettingsState.MusicEnabled, hadMusic);
     EXPECT_NE(Get<playfield::ICameraController>().ActiveMovementType(), camera);
     EXPECT_EQ(Get<state::ILocalizationController>().Language(), state::Language::German);
+}
+
+TEST_F(Menus, ALineOfTheGuidesAndAMenuMadeEarlierFollowAChangeOfLanguageAtOnce) {
+    Boot();
+    const auto& texts = Get<state::ILocalizationController>();
+    using namespace tutorial::module_b;
+    Get<DisplayCharacterMessageSignal>().Dispatch(std::make_shared<CharacterMessageParameters>(
+        CharacterMessageParameters{"Tutorial_Message_CargoDrag", {CharacterType::Female}, CharacterFace::Default, {}}));
+    Player().Wait(1);
+    const std::string english = texts.GetText("Tutorial_Message_CargoDrag");
+    ASSERT_TRUE(Sees(english));
+
+    Press("Settings");
+    Press("LanguageNext");
+    Press("Close");
+    ASSERT_NE(texts.GetText("Tutorial_Message_CargoDrag"), english);
+    EXPECT_TRUE(Sees(texts.GetText("Tutorial_Message_CargoDrag")));
+
+    Get<economy::OpenRainbowBoosterMenuSignal>().Dispatch();
+    Player().Wait(0.6);
+    EXPECT_TRUE(Sees(texts.GetText("Rainbow_Booster_Header")));
 }
 
 TEST_F(Menus, AReleaseBuildHasNoWayToTheDevelopmentMenu) {

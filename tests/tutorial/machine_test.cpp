@@ -1,3 +1,6 @@
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_queries.h"
 #include "state/model/game_state.h"
 #include "support/game_test.h"
 #include "tutorial/core/tutorial.h"
@@ -75,6 +78,20 @@ TEST_F(TutorialTest, ASuspendedMessageGivesWayAndOnlyATimedOneCanBeSkipped) {
     Player().Wait(0.5);
     EXPECT_TRUE(remark->Completed);
     EXPECT_FALSE(instruction->Completed);
+}
+
+TEST_F(TutorialTest, NeitherTheGuideNorAnInstructionTakesTheTouchesItsStepAsksFor) {
+    SkipTutorial();
+    Boot();
+    Request("Tutorial_Message_CargoDrag", std::nullopt);
+    Player().Wait(2);
+    for (const char* name : {"Portrait", "SkipMessage"}) {
+        RectTransform* shown = FindVisibleElement(name);
+        ASSERT_NE(shown, nullptr) << name;
+        const RectTransform* hit = ElementAt(shown->ScreenRect().Centre());
+        const auto* canvas = shown->Object().GetComponentInParents<Canvas>();
+        EXPECT_TRUE(hit == nullptr || hit->Object().GetComponentInParents<Canvas>() != canvas) << name;
+    }
 }
 
 } // namespace

@@ -4,9 +4,12 @@
 #include "driver/game_probe.h"
 #include "engine/platform/application.h"
 #include "framework/mvc/context.h"
+#include "playfield/vehicles/vehicle_signals.h"
 #include "state/currency/currency_signals.h"
 #include "state/model/enumerations.h"
 #include "state/offers/offer_signals.h"
+
+#include <set>
 
 namespace quayvale::driver {
 namespace {
@@ -17,24 +20,51 @@ std::string Entry(std::string_view fields) {
 
 } // namespace
 
-Ledger::Ledger(const std::filesystem::path& path) : _file(path) {
-    if (!_file || !ShownLocation()) {
-        throw DriverError(_file ? "no location is shown" : fmt::format("cannot write \"{}\"", path.string()));
+Ledger::Ledger(const std::filesystem::path& path) {
+    if (!ShownLocation()) {
+        throw DriverError("no location is shown");
+    }
+    if (!path.empty()) {
+        _file.open(path);
+        if (!_file) {
+            throw DriverError(fmt::format("cannot write \"{}\"", path.string()));
+        }
     }
     Service<state::CurrencyGainedSignal>(LocationContext(0)).AddListener(this, &Ledger::OnEarned);
     Service<state::OfferCompletedSignal>(LocationContext(0)).AddListener(this, &Ledger::OnBought);
+    // Each location has a signal of its own.
+    std::set<playfield::TrainRewardedSignal*> departures;
+    for (int location = 0; location < LocationCount(); ++location) {
+        departures.insert(&Service<playfield::TrainRewardedSignal>(LocationContext(location)));
+    }
+    for (playfield::TrainRewardedSignal* departure : departures) {
+        departure->AddListener(this,
+                               [this](playfield::ITrainVehicleModel*, const state::Currency&) { Count("departures"); });
+    }
 }
 
 void Ledger::OnEarned(const std::string& code, std::int64_t amount, state::CurrencySourceContext source) {
-    _file << Entry(fmt::format(R"("earned":"{}","amount":{},"source":"{}")", code, amount, EnumName(source)));
+    auto& earned = _totals["earned"][std::string(EnumName(source))][code];
+    earned = earned.is_number() ? earned.get<std::int64_t>() + amount : amount;
+    if (_file.is_open()) {
+        _file << Entry(fmt::format(R"("earned":"{}","amount":{},"source":"{}")", code, amount, EnumName(source)));
+    }
 }
 
 void Ledger::OnBought(const std::shared_ptr<state::IOffer>& offer) {
+    Count("bought");
+    if (!_file.is_open()) {
+        return;
+    }
     std::string price;
     for (const state::Currency& part : offer->RequiredCurrencies()) {
         price += fmt::format(R"({}"{}":{})", price.empty() ? "" : ",", part.Code, part.Value);
     }
     _file << Entry(fmt::format(R"("bought":"{}","price":{{{}}})", offer->GetMetaInformation(), price));
+}
+
+void Ledger::Count(const char* what) {
+    _totals[what] = _totals[what].get<int>() + 1;
 }
 
 } // namespace quayvale::driver

@@ -45,6 +45,16 @@ Json UnlockedSegments(const state::GameState& game) {
     return counts;
 }
 
+Json RunningObjectives(const state::GameState& game) {
+    Json progress = Json::object();
+    for (const auto& objective : game.ObjectiveSystemState.ObjectiveStates) {
+        if (objective) {
+            progress[objective->ObjectiveId] = objective->CurrentValue;
+        }
+    }
+    return progress;
+}
+
 } // namespace
 
 Json Status(const Measures& measures) {
@@ -57,6 +67,8 @@ Json Status(const Measures& measures) {
         {"tutorial_step", static_cast<int>(game.TutorialPersistentState.TutorialState)},
         {"balances", Balances(game)},
         {"segments_unlocked", UnlockedSegments(game)},
+        {"objectives", RunningObjectives(game)},
+        {"objectives_completed", game.ObjectiveSystemState.CompletedObjectiveIds},
         {"errors", measures.errors},
         {"exceptions", measures.exceptions},
         {"objects", Scene::Current().ObjectCount()},

@@ -36,9 +36,9 @@ std::string Shown(const Json& value) {
 
 Expectation::Expectation(Arguments& arguments) {
     static const std::map<std::string_view, Comparison> comparisons{
-        {"==", Comparison::Equal},       {"!=", Comparison::Unequal}, {"<", Comparison::Less},
-        {"<=", Comparison::LessOrEqual}, {">", Comparison::Greater},  {">=", Comparison::GreaterOrEqual},
-        {"has", Comparison::Has},
+        {"==", Comparison::Equal},       {"!=", Comparison::Unequal},  {"<", Comparison::Less},
+        {"<=", Comparison::LessOrEqual}, {">", Comparison::Greater},   {">=", Comparison::GreaterOrEqual},
+        {"has", Comparison::Has},        {"lacks", Comparison::Lacks},
     };
     _field = arguments.Word();
     _isChange = _field.starts_with('+');
@@ -48,12 +48,12 @@ Expectation::Expectation(Arguments& arguments) {
     const std::string comparison = arguments.Word();
     const auto found = comparisons.find(comparison);
     if (found == comparisons.end()) {
-        throw DriverError(fmt::format("\"{}\" is no comparison: use ==, !=, <, <=, >, >= or has", comparison));
+        throw DriverError(fmt::format("\"{}\" is no comparison: use ==, !=, <, <=, >, >=, has or lacks", comparison));
     }
     _comparison = found->second;
     _value = arguments.Rest();
     _number = ParseReal(_value);
-    if (_isChange && (!_number || _comparison == Comparison::Has)) {
+    if (_isChange && (!_number || _comparison == Comparison::Has || _comparison == Comparison::Lacks)) {
         throw DriverError(fmt::format("a change, +{}, is compared with a number", _field));
     }
 }
@@ -89,15 +89,20 @@ std::optional<double> Expectation::Change(const Json& status, const Json* marked
     return now->get<double>() - (before != nullptr && before->is_number() ? before->get<double>() : 0);
 }
 
+/// Whether a text holds the value, or a list has an element that does or is it.
+bool Expectation::Contains(const Json& found) const {
+    if (found.is_string()) {
+        return found.get<std::string>().find(_value) != std::string::npos;
+    }
+    return found.is_array() && std::ranges::any_of(found, [&](const Json& element) {
+               return element.is_string() ? element.get<std::string>().find(_value) != std::string::npos
+                                          : _number && element.is_number() && element.get<double>() == *_number;
+           });
+}
+
 bool Expectation::Compares(const Json& found) const {
-    if (_comparison == Comparison::Has) {
-        if (found.is_string()) {
-            return found.get<std::string>().find(_value) != std::string::npos;
-        }
-        return found.is_array() && std::ranges::any_of(found, [&](const Json& element) {
-                   return element.is_string() ? element.get<std::string>().find(_value) != std::string::npos
-                                              : _number && element.is_number() && element.get<double>() == *_number;
-               });
+    if (_comparison == Comparison::Has || _comparison == Comparison::Lacks) {
+        return Contains(found) == (_comparison == Comparison::Has);
     }
     if (found.is_number() && _number) {
         const double value = found.get<double>();
@@ -108,7 +113,8 @@ bool Expectation::Compares(const Json& found) const {
         case Comparison::LessOrEqual: return value <= *_number;
         case Comparison::Greater: return value > *_number;
         case Comparison::GreaterOrEqual: return value >= *_number;
-        case Comparison::Has: break;
+        case Comparison::Has:
+        case Comparison::Lacks: break;
         }
         return false;
     }

@@ -1,5 +1,7 @@
 #include "driver/ledger.h"
 
+#include "cargo/core/cargo.h"
+#include "cargo/rewards/reward_signals.h"
 #include "driver/driver.h"
 #include "driver/game_probe.h"
 #include "engine/platform/application.h"
@@ -13,6 +15,20 @@
 
 namespace quayvale::driver {
 namespace {
+
+/// A signal that each location has for itself, once each. Some are shared, which makes them one.
+template <class T>
+std::set<T*> EachLocations() {
+    std::set<T*> signals;
+    for (int location = 0; location < LocationCount(); ++location) {
+        signals.insert(&Service<T>(LocationContext(location)));
+    }
+    return signals;
+}
+
+void Add(nlohmann::ordered_json& total, std::int64_t amount) {
+    total = total.is_number() ? total.get<std::int64_t>() + amount : amount;
+}
 
 std::string Entry(std::string_view fields) {
     return fmt::format("{{\"game_seconds\":{:.1f},{}}}\n", Application::Current().Clock().gameSeconds, fields);
@@ -32,20 +48,17 @@ Ledger::Ledger(const std::filesystem::path& path) {
     }
     Service<state::CurrencyGainedSignal>(LocationContext(0)).AddListener(this, &Ledger::OnEarned);
     Service<state::OfferCompletedSignal>(LocationContext(0)).AddListener(this, &Ledger::OnBought);
-    // Each location has a signal of its own.
-    std::set<playfield::TrainRewardedSignal*> departures;
-    for (int location = 0; location < LocationCount(); ++location) {
-        departures.insert(&Service<playfield::TrainRewardedSignal>(LocationContext(location)));
-    }
-    for (playfield::TrainRewardedSignal* departure : departures) {
+    for (playfield::TrainRewardedSignal* departure : EachLocations<playfield::TrainRewardedSignal>()) {
         departure->AddListener(this,
                                [this](playfield::ITrainVehicleModel*, const state::Currency&) { Count("departures"); });
+    }
+    for (cargo::CargoRewardedSignal* rewarded : EachLocations<cargo::CargoRewardedSignal>()) {
+        rewarded->AddListener(this, &Ledger::OnCargoRewarded);
     }
 }
 
 void Ledger::OnEarned(const std::string& code, std::int64_t amount, state::CurrencySourceContext source) {
-    auto& earned = _totals["earned"][std::string(EnumName(source))][code];
-    earned = earned.is_number() ? earned.get<std::int64_t>() + amount : amount;
+    Add(_totals["earned"][std::string(EnumName(source))][code], amount);
     if (_file.is_open()) {
         _file << Entry(fmt::format(R"("earned":"{}","amount":{},"source":"{}")", code, amount, EnumName(source)));
     }
@@ -61,6 +74,12 @@ void Ledger::OnBought(const std::shared_ptr<state::IOffer>& offer) {
         price += fmt::format(R"({}"{}":{})", price.empty() ? "" : ",", part.Code, part.Value);
     }
     _file << Entry(fmt::format(R"("bought":"{}","price":{{{}}})", offer->GetMetaInformation(), price));
+}
+
+void Ledger::OnCargoRewarded(const cargo::CargoPtr& cargo, const state::Currency& amount,
+                             state::CurrencySourceContext) {
+    const std::vector<cargo::CargoTransferTypes>& places = cargo->CargoTransfers();
+    Add(_totals["cargo"][places.empty() ? "None" : std::string(EnumName(places.back()))][amount.Code], amount.Value);
 }
 
 void Ledger::Count(const char* what) {

@@ -54,6 +54,26 @@ TEST_F(TimerTest, ASavedTimerWaitsForItsStartAndKeepsExpiringUntilItIsDiscarded)
     EXPECT_THAT(notes, ElementsAre("started", "expired", "expired"));
 }
 
+TEST_F(TimerTest, ATimerMayBeDiscardedInItsOwnEventAndStillBeAskedAfterwards) {
+    std::shared_ptr<shell::ITimerModel> oneShot;
+    oneShot = timers.AddAndRunTimer(TicksPerSecond, {this, [&] {
+                                                         timers.DiscardTimer(oneShot);
+                                                         notes.emplace_back("due");
+                                                     }});
+    const auto saved = timers.AddTimer(timers.CreateDefaultState());
+    timers.InitializeTimer(saved, host.utcNow, TicksPerSecond);
+    saved->TimerExpired().Subscribe({this, [&] {
+                                         timers.DiscardTimer(saved);
+                                         notes.emplace_back("expired");
+                                     }});
+    for (int update = 0; update < 3; ++update) {
+        Pass(TicksPerSecond);
+    }
+    EXPECT_THAT(notes, testing::UnorderedElementsAre("due", "expired"));
+    EXPECT_TRUE(saved->AlreadyExpired());
+    timers.DiscardTimer(oneShot);
+}
+
 TEST(TimeFormat, PadsOnlyTheSecondsAndDropsDays) {
     const std::pair<int, const char*> cases[] = {
         {5, "0:05"}, {75, "1:15"}, {3725, "1:2:05"}, {90000, "1:0:00"}, {-1, ""}};

@@ -3,6 +3,8 @@
 #include "state/model/timer_state.h"
 #include "support/engine_test.h"
 
+#include <limits>
+
 namespace quayvale::test {
 namespace {
 
@@ -25,6 +27,7 @@ protected:
 
 TEST_F(TimerTest, OneShotTimersFireOnceNewestFirstAndMayDiscardEachOther) {
     const auto discarded = timers.AddAndRunTimer(TicksPerSecond, Note("discarded"));
+    timers.AddAndRunTimer(std::numeric_limits<Ticks>::max(), Note("never"));
     timers.AddAndRunTimer(TicksPerSecond, Note("older"));
     timers.AddAndRunTimer(2 * TicksPerSecond, {this, [&] {
                                                    notes.emplace_back("newer");

@@ -113,16 +113,21 @@ TEST_F(Receivers, ThatTheSheetLacksAreReportedAndHidden) {
     EXPECT_EQ(context->GetContextView().FindDescendant("Receiver 4", Inactive::Skip), nullptr);
 }
 
-using HandOver = test::Workshop;
+class HandOver : public test::Workshop {
+protected:
+    HandOver() {
+        tube->Initialize(true, false);
+        PutUp<CargoTransferMediator>("HandOver").Initialize(*tube);
+        updated.Subscribe(tube.get(), &ICargoTransferController::Update);
+        tube->FinishWithCargo().Subscribe(this, [this](const CargoPtr& cargo) { arrived.push_back(cargo); });
+    }
+
+    std::shared_ptr<ICargoTransferController> tube = New<ICargoTransferController>();
+    CargoList arrived;
+};
 
 TEST_F(HandOver, CarriesEachCrateForSevenSecondsAndAQuarterOfThatApart) {
-    const auto tube = New<ICargoTransferController>();
-    tube->Initialize(true, false);
-    PutUp<CargoTransferMediator>("HandOver").Initialize(*tube);
-    updated.Subscribe(tube.get(), &ICargoTransferController::Update);
     CargoList sent;
-    CargoList arrived;
-    tube->FinishWithCargo().Subscribe(this, [&](const CargoPtr& cargo) { arrived.push_back(cargo); });
     for (int count = 0; count < 5; ++count) {
         tube->TryReceiveCargo(sent.emplace_back(Create("CrateBlue")));
     }
@@ -138,6 +143,28 @@ TEST_F(HandOver, CarriesEachCrateForSevenSecondsAndAQuarterOfThatApart) {
     EXPECT_EQ(arrived.size(), 4u);
     Work(0.4);
     EXPECT_EQ(arrived, sent);
+}
+
+TEST_F(HandOver, WhenBackedUpLetsGoOfWhatItHasNoRoomForAndStillPassesOnTheRest) {
+    CargoList sent;
+    int gone = 0;
+    for (int count = 0; count < 20; ++count) {
+        sent.push_back(Create("CrateBlue"));
+        sent.back()->Destroyed().Subscribe(this, [&](const CargoPtr&) { ++gone; });
+        tube->TryReceiveCargo(sent.back());
+    }
+    EXPECT_EQ(gone, 4);
+    EXPECT_EQ(sent[15]->Holder(), &dynamic_cast<const ICargoHolder&>(tube->Model()));
+    EXPECT_EQ(sent[16]->Holder(), nullptr);
+
+    // Room again for one more, once the first has entered the tube.
+    Work(0.1);
+    tube->TryReceiveCargo(sent.emplace_back(Create("CrateBlue")));
+    Work(40);
+    EXPECT_EQ(gone, 4);
+    CargoList kept(sent.begin(), sent.begin() + 16);
+    kept.push_back(sent.back());
+    EXPECT_EQ(arrived, kept);
 }
 
 /// A belt that steps once a second, with one gate and three places, and then with two gates and five.

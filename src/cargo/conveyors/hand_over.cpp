@@ -10,11 +10,19 @@ namespace {
 
 constexpr float TransitSeconds = 7;
 constexpr int MostInTransit = 4;
+/// Half a minute of the tube's pace. A fully built segment consumes faster than the tube passes cargo on, and what it
+/// hands in beyond this is gone at once, as at the end of the line: it would only wait, unseen, ever longer, until a
+/// restart emptied the queue. The tube passes on just as much either way.
+constexpr std::size_t MostWaiting = 16;
 
 /// The queue before the tube, and the cargo inside it. As a holder it lists only the queue.
 class CargoTransferModel final : public ICargoTransferModel, public ClosedCargoHolder {
 public:
     void ReceiveCargo(const CargoPtr& cargo) {
+        if (_queue.size() >= MostWaiting) {
+            cargo->Destroy();
+            return;
+        }
         _queue.push_back(cargo);
         cargo->AssignHolder(this);
     }

@@ -44,10 +44,10 @@ MILESTONES = [
     [
         (400, [bundle(coins(10)), bundle(drone("Coin1")), bundle(coins(10)), bundle(drone("Gems1"))]),
         (1_000, [bundle(drone("Scan1")), bundle(gems(15)), bundle(drone("Gems1")), bundle(gems(15))]),
-        (2_500, bundle(gems(50), coins(30), name="AllCompanies1")),
-        (5_000, [bundle(gems(20)), bundle(coins(30)), bundle(drone("Swif2")), bundle(coins(30))]),
-        (9_000, [bundle(drone("Coin2")), bundle(drone("Scan2")), bundle(coins(45)), bundle(gems(25))]),
-        (15_000, bundle(location(3), gems(75), name="UnlockLocation3")),
+        (2_000, bundle(gems(50), coins(30), name="AllCompanies1")),
+        (3_500, [bundle(gems(20)), bundle(coins(30)), bundle(drone("Swif2")), bundle(coins(30))]),
+        (5_500, [bundle(drone("Coin2")), bundle(drone("Scan2")), bundle(coins(45)), bundle(gems(25))]),
+        (8_000, bundle(location(3), gems(75), name="UnlockLocation3")),
     ],
     [
         (30_000, [bundle(coins(60)), bundle(gems(30)), bundle(drone("Gems2")), bundle(coins(60))]),

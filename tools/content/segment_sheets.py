@@ -156,7 +156,7 @@ def harbor(segment, _location):
 def trains(segment, location):
     levels = Levels(5, 10, 15, 20, 25, 25)
     belt = Levels(4, 4, 6, 6, 10, 10)
-    return vehicles(segment, levels, [2_500] * 4, first_upgrade=900, value=120, durations=(5.0, 6.0, 4.0)) | {
+    return vehicles(segment, levels, [1_500] * 4, first_upgrade=900, value=120, durations=(5.0, 6.0, 4.0)) | {
         "VehicleCompanyType": COMPANIES,
         "VehicleCargoCapacity": levels.by_major(1, 2, 3, 4),
         "VehicleReputationReward": levels.rising(10 * location.renown, 1.03, leap=1.5),
@@ -186,7 +186,7 @@ def logistics_centre(segment, _location):
         "ProviderRequiredCargoCount": 4,
         "ProviderCargoType": CONTAINERS,
         "ProviderLoadingDurationSeconds": 3,
-        "ProviderUnlockCurrency": [coins(price * segment.price) for price in (1_300, 2_000)],
+        "ProviderUnlockCurrency": [coins(price * segment.price) for price in (900, 2_000)],
         "ProviderCargoRewardPlatformBonus": coins(15 * segment.pay),
         "ProviderCargoRewardManualBonus": coins(8 * segment.pay),
         "TransferConveyorModelCount": 1,

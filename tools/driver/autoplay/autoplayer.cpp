@@ -97,7 +97,8 @@ void Autoplayer::TakeTurn() {
     _turnsOnScreen = 0;
     if (const std::optional<int> shown = ShownLocation()) {
         const Survey here = SurveyOf(*shown);
-        FollowTutorial() || Collect(here) || OpenPadlock(here) || Shop(here) ||
+        FollowTutorial() || (_makesShownDragItself && MoveCargo(here)) || Collect(here) || OpenPadlock(here) ||
+            Shop(here) ||
             (here.Index() != OpenLocations().back().Index() && TravelTo(OpenLocations().back().Index())) ||
             MoveCargo(here);
     }
@@ -182,7 +183,9 @@ bool Autoplayer::FollowTutorial() {
         return _hands.Press(Hands::FindButton(here.Context().GetContextView(), "Reputation"));
     }
     const bool savesUp = _hintedUpgrade && _hintedUpgrade->IsActual() && !_hintedUpgrade->IsAffordable();
-    return !savesUp && Pupil(_driver, _hands, stage).FollowHand();
+    const bool isFollowed = !savesUp && Pupil(_driver, _hands, stage).FollowHand();
+    _makesShownDragItself = !isFollowed && !savesUp && stage.Hand().Enabled();
+    return isFollowed;
 }
 
 bool Autoplayer::Collect(const Survey& here) {
@@ -274,12 +277,14 @@ bool Autoplayer::TravelTo(int location) {
 }
 
 /// Works through one segment for a while, and then goes on to the next along the row that has something to do.
-/// A kind of drag that the tutorial has yet to teach is left for its hand to show.
+/// A kind of drag that the tutorial has yet to teach is left for its hand to show, unless its hand shows one that
+/// cannot be copied.
 bool Autoplayer::MoveCargo(const Survey& here) {
     std::vector<Move> moves = here.Moves();
     const bool showsSecondDrag = Service<tutorial::ITutorialConfiguration>(here).Module == tutorial::TutorialModule::B;
     std::erase_if(moves, [&, step = TutorialStep()](const Move& move) {
-        return step <= move.taughtIn || (step == Step::SecondLaneCargoDrag && showsSecondDrag) ||
+        const bool isUntaught = _makesShownDragItself ? move.taughtIn != step : step <= move.taughtIn;
+        return isUntaught || (step == Step::SecondLaneCargoDrag && showsSecondDrag) ||
                (step == Step::MarkedCargoDrag && move.isSpecial);
     });
     if (moves.empty()) {

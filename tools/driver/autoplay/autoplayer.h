@@ -50,6 +50,8 @@ private:
     Hands _hands;
     /// The hand points at the station's belt before the player can pay for it.
     std::shared_ptr<state::IOffer> _hintedUpgrade;
+    /// The hand shows a drag from a crate that the interface covers, and the player makes one like it.
+    bool _makesShownDragItself = false;
     int _destination = 0;
     int _workingSegment = 0;
     int _movesInSegment = 0;

@@ -3,6 +3,7 @@
 #include "driver/autoplay/hands.h"
 #include "driver/driver.h"
 #include "engine/platform/host.h"
+#include "engine/ui/ui_queries.h"
 #include "tutorial/presentation/stage.h"
 
 namespace quayvale::driver {
@@ -23,7 +24,7 @@ bool Pupil::FollowHand() {
     if (point.x < 0 || point.x > _driver.Host().screenSize.x) {
         _hands.PanTowards(hand.WorldPosition());
     } else if (IsDemonstrating()) {
-        ImitateDrag();
+        return ImitateDrag();
     } else {
         _hands.Tap(point);
     }
@@ -36,7 +37,7 @@ bool Pupil::IsDemonstrating() const {
 }
 
 // A demonstration ends where the hand jumps back or lets go of its crate, and begins where it next sets out.
-void Pupil::ImitateDrag() {
+bool Pupil::ImitateDrag() {
     const tutorial::TutorialPointerMV& hand = _stage.Hand();
     const auto isCarrying = [&] {
         const tutorial::TutorialPointerContext& load = _stage.Carrying();
@@ -47,7 +48,7 @@ void Pupil::ImitateDrag() {
                IsDemonstrating();
     };
     if (!waitUntil(isCarrying)) {
-        return;
+        return true;
     }
 
     Vec3 end = hand.WorldPosition();
@@ -57,14 +58,18 @@ void Pupil::ImitateDrag() {
         return !goesOn;
     };
     if (!waitUntil(hasArrived) || !waitUntil(isCarrying)) {
-        return;
+        return true;
     }
     const Vec3 start = hand.WorldPosition();
-    if (Hands::IsInReach(start) && Hands::IsInReach(end)) {
-        _hands.Drag(Hands::Project(start), Hands::Project(end));
-    } else {
+    if (!Hands::IsInReach(start) || !Hands::IsInReach(end)) {
         _hands.PanTowards(Lerp(start, end, 0.5f));
+    } else if (ElementAt(Hands::Project(start)) != nullptr) {
+        // A price or a marker covers the crate that the hand shows, so the player takes another one of its kind.
+        return false;
+    } else {
+        _hands.Drag(Hands::Project(start), Hands::Project(end));
     }
+    return true;
 }
 
 } // namespace quayvale::driver

@@ -17,12 +17,13 @@ class Pupil {
 public:
     Pupil(Driver& driver, Hands& hands, const tutorial::Stage& stage) : _driver(driver), _hands(hands), _stage(stage) {}
 
-    /// False if there is no hand to follow.
+    /// False if there is no hand to follow, or if it shows a drag that starts under the interface, which the player
+    /// then makes in a way of their own.
     bool FollowHand();
 
 private:
     bool IsDemonstrating() const;
-    void ImitateDrag();
+    bool ImitateDrag();
 
     Driver& _driver;
     Hands& _hands;

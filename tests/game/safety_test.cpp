@@ -292,16 +292,19 @@ TEST_F(SavedProgressTest, AGameKilledAroundItsSavesComesBackWithTheLastOneOrANew
         }
     };
 
-    // A whole run first, to time a save on this machine: the kills fall within twice that of its cue.
-    const auto timing = Play("boot\nstatus\n");
-    Outcome seen;
-    const auto cue = readUntilTheSave(*timing, seen, true);
-    while (seen.saves.empty()) {
-        seen.Read(timing->NextLine(120s).value());
+    // Whole runs first, to time a save on this machine: the kills fall within twice the quickest of its cue.
+    auto window = std::chrono::microseconds::max();
+    for (int timing = 0; timing < 3; ++timing) {
+        const auto game = Play("boot\nstatus\n");
+        Outcome seen;
+        const auto cue = readUntilTheSave(*game, seen, true);
+        while (seen.saves.empty()) {
+            seen.Read(game->NextLine(120s).value());
+        }
+        window = std::min(
+            window, std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - cue));
+        lastSave = Finish(*game, seen).saves.back();
     }
-    const auto window = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - cue);
-    Finish(*timing);
-    lastSave = seen.saves.back();
 
     // Where the kills fell, as the files show it.
     std::map<std::string, int> outcomes;
@@ -312,7 +315,7 @@ TEST_F(SavedProgressTest, AGameKilledAroundItsSavesComesBackWithTheLastOneOrANew
         // a timed save in the background, which takes much longer to reach.
         const bool isAtQuit = random.Range(0, 5) > 0;
         const auto game = Play(isAtQuit ? "boot\nstatus\n" : "boot\nstatus\nwait 100000\n");
-        seen = {};
+        Outcome seen;
         std::this_thread::sleep_until(readUntilTheSave(*game, seen, isAtQuit) +
                                       std::chrono::microseconds(random.Range(0, 2 * Saturate<int>(window.count()))));
         game->Kill();
@@ -382,22 +385,27 @@ TEST_F(SoakTest, HoursOfPlayOnTheLateProfileLevelOff) {
 
     std::vector<std::size_t> objects;
     std::vector<long> memory;
-    std::cout << "hours  objects  rss_kb\n";
+    std::cout << "hours  objects  rss_kb  frame_ms_mean\n";
     for (double played = 0; played < hours * 3600; played += sampleSeconds) {
         Player().Wait(sampleSeconds);
+        // Taking the measures also lets the driver forget the frames' times, which it keeps until then.
+        const driver::Measures measures = Player().TakeMeasures();
+        ASSERT_EQ(measures.exceptions, 0);
         objects.push_back(Scene::Current().ObjectCount());
         memory.push_back(driver::ResidentKilobytes());
-        std::cout << fmt::format("{:5.2f}  {:7}  {:6}\n", (played + sampleSeconds) / 3600, objects.back(),
-                                 memory.back());
+        std::cout << fmt::format("{:5.2f}  {:7}  {:6}  {:13.3f}\n", (played + sampleSeconds) / 3600, objects.back(),
+                                 memory.back(), measures.meanFrameMilliseconds);
     }
-    ASSERT_EQ(Player().TakeMeasures().exceptions, 0);
 
     // The second half of the run holds no more objects than the first did at its fullest.
     const auto half = objects.begin() + static_cast<std::ptrdiff_t>(objects.size() / 2);
     EXPECT_LE(*std::max_element(half, objects.end()), *std::max_element(objects.begin(), half) * 21 / 20);
     const std::size_t firstHour = static_cast<std::size_t>(3600 / sampleSeconds) - 1;
     if (memory.size() > 2 * (firstHour + 1)) {
-        EXPECT_LT(static_cast<double>(memory.back()), memory[firstHour] * 1.05) << "memory grew after the first hour";
+        const auto afterTheFirstHour = memory.begin() + static_cast<std::ptrdiff_t>(firstHour);
+        EXPECT_LT(static_cast<double>(*std::max_element(afterTheFirstHour, memory.end())),
+                  static_cast<double>(*afterTheFirstHour) * 1.05)
+            << "memory grew after the first hour";
     }
 }
 

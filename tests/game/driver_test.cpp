@@ -29,7 +29,8 @@ protected:
         host = {};
         Launch();
         nlohmann::json status = nlohmann::json::parse(Run(script + "\nstatus"));
-        for (const char* measure : {"rss_kb", "frame_ms_mean", "frame_ms_p99", "draw_calls", "triangles"}) {
+        for (const char* measure :
+             {"rss_kb", "frame_ms_mean", "frame_ms_p99", "draw_ms_mean", "draw_calls", "triangles"}) {
             EXPECT_EQ(status.erase(measure), 1) << measure;
         }
         return status;

@@ -173,8 +173,12 @@ Bitmap Driver::Shot() {
     if (!_graphics) {
         _graphics = std::make_unique<Graphics>();
     }
+    const auto start = std::chrono::steady_clock::now();
     _measures.drawing = _graphics->renderer.Draw();
-    return _graphics->renderer.ReadPicture();
+    Bitmap picture = _graphics->renderer.ReadPicture();
+    const std::chrono::duration<float, std::milli> spent = std::chrono::steady_clock::now() - start;
+    _drawMilliseconds.push_back(spent.count());
+    return picture;
 }
 
 Measures Driver::TakeMeasures() {
@@ -186,6 +190,11 @@ Measures Driver::TakeMeasures() {
         const auto slow = frames.begin() + Saturate<int>(count * SlowFrameRank);
         std::ranges::nth_element(frames, slow);
         measures.slowFrameMilliseconds = *slow;
+    }
+    const std::vector<float> pictures = std::exchange(_drawMilliseconds, {});
+    if (!pictures.empty()) {
+        measures.meanDrawMilliseconds =
+            std::accumulate(pictures.begin(), pictures.end(), 0.0) / static_cast<double>(pictures.size());
     }
     return measures;
 }

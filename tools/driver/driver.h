@@ -24,6 +24,8 @@ struct Measures {
     /// Of the game's own work, since the measures were last taken.
     double meanFrameMilliseconds = 0;
     double slowFrameMilliseconds = 0;
+    /// Of the pictures drawn since the measures were last taken: drawing and reading one back.
+    double meanDrawMilliseconds = 0;
     /// Of the last picture.
     DrawStatistics drawing;
 };
@@ -77,6 +79,7 @@ private:
     VirtualHost& _host;
     std::unique_ptr<Graphics> _graphics;
     std::vector<float> _frameMilliseconds;
+    std::vector<float> _drawMilliseconds;
     Measures _measures;
     Vec2 _pointer{};
 };

@@ -64,6 +64,7 @@ std::string StatusLine(Driver& driver) {
         {"rss_kb", ResidentKilobytes()},
         {"frame_ms_mean", Rounded(measures.meanFrameMilliseconds)},
         {"frame_ms_p99", Rounded(measures.slowFrameMilliseconds)},
+        {"draw_ms_mean", Rounded(measures.meanDrawMilliseconds)},
         {"draw_calls", measures.drawing.drawCalls},
         {"triangles", measures.drawing.triangles},
         {"texts", VisibleTexts()},

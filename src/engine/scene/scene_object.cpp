@@ -131,7 +131,8 @@ Vec3 SceneObject::Position() const {
 }
 
 Quat SceneObject::Rotation() const {
-    return _parent != nullptr ? _parent->Rotation() * _localRotation : _localRotation;
+    RefreshWorldPose();
+    return _worldRotation;
 }
 
 Vec3 SceneObject::WorldScale() const {
@@ -151,14 +152,26 @@ void SceneObject::Rotate(const Vec3& axis, float degrees) {
 }
 
 const Mat4& SceneObject::WorldMatrix() const {
-    if (_worldMatrixStale) {
-        const glm::mat3 axes = glm::mat3_cast(_localRotation);
-        const Mat4 local(Vec4(axes[0] * _localScale.x, 0), Vec4(axes[1] * _localScale.y, 0),
-                         Vec4(axes[2] * _localScale.z, 0), Vec4(_localPosition, 1));
-        _worldMatrix = _parent != nullptr ? _parent->WorldMatrix() * local : local;
-        _worldMatrixStale = false;
-    }
+    RefreshWorldPose();
     return _worldMatrix;
+}
+
+void SceneObject::RefreshWorldPose() const {
+    if (!_worldMatrixStale) {
+        return;
+    }
+    const glm::mat3 axes = glm::mat3_cast(_localRotation);
+    const Mat4 local(Vec4(axes[0] * _localScale.x, 0), Vec4(axes[1] * _localScale.y, 0),
+                     Vec4(axes[2] * _localScale.z, 0), Vec4(_localPosition, 1));
+    if (_parent != nullptr) {
+        _parent->RefreshWorldPose();
+        _worldMatrix = _parent->_worldMatrix * local;
+        _worldRotation = _parent->_worldRotation * _localRotation;
+    } else {
+        _worldMatrix = local;
+        _worldRotation = _localRotation;
+    }
+    _worldMatrixStale = false;
 }
 
 Vec3 SceneObject::TransformPoint(const Vec3& localPoint) const {

@@ -149,6 +149,9 @@ private:
     void RefreshActivity();
     void PropagateActivity(std::vector<Component*>& affected);
     void InvalidateWorldMatrix();
+    /// Cargo and vehicles are placed in the world every frame, deep in the tree: the world's pose of each object is
+    /// kept until it or an ancestor moves.
+    void RefreshWorldPose() const;
     std::vector<Component*> CollectComponents(Inactive inactive) const;
     void CollectComponents(Inactive inactive, std::vector<Component*>& found) const;
     [[noreturn]] void ThrowMissingComponent(std::string_view typeName) const;
@@ -161,6 +164,7 @@ private:
     Quat _localRotation = NoRotation;
     Vec3 _localScale{1};
     mutable Mat4 _worldMatrix{1};
+    mutable Quat _worldRotation = NoRotation;
     mutable bool _worldMatrixStale = true;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;

@@ -1,0 +1,72 @@
+#include "engine/core/files.h"
+#include "engine/core/temporary_folder.h"
+#include "engine/platform/application.h"
+#include "engine/platform/host.h"
+#include "state/model/game_state.h"
+#include "state/profile/base64.h"
+#include "state/profile/profile_serializer.h"
+
+#include <benchmark/benchmark.h>
+
+namespace quayvale::state {
+namespace {
+
+/// An empty scene, for the serializer reads the application's mode.
+struct EmptyRun {
+    EmptyRun() : application(ApplicationOptions{.assetsFolder = FindAssetsFolder(), .dataFolder = data.Path()}, host) {}
+
+    TemporaryFolder data;
+    VirtualHost host;
+    Application application;
+};
+
+/// The player who has built all three locations.
+std::shared_ptr<GameState> LateGame() {
+    const std::filesystem::path file = FindAssetsFolder() / "../tests/fixtures/late_game/Profile/PlayerProfile.qvx";
+    const std::optional<std::string> stored = ReadFile(file);
+    const std::optional<std::string> xml = stored ? DecodeBase64(*stored) : std::nullopt;
+    if (!xml) {
+        throw std::runtime_error(fmt::format("cannot read the profile {}", file.string()));
+    }
+    return ProfileSerializerXml().Deserialize(*xml);
+}
+
+/// What a save asks of the main thread before the disk is reached: the text of the whole game, and its Base64.
+void SaveWithoutTheDisk(benchmark::State& run) {
+    const EmptyRun empty;
+    const std::shared_ptr<GameState> game = LateGame();
+    const ProfileSerializerXml serializer;
+    for (auto _ : run) {
+        std::string file = EncodeBase64(serializer.Serialize(*game));
+        benchmark::DoNotOptimize(file);
+    }
+}
+BENCHMARK(SaveWithoutTheDisk)->Unit(benchmark::kMillisecond);
+
+/// Only the text, which is all that a background save leaves to the main thread.
+void SerializeOnly(benchmark::State& run) {
+    const EmptyRun empty;
+    const std::shared_ptr<GameState> game = LateGame();
+    const ProfileSerializerXml serializer;
+    for (auto _ : run) {
+        std::string xml = serializer.Serialize(*game);
+        benchmark::DoNotOptimize(xml);
+    }
+}
+BENCHMARK(SerializeOnly)->Unit(benchmark::kMillisecond);
+
+void LoadProfile(benchmark::State& run) {
+    const EmptyRun empty;
+    const std::string xml = ProfileSerializerXml().Serialize(*LateGame());
+    const ProfileSerializerXml serializer;
+    for (auto _ : run) {
+        std::shared_ptr<GameState> game = serializer.Deserialize(xml);
+        benchmark::DoNotOptimize(game);
+    }
+}
+BENCHMARK(LoadProfile)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace quayvale::state
+
+BENCHMARK_MAIN();

@@ -14,6 +14,15 @@ if(QUAYVALE_SANITIZERS)
     add_link_options(-fsanitize=${QUAYVALE_SANITIZERS})
 endif()
 
+option(QUAYVALE_FUZZ "Build the readers' fuzz targets instead of the tests; needs clang" OFF)
+if(QUAYVALE_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "The fuzz targets need clang, for libFuzzer")
+    endif()
+    # Every module is instrumented, so that the fuzzer sees how far an input gets into the game's own code.
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # These settings let checkouts in different folders share results, precompiled header and all.

@@ -1,6 +1,8 @@
-# Shared by the project's scripts: sets `root`, and gives `install_packages` and `build`.
+# Shared by the project's scripts: sets `root` and `jobs`, and gives `install_packages` and `build`.
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# How many compilers, tests or checks run at once: JOBS, or one for each core.
+jobs=${JOBS:-$(nproc)}
 
 # install_packages [PACKAGE...]: installs those of packages.txt, and any others named, that are missing.
 install_packages() {
@@ -21,5 +23,5 @@ build() {
     local preset=$1
     shift
     [[ -f $root/build/$preset/build.ninja ]] || cmake -S "$root" --preset "$preset" >&2
-    cmake --build "$root/build/$preset" --parallel "$(nproc)" --target "${@:-all}" >&2
+    cmake --build "$root/build/$preset" --parallel "$jobs" --target "${@:-all}" >&2
 }

@@ -13,4 +13,4 @@ if (($# == 0)); then
     mapfile -t sources < <(find src tools -name '*.cpp')
     set -- "${sources[@]}"
 fi
-printf '%s\n' "$@" | xargs -P "${JOBS:-$(nproc)}" -n 1 clang-tidy-16 -p build/tidy --quiet 2> >(grep -v ' generated\.$' >&2)
+printf '%s\n' "$@" | xargs -P "$jobs" -n 1 clang-tidy-16 -p build/tidy --quiet 2> >(grep -v ' generated\.$' >&2)

@@ -9,16 +9,7 @@
 
 namespace quayvale::location_ui {
 
-/// The first started booster of this kind, or nothing.
-inline const state::BoosterState* FirstActiveBooster(const state::IBoosterController& boosters,
-                                                     state::BoosterType type) {
-    for (const state::BoosterModel& booster : boosters.ActiveBoosterModels()) {
-        if (booster.State->BoosterType == type) {
-            return booster.State.get();
-        }
-    }
-    return nullptr;
-}
+using state::FirstActiveBooster;
 
 /// The registered view of this model, or nothing.
 template <class ViewClass, class Model>

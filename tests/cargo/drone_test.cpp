@@ -41,6 +41,17 @@ protected:
         return names;
     }
 
+    /// Buys the yard's drone and lets it scan the first truck's load. Answers the load and what the scans paid.
+    std::pair<CargoList, std::int64_t> ScanALoad() {
+        Buy(Drone());
+        const std::int64_t before = Balance();
+        Player().Wait(40);
+        CargoList load = Yard().VehicleController().Models()[0]->CargoHolder().Cargo();
+        EXPECT_FALSE(load.empty());
+        EXPECT_TRUE(std::ranges::all_of(load, &ICargoModel::IsMarked));
+        return {std::move(load), Balance() - before};
+    }
+
     void Press(std::string_view name) {
         Player().Press(name);
         Player().Wait(0.5);
@@ -53,14 +64,15 @@ TEST_F(DroneTest, ABoughtDroneScansEachCrateOnceAndFliesHome) {
     Player().Wait(10);
     EXPECT_EQ(View().Object().Position(), base);
 
-    Buy(Drone());
-    const std::int64_t before = Balance();
-    Player().Wait(40);
-    const CargoList load = Yard().VehicleController().Models()[0]->CargoHolder().Cargo();
-    ASSERT_FALSE(load.empty());
-    EXPECT_TRUE(std::ranges::all_of(load, &ICargoModel::IsMarked));
-    EXPECT_EQ(Balance() - before, std::ssize(load) * Drone().ScanReward()[0].Value);
+    const auto [load, paid] = ScanALoad();
+    EXPECT_EQ(paid, std::ssize(load) * Drone().ScanReward()[0].Value);
     EXPECT_LT(glm::distance(View().Object().Position(), base), 0.11f);
+}
+
+TEST_F(DroneTest, AKindWithAnEmptyRewardRowScansForNothing) {
+    SetColumn("Segment_Trucks_Config_CloverVale_0", "DroneScanningReward", {"", "10SC"});
+    Boot();
+    EXPECT_EQ(ScanALoad().second, 0);
 }
 
 TEST_F(DroneTest, PickingTheCrateUpLosesTheScan) {

@@ -21,6 +21,7 @@
 #include "playfield/vehicles/train_slot.h"
 #include "playfield/vehicles/train_vehicle.h"
 #include "state/model/game_state.h"
+#include "state/offers/offer.h"
 #include "support/built_up_test.h"
 
 namespace quayvale::cargo {
@@ -187,6 +188,13 @@ TEST_F(CentreTest, ItStartsWithItsFirstPlatformAndRefillsAtEveryLaunch) {
     FillStorage();
     Boot();
     EXPECT_THAT(Storage().Cargo().size(), testing::AllOf(testing::Ge(2u), testing::Le(6u)));
+}
+
+TEST_F(CentreTest, APlatformThatTheSheetHasNoPriceForCostsTheLastPrice) {
+    SetColumn(SheetName, "ProviderUnlockCurrency", {"1300SC"});
+    Boot();
+    EXPECT_THAT(Platform(1).Offers().at(0)->RequiredCurrencies(), ElementsAre(state::Currency("SC", 1300)));
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("no price for platform 1")));
 }
 
 TEST_F(CentreTest, APlatformTakesOnlyStoredCratesThatItWantsUnlessARainbowRuns) {
@@ -380,6 +388,20 @@ TEST_F(CentreTest, ABoxCraneWithoutTimeWarnsButAFullStorageComesFirst) {
     crane.SetActivationTimeLeft(TicksPerHour);
     Player().RunFrames(2);
     EXPECT_THAT(ActiveIssues(), ElementsAre(CargoIssueReason::CargoStorage));
+}
+
+TEST_F(CentreTest, ABoxCraneNeitherGainsNorLosesTimeWhenTheClockIsSetBack) {
+    Boot();
+    StartCentre();
+    Buy(Centre().BoxCraneController());
+    const auto timeLeft = [this] { return Centre().BoxCraneController().Models()[0]->AllActivationTimeLeft(); };
+    Centre().BoxCraneController().Models()[0]->SetActivationTimeLeft(TicksPerHour);
+
+    Player().Away(-7200);
+    Player().RunFrames(3);
+    EXPECT_NEAR(TicksToSeconds(timeLeft()), 3600, 1) << "while suspended";
+    Boot(-7200);
+    EXPECT_NEAR(TicksToSeconds(timeLeft()), 3600, 1) << "while closed";
 }
 
 TEST_F(CentreTest, AFullStationBeltWarnsUntilSomethingIsTakenOffIt) {

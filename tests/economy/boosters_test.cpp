@@ -1,3 +1,5 @@
+#include "cargo/core/cargo_services.h"
+#include "cargo/core/cargo_view.h"
 #include "economy/boosters/booster_sequence.h"
 #include "economy/economy_test.h"
 #include "economy/happy_hour/happy_hour_signals.h"
@@ -122,25 +124,49 @@ TEST_F(Offers, ProfitBoostersQueueUpToTheLimitAndThreeVideosEarnAGift) {
     EXPECT_FALSE(IsShown("Full"));
 }
 
-TEST_F(Offers, RainbowShellsStayUntilTheLastQueuedBoosterEnds) {
+TEST_F(Offers, AGiftWithoutAnythingToGiveStaysOnOffer) {
+    SetColumn("Rewards_Config", "AdIncentiveReward", {});
+    Boot();
+    Press("Boost");
+    for (int video = 0; video < 3; ++video) {
+        WatchVideo("AddTime");
+    }
+    Press("Gift");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no bundle to give")));
+    EXPECT_TRUE(IsShown("Gift"));
+    EXPECT_EQ(Balance("HC"), 0);
+}
+
+TEST_F(Offers, TheRainbowShowsOnShellsAndCargoFromPurchaseOrRestartUntilTheLastBoosterEnds) {
     Tune("RainbowBoosterDurationSeconds", {"20"});
     Boot();
-    SceneObject& crate =
-        Build(R"(<Object><MeshRenderer><Box size="1"/></MeshRenderer><RainbowBoostComponent/></Object>)",
-              &Location().GetContextView());
-    const auto hasShell = [&] { return crate.Child(0).Components().front()->IsEnabled(); };
-    Player().RunFrames(2);
-    EXPECT_FALSE(hasShell());
+    const auto putUpCrate = [&]() -> SceneObject& {
+        SceneObject& crate =
+            Build(R"(<Object><MeshRenderer><Box size="1"/></MeshRenderer><RainbowBoostComponent/></Object>)",
+                  &Location().GetContextView());
+        Player().RunFrames(2);
+        return crate;
+    };
+    const auto hasShell = [](const SceneObject& crate) { return crate.Child(0).Components().front()->IsEnabled(); };
+    EXPECT_FALSE(hasShell(putUpCrate()));
 
     for (int video = 0; video < 2; ++video) {
         Get<OpenRainbowBoosterMenuSignal>().Dispatch();
         WatchVideo("WatchAds");
     }
+    EXPECT_TRUE(hasShell(putUpCrate())) << "a crate that comes during the booster";
+    Boot();
+    const SceneObject& crate = putUpCrate();
+    EXPECT_TRUE(hasShell(crate)) << "a booster that the profile kept";
+    const cargo::CargoView* load =
+        Get<cargo::ICargoViewLookup>().FindView(Get<cargo::ICargoController>().Models().at(0));
+    ASSERT_NE(load, nullptr);
+    EXPECT_NE(load->BodyColor(), load->TypeColor()) << "the cargo shows it too";
     Player().Wait(SecondsLeft(state::BoosterType::RainbowBooster) - 2);
     EXPECT_EQ(Boosters().ActiveBoosterModels().size(), 1);
-    EXPECT_TRUE(hasShell());
+    EXPECT_TRUE(hasShell(crate));
     Player().Wait(3);
-    EXPECT_FALSE(hasShell());
+    EXPECT_FALSE(hasShell(crate));
 }
 
 class HappyHours : public test::EconomyTest {

@@ -1,10 +1,17 @@
 #include "engine/core/files.h"
+#include "engine/core/temporary_folder.h"
 #include "engine/services/reachability_verifier.h"
 #include "engine/services/services.h"
 #include "support/engine_test.h"
 #include "support/loopback_server.h"
 
+#include <arpa/inet.h>
 #include <nlohmann/json.hpp>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
 
 namespace quayvale::test {
 namespace {
@@ -13,6 +20,69 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::Field;
 using testing::Pair;
+
+/// A web server on this machine, with a certificate that it signed itself.
+class SelfSignedServer {
+public:
+    SelfSignedServer() {
+        const std::string certificate = (_folder.Path() / "certificate.pem").string();
+        const std::string key = (_folder.Path() / "key.pem").string();
+        const std::string made = fmt::format("openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
+                                             "-addext subjectAltName=IP:127.0.0.1 -keyout '{}' -out '{}' 2>/dev/null",
+                                             key, certificate);
+        if (std::system(made.c_str()) != 0) {
+            throw std::runtime_error("openssl made no certificate");
+        }
+        _port = FreePort();
+        const std::string accept = fmt::format("127.0.0.1:{}", _port);
+        _server = fork();
+        if (_server == 0) {
+            execlp("openssl", "openssl", "s_server", "-quiet", "-www", "-accept", accept.c_str(), "-cert",
+                   certificate.c_str(), "-key", key.c_str(), nullptr);
+            _exit(127);
+        }
+        for (int tries = 0; tries < 500 && !Accepts(); ++tries) {
+            std::this_thread::sleep_for(10ms);
+        }
+    }
+
+    SelfSignedServer(const SelfSignedServer&) = delete;
+    SelfSignedServer& operator=(const SelfSignedServer&) = delete;
+
+    ~SelfSignedServer() {
+        kill(_server, SIGTERM);
+        waitpid(_server, nullptr, 0);
+    }
+
+    int Port() const { return _port; }
+
+private:
+    static sockaddr_in Loopback(int port) {
+        return {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    }
+
+    static int FreePort() {
+        const int probe = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address = Loopback(0);
+        socklen_t size = sizeof address;
+        bind(probe, reinterpret_cast<sockaddr*>(&address), size);
+        getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
+        close(probe);
+        return ntohs(address.sin_port);
+    }
+
+    bool Accepts() const {
+        const int probe = socket(AF_INET, SOCK_STREAM, 0);
+        const sockaddr_in address = Loopback(_port);
+        const bool connected = connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        close(probe);
+        return connected;
+    }
+
+    TemporaryFolder _folder;
+    int _port = 0;
+    pid_t _server = -1;
+};
 
 class OutsideServices : public EngineTest {
 protected:
@@ -48,6 +118,16 @@ TEST_F(OutsideServices, RequestsThatCannotBeSentSafelyFailWithoutReachingAnyone)
     EXPECT_TRUE(Ask({.url = "file:///etc/hostname"}).IsNetworkError());
     EXPECT_TRUE(Ask({.url = server.Address(), .headers = {{"Token", "a\r\nOther: b"}}}).IsNetworkError());
     EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST_F(OutsideServices, AServerWhoseCertificateNoAuthorityVouchesForIsNotTalkedTo) {
+    const SelfSignedServer server;
+    // A client that checks nothing completes the handshake, so the server itself works.
+    EXPECT_EQ(
+        std::system(
+            fmt::format("openssl s_client -connect 127.0.0.1:{} </dev/null >/dev/null 2>&1", server.Port()).c_str()),
+        0);
+    EXPECT_TRUE(Ask({.url = fmt::format("https://127.0.0.1:{}/", server.Port())}).IsNetworkError());
 }
 
 TEST_F(OutsideServices, AStalledRequestTimesOutAndDoesNotHoldUpQuitting) {

@@ -31,6 +31,19 @@ TEST_F(BezierPathTest, HandlesBendThePathAndItsEndIsReachedEarly) {
     EXPECT_EQ(cubic.GetPointAt(0.9f), Vec3(0, 0, 10));
 }
 
+TEST_F(BezierPathTest, WhereACurveEndsEarlyAMoverStillLooksBackAlongItsLastStretch) {
+    BezierPath& cubic = PathOf(R"(handle2="8 0 0")", R"(handle1="8 0 0")");
+    // The end is reached from its handle, which lies 8 along x of it.
+    const Vec3 behind = RightAxis;
+    for (const float progress : {0.9f, 0.99f, 1.0f}) {
+        EXPECT_LT(glm::distance(cubic.GetPoint(progress).rotation * ForwardAxis, behind), 1e-3f) << progress;
+    }
+
+    BezierPath& collapsed = PathOf("", "");
+    collapsed.Object().GetComponentsInChildren<BezierPoint>().back()->SetPosition({});
+    EXPECT_EQ(collapsed.GetPoint(0.5f).rotation, NoRotation);
+}
+
 TEST_F(BezierPathTest, ItFollowsChangesToItsPointsAndItsPlace) {
     BezierPath& path = PathOf("", "");
     BezierPoint& added = path.AddPointAt({0, 0, 14});

@@ -1,5 +1,8 @@
+#include "cargo/rewards/special_cargo_booster_signals.h"
 #include "driver/autoplay/autoplayer.h"
 #include "driver/game_probe.h"
+#include "economy/boosters/booster_sequence_signals.h"
+#include "economy/reputation/reputation_signals.h"
 #include "economy/upgrades/upgradable_entity.h"
 #include "engine/ui/ui_queries.h"
 #include "playfield/interaction/interactable.h"
@@ -38,9 +41,10 @@ void NoteFaults(std::set<std::string>& faults, const std::string& where) {
     }
 }
 
-/// Walks a fully built game in one language: every screen that the player can open from the interface, an upgrade
-/// screen for every machine and vehicle, and every segment of the three locations. It lists each text that lacks its
-/// key, a glyph or room, and each error that the game logs on the way, such as a picture that it cannot find.
+/// Walks a fully built game in one language: every screen that the player can open from the interface, every offer
+/// and prompt, an upgrade screen for every machine and vehicle, and every segment of the three locations. It lists each
+/// text that lacks its key, a glyph or room, and each error that the game logs on the way, such as a picture that it
+/// cannot find.
 class EveryLanguage : public BuiltUpTest, public testing::WithParamInterface<Language> {
 protected:
     EveryLanguage() {
@@ -86,6 +90,29 @@ protected:
         }
     }
 
+    /// Offers and prompts that come by themselves, or from a button that a built-up game no longer shows.
+    void OpenEachOfferAndPrompt(int location) {
+        const std::vector<std::pair<std::string, std::function<void()>>> screens{
+            {"the investor's offer", Sending<economy::OpenInvestorOfferMenuSignal>(location)},
+            {"the sponsor's offer", Sending<economy::OpenHcSponsorOfferMenuSignal>(location)},
+            {"the special cargo offer", Sending<cargo::OpenMarkedCargoChanceBoosterMenuSignal>(location)},
+            {"the precious cargo offer", Sending<cargo::OpenMarkedCargoValueMultiplierMenuSignal>(location)},
+            {"the reputation rules", Sending<economy::OpenReputationDescriptionPopupSignal>(location)},
+            {"the quit prompt", [this] { Player().Key(KeyCode::Escape); }},
+        };
+        for (const auto& [screen, open] : screens) {
+            open();
+            Player().Wait(1);
+            Inspect(fmt::format("{} of location {}", screen, location + 1));
+            CloseScreens();
+        }
+    }
+
+    template <class S>
+    std::function<void()> Sending(int location) const {
+        return [this, location] { Get<S>(location).Dispatch(); };
+    }
+
     void VisitEachSegment(int location) {
         for (playfield::ISegmentMediator* segment : Get<playfield::LocationMediator>(location).SegmentMediators()) {
             LookAt(*segment->SegmentModel(), location);
@@ -127,6 +154,7 @@ TEST_P(EveryLanguage, ShowsEveryTextWholeOnEveryScreen) {
         TravelTo(location);
         VisitEachSegment(location);
         OpenEachScreen(location);
+        OpenEachOfferAndPrompt(location);
     }
     EXPECT_THAT(faults, testing::IsEmpty());
 }

@@ -145,6 +145,14 @@ TEST_F(Hud, AnIgnoredBannerSlidesOutUnlessAnOfferWasOpened) {
     EXPECT_FALSE(Shows("Investor"));
 }
 
+TEST_F(Hud, WithoutATimeForIgnoringABannerStays) {
+    SetColumn("Booster_Sequence_Config", "IgnoringMaxTime", {});
+    BootAndSettle();
+    Offer(BoosterSequenceStep::MarkedCargoChanceBooster);
+    Player().Wait(30);
+    EXPECT_TRUE(ContextOf<BannersContext>().MarkedCargoChanceBoosterBannerActive);
+}
+
 TEST_F(Hud, ABannerWhoseBoosterRunsCountsDownAndCannotBeTapped) {
     BootAndSettle();
     Offer(BoosterSequenceStep::MarkedCargoValueMultiplier);

@@ -1,5 +1,6 @@
 #include "cargo/drones/drone_inventory.h"
 #include "cargo/drones/drone_inventory_configuration.h"
+#include "economy/boosters/booster_sequence_signals.h"
 #include "economy/upgrades/parameter_binding.h"
 #include "engine/platform/application.h"
 #include "engine/scene/scene.h"
@@ -9,6 +10,7 @@
 #include "location_ui/overview/overview_contexts.h"
 #include "location_ui/overview/overview_signals.h"
 #include "location_ui/screen_test.h"
+#include "location_ui/upgrade_widgets/group_parameter_view.h"
 #include "location_ui/upgrade_widgets/parameter_indicator_mv.h"
 #include "playfield/camera/camera.h"
 #include "playfield/segments/segment_query.h"
@@ -16,6 +18,7 @@
 #include "state/localization/localization.h"
 #include "state/model/enumerations.h"
 #include "state/model/game_state.h"
+#include "tutorial/module_b/character_message.h"
 
 namespace quayvale::location_ui {
 
@@ -40,8 +43,10 @@ TEST_F(Menus, SettingsTakeEffectAtOnceHoldInEveryLocationAndSurviveARestart) {
     Boot();
     const bool hadMusic = Saved().UserSettingsState.MusicEnabled;
     const auto camera = Get<playfield::ICameraController>().ActiveMovementType();
+    ASSERT_EQ(host.audio.loop.has_value(), hadMusic);
     Press("Settings");
     Press("Music");
+    EXPECT_EQ(host.audio.loop.has_value(), !hadMusic);
     Press("CameraMovementNext");
     Press("LanguagePrevious");
     EXPECT_TRUE(Sees("Swedish"));
@@ -54,6 +59,27 @@ TEST_F(Menus, SettingsTakeEffectAtOnceHoldInEveryLocationAndSurviveARestart) {
     EXPECT_NE(Saved().UserSettingsState.MusicEnabled, hadMusic);
     EXPECT_NE(Get<playfield::ICameraController>().ActiveMovementType(), camera);
     EXPECT_EQ(Get<state::ILocalizationController>().Language(), state::Language::German);
+}
+
+TEST_F(Menus, ALineOfTheGuidesAndAMenuMadeEarlierFollowAChangeOfLanguageAtOnce) {
+    Boot();
+    const auto& texts = Get<state::ILocalizationController>();
+    using namespace tutorial::module_b;
+    Get<DisplayCharacterMessageSignal>().Dispatch(std::make_shared<CharacterMessageParameters>(
+        CharacterMessageParameters{"Tutorial_Message_CargoDrag", {CharacterType::Female}, CharacterFace::Default, {}}));
+    Player().Wait(1);
+    const std::string english = texts.GetText("Tutorial_Message_CargoDrag");
+    ASSERT_TRUE(Sees(english));
+
+    Press("Settings");
+    Press("LanguageNext");
+    Press("Close");
+    ASSERT_NE(texts.GetText("Tutorial_Message_CargoDrag"), english);
+    EXPECT_TRUE(Sees(texts.GetText("Tutorial_Message_CargoDrag")));
+
+    Get<economy::OpenRainbowBoosterMenuSignal>().Dispatch();
+    Player().Wait(0.6);
+    EXPECT_TRUE(Sees(texts.GetText("Rainbow_Booster_Header")));
 }
 
 TEST_F(Menus, AReleaseBuildHasNoWayToTheDevelopmentMenu) {
@@ -137,6 +163,24 @@ TEST_F(Menus, AStatLineWritesItsValueAndGainAsItsKindAsks) {
         EXPECT_EQ(line.ValueString(), value);
         line.UpdateState(1, true);
         EXPECT_EQ(line.DeltaString(), gain);
+    }
+}
+
+TEST_F(Menus, AStatBarFillsFromItsLowestToItsHighestAndIsFullForAStatThatNeverChanges) {
+    Boot();
+    SceneObject& row = Build(R"(<Node><GroupParameterView image="#i" valueTxt="#v" progress="#p" boostedProgress="#b"/>
+        <Image id="i"/><Text id="v"/><Image id="p" name="p"/><Image id="b" name="b"/></Node>)",
+                             &Location().GetContextView());
+    const auto fill = [&](const char* id) { return row.FindDescendant(id)->RequireComponent<Image>().FillAmount(); };
+    const auto stat = [](float now, float next, float minimum, float maximum) {
+        return playfield::UpdateItemParam{"Departure", now, next, minimum, maximum};
+    };
+    const std::tuple<playfield::UpdateItemParam, float, float> cases[]{{stat(2, 3, 0, 4), 0.5f, 0.75f},
+                                                                       {stat(5, 5, 5, 5), 1, 1}};
+    for (const auto& [shown, now, next] : cases) {
+        row.RequireComponent<GroupParameterView>().Set(shown);
+        EXPECT_FLOAT_EQ(fill("p"), now) << shown.CurrentValue;
+        EXPECT_FLOAT_EQ(fill("b"), next) << shown.CurrentValue;
     }
 }
 

@@ -41,6 +41,15 @@ TEST_F(SegmentsTest, ANewPlayerHasOneLaneAndEverythingElseIsLocked) {
     EXPECT_FLOAT_EQ(Get<LocationMediator>().LocationDimensions().Size().x, edge);
 }
 
+TEST_F(SegmentsTest, AModelCountThatCannotBeReadBuildsAsManyAsTheTemplatesHave) {
+    SetColumn("Segment_Trucks_Config_CloverVale_0", "VehicleModelCount", {"five"});
+    SetColumn("Segment_Trains_Config_CloverVale_0", "VehicleModelCount", {"4.5"});
+    Boot();
+
+    EXPECT_THAT(Yard().VehicleSlotController().Slots(), SizeIs(5));
+    EXPECT_THAT(Station().VehicleSlotController().Slots(), SizeIs(4));
+}
+
 TEST_F(SegmentsTest, LanesAreBoughtInOrderAndTheLastLetsTheCentreBeUnlockedForGood) {
     Boot();
     Buy(Yard().VehicleSlotController().Slots().at(2)->UnlockOffer());

@@ -150,6 +150,13 @@ TEST_F(TruckTest, SavedTrucksThatFitNoLaneAreMovedOrSetAside) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("slot 40"), HasSubstr("slot 5")));
 }
 
+TEST_F(TruckTest, ASavedTrucksLookLeavesTheGamesOwnChanceAlone) {
+    Random afterFirstStart = Random::Shared();
+    ++options.seed;
+    Boot();
+    EXPECT_NE(Random::Shared().Value(), afterFirstStart.Value()) << "another seed draws other cargo after a restart";
+}
+
 class TrainTest : public VehicleTest {
 protected:
     TrainTest() {

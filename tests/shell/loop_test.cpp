@@ -3,6 +3,8 @@
 #include "state/model/timer_state.h"
 #include "support/engine_test.h"
 
+#include <limits>
+
 namespace quayvale::test {
 namespace {
 
@@ -25,6 +27,7 @@ protected:
 
 TEST_F(TimerTest, OneShotTimersFireOnceNewestFirstAndMayDiscardEachOther) {
     const auto discarded = timers.AddAndRunTimer(TicksPerSecond, Note("discarded"));
+    timers.AddAndRunTimer(std::numeric_limits<Ticks>::max(), Note("never"));
     timers.AddAndRunTimer(TicksPerSecond, Note("older"));
     timers.AddAndRunTimer(2 * TicksPerSecond, {this, [&] {
                                                    notes.emplace_back("newer");
@@ -52,6 +55,26 @@ TEST_F(TimerTest, ASavedTimerWaitsForItsStartAndKeepsExpiringUntilItIsDiscarded)
     timers.DiscardTimer(timer);
     Pass(1);
     EXPECT_THAT(notes, ElementsAre("started", "expired", "expired"));
+}
+
+TEST_F(TimerTest, ATimerMayBeDiscardedInItsOwnEventAndStillBeAskedAfterwards) {
+    std::shared_ptr<shell::ITimerModel> oneShot;
+    oneShot = timers.AddAndRunTimer(TicksPerSecond, {this, [&] {
+                                                         timers.DiscardTimer(oneShot);
+                                                         notes.emplace_back("due");
+                                                     }});
+    const auto saved = timers.AddTimer(timers.CreateDefaultState());
+    timers.InitializeTimer(saved, host.utcNow, TicksPerSecond);
+    saved->TimerExpired().Subscribe({this, [&] {
+                                         timers.DiscardTimer(saved);
+                                         notes.emplace_back("expired");
+                                     }});
+    for (int update = 0; update < 3; ++update) {
+        Pass(TicksPerSecond);
+    }
+    EXPECT_THAT(notes, testing::UnorderedElementsAre("due", "expired"));
+    EXPECT_TRUE(saved->AlreadyExpired());
+    timers.DiscardTimer(oneShot);
 }
 
 TEST(TimeFormat, PadsOnlyTheSecondsAndDropsDays) {

@@ -1,8 +1,12 @@
 #include "driver/game_probe.h"
+#include "engine/core/files.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_queries.h"
 #include "shell/app/app_signals.h"
 #include "shell/app/context_controller.h"
 #include "shell/loop/clock.h"
 #include "shell/loop/loop_signals.h"
+#include "state/localization/localization.h"
 #include "state/model/game_state.h"
 #include "support/game_test.h"
 
@@ -10,8 +14,14 @@ namespace quayvale::test {
 namespace {
 
 using driver::ShownLocation;
+using testing::AllOf;
+using testing::AnyOf;
+using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
 
 class WorldTest : public GameTest {
 protected:
@@ -23,6 +33,16 @@ protected:
     }
 
     std::size_t LocationCount() const { return Get<shell::IContextController>().LocationContexts().size(); }
+
+    /// The texts that the map's card of this location shows.
+    static std::vector<std::string> Card(int location) {
+        const RectTransform* card = FindVisibleElement(fmt::format("Location{}", location + 1));
+        std::vector<std::string> texts;
+        for (Text* text : card ? card->Object().GetComponentsInChildren<Text>() : std::vector<Text*>{}) {
+            texts.push_back(text->PlainText());
+        }
+        return texts;
+    }
 };
 
 TEST_F(WorldTest, AllContextsShareTheRootsServices) {
@@ -42,6 +62,45 @@ TEST_F(WorldTest, TheMapKeepsThePlayerOutOfALockedLocationAndClosesBackToTheLast
     EXPECT_EQ(ShownLocation(), std::nullopt);
     Player().Press("Close");
     EXPECT_EQ(ShownLocation(), 0);
+}
+
+TEST_F(WorldTest, EachOpeningOfTheMapShowsWhereThePlayerIsInTheirLanguage) {
+    Boot();
+    OpenMap();
+    EXPECT_THAT(Card(0), AllOf(Contains("Clover Vale"), Contains("You are here")));
+
+    // A reward may take the player to a location that the map keeps shut.
+    Get<shell::SwitchToLocationContextSignal>().Dispatch(1);
+    Get<state::ILocalizationController>().LoadLanguage(state::Language::Russian);
+    Player().Wait(0.5);
+    OpenMap();
+    EXPECT_THAT(Card(0), Not(Contains("Вы здесь")));
+    EXPECT_THAT(Card(1), AllOf(Contains("Эмбер-Бей"), Contains("Вы здесь")));
+    EXPECT_THAT(Card(2), Contains(HasSubstr("Эмбер-Бей")));
+}
+
+TEST_F(WorldTest, TheMapCountsOnlyTheCompaniesAndMilestonesThatTheSheetsHoldWhole) {
+    const auto shownCounts = [] { return std::ranges::count(Card(1), std::string("0/4")); };
+    Boot();
+    OpenMap();
+    EXPECT_EQ(shownCounts(), 4);
+
+    SetColumn("Company_Config", "CompanyReputationCode", {"CA", "CB", "CC"});
+    Boot();
+    OpenMap();
+    EXPECT_EQ(shownCounts(), 3);
+
+    // The milestones of location 1 are rows 12 to 15, one for each company.
+    std::vector<std::string> companies;
+    for (int row = 0; row < 14; ++row) {
+        companies.emplace_back(std::array{"CA", "CB", "CC", "CD"}[row % 4]);
+    }
+    SetColumn("Reputation_Config", "ReputationForRewardCompany", companies);
+    Boot();
+    OpenMap();
+    EXPECT_EQ(shownCounts(), 2);
+    EXPECT_THAT(TakeErrors(),
+                Each(AnyOf(HasSubstr("rows are complete"), HasSubstr("Not existed company reputation is required"))));
 }
 
 TEST_F(WorldTest, TheGameComesBackToTheLastLocationOrTheNearestThatExists) {
@@ -93,6 +152,14 @@ TEST_F(WorldTest, TheStorePageOpensOnADesktopAndIsRemembered) {
     Boot();
     Get<shell::OpenStorePageSignal>().Dispatch();
     EXPECT_THAT(host.openedAddresses, ElementsAre(application->Settings().GetString("links.store")));
+    EXPECT_TRUE(Saved().AnalyticState.StorePageVisited);
+
+    ReplaceFile(dataFolder.Path() / "settings.ini", "links.store =\n");
+    Saved().AnalyticState.StorePageVisited = false;
+    Boot();
+    host.openedAddresses.clear();
+    Get<shell::OpenStorePageSignal>().Dispatch();
+    EXPECT_THAT(host.openedAddresses, IsEmpty());
     EXPECT_TRUE(Saved().AnalyticState.StorePageVisited);
 }
 

@@ -182,5 +182,35 @@ TEST_F(CloudClients, EventsCarryASignatureThatHoldsForAWeek) {
               "&sig=iA6I%2FW3mZKyG8Ivw8gSmfwyqbWcnujy07Z0bDj%2FFOFk%3D&se=1770465600&skn=Send");
 }
 
+TEST_F(CloudClients, AServiceThatStallsOrRefusesIsAFailureInTime) {
+    ReplaceFile(dataFolder.Path() / "settings.ini", "web.timeout_ms = 200");
+    Relaunch();
+    BackendAPIClient& backend = BackendAPIClient::Build(server.Address(), nullptr);
+    TableStorageClient& tables = Tables();
+    tables.SASToken = "?sig=x";
+    Services::Current().web = std::make_unique<Diverted>(server.Address());
+    auto& hub = SceneObject::Create("Hub").AddComponent<EventHubClient>();
+    hub.Url = "https://hub.example/events";
+    hub.Key = "hub key";
+
+    for (const int status : {0, 503}) {
+        server.Answer(status);
+        const auto numbers = Await<ResultResponse<int>>(
+            [&](auto done) { backend.CallAPIMultiple("v1/numbers", HttpMethod::Get, done); });
+        EXPECT_EQ(numbers.Status, CallBackResult::Failure) << status;
+        EXPECT_EQ(Await([&](auto done) {
+                      tables.InsertEntity(Ship{{"p", "r"}}, "Ships", done);
+                  }).Status,
+                  CallBackResult::Failure)
+            << status;
+        EXPECT_EQ(Await([&](auto done) {
+                      hub.PostData({{"level", 3}}, done);
+                  }).Status,
+                  CallBackResult::Failure)
+            << status;
+    }
+    EXPECT_EQ(server.Requests().size(), 6);
+}
+
 } // namespace
 } // namespace quayvale::state

@@ -1,4 +1,5 @@
 #include "state/localization/localization.h"
+#include "state/localization/localized_text.h"
 #include "state/state_compositions.h"
 #include "state_test.h"
 
@@ -14,7 +15,8 @@ protected:
         WriteAsset("Configuration/Local/Sheet/Localization.csv", "Notes,Key,English,German,LATAM\n"
                                                                  ",Truck,Truck,Laster,Camión\n"
                                                                  ",Ship,Ship,,\\0\n"
-                                                                 ",Lines,A\\nB<comma> C,,\n");
+                                                                 ",Lines,A\\nB<comma> C,,\n"
+                                                                 ",Rank,Rank {0},Rang {0:D2,Rango {1}\n");
         BindGame();
         Compose<LocalizationComposition>();
     }
@@ -47,6 +49,16 @@ TEST_F(LocalizationTest, AMissingKeyStandsOutOnlyInDevelopment) {
     Texts().LoadLanguage(Language::English);
     EXPECT_EQ(Texts().GetText("Plane"), "## Plane ##");
     EXPECT_EQ(Texts().GetText(""), "");
+}
+
+TEST_F(LocalizationTest, ATranslationWithABadPlaceholderIsReportedAndShownAsItStands) {
+    const std::tuple<Language, std::string_view, std::size_t> cases[]{
+        {Language::English, "Rank 3", 0}, {Language::German, "Rang {0:D2", 1}, {Language::Spanish, "Rango {1}", 1}};
+    for (const auto& [language, shown, errors] : cases) {
+        Texts().LoadLanguage(language);
+        EXPECT_EQ(FormatLocalized(Texts(), "Rank", {3}), shown);
+        EXPECT_THAT(TakeErrors(), testing::SizeIs(errors)) << shown;
+    }
 }
 
 TEST_F(LocalizationTest, TheDevicesLanguageLeadsToTheNearestOneOfTheGame) {

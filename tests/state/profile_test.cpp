@@ -168,7 +168,7 @@ TEST_F(ProfileTest, AHandWrittenProfileLoadsWithDefaultsForWhatItLeavesOut) {
 }
 
 TEST_F(ProfileTest, WithNoProfileOrNoLocationsThePlayerIsNew) {
-    for (int round = 0; round < 2; ++round) {
+    for (const char* const next : {"<GDPRState>Accepted</GDPRState>", "<PlayfieldStates/>", ""}) {
         const auto state = Load();
         const auto& yard =
             dynamic_cast<TrucksSegmentPersistentState&>(*state->PlayfieldStates.at(0).SegmentStates.at(0));
@@ -178,7 +178,7 @@ TEST_F(ProfileTest, WithNoProfileOrNoLocationsThePlayerIsNew) {
         EXPECT_TRUE(state->UserSettingsState.MusicEnabled);
         EXPECT_EQ(state->GDPRState, GDPRState::None);
         EXPECT_EQ(state->IdleGainsState.IdleStartTimestamp, host.utcNow);
-        ReplaceFile(primary, Profile("<GDPRState>Accepted</GDPRState>"));
+        ReplaceFile(primary, Profile(next));
     }
 }
 

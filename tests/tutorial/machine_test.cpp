@@ -1,8 +1,20 @@
+#include "cargo/logistics_centre/logistics_centre.h"
+#include "cargo/production/producing_platform.h"
+#include "driver/autoplay/autoplayer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_queries.h"
+#include "playfield/segments/inbound_segment.h"
+#include "playfield/segments/segment_controller.h"
+#include "playfield/slots/vehicle_slot.h"
 #include "state/model/game_state.h"
+#include "state/offers/offer.h"
+#include "state/offers/offer_signals.h"
 #include "support/game_test.h"
 #include "tutorial/core/tutorial.h"
 #include "tutorial/core/tutorial_configuration.h"
 #include "tutorial/module_b/character_message.h"
+#include "tutorial/presentation/stage.h"
 
 namespace quayvale::test {
 namespace {
@@ -58,6 +70,89 @@ TEST_F(TutorialTest, AFaultyOrderNeitherLoopsNorRestartsAFinishedTutorial) {
     EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Repeated")));
 }
 
+TEST_F(TutorialTest, WithoutAnEndOfTheFirstStageItLastsAsLongAsTheTutorial) {
+    SetColumn("Tutorial_Config", "TutorialStage1CompleteStep", {});
+    Boot();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("end of stage 1")));
+    auto& tutorial = Get<tutorial::ITutorialController>();
+    EXPECT_FALSE(tutorial.IsTutorialStage1Complete());
+    tutorial.ForceComplete();
+    EXPECT_TRUE(tutorial.IsTutorialStage1Complete());
+}
+
+TEST_F(TutorialTest, ASecondLaneBoughtBeforeTheFirstCrateStillLeadsThroughTheSecondDrag) {
+    SetColumn("Segment_Trucks_Config_CloverVale_0", "VehicleSlotUnlockCost", {"0SC", "0SC", "70SC", "550SC", "1100SC"});
+    Boot();
+    const auto* yard =
+        Get<playfield::ISegmentController>().GetSegmentByType<playfield::IInboundSegment>(state::SegmentType::Trucks);
+    Get<state::PurchaseOfferSignal>().Dispatch(yard->VehicleSlotController().Slots().at(1)->UnlockOffer());
+    ASSERT_EQ(CurrentStep(), Step::CargoDrag);
+
+    // The first crate ends the drag step and the purchase step at once, so the second drag step starts inside the
+    // delivery that ended the first.
+    driver::Autoplayer autoplayer(Player());
+    ASSERT_TRUE(autoplayer.PlayUntil([&] { return CurrentStep() == Step::SecondLaneCargoDrag; }, 120));
+    EXPECT_TRUE(autoplayer.PlayUntil([&] { return CurrentStep() > Step::SecondLaneCargoDrag; }, 120));
+}
+
+TEST_F(TutorialTest, AStepForACentreOrAStationThatTheLayoutLacksIsPassedAtOnce) {
+    const std::string layout = "Location_Config_CloverVale";
+    SetColumn(layout, "LocationSegmentType", {"Trucks", "Teaser"});
+    for (const char* column : {"SpawnConditionsSegmentType", "UnlockConditionsSegmentType"}) {
+        SetColumn(layout, column, {"Trucks", "Trucks"});
+    }
+    for (const char* column : {"SpawnConditionsUnlocked", "SpawnConditionsCompleted", "UnlockConditionsUnlocked",
+                               "UnlockConditionsCompleted"}) {
+        SetColumn(layout, column, {"0", "0"});
+    }
+    SetColumn(layout, "UnlockConditionsReputation", {"none", "none"});
+    for (const char* module : {"A", "B"}) {
+        SetColumn("Tutorial_Config", "TutorialModuleName", {module});
+        Boot();
+        ASSERT_EQ(
+            Get<playfield::ISegmentController>().GetSegmentByType<playfield::ISegment>(state::SegmentType::Trains),
+            nullptr);
+        for (const Step step : {Step::LogisticUnlock, Step::LogisticDrag, Step::LogisticToConveyor, Step::TrainUnlock,
+                                Step::LoadingTrain, Step::TrainConveyor}) {
+            ResumeAt(step);
+            Player().Wait(1);
+            EXPECT_GT(CurrentStep(), step) << module << " " << EnumName(step);
+        }
+    }
+}
+
+TEST_F(TutorialTest, AnUpgradeStepWithoutATutorialPricePointsAtOnce) {
+    SetColumn("Tutorial_Config", "TutorialModuleName", {"A"});
+    SetColumn("Tutorial_Config", "TutorialUpgradeTruckCurrencyRequirement", {});
+    Boot();
+    ResumeAt(Step::TruckUpgrade);
+    ASSERT_EQ(Balance(), 0);
+    Player().Wait(3);
+    EXPECT_TRUE(Get<tutorial::Stage>().Hand().Enabled());
+}
+
+TEST_F(TutorialTest, ASkippedTutorialNoLongerHearsThePurchaseThatItsStepAwaited) {
+    SetColumn("Tutorial_Config", "TutorialEnabled", {"False"});
+    Boot();
+    ResumeAt(Step::LogisticUnlock);
+    ASSERT_EQ(CurrentStep(), Step::Completed);
+    const std::vector<Step> passed = Saved().TutorialPersistentState.PassedTutorialStates;
+
+    auto* centre = Get<playfield::ISegmentController>().GetSegmentByType<cargo::ILogisticsCentre>(
+        state::SegmentType::LogisticsCentre);
+    centre->Unlock();
+    cargo::IProducingPlatformModel& platform = *centre->ProducingPlatformController().Models()[0];
+    const std::shared_ptr<state::IOffer> offer = platform.Offers().at(0);
+    for (const state::Currency& price : offer->RequiredCurrencies()) {
+        Give(price.Value, price.Code);
+    }
+    Get<state::PurchaseOfferSignal>().Dispatch(offer);
+    ASSERT_TRUE(platform.IsUnlocked());
+
+    EXPECT_EQ(Saved().TutorialPersistentState.PassedTutorialStates, passed);
+    EXPECT_EQ(CurrentStep(), Step::Completed);
+}
+
 TEST_F(TutorialTest, ASuspendedMessageGivesWayAndOnlyATimedOneCanBeSkipped) {
     SkipTutorial();
     Boot();
@@ -75,6 +170,20 @@ TEST_F(TutorialTest, ASuspendedMessageGivesWayAndOnlyATimedOneCanBeSkipped) {
     Player().Wait(0.5);
     EXPECT_TRUE(remark->Completed);
     EXPECT_FALSE(instruction->Completed);
+}
+
+TEST_F(TutorialTest, NeitherTheGuideNorAnInstructionTakesTheTouchesItsStepAsksFor) {
+    SkipTutorial();
+    Boot();
+    Request("Tutorial_Message_CargoDrag", std::nullopt);
+    Player().Wait(2);
+    for (const char* name : {"Portrait", "SkipMessage"}) {
+        RectTransform* shown = FindVisibleElement(name);
+        ASSERT_NE(shown, nullptr) << name;
+        const RectTransform* hit = ElementAt(shown->ScreenRect().Centre());
+        const auto* canvas = shown->Object().GetComponentInParents<Canvas>();
+        EXPECT_TRUE(hit == nullptr || hit->Object().GetComponentInParents<Canvas>() != canvas) << name;
+    }
 }
 
 } // namespace

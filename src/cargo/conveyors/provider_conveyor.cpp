@@ -134,7 +134,8 @@ public:
     }
 
     bool TryRemoveCargo(DragType /*dragType*/, const CargoPtr& cargo) override {
-        const CargoPtr leaving = cargo;
+        // The argument may be the very entry that is erased, so the copy keeps it alive.
+        const CargoPtr leaving = cargo; // NOLINT(performance-unnecessary-copy-initialization)
         if (std::erase(_cargo, leaving) == 0) {
             return false;
         }

@@ -31,8 +31,8 @@ bool CargoHolder::CanReleaseCargo(DragType dragType) const {
 }
 
 bool CargoHolder::TryRemoveCargo(DragType dragType, const CargoPtr& cargo) {
-    // The argument may be the very entry that is erased.
-    const CargoPtr leaving = cargo;
+    // The argument may be the very entry that is erased, so the copy keeps it alive.
+    const CargoPtr leaving = cargo; // NOLINT(performance-unnecessary-copy-initialization)
     if (!CanReleaseCargo(dragType) || std::erase(_cargo, leaving) == 0) {
         return false;
     }

@@ -58,7 +58,8 @@ void CargoMediator::MarkAsUnspecial(const CargoPtr& cargo) {
 
 // Asked anew each time, because one rainbow booster may end while another is queued behind it.
 void CargoMediator::RefreshRainbow() {
-    _isRainbowShown = _boosters->GetBoostActive(state::BoosterType::RainbowBooster);
+    // A booster restored from the profile starts its timer only in the next update, so a running timer is no test.
+    _isRainbowShown = state::FirstActiveBooster(*_boosters, state::BoosterType::RainbowBooster) != nullptr;
     for (const auto& [cargo, view] : _views) {
         if (view) {
             view->SetRainbowBoostVisualization(_isRainbowShown);

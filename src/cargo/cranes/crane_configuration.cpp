@@ -9,7 +9,7 @@ constexpr int MostLevels = 100;
 constexpr int MostContainerCranes = 2;
 
 void DescribeGroup(state::Columns& columns, CraneConfiguration& cranes, int mostCranes) {
-    columns("CraneModelCount", cranes.ModelCount, {.min = 1, .max = mostCranes});
+    columns.Count("CraneModelCount", cranes.ModelCount, {.min = 1, .max = mostCranes});
     columns("CraneUpdateLevel", cranes.CraneIndexCollection);
     columns("CraneUpdateCost", cranes.CraneUpdateCost);
     columns("CraneUnlockCost", cranes.CraneUnlockPrice);

@@ -8,7 +8,7 @@ namespace {
 const state::ConfigurationType<LogisticsCentreConfiguration> logisticsCentreSheet("Segment_LogisticsCentre_Config");
 
 void DescribeStorages(state::Columns& columns, CargoStorageConfiguration& storages) {
-    columns("ReceiverModelCount", storages.PlatformModelCount, {.min = 4, .max = 4});
+    columns.Count("ReceiverModelCount", storages.PlatformModelCount, {.min = 4, .max = 4});
     columns("ReceiverCargoType", storages.ReceiverCargoTypes);
     columns("ReceiverUpdateLevel", storages.PlatformIndexCollection);
     columns("ReceiverUpgradeCost", storages.PlatformUpdateCost);
@@ -17,8 +17,8 @@ void DescribeStorages(state::Columns& columns, CargoStorageConfiguration& storag
 }
 
 void DescribePlatforms(state::Columns& columns, ProducingPlatformConfiguration& platforms) {
-    columns("ProviderModelCount", platforms.ProviderModelCount, {.min = 2, .max = 2});
-    columns("ProviderRequiredCargoCount", platforms.ProviderRequiredCargoCount, {.min = 4, .max = 4});
+    columns.Count("ProviderModelCount", platforms.ProviderModelCount, {.min = 2, .max = 2});
+    columns.Count("ProviderRequiredCargoCount", platforms.ProviderRequiredCargoCount, {.min = 4, .max = 4});
     columns("ProviderLoadingDurationSeconds", platforms.ProviderLoadingDuration);
     columns("ProviderUnlockCurrency", platforms.UnlockPrices);
     columns("ProviderCargoRewardPlatformBonus", platforms.CargoRewardPlatformBonus);
@@ -28,8 +28,8 @@ void DescribePlatforms(state::Columns& columns, ProducingPlatformConfiguration& 
 }
 
 void DescribeConveyor(state::Columns& columns, CargoTransferConveyorConfiguration& conveyor) {
-    columns("TransferConveyorModelCount", conveyor.TransferConveyorModelCount, {.min = 1, .max = 1});
-    columns("TransferConveyorSlotsCount", conveyor.TransferConveyorSlotsCount, {.min = 5, .max = 5});
+    columns.Count("TransferConveyorModelCount", conveyor.TransferConveyorModelCount, {.min = 1, .max = 1});
+    columns.Count("TransferConveyorSlotsCount", conveyor.TransferConveyorSlotsCount, {.min = 5, .max = 5});
     columns("TransferConveyorOneStepDuration", conveyor.TransferConveyorOneStepDuration);
     columns("TransferConveyorIssueCargoCount", conveyor.TransferIssueCargoCount);
     columns("TransferRewardCurrency", conveyor.TransferRewardCurrency);

@@ -45,10 +45,7 @@ private:
     }
 
     void Refresh() {
-        _shell->SetEnabled(
-            std::ranges::any_of(_boosters->ActiveBoosterModels(), [](const state::BoosterModel& booster) {
-                return booster.State->BoosterType == state::BoosterType::RainbowBooster;
-            }));
+        _shell->SetEnabled(state::FirstActiveBooster(*_boosters, state::BoosterType::RainbowBooster) != nullptr);
     }
 
     Inject<state::IBoosterController> _boosters{this};

@@ -85,6 +85,7 @@ public:
 private:
     void OnWatched() override;
     void OpenNotificationPopup(state::BoosterType type);
+    void UpdateTexts();
 
     Inject<IBoosterSequenceConfiguration> _sheet{this};
     Inject<OpenRainbowBoosterMenuSignal> _open{this};

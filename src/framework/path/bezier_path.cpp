@@ -86,7 +86,23 @@ BezierPath::Pose BezierPath::GetPoint(float progress) {
 }
 
 Quat BezierPath::BackwardRotationAt(float progress) {
-    return LookRotation(Normalized(GetPointAt(progress - HeadingSpan) - GetPointAt(progress + HeadingSpan)));
+    Vec3 backward = GetPointAt(progress - HeadingSpan) - GetPointAt(progress + HeadingSpan);
+    if (backward == Vec3{} && _points.size() >= 2) {
+        // A bent piece is walked by its chord, so a mover reaches the last point early and both samples fall on it.
+        // There it keeps looking back along the end of the last piece.
+        const BezierPoint& from = _close ? *_points.back() : *_points[_points.size() - 2];
+        const BezierPoint& to = _close ? *_points.front() : *_points.back();
+        backward = EndTangentBackward(from, to);
+    }
+    return LookRotation(backward);
+}
+
+Vec3 BezierPath::EndTangentBackward(const BezierPoint& from, const BezierPoint& to) {
+    // A curve leaves its last control point towards the one before it.
+    if (IsHandle(to.Handle1())) {
+        return to.GlobalHandle1() - to.Position();
+    }
+    return (IsHandle(from.Handle2()) ? from.GlobalHandle2() : from.Position()) - to.Position();
 }
 
 Vec3 BezierPath::GetPointAt(float progress) {

@@ -100,6 +100,7 @@ public:
 private:
     void AdoptChildAnchors();
     Quat BackwardRotationAt(float progress);
+    static Vec3 EndTangentBackward(const BezierPoint& from, const BezierPoint& to);
 
     std::vector<Handle<BezierPoint>> _points;
     bool _close = false;

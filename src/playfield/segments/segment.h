@@ -56,8 +56,9 @@ public:
     virtual Event<>& ProgressionCompleted() = 0;
 
     /// The state, the configuration and the factory outlive the segment.
-    virtual void Initialize(state::SegmentPersistentState& segmentState, const state::SegmentConfiguration& configuration,
-                            int index, state::IOfferFactory& offerFactory) = 0;
+    virtual void Initialize(state::SegmentPersistentState& segmentState,
+                            const state::SegmentConfiguration& configuration, int index,
+                            state::IOfferFactory& offerFactory) = 0;
     /// With the boosted frame time.
     virtual void Update(float deltaTime) = 0;
     virtual void Unlock() = 0;

@@ -47,7 +47,7 @@ private:
 void DescribeSegment(Columns& columns, VehicleSegmentConfiguration& segment, int slotCount) {
     segment.SegmentConfiguration::Describe(columns);
     columns("SegmentTrucksSegmentPrefab", segment.SegmentViewAssetName);
-    columns("VehicleModelCount", segment.VehicleModelCount, Exactly(slotCount));
+    columns.Count("VehicleModelCount", segment.VehicleModelCount, Exactly(slotCount));
     columns("VehicleSlotIsUnlockedTogether", segment.IsSlotUnlockedTogether);
     columns("VehicleSlotUnlockCost", segment.VehicleSlotUnlockCostSC);
     segment.DroneConfiguration::Describe(columns);
@@ -56,7 +56,7 @@ void DescribeSegment(Columns& columns, VehicleSegmentConfiguration& segment, int
 
 void LimitDrone(Columns& columns, cargo::DroneConfiguration& drone) {
     constexpr float TopSpeed = 20000;
-    columns("DroneModelCount", drone.DroneModelCount, Exactly(1));
+    columns.Count("DroneModelCount", drone.DroneModelCount, Exactly(1));
     columns("DroneMovingSpeed", drone.DroneMovingSpeed, {.min = 0, .max = TopSpeed});
 }
 
@@ -95,7 +95,7 @@ void DescribeInbound(Columns& columns, InboundSegmentConfiguration& segment, con
     DescribeVehicles(columns, segment, segment.FileName, limits.capacity);
     columns("VehicleLevelEngineView", segment.EngineViewVariant, {.min = 0, .max = limits.lastEngine});
 
-    columns("CargoReceiverModelCount", segment.CargoReceiverModelCount, limits.conveyorCount);
+    columns.Count("CargoReceiverModelCount", segment.CargoReceiverModelCount, limits.conveyorCount);
     columns("CargoReceiverUpdateLevel", segment.CargoReceiverIndexCollection);
     columns("CargoReceiverUpgradeCost", segment.CargoReceiverUpgradeCost);
     columns("CargoReceiverConsumptionDuration", segment.CargoReceiverConsumptionDuration);
@@ -119,7 +119,7 @@ void TruckSegmentConfiguration::Describe(Columns& columns) {
                      .conveyorCount = Exactly(4),
                      .conveyorLook = Rising(0, 3)});
     LimitDrone(columns, *this);
-    columns("SpecialSlotModelCount", SpecialSlotModelCount, Exactly(1));
+    columns.Count("SpecialSlotModelCount", SpecialSlotModelCount, Exactly(1));
 }
 
 HarborSegmentConfiguration::HarborSegmentConfiguration() {
@@ -151,8 +151,8 @@ void TrainSegmentConfiguration::Describe(Columns& columns) {
     columns("CargoConveyorSpawnDuration", CargoConveyorSpawnDuration);
     columns("CargoConveyorUpdateLevel", CargoConveyorIndexCollection);
     columns("CargoConveyorUpgradeCost", CargoConveyorUpgradeCost);
-    columns("CargoConveyorProvidersCount", CargoConveyorGatesCount, Rising(1, 3));
-    columns("CargoConveyorSectionsCount", CargoConveyorCapacity, Rising(3, 8));
+    columns.Count("CargoConveyorProvidersCount", CargoConveyorGatesCount, Rising(1, 3));
+    columns.Count("CargoConveyorSectionsCount", CargoConveyorCapacity, Rising(3, 8));
 }
 
 } // namespace quayvale::playfield

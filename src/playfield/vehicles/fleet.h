@@ -6,6 +6,7 @@
 #include "playfield/slots/vehicle_slot.h"
 #include "playfield/slots/vehicle_slot_signals.h"
 #include "playfield/vehicles/vehicle.h"
+#include "state/model/currency.h"
 #include "state/model/entity_states.h"
 
 namespace quayvale::playfield {

@@ -21,8 +21,7 @@ struct VehicleUpgradedSignal : Signal<IInboundVehicleModel*, int> {};
 struct TrainVehicleModelCreatedSignal : Signal<ITrainVehicleModel*, int> {};
 
 /// A train that earns reputation took a piece of cargo.
-struct TrainVehicleModelReceivedCargoSignal
-    : Signal<ITrainVehicleModel*, cargo::CargoPtr, state::DragType> {};
+struct TrainVehicleModelReceivedCargoSignal : Signal<ITrainVehicleModel*, cargo::CargoPtr, state::DragType> {};
 
 /// Pays a departing train, once for each departure.
 struct RewardTrainVehicleSignal : Signal<ITrainVehicleModel*> {};

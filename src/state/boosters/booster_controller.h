@@ -41,4 +41,14 @@ public:
     virtual Ticks LastBoosterExpireTime(BoosterType type) const = 0;
 };
 
+/// The first started booster of this kind, queued ones included, or nothing.
+inline const BoosterState* FirstActiveBooster(const IBoosterController& boosters, BoosterType type) {
+    for (const BoosterModel& booster : boosters.ActiveBoosterModels()) {
+        if (booster.State->BoosterType == type) {
+            return booster.State.get();
+        }
+    }
+    return nullptr;
+}
+
 } // namespace quayvale::state

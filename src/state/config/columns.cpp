@@ -55,6 +55,18 @@ void Columns::operator()(std::string_view key, LevelIndexCollection& levels, con
     }
 }
 
+void Columns::Count(std::string_view key, int& count, const RulesFor<int>& rules) {
+    (*this)(key, count, rules);
+    count = rules.Clamp(count);
+}
+
+void Columns::Count(std::string_view key, std::vector<int>& counts, const RulesFor<int>& rules) {
+    (*this)(key, counts, rules);
+    for (int& count : counts) {
+        count = rules.Clamp(count);
+    }
+}
+
 Columns Columns::WithPrefix(std::string_view prefix) const {
     Columns nested = *this;
     nested._prefix.insert(0, prefix);

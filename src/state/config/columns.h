@@ -60,6 +60,11 @@ public:
 
     void operator()(std::string_view key, LevelIndexCollection& levels, const RulesFor<int>& rules = {});
 
+    /// A number of things that are made or kept, such as the models that a template has. Unlike other numbers, an
+    /// unreadable cell stands for the largest count that the rules allow rather than the largest there is.
+    void Count(std::string_view key, int& count, const RulesFor<int>& rules);
+    void Count(std::string_view key, std::vector<int>& counts, const RulesFor<int>& rules);
+
     /// The same sheet, for a nested record whose keys all begin with `prefix`. An inner prefix comes first.
     Columns WithPrefix(std::string_view prefix) const;
 

@@ -31,6 +31,15 @@ std::exception_ptr TryWrite(ProfileFiles& files, std::string_view xml, std::uint
 
 } // namespace
 
+std::optional<std::string> ProfileXmlOf(const IProfileSerializer& serializer, std::string_view fileText) {
+    std::optional<std::string> xml =
+        serializer.CheckDataComplete(fileText) ? std::optional<std::string>(fileText) : DecodeBase64(fileText);
+    if (!xml) {
+        throw std::runtime_error("The file is neither XML nor Base64");
+    }
+    return serializer.CheckDataComplete(*xml) ? xml : std::nullopt;
+}
+
 struct ProfileRepositoryLocal::Store final : SceneSystem {
     ProfileFiles files{Application::Current().DataFolder() / "Profile"};
     std::uint64_t lastSaveNumber = 0;
@@ -97,11 +106,8 @@ std::shared_ptr<GameState> ProfileRepositoryLocal::Decode(const std::optional<st
         if (!content) {
             throw std::runtime_error("The file cannot be read");
         }
-        xml = _serializer->CheckDataComplete(*content) ? content : DecodeBase64(*content);
-        if (!xml) {
-            throw std::runtime_error("The file is neither XML nor Base64");
-        }
-        return _serializer->CheckDataComplete(*xml) ? _serializer->Deserialize(*xml) : nullptr;
+        xml = ProfileXmlOf(*_serializer, *content);
+        return xml ? _serializer->Deserialize(*xml) : nullptr;
     } catch (const std::exception& error) {
         Log::Error("ProfileRepositoryLocal: Error while trying to Deserialize {} profile save file.\nError:{}\n"
                    "StackTrace:\nFileContent:{}",

@@ -15,6 +15,10 @@ namespace quayvale::state {
 class GameState;
 class IProfileSerializer;
 
+/// The XML in the text of a profile file, which is Base64 of it or the XML itself. Nothing if the text holds no saved
+/// game; throws if it is neither XML nor Base64.
+std::optional<std::string> ProfileXmlOf(const IProfileSerializer& serializer, std::string_view fileText);
+
 /// Where the saved game is kept. Its promises settle on the main thread.
 class IProfileRepository {
 public:

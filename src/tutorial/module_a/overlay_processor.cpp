@@ -2,7 +2,6 @@
 
 #include "location_ui/overlays/unlockable_entity_view.h"
 #include "shell/gui/gui_parameters.h"
-#include "state/localization/localization.h"
 
 namespace quayvale::tutorial::module_a {
 
@@ -16,7 +15,7 @@ void Narrator::PostConstruct() {
 
 void Narrator::Tell(std::string_view line, Placement placement) {
     using Position = TutorialCharacterAMV::Position;
-    _messengerContext->Message = _localization->GetText(std::string("Tutorial_Message_").append(line));
+    _messengerContext->MessageKey = std::string("Tutorial_Message_").append(line);
     _messenger->SetEnabled(true);
     _messenger->Set(placement.side, placement.height);
     _characters->SetEnabled(placement.height != PositionType::Bottom);

@@ -3,10 +3,6 @@
 #include "tutorial/module_a/messenger.h"
 #include "tutorial/presentation/overlay_processor.h"
 
-namespace quayvale::state {
-class ILocalizationController;
-}
-
 namespace quayvale::tutorial::module_a {
 
 /// Where a text and its guide stand. The guide is level with the text, and stays away from one at the bottom.
@@ -33,7 +29,6 @@ public:
 private:
     Inject<shell::CreateOverlaySignal> _createOverlay{this};
     Inject<shell::OverlayCreatedSignal> _overlayCreated{this};
-    Inject<state::ILocalizationController> _localization{this};
     std::shared_ptr<TutorialMessengerContext> _messengerContext = std::make_shared<TutorialMessengerContext>();
     Handle<TutorialMessengerAMV> _messenger;
     Handle<TutorialCharacterAMV> _characters;

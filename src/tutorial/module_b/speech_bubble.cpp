@@ -3,7 +3,6 @@
 #include "engine/animation/tween_animation.h"
 #include "engine/assets/registry.h"
 #include "engine/ui/graphic.h"
-#include "state/localization/localization.h"
 
 namespace quayvale::tutorial::module_b {
 namespace {
@@ -28,7 +27,7 @@ void SetOpacity(CanvasGroup& group, float opacity) {
 void SpeechBubbleMV::Describe(Fields& fields) {
     MessagePanelMV::Describe(fields);
     fields.Required("canvasGroup", _canvasGroup);
-    fields.Required("skipIndicator", _skipIndicator);
+    fields.Required("skipIndicator", _skipIndicators);
 }
 
 void SpeechBubbleMV::Initialize(const ContextPtr& /*context*/) {
@@ -46,7 +45,9 @@ void SpeechBubbleMV::ModelUpdate(float deltaTime) {
     _canvasGroup->blocksRaycasts = canSkip;
 
     const bool showsHint = canSkip && _messageUpdateTime > SecondsUntilHint;
-    SetOpacity(*_skipIndicator, showsHint ? MoveTowards(_skipIndicator->alpha, 1, HintFadeInSpeed * deltaTime) : 0);
+    for (const Handle<CanvasGroup>& hint : _skipIndicators) {
+        SetOpacity(*hint, showsHint ? MoveTowards(hint->alpha, 1, HintFadeInSpeed * deltaTime) : 0);
+    }
 }
 
 void SpeechBubbleMV::Set(const Message& message) {
@@ -61,7 +62,7 @@ void SpeechBubbleMV::Set(const Message& message) {
     SetOpacity(*_canvasGroup, 0.5f);
     Place(speaker.side,
           speaker.verticalPosition == VerticalPosition::Upper ? PositionType::Top : PositionType::LowerTop);
-    _messengerContext->Message = _localization->GetText(message->MessageKey);
+    _messengerContext->MessageKey = message->MessageKey;
     for (TweenAnimation* tween : Object().GetComponentsInChildren<TweenAnimation>()) {
         tween->Restart();
     }

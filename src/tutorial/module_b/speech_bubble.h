@@ -6,10 +6,6 @@ namespace quayvale::inline engine {
 class CanvasGroup;
 }
 
-namespace quayvale::state {
-class ILocalizationController;
-}
-
 namespace quayvale::tutorial::module_b {
 
 /// Shows the text of the current message. It takes touches only while a tap on it would skip the message.
@@ -27,9 +23,8 @@ public:
 private:
     bool HasText() const { return _activeMessage && !_activeMessage->MessageKey.empty(); }
 
-    Inject<state::ILocalizationController> _localization{this};
     Handle<CanvasGroup> _canvasGroup;
-    Handle<CanvasGroup> _skipIndicator;
+    std::vector<Handle<CanvasGroup>> _skipIndicators;
     std::shared_ptr<TutorialMessengerContext> _messengerContext = std::make_shared<TutorialMessengerContext>();
     Message _activeMessage;
     float _messageUpdateTime = 0;

@@ -14,8 +14,9 @@ BOOST_DEFINE_ENUM_CLASS(Side, Left, Right)
 
 enum class PositionType { None, Bottom, Top, LowerTop };
 
+/// Holds the key of the line rather than its text, so that the bubble follows a change of language at once.
 struct TutorialMessengerContext final : BindingContext {
-    Property<std::string> Message{this, "Message"};
+    Property<std::string> MessageKey{this, "MessageKey"};
 
     Event<> SkipSelected;
     Operation Skip{this, "Skip", SkipSelected};

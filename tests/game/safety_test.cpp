@@ -6,8 +6,8 @@
 #include "driver/status.h"
 #include "engine/core/files.h"
 #include "state/model/game_state.h"
-#include "state/profile/base64.h"
 #include "state/profile/profile_files.h"
+#include "state/profile/profile_repository.h"
 #include "state/profile/profile_serializer.h"
 #include "state/profile/time_texts.h"
 #include "support/game_test.h"
@@ -248,11 +248,13 @@ protected:
     /// As the game would read the file, and when it was saved; nothing if it is missing or damaged.
     std::optional<Ticks> SavedAt(std::string_view fileName) const {
         const std::optional<std::string> text = ReadTextFile(profileFolder / fileName);
-        const std::optional<std::string> xml = text ? state::DecodeBase64(*text) : std::nullopt;
-        if (!xml || !serializer.CheckDataComplete(*xml)) {
+        try {
+            const std::optional<std::string> xml = text ? state::ProfileXmlOf(serializer, *text) : std::nullopt;
+            return xml ? std::optional(serializer.Deserialize(*xml)->MetaInformationState.ModificationTimestamp)
+                       : std::nullopt;
+        } catch (const std::exception&) {
             return std::nullopt;
         }
-        return serializer.Deserialize(*xml)->MetaInformationState.ModificationTimestamp;
     }
 
     std::optional<std::string> FileText(std::string_view fileName) const {

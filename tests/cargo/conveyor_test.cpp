@@ -15,6 +15,7 @@ namespace {
 using state::Currency;
 using state::DragType;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -113,24 +114,29 @@ TEST_F(Receivers, ThatTheSheetLacksAreReportedAndHidden) {
     EXPECT_EQ(context->GetContextView().FindDescendant("Receiver 4", Inactive::Skip), nullptr);
 }
 
+/// A long tube, and what it has been sent and has handed on.
 class HandOver : public test::Workshop {
 protected:
     HandOver() {
         tube->Initialize(true, false);
-        PutUp<CargoTransferMediator>("HandOver").Initialize(*tube);
         updated.Subscribe(tube.get(), &ICargoTransferController::Update);
         tube->FinishWithCargo().Subscribe(this, [this](const CargoPtr& cargo) { arrived.push_back(cargo); });
     }
 
+    void Send(int count) {
+        for (int piece = 0; piece < count; ++piece) {
+            tube->TryReceiveCargo(sent.emplace_back(Create("CrateBlue")));
+        }
+    }
+
     std::shared_ptr<ICargoTransferController> tube = New<ICargoTransferController>();
+    CargoList sent;
     CargoList arrived;
 };
 
 TEST_F(HandOver, CarriesEachCrateForSevenSecondsAndAQuarterOfThatApart) {
-    CargoList sent;
-    for (int count = 0; count < 5; ++count) {
-        tube->TryReceiveCargo(sent.emplace_back(Create("CrateBlue")));
-    }
+    PutUp<CargoTransferMediator>("HandOver").Initialize(*tube);
+    Send(5);
 
     Work(6.9);
     EXPECT_THAT(arrived, IsEmpty());
@@ -145,26 +151,15 @@ TEST_F(HandOver, CarriesEachCrateForSevenSecondsAndAQuarterOfThatApart) {
     EXPECT_EQ(arrived, sent);
 }
 
-TEST_F(HandOver, WhenBackedUpLetsGoOfWhatItHasNoRoomForAndStillPassesOnTheRest) {
-    CargoList sent;
-    int gone = 0;
-    for (int count = 0; count < 20; ++count) {
-        sent.push_back(Create("CrateBlue"));
-        sent.back()->Destroyed().Subscribe(this, [&](const CargoPtr&) { ++gone; });
-        tube->TryReceiveCargo(sent.back());
-    }
-    EXPECT_EQ(gone, 4);
-    EXPECT_EQ(sent[15]->Holder(), &dynamic_cast<const ICargoHolder&>(tube->Model()));
-    EXPECT_EQ(sent[16]->Holder(), nullptr);
+TEST_F(HandOver, PassesOnAtOnceWhatWouldWaitBeyondATubeful) {
+    Send(12);
 
-    // Room again for one more, once the first has entered the tube.
-    Work(0.1);
-    tube->TryReceiveCargo(sent.emplace_back(Create("CrateBlue")));
-    Work(40);
-    EXPECT_EQ(gone, 4);
-    CargoList kept(sent.begin(), sent.begin() + 16);
-    kept.push_back(sent.back());
-    EXPECT_EQ(arrived, kept);
+    Work(0.5);
+    ASSERT_THAT(arrived, ElementsAreArray(sent.begin() + 1, sent.begin() + 8));
+    EXPECT_EQ(arrived.back()->Holder(), nullptr);
+    EXPECT_THAT(tube->Model().ConsumptionProcesses(), testing::SizeIs(1));
+    EXPECT_THAT(dynamic_cast<const ICargoHolder&>(tube->Model()).Cargo(),
+                ElementsAreArray(sent.begin() + 8, sent.end()));
 }
 
 /// A belt that steps once a second, with one gate and three places, and then with two gates and five.

@@ -1,6 +1,7 @@
 #include "cargo/rewards/special_cargo_booster_signals.h"
 #include "economy/boosters/booster_sequence_signals.h"
 #include "state/boosters/booster_controller.h"
+#include "state/model/feature_states.h"
 #include "support/built_up_test.h"
 
 namespace quayvale::cargo {
@@ -53,6 +54,39 @@ TEST_F(SpecialCargoBoosterTest, ClosingWithoutAVideoEndsTheTurnAndWatchingMultip
     Player().Wait(1);
     WatchVideo(BoosterType::HardCurrency);
     EXPECT_EQ(Multiplier(BoosterType::HardCurrency), 3);
+}
+
+TEST_F(SpecialCargoBoosterTest, AVideoClosedEarlyGrantsNoBoosterAndOneWatchedToItsEndGrantsOne) {
+    struct Offer {
+        std::function<void()> open;
+        BoosterType granted;
+    };
+    const Offer offers[] = {
+        {[&] { Get<OpenMarkedCargoChanceBoosterMenuSignal>().Dispatch(); }, BoosterType::MarkedCargoChance},
+        {[&] { Get<OpenMarkedCargoValueMultiplierMenuSignal>().Dispatch(); }, BoosterType::HardCurrency},
+        {[&] { Get<economy::OpenRainbowBoosterMenuSignal>().Dispatch(); }, BoosterType::RainbowBooster},
+    };
+    const auto granted = [&](BoosterType type) {
+        return std::ranges::count(Get<state::IBoosterController>().ActiveBoosterModels(), type,
+                                  [](const state::BoosterModel& booster) { return booster.State->BoosterType; });
+    };
+    for (const Offer& offer : offers) {
+        SCOPED_TRACE(EnumName(offer.granted));
+        offer.open();
+        Player().Wait(1);
+        Player().Press("WatchAds");
+        Player().Wait(1);
+        Player().Key(KeyCode::Escape);
+        Player().Wait(2);
+        EXPECT_EQ(granted(offer.granted), 0);
+
+        offer.open();
+        Player().Wait(1);
+        Player().Press("WatchAds");
+        ASSERT_TRUE(Player().WaitUntil([&] { return granted(offer.granted) > 0; }, 60));
+        Player().Wait(2);
+        EXPECT_EQ(granted(offer.granted), 1);
+    }
 }
 
 } // namespace

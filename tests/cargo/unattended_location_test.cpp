@@ -70,9 +70,10 @@ protected:
     }
 };
 
-TEST_F(UnattendedLocation, SendsCargoFromTrucksOntoDepartingTrainsAndLosesNone) {
-    constexpr int Rounds = 3;
-    constexpr int SecondsInRound = 200;
+TEST_F(UnattendedLocation, RunsForAnHourFromTrucksOntoDepartingTrainsAndLosesNone) {
+    constexpr int Rounds = 12;
+    constexpr int SettlingRounds = 3;
+    constexpr int SecondsInRound = 300;
     int unloaded = 0;
     int fromTheCentre = 0;
     int departures = 0;
@@ -82,7 +83,7 @@ TEST_F(UnattendedLocation, SendsCargoFromTrucksOntoDepartingTrainsAndLosesNone) 
         fromTheCentre += cargo->HasPassed(TrainReceiver) && cargo->HasPassed(ProducingPlatform) ? 1 : 0;
     });
     Get<playfield::TrainRewardedSignal>().AddListener(this, [&] { ++departures; });
-    const std::size_t objectsAtStart = Scene::Current().ObjectCount();
+    std::size_t settled = 0;
 
     for (int round = 0; round < Rounds; ++round) {
         SCOPED_TRACE(round);
@@ -92,7 +93,13 @@ TEST_F(UnattendedLocation, SendsCargoFromTrucksOntoDepartingTrainsAndLosesNone) 
         EXPECT_GT(std::exchange(fromTheCentre, 0), 0);
         EXPECT_GT(std::exchange(departures, 0), 0);
         EXPECT_THAT(CargoInMachines(), testing::UnorderedElementsAreArray(Get<ICargoController>().Models()));
-        EXPECT_LT(Scene::Current().ObjectCount(), objectsAtStart + 1000);
+        // Belts, storage and wagons fill in the first minutes; after that, what comes in goes out.
+        const std::size_t objects = Scene::Current().ObjectCount();
+        if (round < SettlingRounds) {
+            settled = std::max(settled, objects);
+        } else {
+            EXPECT_LT(objects, settled + 250);
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "engine/animation/curve.h"
+#include "engine/animation/easing.h"
 #include "engine/core/files.h"
 #include "support/engine_test.h"
 
@@ -53,6 +54,47 @@ TEST(Curves, HoldTheirEndsAndBendBetweenKeys) {
     ASSERT_TRUE(ParseField("linear 0:0 2:4 3:0", curve));
     EXPECT_FLOAT_EQ(curve.Evaluate(0.5f), 1);
     EXPECT_FLOAT_EQ(curve.Evaluate(2.75f), 1);
+}
+
+TEST(Easing, EveryCurveRunsFromNoneToAllAndBendsAsDrawn) {
+    // The values inside were worked out from each curve's own equation, not from the mirrored forms in the code.
+    struct Case {
+        EaseType type;
+        float atFewerThanHalf;
+        float atMoreThanHalf;
+    };
+    constexpr Case cases[]{
+        {EaseType::Linear, 0.370000f, 0.810000f},           {EaseType::QuadraticIn, 0.136900f, 0.656100f},
+        {EaseType::QuadraticOut, 0.603100f, 0.963900f},     {EaseType::QuadraticInOut, 0.273800f, 0.927800f},
+        {EaseType::CubicIn, 0.050653f, 0.531441f},          {EaseType::CubicOut, 0.749953f, 0.993141f},
+        {EaseType::CubicInOut, 0.202612f, 0.972564f},       {EaseType::QuarticIn, 0.018742f, 0.430467f},
+        {EaseType::QuarticOut, 0.842470f, 0.998697f},       {EaseType::QuarticInOut, 0.149933f, 0.989574f},
+        {EaseType::QuinticIn, 0.006934f, 0.348678f},        {EaseType::QuinticOut, 0.900756f, 0.999752f},
+        {EaseType::QuinticInOut, 0.110950f, 0.996038f},     {EaseType::SinusoidalIn, 0.164193f, 0.705960f},
+        {EaseType::SinusoidalOut, 0.549023f, 0.955793f},    {EaseType::SinusoidalInOut, 0.301426f, 0.913540f},
+        {EaseType::ExponentialIn, 0.012691f, 0.267943f},    {EaseType::ExponentialOut, 0.923053f, 0.996355f},
+        {EaseType::ExponentialInOut, 0.082469f, 0.993199f}, {EaseType::CircularIn, 0.070968f, 0.413570f},
+        {EaseType::CircularOut, 0.776595f, 0.981784f},      {EaseType::CircularInOut, 0.163697f, 0.962493f},
+        {EaseType::ElasticIn, -0.011308f, -0.264645f},      {EaseType::ElasticOut, 0.931440f, 0.996400f},
+        {EaseType::ElasticInOut, -0.048474f, 1.006468f},    {EaseType::BackIn, -0.096103f, 0.319324f},
+        {EaseType::BackOut, 0.999835f, 1.042897f},          {EaseType::BackInOut, 0.017886f, 1.088723f},
+        {EaseType::BounceIn, 0.195944f, 0.726994f},         {EaseType::BounceOut, 0.982806f, 0.938006f},
+        {EaseType::BounceInOut, 0.244387f, 0.896013f},
+    };
+    for (const Case& curve : cases) {
+        SCOPED_TRACE(EnumName(curve.type));
+        EXPECT_NEAR(Easing::Ease(curve.type, 0.37f), curve.atFewerThanHalf, 1e-5f);
+        EXPECT_NEAR(Easing::Ease(curve.type, 0.81f), curve.atMoreThanHalf, 1e-5f);
+        if (curve.type != EaseType::ElasticInOut) {
+            EXPECT_NEAR(Easing::Ease(curve.type, 0), 0, 1e-6f);
+            EXPECT_NEAR(Easing::Ease(curve.type, 1), 1, 1e-6f);
+        }
+    }
+    // The one curve that swings past both of its ends.
+    EXPECT_NEAR(Easing::Ease(EaseType::ElasticInOut, 0), -0.000488f, 1e-6f);
+    EXPECT_NEAR(Easing::Ease(EaseType::ElasticInOut, 1), 1.000488f, 1e-6f);
+    EXPECT_EQ(Easing::Ease(static_cast<EaseType>(31), 0.37f), 0.37f);
+    EXPECT_EQ(Easing::Ease(static_cast<EaseType>(-1), 0.37f), 0.37f);
 }
 
 TEST(Files, TextIsReadInEveryEncodingWithAByteOrderMark) {

@@ -17,7 +17,10 @@ protected:
     std::string Run(const std::string& script) {
         std::istringstream input(script);
         std::ostringstream output;
-        driver::RunScript(Player(), input, output);
+        driver::RunScript(Player(), input, output, [this](double secondsAway) -> driver::Driver& {
+            Launch(secondsAway);
+            return Player();
+        });
         return output.str();
     }
 
@@ -64,6 +67,50 @@ TEST_F(DriverTest, AFailedCommandNamesItsLine) {
         EXPECT_THAT([&] { Run("# A comment\n\n" + failure.first); },
                     ThrowsMessage<driver::DriverError>(AllOf(HasSubstr("line 3"), HasSubstr(failure.second))));
     }
+}
+
+TEST_F(DriverTest, ExpectationsReadTheStatusTheLedgerAndTheChangesSinceAMark) {
+    Boot();
+    for (const char* holding : {
+             "expect errors == 0",
+             "expect segments_unlocked.0 >= 1",
+             "expect balances.SC != 5",
+             "expect texts has Ma",
+             "expect texts lacks Nothing of the kind",
+             "expect location == 0",
+             "mark\nwait 1\nexpect +game_seconds >= 1\nexpect +balances.SC == 0",
+             "ledger\nexpect bought == 0\nexpect departures < 1",
+             "wait 30 until texts has And I'm Mara",
+         }) {
+        EXPECT_NO_THROW(Run(holding)) << holding;
+    }
+
+    const std::pair<std::string, std::string> failing[] = {
+        {"expect balances.SC > 0", "balances.SC is 0"},
+        {"expect segments_unlocked.3 == 0", "there is no segments_unlocked.3"},
+        {"expect texts has Nothing of the kind", "texts is ["},
+        {"expect texts lacks Map", "texts is ["},
+        {"expect +balances.SC == 0", "needs a mark"},
+        {"mark\nexpect +texts == 0", "no number texts"},
+        {"expect earned.DevAdded.SC == 0", "there is no earned"},
+        {"wait 0.5 until location == 1", "0.5 seconds passed, and still location is 0"},
+        {"expect location = 0", "no comparison"},
+        {"mark\nexpect +location has 0", "compared with a number"},
+        {"wait 1 when location == 0", "\"when\" is one argument too many"},
+    };
+    for (const auto& [script, failure] : failing) {
+        EXPECT_THAT([&] { Run(script); }, ThrowsMessage<driver::DriverError>(HasSubstr(failure))) << script;
+    }
+}
+
+TEST_F(DriverTest, ARestartComesBackToTheSameProfileLater) {
+    Boot();
+    Give(40);
+    const std::string status = Run("restart 90\nstatus");
+    EXPECT_EQ(nlohmann::json::parse(status)["balances"]["SC"], 40);
+    EXPECT_GE(nlohmann::json::parse(status)["game_seconds"], 0);
+    EXPECT_THAT([&] { Run("ledger\nrestart\nexpect bought == 0"); },
+                ThrowsMessage<driver::DriverError>(HasSubstr("there is no bought")));
 }
 
 } // namespace

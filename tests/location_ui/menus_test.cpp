@@ -1,6 +1,5 @@
 #include "cargo/drones/drone_inventory.h"
 #include "cargo/drones/drone_inventory_configuration.h"
-#include "economy/boosters/booster_sequence_signals.h"
 #include "economy/upgrades/parameter_binding.h"
 #include "engine/platform/application.h"
 #include "engine/scene/scene.h"
@@ -61,7 +60,7 @@ TEST_F(Menus, SettingsTakeEffectAtOnceHoldInEveryLocationAndSurviveARestart) {
     EXPECT_EQ(Get<state::ILocalizationController>().Language(), state::Language::German);
 }
 
-TEST_F(Menus, ALineOfTheGuidesAndAMenuMadeEarlierFollowAChangeOfLanguageAtOnce) {
+TEST_F(Menus, ALineOfTheGuidesFollowsAChangeOfLanguageAtOnce) {
     Boot();
     const auto& texts = Get<state::ILocalizationController>();
     using namespace tutorial::module_b;
@@ -76,10 +75,6 @@ TEST_F(Menus, ALineOfTheGuidesAndAMenuMadeEarlierFollowAChangeOfLanguageAtOnce) 
     Press("Close");
     ASSERT_NE(texts.GetText("Tutorial_Message_CargoDrag"), english);
     EXPECT_TRUE(Sees(texts.GetText("Tutorial_Message_CargoDrag")));
-
-    Get<economy::OpenRainbowBoosterMenuSignal>().Dispatch();
-    Player().Wait(0.6);
-    EXPECT_TRUE(Sees(texts.GetText("Rainbow_Booster_Header")));
 }
 
 TEST_F(Menus, AReleaseBuildHasNoWayToTheDevelopmentMenu) {

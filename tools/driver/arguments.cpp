@@ -35,6 +35,18 @@ std::string Arguments::Word() {
     return word;
 }
 
+std::optional<std::string> Arguments::OptionalWord() {
+    return _words.empty() ? std::nullopt : std::optional(Word());
+}
+
+bool Arguments::Skip(std::string_view word) {
+    if (_words.empty() || _words.front() != word) {
+        return false;
+    }
+    _words.pop_front();
+    return true;
+}
+
 double Arguments::Number() {
     if (const std::optional<double> number = OptionalNumber()) {
         return *number;

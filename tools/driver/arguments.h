@@ -13,6 +13,10 @@ public:
     explicit Arguments(std::string_view line);
 
     std::string Word();
+    /// The next word, if there is one.
+    std::optional<std::string> OptionalWord();
+    /// Takes the next word if it is this one, and answers whether it was.
+    bool Skip(std::string_view word);
     double Number();
     std::optional<double> OptionalNumber();
     /// All that is left, as one name.

@@ -2,6 +2,7 @@
 
 #include "driver/game_probe.h"
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/application.h"
 #include "engine/platform/host.h"
@@ -39,13 +40,19 @@ std::optional<Vec2> ScreenPointOf(const SceneObject& object, const Camera& camer
     return Vec2(camera.ViewportToScreenPoint(seen));
 }
 
-std::optional<Vec2> FindInWorld(std::span<SceneObject* const> objects, std::string_view name, const Camera& camera) {
+/// The first object on screen at the end of the path, whose names each lie somewhere below the one before.
+std::optional<Vec2> FindInWorld(std::span<SceneObject* const> objects, std::span<const std::string_view> path,
+                                const Camera& camera) {
     for (const SceneObject* object : objects) {
         if (!object->IsActiveSelf() || object->GetComponent<RectTransform>() != nullptr) {
             continue;
         }
-        const std::optional<Vec2> own = object->Name() == name ? ScreenPointOf(*object, camera) : std::nullopt;
-        if (const std::optional<Vec2> point = own ? own : FindInWorld(object->Children(), name, camera)) {
+        std::optional<Vec2> own;
+        if (object->Name() == path.front()) {
+            own = path.size() == 1 ? ScreenPointOf(*object, camera)
+                                   : FindInWorld(object->Children(), path.subspan(1), camera);
+        }
+        if (const std::optional<Vec2> point = own ? own : FindInWorld(object->Children(), path, camera)) {
             return point;
         }
     }
@@ -59,7 +66,10 @@ struct Driver::Graphics {
     Renderer renderer;
 };
 
-Driver::Driver(Application& application, VirtualHost& host) : _application(application), _host(host) {
+Driver::Driver(Application& application, VirtualHost& host, const Measures& before)
+    : _application(application), _host(host) {
+    _measures.errors = before.errors;
+    _measures.exceptions = before.exceptions;
     Log::MessageLogged().Subscribe(this, [this](const LogEntry& entry) {
         if (entry.level >= LogLevel::Error) {
             ++(entry.level == LogLevel::Exception ? _measures.exceptions : _measures.errors);
@@ -158,7 +168,8 @@ std::optional<Vec2> Driver::Locate(std::string_view name) const {
         return element->ScreenRect().Centre();
     }
     const Camera* camera = Camera::Main();
-    return camera != nullptr ? FindInWorld(Scene::Current().Roots(), name, *camera) : std::nullopt;
+    const std::vector<std::string_view> path = Split(name, '/');
+    return camera != nullptr ? FindInWorld(Scene::Current().Roots(), path, *camera) : std::nullopt;
 }
 
 Vec2 Driver::Require(std::string_view name) const {

@@ -36,7 +36,8 @@ class Driver final : public Trackable {
 public:
     static constexpr int FramesPerSecond = 60;
 
-    Driver(Application& application, VirtualHost& host);
+    /// `before` carries the errors and exceptions of an earlier run of the game on, for a restart.
+    Driver(Application& application, VirtualHost& host, const Measures& before = {});
     ~Driver() override;
 
     /// Frames stop for good once the game has asked to quit.
@@ -58,7 +59,8 @@ public:
     void Key(KeyCode key, double heldSeconds = 0);
     void Type(const std::string& text);
 
-    /// Where the interface element of this name can be seen, or else the scene object.
+    /// Where the interface element of this name can be seen, or else the scene object. A scene object may also be named
+    /// by a path such as `Cargo/Drop`, whose names each lie somewhere below the one before.
     std::optional<Vec2> Locate(std::string_view name) const;
     /// Throws if there is none.
     Vec2 Require(std::string_view name) const;
@@ -66,6 +68,8 @@ public:
 
     Bitmap Shot();
     Measures TakeMeasures();
+    /// The measures so far, without frame times, and without taking them.
+    const Measures& Measured() const { return _measures; }
 
     VirtualHost& Host() const { return _host; }
     bool HasQuit() const;

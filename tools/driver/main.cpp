@@ -89,13 +89,27 @@ void Run(std::span<char* const> arguments) {
     host.deviceLanguage = language;
 
     std::filesystem::create_directories(options.dataFolder);
-    Application application(options, host);
-    Driver driver(application, host);
-    application.Start();
-    RunScript(driver, script, std::cout);
+    auto application = std::make_unique<Application>(options, host);
+    auto driver = std::make_unique<Driver>(*application, host);
     // As in the window, a last frame credits any time away before the game is saved.
-    driver.RunFrames(1);
-    application.Shutdown();
+    const auto quit = [&] {
+        driver->RunFrames(1);
+        application->Shutdown();
+    };
+    const auto relaunch = [&](double secondsAway) -> Driver& {
+        quit();
+        const Measures before = driver->Measured();
+        driver.reset();
+        application.reset();
+        host.Advance(SecondsToTicks(secondsAway));
+        application = std::make_unique<Application>(options, host);
+        driver = std::make_unique<Driver>(*application, host, before);
+        application->Start();
+        return *driver;
+    };
+    application->Start();
+    RunScript(*driver, script, std::cout, relaunch);
+    quit();
 }
 
 } // namespace

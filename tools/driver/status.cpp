@@ -38,6 +38,16 @@ Json UnlockedSegments(const state::GameState& game) {
     return counts;
 }
 
+Json RunningObjectives(const state::GameState& game) {
+    Json progress = Json::object();
+    for (const auto& objective : game.ObjectiveSystemState.ObjectiveStates) {
+        if (objective) {
+            progress[objective->ObjectiveId] = objective->CurrentValue;
+        }
+    }
+    return progress;
+}
+
 } // namespace
 
 long ResidentKilobytes() {
@@ -47,17 +57,18 @@ long ResidentKilobytes() {
     return residentPages * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-std::string StatusLine(Driver& driver) {
+Json Status(const Measures& measures) {
     const state::GameState notLoaded;
     const state::GameState* loaded = LoadedGameState();
     const state::GameState& game = loaded != nullptr ? *loaded : notLoaded;
-    const Measures measures = driver.TakeMeasures();
-    const Json status{
+    return Json{
         {"game_seconds", Rounded(Application::Current().Clock().gameSeconds)},
         {"location", ShownLocation().value_or(-1)},
         {"tutorial_step", static_cast<int>(game.TutorialPersistentState.TutorialState)},
         {"balances", Balances(game)},
         {"segments_unlocked", UnlockedSegments(game)},
+        {"objectives", RunningObjectives(game)},
+        {"objectives_completed", game.ObjectiveSystemState.CompletedObjectiveIds},
         {"errors", measures.errors},
         {"exceptions", measures.exceptions},
         {"objects", Scene::Current().ObjectCount()},
@@ -69,7 +80,10 @@ std::string StatusLine(Driver& driver) {
         {"triangles", measures.drawing.triangles},
         {"texts", VisibleTexts()},
     };
-    return status.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string StatusLine(Driver& driver) {
+    return Status(driver.TakeMeasures()).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 } // namespace quayvale::driver

@@ -10,19 +10,14 @@ namespace {
 
 constexpr float TransitSeconds = 7;
 constexpr int MostInTransit = 4;
-/// Half a minute of the tube's pace. A fully built segment consumes faster than the tube passes cargo on, and what it
-/// hands in beyond this is gone at once, as at the end of the line: it would only wait, unseen, ever longer, until a
-/// restart emptied the queue. The tube passes on just as much either way.
-constexpr std::size_t MostWaiting = 16;
+/// Well upgraded conveyors and cranes deliver faster than the tube carries. Cargo beyond this many waiting goes on at
+/// once, as it does where a segment has no tube, so that the queue cannot grow without end.
+constexpr int MostWaiting = MostInTransit;
 
 /// The queue before the tube, and the cargo inside it. As a holder it lists only the queue.
 class CargoTransferModel final : public ICargoTransferModel, public ClosedCargoHolder {
 public:
     void ReceiveCargo(const CargoPtr& cargo) {
-        if (_queue.size() >= MostWaiting) {
-            cargo->Destroy();
-            return;
-        }
         _queue.push_back(cargo);
         cargo->AssignHolder(this);
     }
@@ -39,6 +34,17 @@ public:
         for (CargoConsumptionProcess& process : _processes) {
             process.Progress += deltaTime / TransitSeconds;
         }
+    }
+
+    /// The oldest waiting cargo, once too many wait.
+    CargoPtr TakeOverflow() {
+        if (std::ssize(_queue) <= MostWaiting) {
+            return nullptr;
+        }
+        CargoPtr cargo = std::move(_queue.front());
+        _queue.pop_front();
+        cargo->AssignHolder(nullptr);
+        return cargo;
     }
 
     CargoPtr TryFinishProcess() {
@@ -59,7 +65,7 @@ private:
     std::vector<CargoConsumptionProcess> _processes;
 };
 
-/// Lets at most one piece in and one piece out in each update.
+/// Lets at most one piece in and one piece out in each update, and one more past the tube when too many wait.
 class CargoTransferController final : public ICargoTransferController, public Injectable {
 public:
     void Initialize(bool isSpawnable, bool isShortTransfer) override {
@@ -71,6 +77,9 @@ public:
         _model.UpdateQueue();
         _model.UpdateProcess(deltaTime);
         if (const CargoPtr cargo = _model.TryFinishProcess()) {
+            _finishWithCargo.Raise(cargo);
+        }
+        if (const CargoPtr cargo = _model.TakeOverflow()) {
             _finishWithCargo.Raise(cargo);
         }
     }

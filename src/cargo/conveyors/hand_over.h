@@ -17,7 +17,7 @@ public:
 };
 
 /// The tube that carries what a segment's conveyors have consumed on to the rest of the location.
-/// It takes everything and lets the pieces through at a fixed pace, but keeps only a short queue before it.
+/// It takes everything, and lets the pieces through at a fixed pace.
 class ICargoTransferController {
 public:
     virtual ~ICargoTransferController() = default;

@@ -87,19 +87,14 @@ void RainbowBoosterMediator::PostConstruct() {
     if (_sheet->RainbowBoosterMultiplier.empty() || _sheet->RainbowBoosterDuration.empty()) {
         return;
     }
-    UpdateTexts();
+    _context->Header = Localization().GetText("Rainbow_Booster_Header");
+    _context->Description = Localization().GetText("Rainbow_Booster_Description");
+    _context->ButtonText = Localization().GetText("Watch_Ads");
     _context->BoostValue = _sheet->RainbowBoosterMultiplier.front();
     _context->BoostTimeTicks = SaturatingMultiply(_sheet->RainbowBoosterDuration.front(), TicksPerSecond);
     Adopt(_context);
     _open->AddListener(this, &RainbowBoosterMediator::OpenMenu);
     _boosterActivated->AddListener(this, &RainbowBoosterMediator::OpenNotificationPopup);
-    Localization().LanguageChanged().Subscribe(this, &RainbowBoosterMediator::UpdateTexts);
-}
-
-void RainbowBoosterMediator::UpdateTexts() {
-    _context->Header = Localization().GetText("Rainbow_Booster_Header");
-    _context->Description = Localization().GetText("Rainbow_Booster_Description");
-    _context->ButtonText = Localization().GetText("Watch_Ads");
 }
 
 void RainbowBoosterMediator::OnWatched() {

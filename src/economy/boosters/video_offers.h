@@ -85,7 +85,6 @@ public:
 private:
     void OnWatched() override;
     void OpenNotificationPopup(state::BoosterType type);
-    void UpdateTexts();
 
     Inject<IBoosterSequenceConfiguration> _sheet{this};
     Inject<OpenRainbowBoosterMenuSignal> _open{this};

@@ -99,7 +99,8 @@ constexpr std::array<float (*)(float), 31> Curves{
 } // namespace
 
 float Easing::Ease(EaseType type, float k) {
-    return Curves.at(static_cast<std::size_t>(type))(k);
+    const auto curve = static_cast<std::size_t>(type);
+    return curve < Curves.size() ? Curves[curve](k) : k;
 }
 
 } // namespace quayvale::inline engine

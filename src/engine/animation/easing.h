@@ -19,6 +19,7 @@ BOOST_DEFINE_ENUM_CLASS(EaseType, Linear,
 // clang-format on
 
 /// The usual easing curves, from 0 at k = 0 to 1 at k = 1. Back and Elastic overshoot, and `k` is not clamped.
+/// A type that names no curve leaves `k` as it is.
 class Easing {
 public:
     static float Ease(EaseType type, float k);

@@ -16,13 +16,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-long ResidentKilobytes() {
-    long totalPages = 0;
-    long residentPages = 0;
-    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
-    return residentPages * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
 double Rounded(double value) {
     return std::round(value * 1000) / 1000;
 }
@@ -56,6 +49,13 @@ Json RunningObjectives(const state::GameState& game) {
 }
 
 } // namespace
+
+long ResidentKilobytes() {
+    long totalPages = 0;
+    long residentPages = 0;
+    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+    return residentPages * (sysconf(_SC_PAGESIZE) / 1024);
+}
 
 Json Status(const Measures& measures) {
     const state::GameState notLoaded;

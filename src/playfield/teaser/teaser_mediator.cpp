@@ -58,15 +58,25 @@ void TeaserMediator::PostConstruct() {
 }
 
 void TeaserMediator::UpdateContext() {
+    std::vector<ITeaserView*> showing = _viewRegistry->GetViews<ITeaserView>().ToVector();
+    std::erase_if(showing, [](const ITeaserView* view) { return !view->ShowOverlay(); });
+
     auto& items = _context->TeaserItemContexts;
-    for (ITeaserView* view : _viewRegistry->GetViews<ITeaserView>()) {
+    for (ITeaserView* view : showing) {
         const bool hasButton =
             std::ranges::any_of(items, [view](const auto& item) { return item->TeaserView == view; });
-        if (view->ShowOverlay() && !hasButton) {
+        if (!hasButton) {
             const auto item = std::make_shared<TeaserItemContext>();
             item->TeaserView = view;
             item->TeaserClicked.Subscribe(this, &TeaserMediator::OpenPopup);
             items.Add(item);
+        }
+    }
+    // A site that is gone, or no longer shows its button, takes its button along.
+    for (int index = items.Count() - 1; index >= 0; --index) {
+        const auto item = items[index];
+        if (std::ranges::find(showing, item->TeaserView.Get()) == showing.end()) {
+            items.Remove(item);
         }
     }
 }

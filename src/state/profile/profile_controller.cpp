@@ -7,6 +7,7 @@
 #include "shell/loop/update_agent.h"
 #include "state/model/game_state.h"
 #include "state/profile/profile_repository.h"
+#include "state/profile/time_texts.h"
 
 namespace quayvale::state {
 
@@ -34,7 +35,11 @@ void ProfileController::SaveGameState(bool isAsync) {
     if (_isTimeAwayMeasured) {
         state.IdleGainsState.IdleStartTimestamp = Time::UtcNow();
     }
-    _repository->Write(state, isAsync).Catch([](const std::exception& error) {
+    const Promise save = _repository->Write(state, isAsync);
+    save.Then([modified = state.MetaInformationState.ModificationTimestamp] {
+        Log::Info("ProfileController: Saved the game as of {}.", FormatTimestamp(modified));
+    });
+    save.Catch([](const std::exception& error) {
         Log::Error("ProfileController: Encountered exception while trying to save player profile {} ", error.what());
     });
 }

@@ -1,0 +1,415 @@
+// The player's progress under random input, kills, a full disk and hours of play. Each test runs briefly here, and at
+// length through tools/safety.sh, which sets the sizes below in the environment.
+
+#include "driver/builder.h"
+#include "driver/monkey.h"
+#include "driver/status.h"
+#include "engine/core/files.h"
+#include "state/model/game_state.h"
+#include "state/profile/profile_files.h"
+#include "state/profile/profile_repository.h"
+#include "state/profile/profile_serializer.h"
+#include "state/profile/time_texts.h"
+#include "support/game_test.h"
+
+#include <fcntl.h>
+#include <nlohmann/json.hpp>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+namespace quayvale::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The sanitizers slow the game several times over, so the short forms are shorter still under them.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool IsSanitized = true;
+#else
+constexpr bool IsSanitized = false;
+#endif
+
+int SizeFromEnvironment(const char* name, int usual) {
+    const char* given = std::getenv(name);
+    return given != nullptr ? ParseInteger(given).value_or(usual) : usual;
+}
+
+std::uint64_t Seed() {
+    return static_cast<std::uint64_t>(SizeFromEnvironment("QUAYVALE_SAFETY_SEED", 1));
+}
+
+void CopyLateGame(const std::filesystem::path& dataFolder) {
+    std::filesystem::copy(QUAYVALE_FIXTURES "/late_game", dataFolder,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+}
+
+std::string IsoMoment(Ticks moment) {
+    const CalendarTime time = CalendarTime::Of(moment);
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}Z", time.year, time.month, time.day, time.hour, time.minute,
+                       time.second);
+}
+
+// Random input
+
+enum class Progress { New, Middle, Late };
+
+class MonkeyTest : public GameTest, public testing::WithParamInterface<Progress> {
+protected:
+    /// As when the phone is put away, and taken out again later.
+    void Suspend(double seconds) {
+        application->SetPaused(true);
+        Player().Away(seconds);
+        application->SetPaused(false);
+    }
+};
+
+TEST_P(MonkeyTest, RandomInputWithSuspensionsAndRestartsBreaksNothing) {
+    const int inputs = SizeFromEnvironment("QUAYVALE_MONKEY_INPUTS", 900) / 3;
+    Random random(Seed() * 3 + static_cast<std::uint64_t>(GetParam()));
+    SCOPED_TRACE(fmt::format("seed {}", Seed()));
+    if (GetParam() == Progress::Late) {
+        CopyLateGame(dataFolder.Path());
+    }
+    Boot(TicksToSeconds(TicksPerHour));
+    if (GetParam() == Progress::Middle) {
+        driver::BuildEverything(Player(), 3);
+    }
+
+    // Back in the same second, after a minute, a night, a long holiday, and with the clock set back.
+    const std::array awayTimes{0.0, 60.0, 8 * 3600.0, 30 * 86400.0, -3600.0};
+    for (int played = 0; played < inputs;) {
+        const int burst = std::min(inputs - played, random.Range(20, 150));
+        driver::PlayMonkey(Player(), random, burst);
+        played += burst;
+        ASSERT_FALSE(Player().HasQuit()) << "after " << played << " inputs";
+        ASSERT_EQ(Player().TakeMeasures().exceptions, 0) << "after " << played << " inputs";
+
+        const double away = random.Pick(awayTimes);
+        switch (random.Range(0, 3)) {
+        case 0: Suspend(away); break;
+        case 1: Boot(away); break;
+        default: break;
+        }
+    }
+}
+
+std::string NameOf(const testing::TestParamInfo<Progress>& info) {
+    constexpr std::array names{"New", "Middle", "Late"};
+    return names.at(static_cast<std::size_t>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(, MonkeyTest, testing::Values(Progress::New, Progress::Middle, Progress::Late), NameOf);
+
+// Kills and a full disk
+
+/// The driver in a process of its own, whose output and log are read line by line as they come. It is killed if it
+/// is still running at the end.
+class DriverProcess {
+public:
+    /// A file limit makes every write beyond that size fail, as on a full disk.
+    explicit DriverProcess(const std::vector<std::string>& arguments, std::optional<rlim_t> fileLimit = {}) {
+        std::vector<std::string> words{QUAYVALE_DRIVE};
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (std::string& word : words) {
+            argv.push_back(word.data());
+        }
+        argv.push_back(nullptr);
+        int lines[2];
+        if (pipe2(lines, O_CLOEXEC) != 0) {
+            throw std::system_error(errno, std::generic_category(), "pipe");
+        }
+
+        // Only calls that are safe between fork and exec.
+        _process = fork();
+        if (_process == 0) {
+            dup2(lines[1], STDOUT_FILENO);
+            dup2(lines[1], STDERR_FILENO);
+            if (fileLimit) {
+                rlimit limit{};
+                getrlimit(RLIMIT_FSIZE, &limit);
+                limit.rlim_cur = *fileLimit;
+                setrlimit(RLIMIT_FSIZE, &limit);
+                signal(SIGXFSZ, SIG_IGN);
+            }
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        close(lines[1]);
+        _lines = lines[0];
+        if (_process < 0) {
+            throw std::system_error(errno, std::generic_category(), "fork");
+        }
+    }
+
+    DriverProcess(const DriverProcess&) = delete;
+    DriverProcess& operator=(const DriverProcess&) = delete;
+
+    ~DriverProcess() {
+        if (!_status) {
+            Kill();
+        }
+        close(_lines);
+    }
+
+    /// Nothing once the process has ended, or if no line came in time.
+    std::optional<std::string> NextLine(std::chrono::milliseconds patience) {
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        while (_unread.find('\n') == std::string::npos) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            pollfd ready{_lines, POLLIN, 0};
+            char buffer[4096];
+            ssize_t count = 0;
+            if (poll(&ready, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0))) <= 0 ||
+                (count = read(_lines, buffer, sizeof buffer)) <= 0) {
+                return std::nullopt;
+            }
+            _unread.append(buffer, static_cast<std::size_t>(count));
+        }
+        const std::size_t end = _unread.find('\n');
+        std::string line = _unread.substr(0, end);
+        _unread.erase(0, end + 1);
+        return line;
+    }
+
+    void Kill() {
+        kill(_process, SIGKILL);
+        Wait();
+    }
+
+    /// The exit code, or 128 and the signal.
+    int Wait() {
+        if (!_status) {
+            int status = 0;
+            waitpid(_process, &status, 0);
+            _status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        return *_status;
+    }
+
+private:
+    pid_t _process = -1;
+    int _lines = -1;
+    std::string _unread;
+    std::optional<int> _status;
+};
+
+/// What a run of the driver showed, line by line.
+struct Outcome {
+    std::vector<nlohmann::json> statuses;
+    /// The moments of the saves that it reported as finished.
+    std::vector<Ticks> saves;
+    int failedSaves = 0;
+
+    void Read(std::string_view line) {
+        constexpr std::string_view finished = "ProfileController: Saved the game as of ";
+        if (line.starts_with('{')) {
+            statuses.push_back(nlohmann::json::parse(line));
+        } else if (const std::size_t start = line.find(finished); start != std::string_view::npos) {
+            line.remove_prefix(start + finished.size());
+            saves.push_back(state::ParseTimestamp(line.substr(0, line.size() - 1)).value());
+        }
+        failedSaves += Contains(line, "exception while trying to save") ? 1 : 0;
+    }
+};
+
+class SavedProgressTest : public GameTest {
+protected:
+    SavedProgressTest() { CopyLateGame(dataFolder.Path()); }
+
+    /// Starts the driver on the data folder, an hour after the last save.
+    std::unique_ptr<DriverProcess> Play(const std::string& script, std::optional<rlim_t> fileLimit = {}) {
+        const std::filesystem::path scriptFile = scratch.Path() / "script";
+        std::ofstream(scriptFile) << script;
+        const std::optional<Ticks> last = std::max(SavedAt(primary), SavedAt(backup));
+        return std::make_unique<DriverProcess>(std::vector<std::string>{"--data-dir", dataFolder.Path(), "--now",
+                                                                        IsoMoment(last.value() + TicksPerHour),
+                                                                        scriptFile},
+                                               fileLimit);
+    }
+
+    /// Reads the rest of what it shows, and waits for it to end.
+    static Outcome Finish(DriverProcess& game, Outcome outcome = {}) {
+        while (const std::optional<std::string> line = game.NextLine(120s)) {
+            outcome.Read(*line);
+        }
+        game.Wait();
+        return outcome;
+    }
+
+    /// As the game would read the file, and when it was saved; nothing if it is missing or damaged.
+    std::optional<Ticks> SavedAt(std::string_view fileName) const {
+        const std::optional<std::string> text = ReadTextFile(profileFolder / fileName);
+        try {
+            const std::optional<std::string> xml = text ? state::ProfileXmlOf(serializer, *text) : std::nullopt;
+            return xml ? std::optional(serializer.Deserialize(*xml)->MetaInformationState.ModificationTimestamp)
+                       : std::nullopt;
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    }
+
+    std::optional<std::string> FileText(std::string_view fileName) const {
+        return ReadTextFile(profileFolder / fileName);
+    }
+
+    static void ExpectTheLateGameLoaded(const Outcome& outcome) {
+        ASSERT_FALSE(outcome.statuses.empty()) << "the driver did not boot";
+        const nlohmann::json& booted = outcome.statuses.front();
+        EXPECT_EQ(booted["segments_unlocked"], nlohmann::json::parse("[3, 4, 5]"));
+        EXPECT_EQ(booted["errors"], 0);
+        EXPECT_EQ(booted["exceptions"], 0);
+    }
+
+    state::ProfileSerializerXml serializer;
+    TemporaryFolder scratch;
+    std::filesystem::path profileFolder = dataFolder.Path() / "Profile";
+    const std::string primary{state::ProfileFiles::FileNameProfile};
+    const std::string backup{state::ProfileFiles::FileNameProfileBackup};
+};
+
+TEST_F(SavedProgressTest, AGameKilledAroundItsSavesComesBackWithTheLastOneOrANewer) {
+    const int kills = SizeFromEnvironment("QUAYVALE_KILLS", IsSanitized ? 8 : 20);
+    Random random(Seed());
+    Ticks lastSave = SavedAt(primary).value();
+    // Reads until the save is due, and answers when that was.
+    const auto readUntilTheSave = [](DriverProcess& game, Outcome& seen, bool isAtQuit) {
+        for (;;) {
+            const std::optional<std::string> line = game.NextLine(120s);
+            if (!line) {
+                throw std::runtime_error("the driver ended or stalled before its save");
+            }
+            seen.Read(*line);
+            if (isAtQuit ? line->starts_with('{') : Contains(*line, "Triggering Game Save")) {
+                return std::chrono::steady_clock::now();
+            }
+        }
+    };
+
+    // Whole runs first, to time a save on this machine: the kills fall within twice the quickest of its cue.
+    auto window = std::chrono::microseconds::max();
+    for (int timing = 0; timing < 3; ++timing) {
+        const auto game = Play("boot\nstatus\n");
+        Outcome seen;
+        const auto cue = readUntilTheSave(*game, seen, true);
+        while (seen.saves.empty()) {
+            seen.Read(game->NextLine(120s).value());
+        }
+        window = std::min(
+            window, std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - cue));
+        lastSave = Finish(*game, seen).saves.back();
+    }
+
+    // Where the kills fell, as the files show it.
+    std::map<std::string, int> outcomes;
+    for (int round = 0; round < kills; ++round) {
+        SCOPED_TRACE(fmt::format("seed {}, round {}", Seed(), round));
+        const auto roundStart = std::filesystem::file_time_type::clock::now();
+        // Most kills fall around the save on quitting, which comes right after the status line; the others around
+        // a timed save in the background, which takes much longer to reach.
+        const bool isAtQuit = random.Range(0, 5) > 0;
+        const auto game = Play(isAtQuit ? "boot\nstatus\n" : "boot\nstatus\nwait 100000\n");
+        Outcome seen;
+        std::this_thread::sleep_until(readUntilTheSave(*game, seen, isAtQuit) +
+                                      std::chrono::microseconds(random.Range(0, 2 * Saturate<int>(window.count()))));
+        game->Kill();
+        seen = Finish(*game, seen);
+        ExpectTheLateGameLoaded(seen);
+        lastSave = seen.saves.empty() ? lastSave : seen.saves.back();
+
+        const bool isPrimaryThere = std::filesystem::exists(profileFolder / primary);
+        const std::optional<Ticks> left = isPrimaryThere ? SavedAt(primary) : SavedAt(backup);
+        ASSERT_TRUE(left) << "no profile can be read";
+        EXPECT_GE(*left, lastSave) << "the profile is older than the last finished save";
+        const std::filesystem::path unfinished = profileFolder / (primary + ".tmp");
+        const bool isNewSaveBegun =
+            std::filesystem::exists(unfinished) && std::filesystem::last_write_time(unfinished) >= roundStart;
+        ++outcomes[game->Wait() == 0     ? "after the game had ended"
+                   : !isPrimaryThere     ? "between the renames, leaving the backup"
+                   : isNewSaveBegun      ? "while the new save was written"
+                   : *left > lastSave    ? "after the new save, before its report"
+                   : !seen.saves.empty() ? "after the new save and its report"
+                                         : "before the new save began"];
+        lastSave = std::max(*left, lastSave);
+    }
+
+    const Outcome last = Finish(*Play("boot\nstatus\n"));
+    ExpectTheLateGameLoaded(last);
+    EXPECT_EQ(last.saves.size(), 1u);
+    std::cout << fmt::format("{} kills within {} ms of a save's cue; what each left:\n", kills,
+                             2 * window.count() / 1000.0);
+    for (const auto& [outcome, count] : outcomes) {
+        std::cout << fmt::format("{:6}  {}\n", count, outcome);
+    }
+}
+
+TEST_F(SavedProgressTest, AFullDiskLeavesTheProfileAsItWasAndTheGamePlaysOn) {
+    // The first save moves the fixture to the backup.
+    Finish(*Play("boot\n"));
+    const std::optional<std::string> before[] = {FileText(primary), FileText(backup)};
+    ASSERT_TRUE(before[0] && before[1]);
+
+    const auto full = Play("boot\nstatus\nwait 110\nstatus\n", before[0]->size() / 2);
+    const Outcome outcome = Finish(*full);
+    EXPECT_EQ(full->Wait(), 0);
+    ExpectTheLateGameLoaded(outcome);
+    EXPECT_EQ(outcome.statuses.back()["exceptions"], 0);
+    // A timed save and the one on quitting.
+    EXPECT_GE(outcome.failedSaves, 2);
+    EXPECT_THAT(outcome.saves, testing::IsEmpty());
+    EXPECT_EQ(FileText(primary), before[0]);
+    EXPECT_EQ(FileText(backup), before[1]);
+    EXPECT_FALSE(std::filesystem::exists(profileFolder / (primary + ".tmp")));
+
+    const Outcome roomAgain = Finish(*Play("boot\nstatus\n"));
+    ExpectTheLateGameLoaded(roomAgain);
+    EXPECT_EQ(roomAgain.saves.size(), 1u);
+    EXPECT_NE(FileText(primary), before[0]);
+}
+
+// Hours of play
+
+class SoakTest : public GameTest {};
+
+TEST_F(SoakTest, HoursOfPlayOnTheLateProfileLevelOff) {
+    const double hours = SizeFromEnvironment("QUAYVALE_SOAK_MINUTES", IsSanitized ? 10 : 20) / 60.0;
+    const double sampleSeconds = std::min(600.0, hours * 3600 / 20);
+    CopyLateGame(dataFolder.Path());
+    Boot(TicksToSeconds(TicksPerHour));
+
+    std::vector<std::size_t> objects;
+    std::vector<long> memory;
+    std::cout << "hours  objects  rss_kb  frame_ms_mean\n";
+    for (double played = 0; played < hours * 3600; played += sampleSeconds) {
+        Player().Wait(sampleSeconds);
+        // Taking the measures also lets the driver forget the frames' times, which it keeps until then.
+        const driver::Measures measures = Player().TakeMeasures();
+        ASSERT_EQ(measures.exceptions, 0);
+        objects.push_back(Scene::Current().ObjectCount());
+        memory.push_back(driver::ResidentKilobytes());
+        std::cout << fmt::format("{:5.2f}  {:7}  {:6}  {:13.3f}\n", (played + sampleSeconds) / 3600, objects.back(),
+                                 memory.back(), measures.meanFrameMilliseconds);
+    }
+
+    // The second half of the run holds no more objects than the first did at its fullest.
+    const auto half = objects.begin() + static_cast<std::ptrdiff_t>(objects.size() / 2);
+    EXPECT_LE(*std::max_element(half, objects.end()), *std::max_element(objects.begin(), half) * 21 / 20);
+    const std::size_t firstHour = static_cast<std::size_t>(3600 / sampleSeconds) - 1;
+    if (memory.size() > 2 * (firstHour + 1)) {
+        const auto afterTheFirstHour = memory.begin() + static_cast<std::ptrdiff_t>(firstHour);
+        EXPECT_LT(static_cast<double>(*std::max_element(afterTheFirstHour, memory.end())),
+                  static_cast<double>(*afterTheFirstHour) * 1.05)
+            << "memory grew after the first hour";
+    }
+}
+
+} // namespace
+} // namespace quayvale::test

@@ -1,3 +1,4 @@
+#include "shell/loop/clock.h"
 #include "shell/loop/timer_controller.h"
 #include "shell/loop/update_controller.h"
 #include "state/model/timer_state.h"
@@ -24,6 +25,19 @@ protected:
     shell::TimerController timers;
     std::vector<std::string> notes;
 };
+
+TEST_F(TimerTest, AHandSetClockStandsWhereItWasSetAndAnOffsetClockKeepsItsDistance) {
+    const CalendarTime noon{.year = 2026, .month = 1, .day = 31, .hour = 12};
+    shell::ExplicitClock handSet(noon);
+    host.Advance(TicksPerHour);
+    EXPECT_EQ(handSet.Now().hour, 12);
+    handSet.SetTicks(handSet.Ticks() + TicksPerMinute);
+    EXPECT_EQ(handSet.Now().minute, 1);
+
+    shell::OffsetClock ahead;
+    ahead.TickOffset = TicksPerHour;
+    EXPECT_EQ(ahead.Ticks() - shell::SystemClock().Ticks(), TicksPerHour);
+}
 
 TEST_F(TimerTest, OneShotTimersFireOnceNewestFirstAndMayDiscardEachOther) {
     const auto discarded = timers.AddAndRunTimer(TicksPerSecond, Note("discarded"));

@@ -17,7 +17,7 @@ void GuiComposition::Compose() {
     economy::BindUpgradeIndicationMediator(Binder());
     state::BindCurrencyLoadMediator(Binder());
     BindUnlockButtonMediator(Binder());
-    Bind<LockOverlayMediator>().ToSingleton().InstantiateOnLaunch();
+    Bind<ILockOverlay, LockOverlayMediator>().To<LockOverlayMediator>().ToSingleton().InstantiateOnLaunch();
     economy::BindRewardNotificationMediator(Binder());
     Bind<economy::OpenReputationScreenSignal>().ToSingleton();
 }

@@ -29,6 +29,11 @@ CargoPtr CargoControllerWrapper::MarkCargoAsUnSpecial(const CargoPtr& cargo) {
     return _cargoController.MarkCargoAsUnSpecial(cargo);
 }
 
+std::unique_ptr<ICargoController> WithManualDeliveryBonus(ICargoController& cargoController,
+                                                          const CargoConfiguration& configuration) {
+    return std::make_unique<CargoControllerWrapper>(cargoController, configuration);
+}
+
 CargoPtr CargoControllerWrapper::WithManualBonus(CargoPtr cargo) const {
     cargo->AddValue({_configuration.CargoManualDragReward, state::ValueModifierContext::ManualDragBonus});
     return cargo;

@@ -4,6 +4,7 @@
 #include "cargo/core/cargo_fwd.h"
 
 #include <functional>
+#include <memory>
 
 namespace quayvale::cargo {
 
@@ -20,6 +21,13 @@ public:
     virtual CargoPtr ChangeCargoTypeTo(const CargoPtr& cargo, const std::string& newType) = 0;
     virtual CargoPtr MarkCargoAsUnSpecial(const CargoPtr& cargo) = 0;
 };
+
+struct CargoConfiguration;
+
+/// A segment's way to the location's cargo factory: what it creates carries the segment's bonus for a delivery by hand.
+/// Both must outlive it.
+std::unique_ptr<ICargoController> WithManualDeliveryBonus(ICargoController& cargoController,
+                                                          const CargoConfiguration& configuration);
 
 /// Chooses cargo types so that a supply follows a demand. Every injection gets its own.
 class ICargoBalancingController {

@@ -5,7 +5,6 @@
 #include "engine/assets/registry.h"
 #include "engine/assets/resources.h"
 #include "playfield/camera/camera.h"
-#include "playfield/location/location_mediator.h"
 #include "playfield/segments/segment_controller.h"
 #include "playfield/segments/segment_mediator.h"
 #include "playfield/segments/train_segment.h"
@@ -112,7 +111,7 @@ void CargoIssueMediator::ShowTrouble(CargoIssueReason reason) {
     const playfield::ISegment* segment = reason == CargoIssueReason::TrainCargoProvider
                                              ? FindJammedStation()
                                              : FindCentre(reason == CargoIssueReason::CraneIdle);
-    const auto views = _locationMediator->SegmentMediators();
+    const auto views = _segmentViews->SegmentMediators();
     const auto view = std::ranges::find(views, segment, &playfield::ISegmentMediator::SegmentModel);
     if (segment != nullptr && view != views.end()) {
         _forceCameraPosition->Dispatch(*view, CameraMoveSeconds, true, true);

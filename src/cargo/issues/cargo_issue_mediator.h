@@ -8,7 +8,7 @@
 namespace quayvale::playfield {
 class ISegment;
 class ISegmentController;
-class LocationMediator;
+class ISegmentViews;
 } // namespace quayvale::playfield
 
 namespace quayvale::cargo {
@@ -29,7 +29,7 @@ private:
 
     Inject<playfield::ISegmentController> _segmentController{this};
     Inject<ICargoIssueController> _issueController{this};
-    Inject<playfield::LocationMediator> _locationMediator{this};
+    Inject<playfield::ISegmentViews> _segmentViews{this};
     Inject<shell::CreateOverlaySignal> _createOverlay{this};
     Inject<CargoIssueStateChangedSignal> _stateChanged{this};
     Inject<playfield::ForceCameraPositionToSegmentSignal> _forceCameraPosition{this};

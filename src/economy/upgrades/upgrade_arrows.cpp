@@ -2,12 +2,12 @@
 #include "economy/upgrades/upgradable_entity.h"
 #include "engine/assets/registry.h"
 #include "engine/assets/template.h"
-#include "engine/platform/time.h"
 #include "engine/ui/button.h"
 #include "framework/mvc/instance_provider.h"
 #include "playfield/camera/camera.h"
 #include "playfield/interaction/interactable.h"
 #include "shell/gui/gui_parameters.h"
+#include "shell/gui/screens.h"
 #include "shell/gui/view_registry.h"
 #include "shell/loop/execution_limiter.h"
 #include "state/offers/offer.h"
@@ -19,9 +19,6 @@ namespace {
 constexpr const char* ArrowIndicatorOverlayPath = "OverlayPrefabs/UpgradeArrowOverlayMV";
 /// An arrow comes this share of the screen's width before its entity does.
 constexpr float ScreenMargin = 0.1f;
-constexpr float BobPixels = 5;
-constexpr float BobRadiansPerSecond = 3;
-constexpr float BobRadiansPerUnit = 0.2f;
 
 struct UpgradeIndicationContext final : BindingContext {
     /// The entities that should have an arrow at the moment of asking.
@@ -83,9 +80,7 @@ private:
 
     void Place(const UpgradeArrowView& arrow) const {
         const Vec3 anchor = arrow.LinkedEntity->UpgradeOverlayWorldSpacePosition();
-        const float bob =
-            BobPixels * std::sin(BobRadiansPerUnit * anchor.x + BobRadiansPerSecond * Time::RealSeconds());
-        arrow.Object().SetPosition(Vec3(_camera->WorldToScreenSpace(anchor) + Vec2(0, bob), 0));
+        arrow.Object().SetPosition(shell::BobbingArrowPosition(_camera->WorldToScreenSpace(anchor), anchor));
     }
 
     Inject<playfield::ICameraTransformationProvider> _camera{this};

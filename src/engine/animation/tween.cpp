@@ -209,14 +209,6 @@ Tween Tween::MoveX(SceneObject& object, float worldX, float seconds) {
         object, seconds, [&object] { return object.Position().x; }, move);
 }
 
-Tween Tween::LocalMove(SceneObject& object, const Vec3& to, float seconds) {
-    return RunFromCurrent(
-        object, seconds, [&object] { return object.LocalPosition(); },
-        [&object, to](const Vec3& start, float progress) {
-            object.SetLocalPosition(LerpUnclamped(start, to, progress));
-        });
-}
-
 Tween Tween::Scale(SceneObject& object, const Vec3& to, float seconds) {
     return RunFromCurrent(
         object, seconds, [&object] { return object.LocalScale(); },

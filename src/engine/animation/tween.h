@@ -32,7 +32,6 @@ public:
 
     // These start from wherever the object is when the delay is over.
     static Tween MoveX(SceneObject& object, float worldX, float seconds);
-    static Tween LocalMove(SceneObject& object, const Vec3& to, float seconds);
     static Tween Scale(SceneObject& object, const Vec3& to, float seconds);
     /// Swings out by `degrees` and back, ever less. `elasticity` is how far it swings to the other side, from 0 to 1.
     static Tween PunchRotation(SceneObject& object, const Vec3& degrees, float seconds, int vibrations,

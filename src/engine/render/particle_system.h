@@ -29,7 +29,6 @@ public:
     void Play();
     /// Emits no more, nor do the systems below; what is in the air lives out its time.
     void Stop();
-    bool IsEmitting() const { return _emitting; }
     bool IsOnCanvas() const { return _onCanvas; }
 
     void SetSprite(int index, const Sprite* sprite);

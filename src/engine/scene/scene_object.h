@@ -25,7 +25,6 @@ public:
     /// The object and all below it live on until the end of the frame.
     void Destroy();
     void DestroyImmediately();
-    bool IsBeingDestroyed() const { return _doomed; }
 
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }

@@ -25,7 +25,6 @@ public:
     bool IsBehind(const Canvas& other) const;
 
     void SetRaycasterEnabled(bool enabled) { _raycasterEnabled = enabled; }
-    bool IsRaycasterEnabled() const { return _raycasterEnabled; }
     /// The frontmost element that catches a touch at this screen point.
     Graphic* Raycast(const Vec2& screenPoint);
 

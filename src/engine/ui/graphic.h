@@ -17,7 +17,6 @@ public:
     void SetAlpha(float alpha) { _color.a = alpha; }
 
     /// Only controls catch touches, unless a template says `blocks="true"`.
-    bool IsRaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool target);
     /// Whether a screen point lies on the element and is not cut off by anything above it.
     bool Covers(const Vec2& screenPoint);

@@ -13,7 +13,6 @@ class Image final : public Graphic {
 public:
     void Describe(Fields& fields) override;
 
-    const Sprite* GetSprite() const { return _sprite; }
     /// With no picture it shows nothing.
     void SetSprite(const Sprite* sprite);
 

@@ -16,10 +16,6 @@ public:
 
     void Describe(Fields& fields) override;
 
-    /// Of a grid.
-    Vec2 CellSize() const { return _cellSize; }
-    Vec2 Spacing() const { return _gap; }
-
 protected:
     float ContentWidth() override;
     float ContentHeight(float width) override;

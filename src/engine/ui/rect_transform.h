@@ -33,7 +33,6 @@ public:
     void SetAnchors(const Vec2& min, const Vec2& max);
     /// An element that is not anchored is placed by its parent: in its turn, if that is a row, column or grid.
     bool IsAnchored() const { return _anchored; }
-    Vec2 Pivot() const { return _pivot; }
     void SetPivot(const Vec2& pivot);
 
     /// How far the pivot lies from where the anchors, or the parent's layout, put it.

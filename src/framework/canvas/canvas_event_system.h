@@ -21,8 +21,6 @@ public:
     /// Ends whatever the pointer was doing, without a click.
     void DropPointer();
 
-    const PointerEventData& CurrentMouseEventData() const { return _pointer; }
-
 private:
     void ProcessKeys();
     bool IsMoveDue(const Vec2& direction);

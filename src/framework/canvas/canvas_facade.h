@@ -63,13 +63,4 @@ public:
     T& CanvasMV() const { return static_cast<T&>(ViewModel()); }
 };
 
-/// A facade that its controller holds by the view model's base `T`, while its requester knows the class `U`.
-template <class T, class U>
-class CanvasFacadeDerived final : public CanvasFacade<T> {
-public:
-    using CanvasFacade<T>::CanvasFacade;
-
-    U& CanvasDerivedMV() const { return static_cast<U&>(this->CanvasMV()); }
-};
-
 } // namespace quayvale::inline framework

@@ -18,9 +18,10 @@ public:
         return type == ScreenSpaceType::Camera ? BuildCameraSpace<T>(root) : BuildOverlay<T>(root);
     }
 
+    /// Held by the view model's base `T`; the template must have the class `U`.
     template <class T, class U>
-    static std::shared_ptr<CanvasFacadeDerived<T, U>> Build(SceneObject* root, std::string_view path = TypeName<U>()) {
-        return Wrap<CanvasFacadeDerived<T, U>, U>(root, Instantiate(root, path));
+    static std::shared_ptr<CanvasFacade<T>> Build(SceneObject* root, std::string_view path = TypeName<U>()) {
+        return Wrap<CanvasFacade<T>, U>(root, Instantiate(root, path));
     }
 
     template <class T>

@@ -15,8 +15,6 @@ public:
 /// that is outside every context by its first frame falls back on the first context.
 class View : public Component, public Injectable {
 public:
-    bool IsRegisteredWithContext() const { return _registeredWithContext; }
-
     /// For a view that was made outside its context and then moved below it, and is needed at once.
     void RegisterWithContext() { OnAttach(false); }
 

@@ -25,9 +25,6 @@ public:
     Vec3 Position() const { return Object().Position(); }
     void SetPosition(const Vec3& position);
 
-    HandleStyle Style() const { return _handleStyle; }
-    void SetStyle(HandleStyle style) { _handleStyle = style; }
-
     const Vec3& Handle1() const { return _handle1; }
     const Vec3& Handle2() const { return _handle2; }
     /// A connected anchor mirrors the other handle.
@@ -36,8 +33,6 @@ public:
 
     Vec3 GlobalHandle1() const { return Object().TransformPoint(_handle1); }
     Vec3 GlobalHandle2() const { return Object().TransformPoint(_handle2); }
-    void SetGlobalHandle1(const Vec3& position) { SetHandle1(Object().InverseTransformPoint(position)); }
-    void SetGlobalHandle2(const Vec3& position) { SetHandle2(Object().InverseTransformPoint(position)); }
 
 private:
     friend class BezierPath;

@@ -40,4 +40,14 @@ struct LockOverlayContext final : BindingContext {
     std::vector<std::shared_ptr<LockItemContext>> LockItemContexts;
 };
 
+/// The padlocks over a location's locked segments, as the frame and the tutorial's hand see them.
+class ILockOverlay {
+public:
+    virtual ~ILockOverlay() = default;
+
+    virtual const LockOverlayContext& Context() const = 0;
+    /// Moves the hand that points at a padlock which can be opened.
+    virtual void Update(float deltaTime) = 0;
+};
+
 } // namespace quayvale::location_ui

@@ -16,13 +16,12 @@ namespace quayvale::location_ui {
 /// Hangs a padlock over every locked segment that has a condition to show, and asks for the segment once the player has
 /// opened it. Counts follow the game at once, but a padlock turns active only when the row is arranged or a reputation
 /// reward is collected.
-class LockOverlayMediator final : public Injectable {
+class LockOverlayMediator final : public ILockOverlay, public Injectable {
 public:
     void PostConstruct() override;
-    /// Moves the hand that points at a padlock which can be opened.
-    void Update(float deltaTime);
+    void Update(float deltaTime) override;
 
-    const LockOverlayContext& Context() const { return *_context; }
+    const LockOverlayContext& Context() const override { return *_context; }
 
 private:
     using Requirement = std::shared_ptr<state::IUnlockRequirements>;

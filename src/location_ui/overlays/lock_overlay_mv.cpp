@@ -4,7 +4,6 @@
 #include "location_ui/overlays/lock_item_mv.h"
 #include "location_ui/queries.h"
 #include "playfield/camera/camera.h"
-#include "playfield/location/location_mediator.h"
 #include "playfield/segments/segment.h"
 #include "playfield/segments/segment_mediator.h"
 #include "shell/gui/screens.h"
@@ -72,7 +71,7 @@ private:
         return nullptr;
     }
 
-    Inject<playfield::LocationMediator> _location{this};
+    Inject<playfield::ISegmentViews> _location{this};
     Inject<playfield::ICameraTransformationProvider> _camera{this};
     const Template* _itemTemplate = nullptr;
     std::shared_ptr<LockOverlayContext> _context;

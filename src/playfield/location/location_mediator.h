@@ -3,9 +3,8 @@
 #include "framework/mvc/context_signals.h"
 #include "playfield/camera/camera_signals.h"
 #include "playfield/location/location_signals.h"
+#include "playfield/segments/segment_mediator.h"
 #include "playfield/segments/segment_signals.h"
-
-#include <span>
 
 namespace quayvale::inline engine {
 class SceneObject;
@@ -18,17 +17,15 @@ class IBoosterController;
 namespace quayvale::playfield {
 
 class ISegmentController;
-class ISegmentMediator;
 
 /// Gives every placed segment a view and lines the views up along x, from 0. Views are never moved in the row, so a
 /// segment that is placed during play stands at its right end until the next start.
-class LocationMediator final : public Injectable {
+class LocationMediator final : public ISegmentViews, public Injectable {
 public:
     void PostConstruct() override;
 
-    /// From left to right. A segment whose template could not be loaded has none.
-    std::span<ISegmentMediator* const> SegmentMediators() const { return _segmentMediators; }
-    const Rect& LocationDimensions() const { return _dimensions; }
+    std::span<ISegmentMediator* const> SegmentMediators() const override { return _segmentMediators; }
+    const Rect& LocationDimensions() const override { return _dimensions; }
 
     void Update(float deltaTime);
 

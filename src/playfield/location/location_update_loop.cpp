@@ -1,7 +1,7 @@
 #include "cargo/issues/cargo_issues.h"
 #include "cargo/rewards/cargo_rewards.h"
 #include "framework/input/input_state.h"
-#include "location_ui/overlays/lock_overlay_mediator.h"
+#include "location_ui/overlays/lock_contexts.h"
 #include "playfield/camera/camera.h"
 #include "playfield/interaction/interaction_controller.h"
 #include "playfield/location/location_compositions.h"
@@ -68,7 +68,7 @@ private:
     Inject<tutorial::ITutorialOverlayMediator> _tutorialOverlay{this};
     Inject<shell::IUpdateController> _intervalCallbacks{this};
     Inject<LocationMediator> _segmentViews{this};
-    Inject<location_ui::LockOverlayMediator> _lockOverlay{this};
+    Inject<location_ui::ILockOverlay> _lockOverlay{this};
     Inject<tutorial::ITutorialCharacterMediator> _tutorialCharacters{this};
 
     bool _isRunning = false;

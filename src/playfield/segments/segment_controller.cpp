@@ -307,7 +307,7 @@ void SegmentComposition::Compose() {
     Bind<ISegmentController>().To<SegmentController>().ToSingleton();
     Bind<SegmentConfigurationProvider>().ToSingleton();
     BindSegmentQuery(Binder());
-    Bind<LocationMediator>().ToSingleton().InstantiateOnLaunch();
+    Bind<ISegmentViews, LocationMediator>().To<LocationMediator>().ToSingleton().InstantiateOnLaunch();
     location_ui::BindLocationOverviewMediator(Binder());
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/math.h"
 
+#include <span>
+
 namespace quayvale::playfield {
 
 class ISegment;
@@ -27,6 +29,16 @@ public:
     virtual void Initialize(ISegment& segment) = 0;
     /// Only while the location is on screen, with the boosted frame time.
     virtual void OnUpdate(float deltaTime) = 0;
+};
+
+/// The views of a location's segments, in a row from x = 0.
+class ISegmentViews {
+public:
+    virtual ~ISegmentViews() = default;
+
+    /// From left to right. A segment whose template could not be loaded has none.
+    virtual std::span<ISegmentMediator* const> SegmentMediators() const = 0;
+    virtual const Rect& LocationDimensions() const = 0;
 };
 
 } // namespace quayvale::playfield

@@ -17,7 +17,8 @@ std::vector<state::Currency> VehicleSegment::GetIdleCurrency(economy::UpgradedMo
 }
 
 cargo::ICargoController& VehicleSegment::WrapCargoController(const cargo::CargoConfiguration& configuration) {
-    return _cargoController.emplace(*_locationCargoController, configuration);
+    _cargoController = cargo::WithManualDeliveryBonus(*_locationCargoController, configuration);
+    return *_cargoController;
 }
 
 state::CargoCraneStateCollection& VehicleSegment::CraneStates(state::VehicleSegmentPersistentState& segmentState) {

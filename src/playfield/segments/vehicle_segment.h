@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cargo/core/cargo_controller_wrapper.h"
 #include "cargo/core/cargo_fwd.h"
+#include "cargo/core/cargo_services.h"
 #include "playfield/segments/segment_base.h"
 
 namespace quayvale::state {
@@ -50,7 +50,7 @@ private:
     Inject<cargo::ICargoController> _locationCargoController{this};
     Inject<economy::IIdleGainsComposite> _idleGains{this};
 
-    std::optional<cargo::CargoControllerWrapper> _cargoController;
+    std::unique_ptr<cargo::ICargoController> _cargoController;
 };
 
 } // namespace quayvale::playfield

@@ -47,4 +47,8 @@ public:
     void SetEnabled(bool enabled) { Object().SetActive(enabled); }
 };
 
+/// Where an arrow that bobs over something in the world stands on screen, at `screenPoint` below it. Arrows over
+/// things side by side bob out of step, so a row of them ripples.
+Vec3 BobbingArrowPosition(const Vec2& screenPoint, const Vec3& worldPoint);
+
 } // namespace quayvale::shell

@@ -18,24 +18,4 @@ public:
     engine::Ticks Ticks() const override;
 };
 
-/// Stands still until it is set.
-class ExplicitClock final : public IClock {
-public:
-    explicit ExplicitClock(engine::Ticks ticks = 0) : _ticks(ticks) {}
-
-    engine::Ticks Ticks() const override { return _ticks; }
-    void SetTicks(engine::Ticks ticks) { _ticks = ticks; }
-
-private:
-    engine::Ticks _ticks;
-};
-
-/// Runs ahead of the system's clock, or behind it.
-class OffsetClock final : public IClock {
-public:
-    engine::Ticks Ticks() const override;
-
-    engine::Ticks TickOffset = 0;
-};
-
 } // namespace quayvale::shell

@@ -9,10 +9,6 @@ TavikUpdateAgent& TavikUpdateAgent::Create(SceneObject* parent) {
     return SceneObject::Create("Tavik Update Agent", parent).AddComponent<TavikUpdateAgent>();
 }
 
-void TavikUpdateAgent::SetRunning(bool running) {
-    Object().SetActive(running);
-}
-
 void TavikUpdateAgent::Destroy() {
     OnStart.Clear();
     OnUpdate.Clear();

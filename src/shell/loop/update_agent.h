@@ -14,8 +14,6 @@ public:
 
     static TavikUpdateAgent& Create(SceneObject* parent = nullptr);
 
-    /// Silences or resumes all events.
-    void SetRunning(bool running);
     /// No event is raised after this, even in the present frame.
     void Destroy();
 

@@ -1,9 +1,7 @@
 #include "tutorial/presentation/unlock_pointer.h"
 
 #include "location_ui/overlays/lock_contexts.h"
-#include "location_ui/overlays/lock_overlay_mediator.h"
 #include "playfield/camera/camera.h"
-#include "playfield/location/location_mediator.h"
 #include "playfield/segments/segment.h"
 #include "playfield/segments/segment_mediator.h"
 #include "shell/gui/gui_parameters.h"
@@ -57,7 +55,7 @@ void UnlockSegmentOverlayProcessor::ChooseTarget() {
     if (_targetMediator != nullptr) {
         _targetMediator->SegmentModel()->Unlocked().UnsubscribeAll(this);
     }
-    const auto mediators = _locationMediator->SegmentMediators();
+    const auto mediators = _segmentViews->SegmentMediators();
     const auto found = std::ranges::find_if(mediators, [](const playfield::ISegmentMediator* mediator) {
         return mediator->SegmentModel()->IsUnLockable() && mediator->SegmentModel()->IsLocked();
     });
@@ -69,7 +67,7 @@ void UnlockSegmentOverlayProcessor::ChooseTarget() {
 
     playfield::ISegment* segment = _targetMediator->SegmentModel();
     segment->Unlocked().Subscribe(this, &UnlockSegmentOverlayProcessor::ChooseTarget);
-    for (const auto& lock : _lockOverlayMediator->Context().LockItemContexts) {
+    for (const auto& lock : _lockOverlay->Context().LockItemContexts) {
         if (lock->UnlockRequirements->OfferProvider() == segment) {
             lock->LockButtonClicked.Subscribe(this, &UnlockSegmentOverlayProcessor::Dismiss);
             _overlayEnabled = true;

@@ -4,13 +4,13 @@
 #include "tutorial/core/tutorial.h"
 
 namespace quayvale::location_ui {
-class LockOverlayMediator;
+class ILockOverlay;
 }
 
 namespace quayvale::playfield {
 class ICameraController;
 class ISegmentMediator;
-class LocationMediator;
+class ISegmentViews;
 } // namespace quayvale::playfield
 
 namespace quayvale::tutorial {
@@ -34,9 +34,9 @@ private:
 
     Inject<shell::CreateOverlaySignal> _createOverlay{this};
     Inject<shell::OverlayCreatedSignal> _overlayCreated{this};
-    Inject<playfield::LocationMediator> _locationMediator{this};
+    Inject<playfield::ISegmentViews> _segmentViews{this};
     Inject<playfield::ICameraController> _camera{this};
-    Inject<location_ui::LockOverlayMediator> _lockOverlayMediator{this};
+    Inject<location_ui::ILockOverlay> _lockOverlay{this};
     Inject<ITutorialOverlayMediator> _tutorialOverlayMediator{this};
     Inject<Targets> _targets{this};
     Handle<TutorialPointerMV> _pointer;

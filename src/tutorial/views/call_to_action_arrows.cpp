@@ -1,9 +1,8 @@
 #include "engine/assets/registry.h"
 #include "engine/assets/template.h"
-#include "engine/platform/time.h"
-#include "engine/ui/canvas.h"
 #include "playfield/camera/camera.h"
 #include "shell/gui/gui_parameters.h"
+#include "shell/gui/screens.h"
 #include "shell/gui/view_registry.h"
 #include "tutorial/core/tutorial.h"
 #include "tutorial/tutorial_composition.h"
@@ -12,9 +11,6 @@ namespace quayvale::tutorial {
 namespace {
 
 constexpr const char* ArrowIndicatorOverlayPath = "OverlayPrefabs/CallToActionArrowOverlayMV";
-constexpr float BobDistance = 5;
-constexpr float BobSpeed = 3;
-constexpr float PhasePerWorldUnit = 0.2f;
 
 struct CallToActionArrowContext final : BindingContext {
     shell::Views<ICallToActionEntity> CallToActionEntities;
@@ -60,8 +56,7 @@ private:
     }
 
     void Place(SceneObject& arrow, const Vec3& target) const {
-        const float bob = BobDistance * std::sin(PhasePerWorldUnit * target.x + BobSpeed * Time::RealSeconds());
-        arrow.SetPosition(Vec3(_camera->WorldToScreenSpace(target), 0) + UpAxis * bob * Canvas::ScaleFactor());
+        arrow.SetPosition(shell::BobbingArrowPosition(_camera->WorldToScreenSpace(target), target));
     }
 
     Inject<playfield::ICameraTransformationProvider> _camera{this};

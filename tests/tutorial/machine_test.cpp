@@ -1,6 +1,7 @@
 #include "cargo/logistics_centre/logistics_centre.h"
 #include "cargo/production/producing_platform.h"
 #include "driver/autoplay/autoplayer.h"
+#include "driver/builder.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_queries.h"
@@ -183,6 +184,39 @@ TEST_F(TutorialTest, NeitherTheGuideNorAnInstructionTakesTheTouchesItsStepAsksFo
         const RectTransform* hit = ElementAt(shown->ScreenRect().Centre());
         const auto* canvas = shown->Object().GetComponentInParents<Canvas>();
         EXPECT_TRUE(hit == nullptr || hit->Object().GetComponentInParents<Canvas>() != canvas) << name;
+    }
+}
+
+// The guide speaks from the top of the screen, and what lies there must stay in view: one step circles the leading
+// company's plate on the reputation screen, another asks for the free boost in the boost dialog.
+TEST_F(TutorialTest, TheGuideCoversNeitherTheCompanyPlatesNorTheBoostDialogsTitle) {
+    SkipTutorial();
+    Boot();
+    driver::BuildEverything(Player(), 1);
+    driver::Autoplayer(Player()).PlayUntil([] { return false; }, 60);
+    Request("Tutorial_Message_Single_Reputation_Reward", std::nullopt);
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    for (const Vec2 size : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
+        host.screenSize = size;
+        for (const auto& [button, parts] : {std::pair<const char*, std::vector<const char*>>(
+                                                "Reputation", {"CompanyCA", "CompanyCB", "CompanyCC", "CompanyCD"}),
+                                            {"Boost", {"Header", "Close"}}}) {
+            Player().Press(button);
+            Player().Wait(1);
+            for (const char* guide : {"Portrait", "SkipMessage"}) {
+                RectTransform* shown = FindVisibleElement(guide);
+                ASSERT_NE(shown, nullptr) << guide;
+                for (const char* part : parts) {
+                    RectTransform* element = FindVisibleElement(part);
+                    ASSERT_NE(element, nullptr) << part;
+                    EXPECT_FALSE(overlaps(shown->ScreenRect(), element->ScreenRect()))
+                        << guide << " covers " << part << " at " << size.x << "x" << size.y;
+                }
+            }
+            Player().Press("Close");
+        }
     }
 }
 

@@ -48,8 +48,7 @@ public:
     }
 
     void Update(float /*deltaTime*/) override {
-        // The company's name lies under the speech bubble, so the circle goes round its first reward.
-        if (const std::optional<Vec2> row = Find().LeadingCompanyPoint(PointType::SingleReward)) {
+        if (const std::optional<Vec2> row = Find().LeadingCompanyPoint(PointType::CompanyReputation)) {
             _introMessage->IsSuspended = false;
             Show().HighlightOnScreen(*row, CircleSize::Marker);
         }

@@ -3,13 +3,8 @@
 #include "engine/scene/scene_object.h"
 #include "playfield/camera/camera.h"
 #include "shell/gui/view_registry.h"
-#include "state/boosters/booster_controller.h"
-#include "state/model/enumerations.h"
-#include "state/model/feature_states.h"
 
 namespace quayvale::location_ui {
-
-using state::FirstActiveBooster;
 
 /// The registered view of this model, or nothing.
 template <class ViewClass, class Model>

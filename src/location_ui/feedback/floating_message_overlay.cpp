@@ -72,7 +72,7 @@ void FloatingMessageOverlayMV::Show(const Template& look, const FloatingMessageI
                         .text = fmt::format("+{}", info.currency.Value),
                         .icon = _icons->LoadCurrencySprite(info.currency.Code, hasBoostedIcon),
                         .progression = progression},
-                       info.source, FirstActiveBooster(*_boosters, state::BoosterType::SoftCurrency) != nullptr);
+                       info.source, state::FirstActiveBooster(*_boosters, state::BoosterType::SoftCurrency) != nullptr);
 }
 
 } // namespace quayvale::location_ui

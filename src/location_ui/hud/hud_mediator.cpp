@@ -121,7 +121,7 @@ private:
 
     void ShowBooster(state::BoosterType type, Property<bool>& isActive, Property<double>& multiplier,
                      Property<std::string>& label) const {
-        const state::BoosterState* booster = FirstActiveBooster(*_boosters, type);
+        const state::BoosterState* booster = state::FirstActiveBooster(*_boosters, type);
         isActive = booster != nullptr;
         multiplier = booster != nullptr ? booster->Multiplier : 0;
         label = booster != nullptr ? FormatText("x{0:0.0}", {booster->Multiplier}) : "";

@@ -142,9 +142,9 @@ private:
 
     void FollowBoosters() {
         _context->MarkedCargoChanceBoosterBannerActive =
-            FirstActiveBooster(*_boosters, state::BoosterType::MarkedCargoChance) != nullptr;
+            state::FirstActiveBooster(*_boosters, state::BoosterType::MarkedCargoChance) != nullptr;
         _context->MarkedCargoValueMultiplierBannerActive =
-            FirstActiveBooster(*_boosters, state::BoosterType::HardCurrency) != nullptr;
+            state::FirstActiveBooster(*_boosters, state::BoosterType::HardCurrency) != nullptr;
     }
 
     Inject<economy::IBoosterSequenceConfiguration> _configuration{this};

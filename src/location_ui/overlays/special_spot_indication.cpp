@@ -49,7 +49,8 @@ private:
     void Show(ProgressBarView& bar, const playfield::ISpecialSlotBoosterView& slot, float deltaTime) const {
         const playfield::ISpecialSlotModel& truck = slot.Model();
         bar.Object().SetActive(!truck.IsMoving());
-        if (const state::BoosterState* booster = FirstActiveBooster(*_boosters, state::BoosterType::HardCurrency)) {
+        if (const state::BoosterState* booster =
+                state::FirstActiveBooster(*_boosters, state::BoosterType::HardCurrency)) {
             bar.ShowAdsBooster(ShareOfTimeLeft(*booster), booster->Multiplier);
         } else {
             bar.ShowGauge(slot.FillingValue(), slot.IsBoosted(), truck.SpecialCargoBonus());

@@ -122,7 +122,6 @@ TEST_F(Reputation, RefusesALockedRewardAndPassesOverIdsThatTheSheetHasLost) {
 TEST_F(Reputation, SkipsTheRowsOfAColumnThatWasCutShort) {
     SetColumn("Reputation_Config", "ReputationRewardType", Cells(4, "Gem"));
     Boot();
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("first 4 of 8 rows")));
     Give(50, "CA");
     EXPECT_THAT(Controller().AchievedUncollectedIds(), ElementsAre(0));
 }

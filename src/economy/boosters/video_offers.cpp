@@ -16,7 +16,6 @@ namespace quayvale::economy {
 
 namespace {
 
-constexpr const char* SponsorBundle = "HcSponsor";
 constexpr const char* RainbowNotificationPath = "PopupPrefabs/RainbowBoosterNotificationPopupMV";
 constexpr int NotificationSortingOrder = 100;
 
@@ -76,22 +75,22 @@ void HcSponsorMediator::UpdateContext() {
 }
 
 void CollectHcFromSponsorCommand::Execute() {
-    _giveBundle->Dispatch(SponsorBundle);
-    _showNotification->Dispatch({SponsorBundle, RewardSource::HcSponsor});
+    _giveBundle->Dispatch(std::string(HcSponsorBundle));
+    _showNotification->Dispatch({std::string(HcSponsorBundle), RewardSource::HcSponsor});
 }
 
 RainbowBoosterMediator::RainbowBoosterMediator()
     : WatchAdsOfferMediator("MenuPrefabs/RainbowBoosterMenuMV", shell::RVContext::Rainbow) {}
 
 void RainbowBoosterMediator::PostConstruct() {
-    if (_sheet->RainbowBoosterMultiplier.empty() || _sheet->RainbowBoosterDuration.empty()) {
+    if (!_sheet->RainbowBooster) {
         return;
     }
     _context->Header = Localization().GetText("Rainbow_Booster_Header");
     _context->Description = Localization().GetText("Rainbow_Booster_Description");
     _context->ButtonText = Localization().GetText("Watch_Ads");
-    _context->BoostValue = _sheet->RainbowBoosterMultiplier.front();
-    _context->BoostTimeTicks = SaturatingMultiply(_sheet->RainbowBoosterDuration.front(), TicksPerSecond);
+    _context->BoostValue = _sheet->RainbowBooster->Multiplier;
+    _context->BoostTimeTicks = _sheet->RainbowBooster->Duration;
     Adopt(_context);
     _open->AddListener(this, &RainbowBoosterMediator::OpenMenu);
     _boosterActivated->AddListener(this, &RainbowBoosterMediator::OpenNotificationPopup);
@@ -113,10 +112,8 @@ void RainbowBoosterMediator::OpenNotificationPopup(state::BoosterType type) {
 }
 
 void ActivateHardCurrencyBoosterCommand::Execute() {
-    const auto multiplier = CellAt(_sheet->MarkedCargoValueMultiplierValue, 0);
-    const auto seconds = CellAt(_sheet->MarkedCargoValueMultiplierSeconds, 0);
-    if (multiplier && seconds) {
-        _grant.Give(*multiplier, SaturatingMultiply(*seconds, TicksPerSecond), state::BoosterType::HardCurrency);
+    if (const std::optional<TimedBooster>& booster = _sheet->MarkedCargoValueMultiplier) {
+        _grant.Give(booster->Multiplier, booster->Duration, state::BoosterType::HardCurrency);
         _bannerActivated->Dispatch(BoosterSequenceStep::MarkedCargoValueMultiplier);
     }
 }

@@ -108,12 +108,45 @@ std::vector<std::string_view> Columns::ColumnCells(std::string_view key, int max
         cells.push_back(_rows[row][*column]);
     }
 
+    CutToMaxRows(cells, maxRows, subject);
+    return cells;
+}
+
+std::vector<std::optional<std::string_view>> Columns::TableCells(std::string_view key, int maxRows) const {
+    std::vector<std::optional<std::string_view>> cells;
+    const std::optional<std::size_t> column = FindColumn(key);
+    bool isList = true;
+    for (std::size_t row = ValueRowIndex; column && row < _rows.size(); ++row) {
+        // Up to the first blank cell the table is a list, and a short row there is the same fault.
+        if (*column >= _rows[row].size() && isList) {
+            throw std::invalid_argument(fmt::format("Row {} of {} ends before column {}.", row, _fileName, key));
+        }
+        const bool hasCell = *column < _rows[row].size() && !IsBlank(_rows[row][*column]);
+        isList = isList && hasCell;
+        cells.push_back(hasCell ? std::optional(std::string_view(_rows[row][*column])) : std::nullopt);
+    }
+    while (!cells.empty() && !cells.back()) {
+        cells.pop_back();
+    }
+    CutToMaxRows(cells, maxRows, "Array");
+    return cells;
+}
+
+void Columns::ReportCell(std::string_view key, int valueRow, std::string_view instead) const {
+    const std::optional<std::size_t> column = FindColumn(key);
+    const std::size_t row = ValueRowIndex + static_cast<std::size_t>(std::max(valueRow, 0));
+    const bool hasCell = column && row < _rows.size() && *column < _rows[row].size();
+    _parser.Send(fmt::format("{}: {} in row {} reads \"{}\"; {}.", _fileName, key, row,
+                             hasCell ? std::string_view(_rows[row][*column]) : "", instead));
+}
+
+template <class Cell>
+void Columns::CutToMaxRows(std::vector<Cell>& cells, int maxRows, std::string_view subject) const {
     if (std::ssize(cells) > maxRows) {
         _parser.Send(fmt::format("{0} contains {1} elements, but it has range of {2} elements. Only {2} were parsed.",
                                  subject, cells.size(), maxRows));
         cells.resize(static_cast<std::size_t>(maxRows));
     }
-    return cells;
 }
 
 void Columns::LogNoValue(std::string_view type) const {

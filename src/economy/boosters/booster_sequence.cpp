@@ -1,9 +1,9 @@
 #include "economy/boosters/booster_sequence.h"
 
-#include "economy/sheet_checks.h"
 #include "engine/core/math.h"
 #include "state/config/columns.h"
 #include "state/config/paying_values.h"
+#include "state/config/rows.h"
 #include "state/model/enumerations.h"
 
 namespace quayvale::economy {
@@ -99,14 +99,14 @@ std::vector<BoosterSequenceItemConfig> IBoosterSequenceConfiguration::GetItemCon
     std::vector<BoosterSequenceItemConfig> items;
     for (int index = 0; index < static_cast<int>(BoosterSequenceStep::TypeCount); ++index) {
         const auto step = static_cast<BoosterSequenceStep>(index);
-        const auto delay = CellAt(BoosterSequenceTimeSecondsBeforeStep, index);
-        const auto increase = CellAt(BoosterSequenceTimeSecondsIncrement, index);
-        const auto longest = CellAt(BoosterSequenceTimeSecondsMax, index);
+        const auto delay = state::CellAt(BoosterSequenceTimeSecondsBeforeStep, index);
+        const auto increase = state::CellAt(BoosterSequenceTimeSecondsIncrement, index);
+        const auto longest = state::CellAt(BoosterSequenceTimeSecondsMax, index);
         if (IsOffered(step) && delay && increase && longest) {
-            items.push_back({step, SaturatingMultiply(*delay, TicksPerSecond),
-                             SaturatingMultiply(*increase, TicksPerSecond),
-                             SaturatingMultiply(*longest, TicksPerSecond),
-                             CellAt(BoosterSequenceSegmentAssociation, index).value_or(state::SegmentType::None)});
+            items.push_back(
+                {step, SaturatingMultiply(*delay, TicksPerSecond), SaturatingMultiply(*increase, TicksPerSecond),
+                 SaturatingMultiply(*longest, TicksPerSecond),
+                 state::CellAt(BoosterSequenceSegmentAssociation, index).value_or(state::SegmentType::None)});
         }
     }
     return items;

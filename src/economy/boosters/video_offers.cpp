@@ -3,10 +3,10 @@
 #include "economy/boosters/booster_sequence.h"
 #include "economy/idle_gains/amounts.h"
 #include "economy/idle_gains/idle_gains.h"
-#include "economy/sheet_checks.h"
 #include "shell/gui/gui_parameters.h"
 #include "shell/gui/popups.h"
 #include "shell/gui/shared_contexts.h"
+#include "state/config/rows.h"
 #include "state/currency/currency_controller.h"
 #include "state/localization/localization.h"
 #include "state/localization/localized_text.h"
@@ -23,9 +23,9 @@ constexpr int NotificationSortingOrder = 100;
 state::Currency InvestorAmount(const IBoosterSequenceConfiguration& sheet, const IIdleGainsController& idleGains) {
     const std::optional<std::int64_t> perMinute = FindAmount(idleGains.IdleGains(), state::SoftCurrencyCode);
     if (!perMinute) {
-        return {state::SoftCurrencyCode, CellAt(sheet.InvestorMinimalBonus, 0).value_or(0)};
+        return {state::SoftCurrencyCode, state::CellAt(sheet.InvestorMinimalBonus, 0).value_or(0)};
     }
-    const int minutes = CellAt(sheet.InvestorIdleTimeMinutes, 0).value_or(0);
+    const int minutes = state::CellAt(sheet.InvestorIdleTimeMinutes, 0).value_or(0);
     return state::Currency(state::SoftCurrencyCode, *perMinute) * static_cast<float>(minutes);
 }
 
@@ -67,7 +67,7 @@ void HcSponsorMediator::PostConstruct() {
 }
 
 void HcSponsorMediator::UpdateContext() {
-    const std::int64_t gems = CellAt(_sheet->HcSponsorValue, 0).value_or(0);
+    const std::int64_t gems = state::CellAt(_sheet->HcSponsorValue, 0).value_or(0);
     _context->Header = Localization().GetText("Hc_Sponsor_Header");
     _context->Description = state::FormatLocalized(Localization(), "Hc_Sponsor_Description", {gems});
     _context->ButtonText = Localization().GetText("Watch_Ads");

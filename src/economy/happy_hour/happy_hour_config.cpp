@@ -1,8 +1,8 @@
 #include "economy/happy_hour/happy_hour_config.h"
 
-#include "economy/sheet_checks.h"
 #include "engine/core/log.h"
 #include "state/config/columns.h"
+#include "state/config/rows.h"
 
 namespace quayvale::economy {
 
@@ -29,11 +29,11 @@ void IHappyHourConfig::Describe(state::Columns& columns) {
     columns("HappyHourStartDate", StartDate);
     columns("HappyHourEndDate", EndDate);
     columns("HappyHourRequirement", Requirement);
-    for (int row = 0; row < RowCount(HappyHourId, StartDate, EndDate, Requirement); ++row) {
+    for (int row = 0; row < state::RowCount(HappyHourId, StartDate, EndDate, Requirement); ++row) {
         for (const auto& [key, column] : {std::pair{"HappyHourId", &HappyHourId},
                                           {"HappyHourStartDate", &StartDate},
                                           {"HappyHourEndDate", &EndDate}}) {
-            if (!CellAt(*column, row)) {
+            if (!state::CellAt(*column, row)) {
                 columns.ReportCell(key, row, "the window of that row is left out");
                 break;
             }
@@ -43,13 +43,13 @@ void IHappyHourConfig::Describe(state::Columns& columns) {
 
 std::vector<HappyHourData> IHappyHourConfig::GetConfigData() const {
     std::vector<HappyHourData> windows;
-    for (int row = 0; row < RowCount(HappyHourId, StartDate, EndDate, Requirement); ++row) {
-        const std::optional<std::string> id = CellAt(HappyHourId, row);
-        const std::optional<Ticks> start = ParseDate(CellAt(StartDate, row).value_or(""));
-        const std::optional<Ticks> end = ParseDate(CellAt(EndDate, row).value_or(""));
+    for (int row = 0; row < state::RowCount(HappyHourId, StartDate, EndDate, Requirement); ++row) {
+        const std::optional<std::string> id = state::CellAt(HappyHourId, row);
+        const std::optional<Ticks> start = ParseDate(state::CellAt(StartDate, row).value_or(""));
+        const std::optional<Ticks> end = ParseDate(state::CellAt(EndDate, row).value_or(""));
         if (id && start && end) {
-            windows.push_back({*id, *start, *end, CellAt(Requirement, row)});
-        } else if (id && CellAt(StartDate, row) && CellAt(EndDate, row)) {
+            windows.push_back({*id, *start, *end, state::CellAt(Requirement, row)});
+        } else if (id && state::CellAt(StartDate, row) && state::CellAt(EndDate, row)) {
             Log::Error("{}: The dates of row {} cannot be read. It is skipped.", FileName, row);
         }
     }

@@ -1,8 +1,8 @@
 #include "economy/objectives/objectives_configuration.h"
 
-#include "economy/sheet_checks.h"
 #include "engine/core/log.h"
 #include "state/config/columns.h"
+#include "state/config/rows.h"
 
 #include <span>
 

@@ -1,12 +1,12 @@
 #include "economy/reputation/companies.h"
 
 #include "economy/reputation/reputation_compositions.h"
-#include "economy/sheet_checks.h"
 #include "engine/assets/registry.h"
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "shell/services/analytics/analytics.h"
 #include "state/config/columns.h"
+#include "state/config/rows.h"
 
 namespace quayvale::economy {
 
@@ -86,10 +86,10 @@ void ICompanyConfigurationCollection::Describe(state::Columns& columns) {
     columns("CompanyNameLocaKey", names);
     columns("CompanyReceivingCargo", cargo);
 
-    for (int row = 0; row < RowCount(types, reputations, names, cargo); ++row) {
-        const std::optional<std::string> type = CellAt(types, row);
-        const std::optional<std::string> reputation = CellAt(reputations, row);
-        const std::optional<std::string> receives = CellAt(cargo, row);
+    for (int row = 0; row < state::RowCount(types, reputations, names, cargo); ++row) {
+        const std::optional<std::string> type = state::CellAt(types, row);
+        const std::optional<std::string> reputation = state::CellAt(reputations, row);
+        const std::optional<std::string> receives = state::CellAt(cargo, row);
         if (!type || !reputation || !receives) {
             const char* missing = !type         ? "CompanyTypeCode"
                                   : !reputation ? "CompanyReputationCode"
@@ -97,7 +97,7 @@ void ICompanyConfigurationCollection::Describe(state::Columns& columns) {
             columns.ReportCell(missing, row, "the company of that row is left out");
             continue;
         }
-        std::optional<std::string> name = CellAt(names, row);
+        std::optional<std::string> name = state::CellAt(names, row);
         if (!name) {
             name = std::string(DefaultNameKey) + *type;
             columns.ReportCell("CompanyNameLocaKey", row, "the company is named by the text " + *name);

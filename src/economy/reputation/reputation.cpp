@@ -1,7 +1,7 @@
 #include "economy/reputation/reputation.h"
 
-#include "economy/sheet_checks.h"
 #include "state/config/columns.h"
+#include "state/config/rows.h"
 
 namespace quayvale::economy {
 
@@ -27,10 +27,10 @@ void IReputationConfiguration::DescribeRewards(state::Columns& columns) {
     columns("ReputationForRewardValue", thresholds);
     columns("ReputationForRewardCompany", companies);
     columns("ReputationRewardType", types);
-    for (int id = 0; id < RowCount(thresholds, companies, types); ++id) {
-        const std::optional<std::int64_t> threshold = CellAt(thresholds, id);
-        const std::optional<std::string> company = CellAt(companies, id);
-        const std::optional<std::string> type = CellAt(types, id);
+    for (int id = 0; id < state::RowCount(thresholds, companies, types); ++id) {
+        const std::optional<std::int64_t> threshold = state::CellAt(thresholds, id);
+        const std::optional<std::string> company = state::CellAt(companies, id);
+        const std::optional<std::string> type = state::CellAt(types, id);
         if (threshold && company && type) {
             ReputationForRewardValue.push_back(*threshold);
             ReputationForRewardCompany.push_back(*company);
@@ -55,10 +55,10 @@ void IReputationConfiguration::DescribeLocations(state::Columns& columns) {
     columns("LocationReputationMin", lowest, ReputationRange);
     columns("LocationReputationMax", highest, ReputationRange);
     columns("ReputationTypeForLocationCompletion", completions);
-    for (int location = 0; location < RowCount(lowest, highest, completions); ++location) {
+    for (int location = 0; location < state::RowCount(lowest, highest, completions); ++location) {
         const auto mended = [&]<class Cell>(std::string_view key, const std::vector<std::optional<Cell>>& column,
                                             Cell instead, std::string_view what) {
-            if (const std::optional<Cell> cell = CellAt(column, location)) {
+            if (const std::optional<Cell> cell = state::CellAt(column, location)) {
                 return *cell;
             }
             if (columns.Has(key)) {

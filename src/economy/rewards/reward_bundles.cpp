@@ -2,9 +2,9 @@
 
 #include "economy/idle_gains/idle_gains.h"
 #include "economy/reputation/reputation.h"
-#include "economy/sheet_checks.h"
 #include "engine/core/math.h"
 #include "state/config/columns.h"
+#include "state/config/rows.h"
 #include "state/localization/localization.h"
 #include "state/localization/localized_text.h"
 #include "state/offers/price_formatter.h"
@@ -21,7 +21,7 @@ const state::ConfigurationType<IRewardsConfiguration> rewardsSheet("Rewards_Conf
 
 std::string ShortLabel(const IRewardsConfiguration& rewards, int row,
                        const state::ILocalizationController& localization, const state::IPriceFormatter& prices) {
-    const std::string cell = CellAt(rewards.RewardShortDescriptionType, row).value_or("ValueOnly");
+    const std::string cell = state::CellAt(rewards.RewardShortDescriptionType, row).value_or("ValueOnly");
     const auto type = ParseFormatType<RewardShortDescriptionFormatType>(cell);
     if (!type) {
         return localization.GetText(cell);
@@ -52,10 +52,10 @@ void IRewardsConfiguration::Describe(state::Columns& columns) {
     columns("RewardShortDescriptionType", shortTypes);
     columns("AdIncentiveReward", AdIncentiveReward);
 
-    for (int row = 0; row < RowCount(codes, amounts, bundles, keys, types, shortTypes); ++row) {
-        const std::optional<std::string> code = CellAt(codes, row);
-        const std::optional<float> amount = CellAt(amounts, row);
-        const std::optional<std::string> bundle = CellAt(bundles, row);
+    for (int row = 0; row < state::RowCount(codes, amounts, bundles, keys, types, shortTypes); ++row) {
+        const std::optional<std::string> code = state::CellAt(codes, row);
+        const std::optional<float> amount = state::CellAt(amounts, row);
+        const std::optional<std::string> bundle = state::CellAt(bundles, row);
         if (!code || !amount || !bundle) {
             columns.ReportCell(!code     ? "RewardCode"
                                : !amount ? "RewardAmount"
@@ -66,9 +66,9 @@ void IRewardsConfiguration::Describe(state::Columns& columns) {
         RewardCode.push_back(*code);
         RewardAmount.push_back(*amount);
         RewardBundleCode.push_back(*bundle);
-        RewardDescriptionLocaKey.push_back(CellAt(keys, row));
-        RewardDescriptionType.push_back(CellAt(types, row));
-        RewardShortDescriptionType.push_back(CellAt(shortTypes, row));
+        RewardDescriptionLocaKey.push_back(state::CellAt(keys, row));
+        RewardDescriptionType.push_back(state::CellAt(types, row));
+        RewardShortDescriptionType.push_back(state::CellAt(shortTypes, row));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "state/config/columns.h"
 #include "state/config/paying_values.h"
+#include "state/config/rows.h"
 #include "state/model/currency.h"
 #include "state/model/enumerations.h"
 
@@ -14,11 +15,6 @@ constexpr int TutorialRow = 2;
 
 const ConfigurationType<IBoosterConfiguration> boostersSheet("Boosters_Config");
 
-template <class Cell>
-std::optional<Cell> CellOf(const std::vector<std::optional<Cell>>& column, int row) {
-    return row < std::ssize(column) ? column[row] : std::nullopt;
-}
-
 } // namespace
 
 void IBoosterConfiguration::Describe(Columns& columns) {
@@ -30,7 +26,7 @@ void IBoosterConfiguration::Describe(Columns& columns) {
     VideoBooster = BoosterOfRow(columns, VideoRow);
     TutorialBooster = BoosterOfRow(columns, TutorialRow);
     if (VideoBooster) {
-        MaxCount = PayingValue(columns, "BoosterProfitMaxCount", VideoRow, CellOf(BoosterProfitMaxCount, VideoRow), 0,
+        MaxCount = PayingValue(columns, "BoosterProfitMaxCount", VideoRow, CellAt(BoosterProfitMaxCount, VideoRow), 0,
                                "no booster is offered for a video")
                        .value_or(0);
     }
@@ -40,9 +36,9 @@ std::optional<ProfitBooster> IBoosterConfiguration::BoosterOfRow(const Columns& 
     const std::string_view off =
         row == VideoRow ? "no booster is offered for a video" : "the tutorial gives no booster";
     const auto multiplier =
-        PayingValue(columns, "BoosterProfitMultiplier", row, CellOf(BoosterProfitMultiplier, row), 1, off);
-    const auto seconds = PayingValue(columns, "BoosterProfitDuration", row, CellOf(BoosterProfitDuration, row), 0, off);
-    const std::optional<std::string> code = CellOf(BoosterCurrencyCode, row);
+        PayingValue(columns, "BoosterProfitMultiplier", row, CellAt(BoosterProfitMultiplier, row), 1, off);
+    const auto seconds = PayingValue(columns, "BoosterProfitDuration", row, CellAt(BoosterProfitDuration, row), 0, off);
+    const std::optional<std::string> code = CellAt(BoosterCurrencyCode, row);
     const bool isSoft = code == SoftCurrencyCode;
     if (!isSoft && code != HardCurrencyCode) {
         columns.ReportCell("BoosterCurrencyCode", row, off);

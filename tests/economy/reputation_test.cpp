@@ -126,6 +126,16 @@ TEST_F(Reputation, SkipsTheRowsOfAColumnThatWasCutShort) {
     EXPECT_THAT(Controller().AchievedUncollectedIds(), ElementsAre(0));
 }
 
+TEST_F(Reputation, AMilestoneWithoutACompanyLeavesEveryBarItsLength) {
+    SetColumn("Reputation_Config", "ReputationForRewardCompany", {"", "CB", "CC", "CD", "CA", "CB", "CC", "CD"});
+    Boot();
+    OpenStation();
+    const auto screen = OpenScreen();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->CompanyProgress[1]->MaxReputation(), 182);
+    EXPECT_EQ(screen->CompanyProgress[0]->RewardsCollectionCompany.Count(), 1);
+}
+
 TEST_F(Reputation, ABundlePaysWhatItsNoticePromisesAndHoldsReputationBackUntilATrainEarnsIt) {
     Boot();
     const auto dronesBefore = Get<cargo::IDroneInventoryController>().DroneIdsInStock().size();

@@ -1,6 +1,5 @@
 #include "economy/objectives/objectives_configuration.h"
 
-#include "engine/core/log.h"
 #include "state/config/columns.h"
 #include "state/config/rows.h"
 

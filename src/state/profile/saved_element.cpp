@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 
 namespace quayvale::state {
@@ -68,6 +69,10 @@ bool IsXmlCharacter(char32_t code) {
 /// so those are left out, and a byte that is no UTF-8 becomes the replacement character. A carriage return goes too,
 /// for a reader would turn it into a line feed.
 std::string XmlCharacters(std::string_view text) {
+    if (std::ranges::all_of(text,
+                            [](char byte) { return (byte >= ' ' && byte < 0x7F) || byte == '\t' || byte == '\n'; })) {
+        return std::string(text);
+    }
     std::string kept;
     kept.reserve(text.size());
     while (!text.empty()) {

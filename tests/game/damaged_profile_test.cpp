@@ -77,14 +77,16 @@ TEST_F(DamagedProfileTest, ANewPlayerPlaysOnBesideTwoUnreadableFilesWhichAreKept
     EXPECT_EQ(Balance("HC"), 0) << "The game did not start as a new player";
     const Ticks started = Saved().MetaInformationState.CreationTimestamp;
 
-    driver::Autoplayer(Player()).Play(1200);
-    Player().Wait(1800);
+    // An hour of play, or a third of one under the sanitizers, with a restart before its last part.
+    const double hour = IsSanitized ? 1200 : 3600;
+    driver::Autoplayer(Player()).Play(hour / 3);
+    Player().Wait(hour / 2);
     const std::vector<std::string> firstRun = TakeErrors();
     Boot(600);
     // The profile keeps whole seconds.
     EXPECT_EQ(Saved().MetaInformationState.CreationTimestamp / TicksPerSecond, started / TicksPerSecond)
         << "The restart lost the new player's save";
-    driver::Autoplayer(Player()).Play(600);
+    driver::Autoplayer(Player()).Play(hour / 6);
     application->Shutdown();
 
     EXPECT_THAT(firstRun, testing::ElementsAre(testing::AllOf(testing::HasSubstr(kept[0].string() + " and "),

@@ -90,10 +90,13 @@ void Columns::Names(std::string_view key, std::vector<std::string>& names, std::
     std::vector<std::string> read;
     (*this)(key, read);
     if (read.empty()) {
-        if (!fallback.empty()) {
-            names.assign(fallback.begin(), fallback.end());
+        // A sheet without the column says nothing, and one with an empty column has lost it.
+        if (!fallback.empty() && _keys.contains(column)) {
             _parser.Send(fmt::format("{} of {} names nothing. {} is used instead.", column, _fileName,
                                      fmt::join(fallback, ", ")));
+        }
+        if (!fallback.empty()) {
+            names.assign(fallback.begin(), fallback.end());
         }
         return;
     }

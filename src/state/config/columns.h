@@ -68,8 +68,8 @@ public:
     void Count(std::string_view key, std::vector<int>& counts, const RulesFor<int>& rules);
 
     /// Names that are looked up in a list, such as cargo types. A name that `known` lacks takes the same row of
-    /// `fallback`, and a column without any name takes all of `fallback`; each is reported. An empty `known` lets every
-    /// name pass.
+    /// `fallback`, or its last, and a column without any name takes all of `fallback`; each is reported, but for a
+    /// sheet that lacks the column. An empty `known` lets every name pass.
     void Names(std::string_view key, std::vector<std::string>& names, std::span<const std::string> known,
                std::span<const std::string> fallback);
 

@@ -226,6 +226,12 @@ TEST_F(CentreTest, ACargoTypeThatNoGroupListsBecomesTheTypeOfItsKindInTheSameRow
     EXPECT_TRUE(Player().WaitUntil([&] { return Conveyor().Cargo().empty(); }, 60));
 }
 
+TEST_F(CentreTest, AStorageHoldsNoMoreThanItsLargestModelCanStack) {
+    SetColumn(SheetName, "ReceiverCargoPositions", {"12", "x", "99"});
+    Boot();
+    EXPECT_THAT(Sheet().Storages.CargoCapacity, ElementsAre(12, 12, 24));
+}
+
 TEST_F(CentreTest, APlatformTakesOnlyStoredCratesThatItWantsUnlessARainbowRuns) {
     SetColumn(SheetName, "ProviderCargoType", {"ContainerRed"});
     Boot();

@@ -1,5 +1,6 @@
 #include "economy/reputation/companies.h"
 
+#include "cargo/core/cargo_type_columns.h"
 #include "economy/reputation/reputation_compositions.h"
 #include "engine/assets/registry.h"
 #include "engine/assets/resources.h"
@@ -84,7 +85,7 @@ void ICompanyConfigurationCollection::Describe(state::Columns& columns) {
     columns("CompanyTypeCode", types);
     columns("CompanyReputationCode", reputations);
     columns("CompanyNameLocaKey", names);
-    columns("CompanyReceivingCargo", cargo);
+    cargo::ReadCargoTypes(columns, "CompanyReceivingCargo", cargo, cargo::CargoKind::Container);
 
     for (int row = 0; row < state::RowCount(types, reputations, names, cargo); ++row) {
         const std::optional<std::string> type = state::CellAt(types, row);

@@ -220,7 +220,8 @@ TEST_F(TutorialTest, TheGuideCoversNoScreensTitleNorWhatItsStepsAskForThere) {
         {"reputation's help", pressing({"Reputation", "Info"}), {}},
         {"drones", pressing({"Drone base"}), {}},
     };
-    // Each module's guide at every height at which its steps speak over a screen. A line comes on with true.
+    // Each module's guide at every height, and on each side, at which its steps speak beside a portrait. A line comes
+    // on with true.
     using Line = std::function<void(bool)>;
     const auto lines = [this](tutorial::TutorialModule module) -> std::vector<Line> {
         if (module == tutorial::TutorialModule::A) {

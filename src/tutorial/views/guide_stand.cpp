@@ -95,8 +95,9 @@ float GuideStand::LiftFor(const Rect& guide) const {
 }
 
 void GuideStand::Place(float lift) {
-    _lift = lift;
-    Object().RequireComponent<RectTransform>().SetAnchoredPosition(_place + Vec2(0, lift));
+    if (std::exchange(_lift, lift) != lift) {
+        Object().RequireComponent<RectTransform>().SetAnchoredPosition(_place + Vec2(0, lift));
+    }
 }
 
 } // namespace quayvale::tutorial

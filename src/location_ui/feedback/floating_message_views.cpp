@@ -106,6 +106,15 @@ void FloatingMessageViewBase::Initialize(const FloatingMessage& message) {
     OnLateFrame();
 }
 
+Rect FloatingMessageViewBase::ScreenRect() {
+    return Object().RequireComponent<RectTransform>().ScreenRect();
+}
+
+void FloatingMessageViewBase::Lift(float pixels) {
+    _lift += pixels;
+    OnLateFrame();
+}
+
 void FloatingMessageViewBase::OnFrame() {
     _time += Time::Delta();
     if (_time >= _duration) {
@@ -116,6 +125,7 @@ void FloatingMessageViewBase::OnFrame() {
 
 void FloatingMessageViewBase::OnLateFrame() {
     PlaceOver(Object(), _origin + UpAxis * Rise(), *_camera);
+    Object().SetPosition(Object().Position() + Vec3(0, _lift, 0));
 }
 
 void FloatingMessageViewComposite::Describe(Fields& fields) {
@@ -140,8 +150,13 @@ void FloatingMessageViewComposite::Initialize(const FloatingMessage& message, st
         _readyForDestroy = true;
         return;
     }
+    _shown = slot;
     _views[*slot]->ReadyToDestroy.Subscribe(this, [this] { _readyForDestroy = true; });
     _views[*slot]->Initialize(message);
+}
+
+FloatingMessageViewBase* FloatingMessageViewComposite::ShownView() const {
+    return _shown ? _views[*_shown].Get() : nullptr;
 }
 
 auto FloatingMessageViewComposite::SlotFor(state::CurrencySourceContext source, bool isBoosted) -> std::optional<Slot> {

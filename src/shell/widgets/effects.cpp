@@ -5,6 +5,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/time.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/input/input_state.h"
 #include "framework/mvc/view.h"
 
@@ -113,6 +114,50 @@ private:
     Rect _lastSafeArea;
 };
 
+/// Keeps an element that hangs over the playfield within the sides of the safe area, so that a label whose point lies
+/// near an edge can still be read. Once its point is more than a quarter of its width beyond the edge, it slides out
+/// after it, and it is gone by the time the point is half its width out: a label never stands for what is far off.
+class KeepInsideScreen final : public Component {
+public:
+    void Describe(Fields& fields) override { fields("margin", _margin); }
+
+private:
+    void OnCreated() override { _element = &Object().RequireComponent<RectTransform>(); }
+
+    // After the frame's code has placed the element, and before it is drawn.
+    void OnBeforeDraw() override {
+        Vec2 position = _element->AnchoredPosition();
+        // Code that places the element anew each frame has already taken the shift back.
+        if (glm::distance(position, _placed) < 0.01f) {
+            position.x -= _shift;
+        }
+        _element->SetAnchoredPosition(position);
+        const Rect rect = _element->ScreenRect();
+        const float width = rect.Size().x;
+        const float pixelsPerUnit = width / std::max(_element->LocalRect().Size().x, 1.0f);
+        const Rect safe = Application::Current().SafeArea();
+        const float margin = _margin * pixelsPerUnit;
+        const float middle = rect.Centre().x;
+        float pixels = 0;
+        if (rect.min.x < safe.min.x + margin) {
+            pixels = (safe.min.x + margin - rect.min.x) * Hold(safe.min.x - middle, width);
+        } else if (rect.max.x > safe.max.x - margin) {
+            pixels = (safe.max.x - margin - rect.max.x) * Hold(middle - safe.max.x, width);
+        }
+        _shift = pixels / pixelsPerUnit;
+        _placed = position + Vec2(_shift, 0);
+        _element->SetAnchoredPosition(_placed);
+    }
+
+    /// How much of the way in the element is held, for a point this far beyond the edge.
+    static float Hold(float beyond, float width) { return Clamp01((width / 2 - beyond) / (width / 4)); }
+
+    float _margin = 8;
+    Handle<RectTransform> _element;
+    Vec2 _placed{std::numeric_limits<float>::quiet_NaN()};
+    float _shift = 0;
+};
+
 /// Has a move come in from the side of the screen that was touched last. `Change` is an operation that templates on and
 /// below its object can call.
 class ChangeTweenStartToLastTouchPosition final : public View, public BindingSource {
@@ -174,6 +219,7 @@ const ComponentType<SetAnimatorPropertiesOnEnable> animatorOnEnableType;
 const ComponentType<PlayTweenAnimationOnEnable> tweenOnEnableType;
 const ComponentType<DelayedActivateSceneObject> delayedActivateType;
 const ComponentType<UISafeAreaAdjuster> safeAreaType;
+const ComponentType<KeepInsideScreen> keepInsideScreenType;
 const ComponentType<ChangeTweenStartToLastTouchPosition> tweenFromTouchType;
 const ComponentType<ExecuteDataBindContextEvent> contextEventType;
 

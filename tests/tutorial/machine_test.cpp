@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_queries.h"
+#include "location_ui/overlays/lock_item_mv.h"
 #include "playfield/segments/inbound_segment.h"
 #include "playfield/segments/segment_controller.h"
 #include "playfield/slots/vehicle_slot.h"
@@ -195,9 +196,6 @@ TEST_F(TutorialTest, TheGuideCoversNeitherTheCompanyPlatesNorTheBoostDialogsTitl
     driver::BuildEverything(Player(), 1);
     driver::Autoplayer(Player()).PlayUntil([] { return false; }, 60);
     Request("Tutorial_Message_Single_Reputation_Reward", std::nullopt);
-    const auto overlaps = [](const Rect& a, const Rect& b) {
-        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-    };
     for (const Vec2 size : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
         host.screenSize = size;
         for (const auto& [button, parts] : {std::pair<const char*, std::vector<const char*>>(
@@ -211,11 +209,34 @@ TEST_F(TutorialTest, TheGuideCoversNeitherTheCompanyPlatesNorTheBoostDialogsTitl
                 for (const char* part : parts) {
                     RectTransform* element = FindVisibleElement(part);
                     ASSERT_NE(element, nullptr) << part;
-                    EXPECT_FALSE(overlaps(shown->ScreenRect(), element->ScreenRect()))
+                    EXPECT_FALSE(shown->ScreenRect().Overlaps(element->ScreenRect()))
                         << guide << " covers " << part << " at " << size.x << "x" << size.y;
                 }
             }
             Player().Press("Close");
+        }
+    }
+}
+
+// What a padlock asks for is read where the playfield meets the edge of a new player's first screen, too.
+TEST_F(TutorialTest, APadlocksConditionIsWhollyOnTheFirstScreenOrNotAtAll) {
+    for (const Vec2 size : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
+        host.screenSize = size;
+        Boot();
+        Player().Wait(1);
+        int seen = 0;
+        for (const location_ui::LockItemMV* padlock : Scene::Current().FindAll<location_ui::LockItemMV>()) {
+            const SceneObject* reason = padlock->Object().FindDescendant("Reason", Inactive::Skip);
+            if (reason == nullptr) {
+                continue;
+            }
+            const Rect shown = reason->RequireComponent<RectTransform>().ScreenRect();
+            const bool isInside = shown.min.x >= 0 && shown.max.x <= size.x;
+            EXPECT_TRUE(isInside || !shown.Overlaps({{0, 0}, size})) << size.x << "x" << size.y;
+            seen += isInside ? 1 : 0;
+        }
+        if (size.x > size.y) {
+            EXPECT_GT(seen, 0) << "The station's condition lies at the right edge of a wide window";
         }
     }
 }

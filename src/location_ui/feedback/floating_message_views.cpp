@@ -6,11 +6,15 @@
 #include "engine/assets/registry.h"
 #include "engine/platform/time.h"
 #include "location_ui/queries.h"
+#include "shell/widgets/keep_inside_screen.h"
 #include "shell/widgets/shiny_effect_animator.h"
 
 namespace quayvale::location_ui {
 
 namespace {
+
+/// Pixels between a message and the side of the screen that it is kept from.
+constexpr float ScreenMargin = 6;
 
 /// Rises, grows a little and fades.
 class FloatingMessageView final : public FloatingMessageViewBase {
@@ -126,6 +130,7 @@ void FloatingMessageViewBase::OnFrame() {
 void FloatingMessageViewBase::OnLateFrame() {
     PlaceOver(Object(), _origin + UpAxis * Rise(), *_camera);
     Object().SetPosition(Object().Position() + Vec3(0, _lift, 0));
+    Object().SetPosition(Object().Position() + Vec3(shell::SidewaysIntoSafeArea(ScreenRect(), ScreenMargin), 0, 0));
 }
 
 void FloatingMessageViewComposite::Describe(Fields& fields) {

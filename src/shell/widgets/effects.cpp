@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "framework/input/input_state.h"
 #include "framework/mvc/view.h"
+#include "shell/widgets/keep_inside_screen.h"
 
 // Small components with which templates animate or adapt their elements.
 
@@ -115,8 +116,7 @@ private:
 };
 
 /// Keeps an element that hangs over the playfield within the sides of the safe area, so that a label whose point lies
-/// near an edge can still be read. Once its point is more than a quarter of its width beyond the edge, it slides out
-/// after it, and it is gone by the time the point is half its width out: a label never stands for what is far off.
+/// near an edge can still be read.
 class KeepInsideScreen final : public Component {
 public:
     void Describe(Fields& fields) override { fields("margin", _margin); }
@@ -133,24 +133,11 @@ private:
         }
         _element->SetAnchoredPosition(position);
         const Rect rect = _element->ScreenRect();
-        const float width = rect.Size().x;
-        const float pixelsPerUnit = width / std::max(_element->LocalRect().Size().x, 1.0f);
-        const Rect safe = Application::Current().SafeArea();
-        const float margin = _margin * pixelsPerUnit;
-        const float middle = rect.Centre().x;
-        float pixels = 0;
-        if (rect.min.x < safe.min.x + margin) {
-            pixels = (safe.min.x + margin - rect.min.x) * Hold(safe.min.x - middle, width);
-        } else if (rect.max.x > safe.max.x - margin) {
-            pixels = (safe.max.x - margin - rect.max.x) * Hold(middle - safe.max.x, width);
-        }
-        _shift = pixels / pixelsPerUnit;
+        const float pixelsPerUnit = rect.Size().x / std::max(_element->LocalRect().Size().x, 1.0f);
+        _shift = SidewaysIntoSafeArea(rect, _margin * pixelsPerUnit) / pixelsPerUnit;
         _placed = position + Vec2(_shift, 0);
         _element->SetAnchoredPosition(_placed);
     }
-
-    /// How much of the way in the element is held, for a point this far beyond the edge.
-    static float Hold(float beyond, float width) { return Clamp01((width / 2 - beyond) / (width / 4)); }
 
     float _margin = 8;
     Handle<RectTransform> _element;
@@ -223,5 +210,23 @@ const ComponentType<KeepInsideScreen> keepInsideScreenType;
 const ComponentType<ChangeTweenStartToLastTouchPosition> tweenFromTouchType;
 const ComponentType<ExecuteDataBindContextEvent> contextEventType;
 
+/// How much of the way in an element is held, for a middle this far beyond the edge.
+float Hold(float beyond, float width) {
+    return Clamp01((width / 2 - beyond) / (width / 4));
+}
+
 } // namespace
+
+float SidewaysIntoSafeArea(const Rect& element, float margin) {
+    const Rect safe = Application::Current().SafeArea();
+    const float width = element.Size().x;
+    if (element.min.x < safe.min.x + margin) {
+        return (safe.min.x + margin - element.min.x) * Hold(safe.min.x - element.Centre().x, width);
+    }
+    if (element.max.x > safe.max.x - margin) {
+        return (safe.max.x - margin - element.max.x) * Hold(element.Centre().x - safe.max.x, width);
+    }
+    return 0;
+}
+
 } // namespace quayvale::shell

@@ -2,6 +2,7 @@
 #include "cargo/production/producing_platform.h"
 #include "driver/autoplay/autoplayer.h"
 #include "driver/builder.h"
+#include "economy/objectives/objective_signals.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_queries.h"
@@ -237,6 +238,40 @@ TEST_F(TutorialTest, APadlocksConditionIsWhollyOnTheFirstScreenOrNotAtAll) {
         }
         if (size.x > size.y) {
             EXPECT_GT(seen, 0) << "The station's condition lies at the right edge of a wide window";
+        }
+    }
+}
+
+// The guide speaks from the top of the screen, where the tutorial's objectives stand on the HUD.
+TEST_F(TutorialTest, TheGuideCoversNoObjectiveFromWhereverItSpeaks) {
+    Boot();
+    ResumeAt(Step::ThirdLanePurchase);
+    Get<economy::SetNewObjectiveSignal>().Dispatch("objective_3");
+    for (const Vec2 size : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
+        host.screenSize = size;
+        Player().Wait(1);
+        ASSERT_TRUE(Sees("Open a third lane"));
+        for (const tutorial::Side side : {tutorial::Side::Left, tutorial::Side::Right}) {
+            for (const VerticalPosition height : {VerticalPosition::Upper, VerticalPosition::Middle}) {
+                const auto message = std::make_shared<CharacterMessageParameters>(CharacterMessageParameters{
+                    "Tutorial_Message_CargoDrag", {CharacterType::Female, side, height}, CharacterFace::Happy, {}});
+                Get<DisplayCharacterMessageSignal>().Dispatch(message);
+                Player().Wait(1);
+                for (const RectTransform* objective : Scene::Current().FindAll<RectTransform>()) {
+                    if (objective->Object().Name() != "Objective") {
+                        continue;
+                    }
+                    for (const char* guide : {"Portrait", "SkipMessage"}) {
+                        RectTransform* shown = FindVisibleElement(guide);
+                        ASSERT_NE(shown, nullptr) << guide;
+                        EXPECT_FALSE(shown->ScreenRect().Overlaps(const_cast<RectTransform*>(objective)->ScreenRect()))
+                            << guide << " on the " << EnumName(side) << " covers an objective at " << size.x << "x"
+                            << size.y;
+                    }
+                }
+                message->IsSelfCanceled = true;
+                Player().Wait(1);
+            }
         }
     }
 }

@@ -89,7 +89,7 @@ void FloatingMessageOverlayMV::MakeRoomFor(FloatingMessageViewComposite& newcome
         const Rect place = shown->ScreenRect();
         const auto covered =
             std::ranges::find_if(_activeMessages, [&](const Handle<FloatingMessageViewComposite>& other) {
-                FloatingMessageViewBase* view = other->ShownView();
+                FloatingMessageViewBase* view = other ? other->ShownView() : nullptr;
                 return view != nullptr && view != shown && place.Overlaps(view->ScreenRect());
             });
         if (covered == _activeMessages.end()) {

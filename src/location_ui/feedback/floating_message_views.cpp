@@ -130,6 +130,7 @@ void FloatingMessageViewBase::OnFrame() {
 void FloatingMessageViewBase::OnLateFrame() {
     PlaceOver(Object(), _origin + UpAxis * Rise(), *_camera);
     Object().SetPosition(Object().Position() + Vec3(0, _lift, 0));
+    // A payout at the edge of the screen is read in full.
     Object().SetPosition(Object().Position() + Vec3(shell::SidewaysIntoSafeArea(ScreenRect(), ScreenMargin), 0, 0));
 }
 

@@ -63,10 +63,11 @@ void CharacterMessagingMediator::OnLocationSwitched(const shell::LocationSwitch&
     }
 }
 
-// A message that follows another comes a frame later; the guide goes on speaking meanwhile.
+// A message that follows another comes a frame later, or after a pause; the guide goes on speaking meanwhile.
 void CharacterMessagingMediator::TellWhetherSpeaking() {
-    const bool isSpeaking = std::ranges::any_of(
-        _messageQueue, [](const Message& message) { return !message->IsSuspended && !message->Completed; });
+    const bool isSpeaking = std::ranges::any_of(_messageQueue, [](const Message& message) {
+        return !message->IsSuspended && !message->Completed && !message->MessageKey.empty();
+    });
     if (std::exchange(_isSpeaking, isSpeaking) != isSpeaking) {
         _guideSpeaks->Dispatch(isSpeaking);
     }

@@ -125,6 +125,26 @@ TEST_F(Hud, PayoutsAtOneSpotComeASecondApartAndOneOfNothingOnlyTakesItsTurn) {
     EXPECT_TRUE(Messages().Object().GetComponentsInChildren<FloatingMessageViewComposite>().empty());
 }
 
+// Neighbouring wagons pay at once, each at a spot of its own: the amounts must not run into one another.
+TEST_F(Hud, PayoutsThatWouldCoverEachOtherAreStackedAndShownAtOnce) {
+    Boot();
+    for (int wagon = 0; wagon < 4; ++wagon) {
+        Pay(6'200'000'000 + wagon, 12.0f + 1.5f * static_cast<float>(wagon), CurrencySourceContext::TrainReward);
+    }
+    Player().Wait(0.1);
+    std::vector<Rect> shown;
+    for (const FloatingMessageViewComposite* message :
+         Messages().Object().GetComponentsInChildren<FloatingMessageViewComposite>()) {
+        shown.push_back(message->ShownView()->ScreenRect());
+    }
+    ASSERT_EQ(shown.size(), 4u);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+            EXPECT_FALSE(shown[i].Overlaps(shown[j])) << i << " and " << j;
+        }
+    }
+}
+
 TEST_F(Hud, AnIgnoredBannerSlidesOutUnlessAnOfferWasOpened) {
     SetColumn("Booster_Sequence_Config", "IgnoringMaxTime", {"4"});
     BootAndSettle();

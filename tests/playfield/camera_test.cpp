@@ -1,3 +1,4 @@
+#include "engine/render/world_picture.h"
 #include "playfield/camera/camera.h"
 #include "playfield/camera/camera_configuration.h"
 #include "playfield/camera/camera_segment_position.h"
@@ -40,6 +41,8 @@ protected:
 TEST_F(CameraTest, FitsEveryWindowAndStartsAtTheLeftmostStop) {
     constexpr Vec3 CabInFirstLane{3, 3, 6};
     Boot();
+    const SceneObject& lane = *Scene::Current().Find("Lane 1");
+    const Vec3 firstLaneNumber = lane.GetComponentInChildren<WorldText>()->Object().Position();
     const float width = View().ActivePreset()->VisibleAreaWidth;
     const std::pair<Vec2, float> windows[] = {
         {{540, 960}, 1}, {{400, 900}, 1}, {{1280, 720}, 2.7f}, {{800, 800}, 2.7f}};
@@ -49,6 +52,7 @@ TEST_F(CameraTest, FitsEveryWindowAndStartsAtTheLeftmostStop) {
         EXPECT_NEAR(GroundXAt(1) - GroundXAt(0), width * factor, 0.11f) << size.x << " by " << size.y;
         EXPECT_GT(OnScreen({X(), 0, 20}).y, OnScreen({X(), 0, 10}).y) << "The picture is upside down";
         EXPECT_GT(OnScreen(CabInFirstLane).x, 0) << size.x << " by " << size.y;
+        EXPECT_GT(OnScreen(firstLaneNumber).x, 0.05f * size.x) << size.x << " by " << size.y;
         if (factor == 1) {
             EXPECT_FLOAT_EQ(X(), Stops().front());
         }

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_queries.h"
+#include "location_ui/overlays/lock_item_mv.h"
 #include "playfield/segments/inbound_segment.h"
 #include "playfield/segments/segment_controller.h"
 #include "playfield/slots/vehicle_slot.h"
@@ -287,6 +288,63 @@ TEST_F(TutorialTest, TheGuideCoversNoScreensTitleNorWhatItsStepsAskForThere) {
                 }
                 guides.back()(false);
                 closeAll();
+            }
+        }
+    }
+}
+
+// What a padlock asks for is read where the playfield meets the edge of a new player's first screen, too.
+TEST_F(TutorialTest, APadlocksConditionIsWhollyOnTheFirstScreenOrNotAtAll) {
+    for (const Vec2 size : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
+        host.screenSize = size;
+        Boot();
+        Player().Wait(1);
+        int seen = 0;
+        for (const location_ui::LockItemMV* padlock : Scene::Current().FindAll<location_ui::LockItemMV>()) {
+            const SceneObject* reason = padlock->Object().FindDescendant("Reason", Inactive::Skip);
+            if (reason == nullptr) {
+                continue;
+            }
+            const Rect shown = reason->RequireComponent<RectTransform>().ScreenRect();
+            const bool isInside = shown.min.x >= 0 && shown.max.x <= size.x;
+            EXPECT_TRUE(isInside || !shown.Overlaps({{0, 0}, size})) << size.x << "x" << size.y;
+            seen += isInside ? 1 : 0;
+        }
+        if (size.x > size.y) {
+            EXPECT_GT(seen, 0) << "The station's condition lies at the right edge of a wide window";
+        }
+    }
+}
+
+// The guide speaks from the top of the screen, where the tutorial's objectives stand on the HUD.
+TEST_F(TutorialTest, TheGuideCoversNoObjectiveFromWhereverItSpeaks) {
+    Boot();
+    ResumeAt(Step::ThirdLanePurchase);
+    Get<economy::SetNewObjectiveSignal>().Dispatch("objective_3");
+    for (const Vec2 size : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
+        host.screenSize = size;
+        Player().Wait(1);
+        ASSERT_TRUE(Sees("Open a third lane"));
+        for (const tutorial::Side side : {tutorial::Side::Left, tutorial::Side::Right}) {
+            for (const VerticalPosition height : {VerticalPosition::Upper, VerticalPosition::Middle}) {
+                const auto message = std::make_shared<CharacterMessageParameters>(CharacterMessageParameters{
+                    "Tutorial_Message_CargoDrag", {CharacterType::Female, side, height}, CharacterFace::Happy, {}});
+                Get<DisplayCharacterMessageSignal>().Dispatch(message);
+                Player().Wait(1);
+                for (const RectTransform* objective : Scene::Current().FindAll<RectTransform>()) {
+                    if (objective->Object().Name() != "Objective") {
+                        continue;
+                    }
+                    for (const char* guide : {"Portrait", "SkipMessage"}) {
+                        RectTransform* shown = FindVisibleElement(guide);
+                        ASSERT_NE(shown, nullptr) << guide;
+                        EXPECT_FALSE(shown->ScreenRect().Overlaps(const_cast<RectTransform*>(objective)->ScreenRect()))
+                            << guide << " on the " << EnumName(side) << " covers an objective at " << size.x << "x"
+                            << size.y;
+                    }
+                }
+                message->IsSelfCanceled = true;
+                Player().Wait(1);
             }
         }
     }

@@ -30,6 +30,8 @@ struct ObjectiveContext final : BindingContext, std::enable_shared_from_this<Obj
 struct ObjectivesCollectionContext final : BindingContext {
     Collection<std::shared_ptr<ObjectiveContext>> TutorialObjectiveContexts{this, "TutorialObjectiveContexts"};
     Collection<std::shared_ptr<ObjectiveContext>> MenuObjectiveContexts{this, "MenuObjectiveContexts"};
+    /// The tutorial's guide speaks over where the list stands on the HUD, which is so on an upright screen.
+    Property<bool> MakesWayForGuide{this, "MakesWayForGuide"};
 
     Event<> CloseSelected;
     Operation Close{this, "Close", CloseSelected};

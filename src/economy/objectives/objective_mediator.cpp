@@ -2,6 +2,7 @@
 #include "economy/objectives/objective_contexts.h"
 #include "economy/objectives/objective_menu.h"
 #include "economy/objectives/objective_signals.h"
+#include "engine/platform/application.h"
 #include "shell/gui/gui_parameters.h"
 #include "state/config/objective_configuration.h"
 #include "state/localization/localization.h"
@@ -33,6 +34,7 @@ public:
         _context->CloseSelected.Subscribe(this, [this] { _closeMenu->Dispatch(_context); });
         _currentChanged->AddListener(this, &ObjectiveMediator::Rebuild);
         _openMenu->AddListener(this, &ObjectiveMediator::OpenMenu);
+        _guideSpeaks->AddListener(this, &ObjectiveMediator::OnGuideSpeaks);
         _localization->LanguageChanged().Subscribe(this, &ObjectiveMediator::Rebuild);
         Rebuild();
         _createOverlay->Dispatch(shell::MakeOverlay<shell::OverlayMV>(_context, OverlayPath));
@@ -75,6 +77,12 @@ private:
 
     void Claim(const std::shared_ptr<IObjective>& objective) { _rewardClaimed->Dispatch(objective); }
 
+    // In a wide window the guide speaks from the middle, clear of the list at the left.
+    void OnGuideSpeaks(bool speaks) {
+        const Vec2 screen = Application::Current().ScreenSize();
+        _context->MakesWayForGuide = speaks && screen.x < screen.y;
+    }
+
     /// The rows are made first, so new objectives are still marked as new during this opening.
     void OpenMenu() {
         Rebuild();
@@ -86,6 +94,7 @@ private:
     Inject<state::ILocalizationController> _localization{this};
     Inject<CurrentObjectiveChangedSignal> _currentChanged{this};
     Inject<OpenObjectiveMenuSignal> _openMenu{this};
+    Inject<GuideSpeaksSignal> _guideSpeaks{this};
     Inject<ObjectiveMenuOpenedSignal> _menuOpened{this};
     Inject<ObjectiveRewardClaimedSignal> _rewardClaimed{this};
     Inject<shell::CreateOverlaySignal> _createOverlay{this};

@@ -134,6 +134,10 @@ bool Rect::Contains(const Vec2& point) const {
     return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
 }
 
+bool Rect::Overlaps(const Rect& other) const {
+    return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+}
+
 std::optional<float> Ray::DistanceToPlane(const Vec3& pointOnPlane, const Vec3& normal) const {
     const float approach = glm::dot(direction, normal);
     if (std::abs(approach) < 1e-7f) {

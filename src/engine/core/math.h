@@ -101,6 +101,8 @@ struct Rect {
     Vec2 Size() const { return max - min; }
     Vec2 Centre() const { return (min + max) * 0.5f; }
     bool Contains(const Vec2& point) const;
+    /// Whether the two share more than an edge.
+    bool Overlaps(const Rect& other) const;
     bool operator==(const Rect&) const = default;
 };
 

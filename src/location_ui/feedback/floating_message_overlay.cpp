@@ -13,6 +13,10 @@ const ComponentType<FloatingMessageOverlayMV> floatingMessageOverlayType;
 constexpr Ticks Stagger = TicksPerSecond;
 constexpr float SpotSize = 0.5f;
 
+// How far apart, in pixels, messages that would cover each other are stacked, and how high at most.
+constexpr float StackGap = 2;
+constexpr int TallestStack = 6;
+
 Vec3 SpotOf(const Vec3& position) {
     return glm::trunc(position / SpotSize);
 }
@@ -73,6 +77,26 @@ void FloatingMessageOverlayMV::Show(const Template& look, const FloatingMessageI
                         .icon = _icons->LoadCurrencySprite(info.currency.Code, hasBoostedIcon),
                         .progression = progression},
                        info.source, state::FirstActiveBooster(*_boosters, state::BoosterType::SoftCurrency) != nullptr);
+    MakeRoomFor(message);
+}
+
+void FloatingMessageOverlayMV::MakeRoomFor(FloatingMessageViewComposite& newcomer) {
+    FloatingMessageViewBase* shown = newcomer.ShownView();
+    if (shown == nullptr) {
+        return;
+    }
+    for (int lift = 0; lift < TallestStack; ++lift) {
+        const Rect place = shown->ScreenRect();
+        const auto covered =
+            std::ranges::find_if(_activeMessages, [&](const Handle<FloatingMessageViewComposite>& other) {
+                FloatingMessageViewBase* view = other ? other->ShownView() : nullptr;
+                return view != nullptr && view != shown && place.Overlaps(view->ScreenRect());
+            });
+        if (covered == _activeMessages.end()) {
+            return;
+        }
+        shown->Lift((*covered)->ShownView()->ScreenRect().max.y - place.min.y + StackGap);
+    }
 }
 
 } // namespace quayvale::location_ui

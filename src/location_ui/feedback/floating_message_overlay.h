@@ -9,7 +9,8 @@
 
 namespace quayvale::location_ui {
 
-/// Shows what is earned where it is earned. Payouts that wait for the same spot come a second apart.
+/// Shows what is earned where it is earned. Payouts that wait for the same spot come a second apart, and one that would
+/// cover a message still on screen, as neighbouring wagons paying at once would, is shown above it.
 class FloatingMessageOverlayMV final : public shell::OverlayMV {
 public:
     void Describe(Fields& fields) override;
@@ -32,6 +33,7 @@ private:
 
     void Show(const Template& look, const FloatingMessageInfo& info,
               std::optional<FloatingMessageProgressionRange> progression);
+    void MakeRoomFor(FloatingMessageViewComposite& newcomer);
 
     Inject<shell::IIconProvider> _icons{this};
     Inject<state::IBoosterController> _boosters{this};

@@ -6,11 +6,15 @@
 #include "engine/assets/registry.h"
 #include "engine/platform/time.h"
 #include "location_ui/queries.h"
+#include "shell/widgets/keep_inside_screen.h"
 #include "shell/widgets/shiny_effect_animator.h"
 
 namespace quayvale::location_ui {
 
 namespace {
+
+/// Pixels between a message and the side of the screen that it is kept from.
+constexpr float ScreenMargin = 6;
 
 /// Rises, grows a little and fades.
 class FloatingMessageView final : public FloatingMessageViewBase {
@@ -106,6 +110,15 @@ void FloatingMessageViewBase::Initialize(const FloatingMessage& message) {
     OnLateFrame();
 }
 
+Rect FloatingMessageViewBase::ScreenRect() {
+    return Object().RequireComponent<RectTransform>().ScreenRect();
+}
+
+void FloatingMessageViewBase::Lift(float pixels) {
+    _lift += pixels;
+    OnLateFrame();
+}
+
 void FloatingMessageViewBase::OnFrame() {
     _time += Time::Delta();
     if (_time >= _duration) {
@@ -116,6 +129,9 @@ void FloatingMessageViewBase::OnFrame() {
 
 void FloatingMessageViewBase::OnLateFrame() {
     PlaceOver(Object(), _origin + UpAxis * Rise(), *_camera);
+    Object().SetPosition(Object().Position() + Vec3(0, _lift, 0));
+    // A payout at the edge of the screen is read in full.
+    Object().SetPosition(Object().Position() + Vec3(shell::SidewaysIntoSafeArea(ScreenRect(), ScreenMargin), 0, 0));
 }
 
 void FloatingMessageViewComposite::Describe(Fields& fields) {
@@ -140,8 +156,13 @@ void FloatingMessageViewComposite::Initialize(const FloatingMessage& message, st
         _readyForDestroy = true;
         return;
     }
+    _shown = slot;
     _views[*slot]->ReadyToDestroy.Subscribe(this, [this] { _readyForDestroy = true; });
     _views[*slot]->Initialize(message);
+}
+
+FloatingMessageViewBase* FloatingMessageViewComposite::ShownView() const {
+    return _shown ? _views[*_shown].Get() : nullptr;
 }
 
 auto FloatingMessageViewComposite::SlotFor(state::CurrencySourceContext source, bool isBoosted) -> std::optional<Slot> {

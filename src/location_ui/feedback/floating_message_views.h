@@ -29,6 +29,11 @@ public:
     void Describe(Fields& fields) override;
     virtual void Initialize(const FloatingMessage& message);
 
+    /// Where it is drawn now, in pixels.
+    Rect ScreenRect();
+    /// Keeps it this many more pixels above its point, for as long as it is shown.
+    void Lift(float pixels);
+
     /// Raised in every frame once its time is up.
     Event<> ReadyToDestroy;
 
@@ -51,6 +56,7 @@ private:
     Inject<playfield::ICameraTransformationProvider> _camera{this};
     Vec3 _originOffset{0, 0.5f, 0};
     Vec3 _origin{};
+    float _lift = 0;
     float _time = 0;
 };
 
@@ -60,6 +66,8 @@ public:
     void Describe(Fields& fields) override;
     void Initialize(const FloatingMessage& message, state::CurrencySourceContext source, bool isBoosted);
     bool ReadyForDestroy() const { return _readyForDestroy; }
+    /// The look that the source chose; none if it has none.
+    FloatingMessageViewBase* ShownView() const;
 
 private:
     enum Slot {
@@ -76,6 +84,7 @@ private:
     static std::optional<Slot> SlotFor(state::CurrencySourceContext source, bool isBoosted);
 
     std::array<Handle<FloatingMessageViewBase>, SlotCount> _views;
+    std::optional<Slot> _shown;
     bool _readyForDestroy = false;
 };
 

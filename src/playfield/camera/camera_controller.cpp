@@ -30,9 +30,12 @@ constexpr int MostFitSteps = 5001;
 constexpr float RoomAboveGround = 3;
 constexpr float RoomBelowGround = 8;
 
-// How far the view may reach beyond the two ends of the row.
+// How far the view may reach beyond the two ends of the row, along its middle.
 constexpr float LeftOverhang = 2;
 constexpr float RightOverhang = 0.5f;
+// How far at most the foot of the view, which perspective narrows, may cut into the left end of the row: the first
+// lane and its number lie there.
+constexpr float LeftFootInset = 1.5f;
 
 float MiddleOf(const ISegmentMediator& segment) {
     return segment.Position().x + segment.WidthX() / 2;
@@ -187,8 +190,18 @@ private:
         const float visibleWidth = VisibleWidth();
         const float leftmost = row.min.x + visibleWidth / 2;
         const float travel = std::max(row.Size().x - visibleWidth, 0.0f);
-        // The wider the view, the more of its near corner perspective cuts off, and the first lane lies there.
-        _movement->SetMovementZone(leftmost - LeftOverhang * WidthFactor(), leftmost + travel + RightOverhang);
+        float left = leftmost - LeftOverhang;
+        if (const std::optional<float> foot = GroundReachLeftOfCamera({0, 0})) {
+            left = std::min(left, row.min.x + LeftFootInset + *foot);
+        }
+        _movement->SetMovementZone(left, leftmost + travel + RightOverhang);
+    }
+
+    /// How far left of the camera this point of the view meets the ground.
+    std::optional<float> GroundReachLeftOfCamera(const Vec2& viewportPoint) const {
+        const Ray ray = _camera->ViewportPointToRay(viewportPoint);
+        const std::optional<float> distance = ray.DistanceToPlane({}, UpAxis);
+        return distance ? std::optional(CameraPosition().x - ray.PointAt(*distance).x) : std::nullopt;
     }
 
     void MoveToSegment(ISegmentMediator* segment, float seconds, bool animate, bool lockInteractions) {

@@ -20,6 +20,7 @@ void CharacterMessagingMediator::Update(float deltaTime) {
         _messageQueue, [](const Message& message) { return !message->IsSuspended && !message->Completed; });
     Show(next != _messageQueue.end() ? *next : nullptr);
     if (!_activeMessage) {
+        TellWhetherSpeaking();
         return;
     }
 
@@ -29,6 +30,7 @@ void CharacterMessagingMediator::Update(float deltaTime) {
         _messageQueue.erase(next);
         Show(nullptr);
     }
+    TellWhetherSpeaking();
 }
 
 void CharacterMessagingMediator::Show(const Message& message) {
@@ -57,6 +59,17 @@ void CharacterMessagingMediator::OnLocationSwitched(const shell::LocationSwitch&
     if (change.FromLocation != change.ToLocation) {
         _messageQueue.clear();
         Show(nullptr);
+        TellWhetherSpeaking();
+    }
+}
+
+// A message that follows another comes a frame later, or after a pause; the guide goes on speaking meanwhile.
+void CharacterMessagingMediator::TellWhetherSpeaking() {
+    const bool isSpeaking = std::ranges::any_of(_messageQueue, [](const Message& message) {
+        return !message->IsSuspended && !message->Completed && !message->MessageKey.empty();
+    });
+    if (std::exchange(_isSpeaking, isSpeaking) != isSpeaking) {
+        _guideSpeaks->Dispatch(isSpeaking);
     }
 }
 

@@ -13,7 +13,6 @@
 #include "cargo/storage/cargo_storage.h"
 #include "cargo/storage/cargo_storage_view_composite.h"
 #include "economy/reputation/companies.h"
-#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "playfield/camera/camera.h"
 #include "playfield/segments/cargo_handler.h"
@@ -272,28 +271,6 @@ TEST_F(CentreTest, ThePlayerPacksAndSendsAContainerByDragging) {
     Player().Drag(OnScreen(ViewOf(container).Position()), Player().Locate("Conveyor slot 2").value());
     EXPECT_THAT(Conveyor().Cargo(), ElementsAre(container));
     EXPECT_EQ(Platform().Phase(), ProducingPhase::Receiving);
-}
-
-// Between hidden and solid the roof follows the camera; a camera that stops there must not leave it half faded.
-TEST_F(CentreTest, TheRoofFollowsAMovingCameraAndIsNeverLeftHalfFaded) {
-    Boot();
-    MeshRenderer& roof = Scene::Current().Find("Roof")->RequireComponent<MeshRenderer>();
-    SceneObject& camera = Get<playfield::ICameraController>().GetCurrentCamera()->Object();
-    const auto moveTo = [&](float distance) {
-        Vec3 position = camera.Position();
-        position.x = roof.Object().Position().x + distance;
-        camera.SetPosition(position);
-        Player().RunFrames(1);
-    };
-    for (const auto& [distance, followed, settled] : {std::tuple(11.0f, 0.2f, 0.0f), {12.5f, 0.8f, 1.0f}}) {
-        moveTo(20);
-        ASSERT_EQ(roof.MainMaterial().alpha, 1);
-        moveTo(distance);
-        EXPECT_NEAR(roof.MainMaterial().alpha, followed, 0.01f) << distance;
-        Player().Wait(0.5);
-        EXPECT_EQ(roof.MainMaterial().alpha, settled) << distance;
-        EXPECT_EQ(roof.IsEnabled(), settled > 0) << distance;
-    }
 }
 
 TEST_F(CentreTest, EveryStoredCrateHasAPlaceOfItsOwnAlsoInANewLook) {

@@ -6,7 +6,6 @@
 #include "cargo/production/producing_platform_view.h"
 #include "cargo/storage/cargo_storage_mediator.h"
 #include "engine/core/log.h"
-#include "engine/platform/time.h"
 #include "engine/render/mesh_renderer.h"
 #include "playfield/camera/camera.h"
 
@@ -18,9 +17,6 @@ const ComponentType<LogisticsCentreMediator> logisticsCentreMediatorType;
 // The camera's distance from the middle of the roof, along the row.
 constexpr float RoofGoneWithin = 10.5f;
 constexpr float RoofSolidFrom = 13;
-
-/// How long a roof that the camera left half faded takes to finish its fade.
-constexpr float RoofSettleSeconds = 0.3f;
 
 constexpr float FaintestShownAlpha = 0.01f;
 constexpr float FaintestShadingAlpha = 0.5f;
@@ -60,27 +56,9 @@ void LogisticsCentreMediator::OnUpdate(float deltaTime) {
     _containerCraneMediator->OnUpdate(deltaTime);
 }
 
-// Outside the band between hidden and solid the roof is what the camera's place asks for, and it follows a camera
-// that moves within it. A camera that stops there would leave a ghost of the roof over the hall, so the roof then goes
-// on to whichever end is nearer.
 void LogisticsCentreMediator::FadeRoof() {
     const float distance = std::abs(_roofCenterReferencePoint->Position().x - _camera->CameraPosition().x);
-    const float followed = InverseLerp(RoofGoneWithin, RoofSolidFrom, distance);
-    const std::optional<float> before = std::exchange(_followedRoofAlpha, followed);
-    if (!before || followed == 0 || followed == 1) {
-        SetRoofAlpha(before ? followed : std::round(followed));
-        return;
-    }
-    const float change = std::abs(followed - *before);
-    const float goal = change > 0 ? followed : std::round(followed);
-    SetRoofAlpha(MoveTowards(_roofAlpha, goal, std::max(change, Time::Delta() / RoofSettleSeconds)));
-}
-
-void LogisticsCentreMediator::SetRoofAlpha(float alpha) {
-    if (alpha == _roofAlpha) {
-        return;
-    }
-    _roofAlpha = alpha;
+    const float alpha = InverseLerp(RoofGoneWithin, RoofSolidFrom, distance);
     for (Material& material : _roofRenderer->Materials()) {
         material.alpha = alpha;
     }

@@ -18,8 +18,7 @@ class CargoTransferConveyorMediator;
 class CraneMediator;
 class ProducingPlatformMediator;
 
-/// A logistics centre on the playfield: a hall whose roof fades away as the camera comes near, so that the player can
-/// see and reach what works inside.
+/// A logistics centre on the playfield: a hall whose roof fades away as the camera comes near.
 class LogisticsCentreMediator final : public playfield::SegmentMediatorBase {
 public:
     using Interfaces = shell::ViewInterfaces<playfield::ISegmentMediator>;
@@ -31,7 +30,6 @@ public:
 
 private:
     void FadeRoof();
-    void SetRoofAlpha(float alpha);
 
     Inject<playfield::ICameraTransformationProvider> _camera{this};
     Inject<shell::IViewRegistry> _viewRegistry{this};
@@ -43,10 +41,6 @@ private:
     Handle<CraneMediator> _containerCraneMediator;
     Handle<SceneObject> _roofCenterReferencePoint;
     Handle<MeshRenderer> _roofRenderer;
-    /// Solid, as the template makes the roof.
-    float _roofAlpha = 1;
-    /// What the camera's place asked for in the last frame; none before the first.
-    std::optional<float> _followedRoofAlpha;
 };
 
 } // namespace quayvale::cargo

@@ -75,6 +75,14 @@ TEST_F(DroneTest, AKindWithAnEmptyRewardRowScansForNothing) {
     EXPECT_EQ(ScanALoad().second, 0);
 }
 
+TEST_F(DroneTest, AKindListedTwiceIsReportedAndFliesByItsFirstRow) {
+    SetColumn("Segment_Trucks_Config_CloverVale_0", "DroneType", {"DefaultDrone", "Swif1", "DefaultDrone"});
+    SetColumn("Segment_Trucks_Config_CloverVale_0", "DroneMovingSpeed", {"6", "7.5", "9"});
+    Boot();
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("DroneType DefaultDrone is listed more than once")));
+    EXPECT_EQ(Drone().MovingSpeed(), 6);
+}
+
 TEST_F(DroneTest, PickingTheCrateUpLosesTheScan) {
     Boot();
     Buy(Drone());

@@ -10,7 +10,9 @@
 #include "location_ui/upgrade_widgets/parameter_indicator_mv.h"
 #include "playfield/interaction/interaction_signals.h"
 #include "playfield/row_test.h"
+#include "playfield/segments/cargo_handler.h"
 #include "playfield/segments/segment_mediator.h"
+#include "playfield/segments/train_segment.h"
 #include "playfield/vehicles/delivery_model.h"
 #include "playfield/vehicles/entity_level_model.h"
 #include "playfield/vehicles/inbound_vehicle.h"
@@ -259,6 +261,17 @@ TEST_F(TrainTest, AnotherCompanysTrainRefusesAContainerAndAFullOneStillTellsACra
     Load(right, container);
     EXPECT_EQ(right.GetCurrencyLoad(), 100);
     EXPECT_EQ(right.GetPosition(container), goal);
+}
+
+TEST_F(TrainTest, TheStationAsksForTheTypesOfItsEmptyWagonsAndNoOthers) {
+    OpenStation();
+    auto& station = dynamic_cast<ICargoHandler&>(Station());
+    const std::string wanted = Station().TrainVehicleController().Models().at(0)->TrolleySlots().at(0)->AcceptedColor();
+    for (const auto& [type, isAskedFor] : {std::pair{wanted, true}, {std::string("CrateBlue"), false}}) {
+        EXPECT_EQ(station.IsRequiringThisCargo(Get<cargo::ICargoController>().CreateCargoModel(type, false)),
+                  isAskedFor)
+            << type;
+    }
 }
 
 // A booster that has been started but whose timer has yet to run (as after a restart) already colours the cargo.

@@ -71,6 +71,22 @@ TEST_F(TutorialTest, AFaultyOrderNeitherLoopsNorRestartsAFinishedTutorial) {
     EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Repeated")));
 }
 
+TEST_F(TutorialTest, StepsOfAnOrderThatNoStepHasArePassedOver) {
+    SetColumn("Tutorial_Config", "TutorialStageOrder", {"SwitchLocation", "0", "99", "CargoDrag"});
+    Boot();
+    EXPECT_EQ(CurrentStep(), Step::SwitchLocation);
+    EXPECT_EQ(Get<tutorial::ITutorialConfiguration>().NextState(Step::SwitchLocation), Step::CargoDrag);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("unknown steps were dropped")));
+}
+
+TEST_F(TutorialTest, ASavedStepBelowTheFirstStartsTheTutorialAsForANewPlayer) {
+    Boot();
+    Saved().TutorialPersistentState.PassedTutorialStates.clear();
+    ResumeAt(static_cast<Step>(-4));
+    EXPECT_EQ(CurrentStep(), Step::CargoDrag);
+    EXPECT_THAT(Saved().TutorialPersistentState.PassedTutorialStates, testing::ElementsAre(Step::None));
+}
+
 TEST_F(TutorialTest, WithoutAnEndOfTheFirstStageItLastsAsLongAsTheTutorial) {
     SetColumn("Tutorial_Config", "TutorialStage1CompleteStep", {});
     Boot();

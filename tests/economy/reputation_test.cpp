@@ -1,5 +1,6 @@
 #include "cargo/drones/drone_inventory.h"
 #include "economy/economy_test.h"
+#include "economy/reputation/companies.h"
 #include "economy/reputation/reputation.h"
 #include "economy/reputation/reputation_contexts.h"
 #include "economy/reputation/reputation_signals.h"
@@ -14,6 +15,7 @@
 namespace quayvale::economy {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -125,6 +127,15 @@ TEST_F(Reputation, SkipsTheRowsOfAColumnThatWasCutShort) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("first 4 of 8 rows")));
     Give(50, "CA");
     EXPECT_THAT(Controller().AchievedUncollectedIds(), ElementsAre(0));
+}
+
+TEST_F(Reputation, ACompanyThatAShortColumnCutsOffIsNoneAndAsksForItGetTheFirst) {
+    SetColumn("Company_Config", "CompanyReceivingCargo", {"ContainerBlue", "ContainerRed", "ContainerGreen"});
+    Boot();
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Company_Config")));
+    const ICompanyConfigurationProvider& companies = Get<ICompanyConfigurationProvider>();
+    EXPECT_EQ(companies.GetConfiguration("CC").ReceivingCargoType, "ContainerGreen");
+    EXPECT_EQ(companies.GetConfiguration("CD").TypeCode, "CA");
 }
 
 TEST_F(Reputation, ABundlePaysWhatItsNoticePromisesAndHoldsReputationBackUntilATrainEarnsIt) {

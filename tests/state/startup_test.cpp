@@ -37,6 +37,16 @@ protected:
         Player().Wait(0.5);
     }
 
+    /// The game that a consent reset started runs with the new answer and the progress, and saves on.
+    void ExpectTheDeclinedRestartToKeep(std::int64_t gems) {
+        Player().Boot();
+        EXPECT_EQ(Saved().GDPRState, GDPRState::Declined);
+        EXPECT_EQ(Balance("HC"), gems);
+        Give(1, "HC");
+        Boot();
+        EXPECT_EQ(Balance("HC"), gems + 1);
+    }
+
     std::int64_t PopupMinimum() const { return Get<IIdleGainsConfiguration>().IdleGainsMinSpawnPopup; }
 
     void BootAgainst(const test::LoopbackServer& server) {
@@ -93,13 +103,7 @@ TEST_F(StartUpTest, ChangingTheConsentRestartsTheGameWithItsProgressAndNothingOf
     WaitFor("Accept");
     Player().Press("Accept");
     EXPECT_FALSE(oldRoot);
-    Player().Boot();
-    EXPECT_EQ(Saved().GDPRState, GDPRState::Declined);
-    EXPECT_EQ(Balance("HC"), 123);
-
-    Give(1, "HC");
-    Boot();
-    EXPECT_EQ(Balance("HC"), 124);
+    ExpectTheDeclinedRestartToKeep(123);
 }
 
 // The save's worker is held on a pipe in place of its draft until the reset has begun, so that it ends, and its answer
@@ -133,12 +137,7 @@ TEST_F(StartUpTest, AConsentResetWhileASaveIsStillBeingWrittenRestartsWithTheNew
 
     EXPECT_FALSE(oldRoot);
     EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("save player profile")));
-    Player().Boot();
-    EXPECT_EQ(Saved().GDPRState, GDPRState::Declined);
-    EXPECT_EQ(Balance("HC"), 123);
-    Give(1, "HC");
-    Boot();
-    EXPECT_EQ(Balance("HC"), 124);
+    ExpectTheDeclinedRestartToKeep(123);
 }
 
 TEST_F(StartUpTest, TextsOnScreenFollowTheLanguageWhichANewPlayerTakesFromTheDevice) {

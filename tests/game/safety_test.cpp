@@ -29,13 +29,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// The sanitizers slow the game several times over, so the short forms are shorter still under them.
-#ifdef __SANITIZE_ADDRESS__
-constexpr bool IsSanitized = true;
-#else
-constexpr bool IsSanitized = false;
-#endif
-
 int SizeFromEnvironment(const char* name, int usual) {
     const char* given = std::getenv(name);
     return given != nullptr ? ParseInteger(given).value_or(usual) : usual;

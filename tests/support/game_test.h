@@ -10,6 +10,13 @@ class GameState;
 
 namespace quayvale::test {
 
+/// The sanitizers slow the game several times over, so long tests are shorter under them.
+#ifdef __SANITIZE_ADDRESS__
+inline constexpr bool IsSanitized = true;
+#else
+inline constexpr bool IsSanitized = false;
+#endif
+
 /// The real game with the shipped assets, played through the driver. A test changes sheets and options first, if it
 /// needs to, and then calls `Boot`.
 class GameTest : public EngineTest {

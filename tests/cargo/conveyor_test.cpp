@@ -66,6 +66,16 @@ TEST_F(Receivers, GlowUnderTheirOwnTypeOrAnyDuringARainbow) {
     EXPECT_TRUE(glowsUnder("CrateGreen"));
 }
 
+// A booster that has been started but whose timer has yet to run (as after a restart) already colours the crates.
+TEST_F(Receivers, TakeAnyTypeFromTheMomentTheCratesTurnRainbow) {
+    PutUpReceivers();
+    const CargoPtr crate = Deliver("CrateGreen");
+    StartRainbow(10);
+
+    ASSERT_TRUE(ViewOf(crate).RainbowBoostVisualization());
+    EXPECT_TRUE(Receiver(0).CanReceiveCargo(crate, DragType::Manual));
+}
+
 TEST_F(Receivers, ShakeForHalfASecondWhenTheyRefuse) {
     PutUpReceivers();
     const auto offset = [&](int index) {

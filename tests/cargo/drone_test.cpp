@@ -7,6 +7,8 @@
 #include "cargo/drones/drone_inventory_configuration.h"
 #include "cargo/drones/drone_view.h"
 #include "economy/reputation/companies.h"
+#include "playfield/segments/segment_controller.h"
+#include "playfield/segments/train_segment.h"
 #include "playfield/slots/vehicle_slot.h"
 #include "playfield/vehicles/inbound_vehicle.h"
 #include "shell/app/app_signals.h"
@@ -73,6 +75,14 @@ TEST_F(DroneTest, AKindWithAnEmptyRewardRowScansForNothing) {
     SetColumn("Segment_Trucks_Config_CloverVale_0", "DroneScanningReward", {"", "10SC"});
     Boot();
     EXPECT_EQ(ScanALoad().second, 0);
+}
+
+TEST_F(DroneTest, AKindListedTwiceIsReportedAndFliesByItsFirstRow) {
+    SetColumn("Segment_Trucks_Config_CloverVale_0", "DroneType", {"DefaultDrone", "Swif1", "DefaultDrone"});
+    SetColumn("Segment_Trucks_Config_CloverVale_0", "DroneMovingSpeed", {"6", "7.5", "9"});
+    Boot();
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("DroneType DefaultDrone is listed more than once")));
+    EXPECT_EQ(Drone().MovingSpeed(), 6);
 }
 
 TEST_F(DroneTest, PickingTheCrateUpLosesTheScan) {
@@ -160,6 +170,45 @@ TEST_F(DroneTest, TheScreenAssignsReassignsAndFusesInEveryLocation) {
     }
     Boot();
     EXPECT_EQ(Drone(2).Identity().ConfigurationId(), "Scan4");
+}
+
+TEST_F(DroneTest, AKindWithoutALookFliesAsTheFirstAndEachTapOnTheBaseOpensTheScreenOnce) {
+    Boot();
+    std::vector<std::string> looks = Get<IDroneInventoryConfiguration>().DroneViewName;
+    looks.at(1) = "Unpainted";
+    SetColumn("Drones_Config", "DroneViewName", looks);
+    Boot();
+    Buy(Drone());
+    AddDrones({"Swif1", "Swif2"});
+    int opened = 0;
+    Get<DroneInteractedSignal>().AddListener(this, [&](IDroneModel*) { ++opened; });
+
+    Assign(Drone(), {"Swif2", 2});
+    Player().RunFrames(1);
+    EXPECT_EQ(View().Object().Name(), "DroneSwif");
+    Assign(Drone(), {"Swif1", 1});
+    Player().RunFrames(1);
+    EXPECT_EQ(View().Object().Name(), "DroneDefault");
+    Press("Drone base");
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(Player().Locate("Drone Swif1"));
+}
+
+TEST_F(DroneTest, TheDroneOfAStationPlacedDuringPlayCarriesItsStockDrone) {
+    const std::string layout = "Location_Config_CloverVale";
+    SetColumn(layout, "SpawnConditionsSegmentType", {"Trucks", "Trucks", "LogisticsCentre", "Trucks"});
+    SetColumn(layout, "SpawnConditionsUnlocked", {"0", "0", "1", "0"});
+    Boot();
+    ASSERT_EQ(Get<playfield::ISegmentController>().GetSegmentByType<playfield::ISegment>(state::SegmentType::Trains),
+              nullptr);
+    const std::size_t drones = Inventory().DroneControllers().size();
+    StartCentre();
+    Player().Wait(1);
+
+    AddDrones({"Swif1"});
+    Assign(Station().DroneController().Model(), {"Swif1", 1});
+    EXPECT_THAT(Inventory().DroneIdsAvailableToAssign(), testing::IsEmpty());
+    EXPECT_EQ(Inventory().DroneControllers().size(), drones + 1);
 }
 
 TEST_F(DroneTest, AKindThatTheSheetsNoLongerListStaysSavedAndFliesLikeTheDefault) {

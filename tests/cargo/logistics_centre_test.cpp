@@ -17,6 +17,7 @@
 #include "playfield/camera/camera.h"
 #include "playfield/segments/cargo_handler.h"
 #include "playfield/segments/segment_configurations.h"
+#include "playfield/segments/segment_controller.h"
 #include "playfield/vehicles/inbound_vehicle.h"
 #include "playfield/vehicles/train_slot.h"
 #include "playfield/vehicles/train_vehicle.h"
@@ -170,6 +171,30 @@ TEST_F(CentreTest, ACrateGoesFromATruckOntoATrainAndIsPaidAtEveryStation) {
     Player().Wait(30);
     EXPECT_EQ(Earned(), trainSheet.CargoValueBonus[0].Value);
     EXPECT_EQ(Balance((*train)->CompanyConfiguration().ReputationCode), trainSheet.TrainReputationReward[0]);
+}
+
+TEST_F(CentreTest, WithoutAStationInItsLocationTheCentreKeepsItsContainers) {
+    const std::string layout = "Location_Config_CloverVale";
+    SetColumn(layout, "LocationSegmentType", {"Trucks", "LogisticsCentre", "Teaser"});
+    SetColumn(layout, "SpawnConditionsSegmentType", {"Trucks", "Trucks", "Trucks"});
+    SetColumn(layout, "UnlockConditionsSegmentType", {"Trucks", "Trucks", "Trucks"});
+    for (const char* column : {"SpawnConditionsUnlocked", "SpawnConditionsCompleted", "UnlockConditionsUnlocked",
+                               "UnlockConditionsCompleted"}) {
+        SetColumn(layout, column, {"0", "0", "0"});
+    }
+    SetColumn(layout, "UnlockConditionsReputation", {"none", "none", "none"});
+    Boot();
+    ASSERT_EQ(Get<playfield::ISegmentController>().GetSegmentByType<playfield::ISegment>(state::SegmentType::Trains),
+              nullptr);
+    StartCentre();
+
+    const CargoPtr container = PackContainer();
+    ASSERT_TRUE(Player().WaitUntil([&] { return Conveyor().CargoSlots()[0]->IsEmpty(); }, 30));
+    Move(container, *Conveyor().CargoSlots()[0], DragType::Automatic);
+    Player().Wait(30);
+
+    EXPECT_THAT(Get<ICargoController>().Models(), testing::Contains(container));
+    EXPECT_FALSE(container->HasPassed(CargoTransferTypes::CargoProviderConveyor));
 }
 
 TEST_F(CentreTest, ItStartsWithItsFirstPlatformAndRefillsAtEveryLaunch) {

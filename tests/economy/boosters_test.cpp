@@ -54,6 +54,17 @@ TEST(BoosterSequenceItem, WaitsLongerAfterEachShowingAndNeverOverflows) {
     EXPECT_EQ(item.AccumulatedDelayBeforeNextButton(), 120);
 }
 
+TEST(BoosterSequenceItem, OnlyStepsThatAllThreeTimeColumnsReachAreBuilt) {
+    IBoosterSequenceConfiguration sheet;
+    sheet.BoosterSequenceTimeSecondsBeforeStep = {10, 20, 30};
+    sheet.BoosterSequenceTimeSecondsIncrement = {1, 2};
+    sheet.BoosterSequenceTimeSecondsMax = {100, 200, 300};
+    const std::vector<BoosterSequenceItemConfig> items = sheet.GetItemConfigs();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[1].DelayBeforeNextButtonIncrease, 2 * TicksPerSecond);
+    EXPECT_EQ(items[1].SegmentAssociation, state::SegmentType::None);
+}
+
 TEST_F(Offers, BannersTakeTurnsAndSkipThoseOfAnotherSegment) {
     Tune("BoosterSequenceInitialAppearanceTimeSeconds", {"6"});
     Tune("BoosterSequenceTimeSecondsMax", {"2", "2", "2"});
@@ -139,6 +150,24 @@ TEST_F(Offers, ProfitBoostersQueueUpToTheLimitAndThreeVideosEarnAGift) {
     Press("Gift");
     EXPECT_EQ(Balance("HC"), 100);
     EXPECT_FALSE(IsShown("Full"));
+}
+
+TEST_F(Offers, AProfitBoosterSheetWithoutAWholeRowIsReportedAndSellsNothing) {
+    for (const auto& [column, error] : {std::pair{"BoosterProfitDuration", "The sheet describes no profit booster"},
+                                        {"BoosterCurrencyCode", "Row 0 of the sheet is incomplete"}}) {
+        const Cells whole = column == std::string("BoosterCurrencyCode") ? Cells(3, "SC") : Cells{"1800", "1800", "60"};
+        SetColumn("Boosters_Config", column, {});
+        Boot();
+        Press("Boost");
+        if (IsShown("AddTime")) {
+            WatchVideo("AddTime");
+        }
+        EXPECT_TRUE(Boosters().ActiveBoosterModels().empty()) << column;
+        // Each location's menu reads the sheet.
+        EXPECT_THAT(TakeErrors(), testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(HasSubstr(error))))
+            << column;
+        SetColumn("Boosters_Config", column, whole);
+    }
 }
 
 TEST_F(Offers, AGiftWithoutAnythingToGiveStaysOnOffer) {

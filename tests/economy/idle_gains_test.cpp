@@ -45,6 +45,15 @@ TEST_F(IdleGains, ArePaidByTheMinuteUpToTheCapWithAShareForEachBooster) {
     }
 }
 
+TEST_F(IdleGains, ACapLongerThanTheClockCanCountPaysTheWholeAbsence) {
+    SetColumn("Constants_Config", "IdleGainsMaxTime", {"1e30"});
+    Boot();
+    Earn({{"SC", 100}});
+    const std::int64_t tenYears = 10 * 365 * 24 * 3600LL;
+    EXPECT_EQ(Gains().AddIdleGainsForPeriodOfTime(tenYears, {}), tenYears);
+    EXPECT_EQ(SoftCurrencyAmong(Gains().CollectIdleCurrency(false)), tenYears / 60 * 100);
+}
+
 TEST_F(IdleGains, AreTheSameWhetherTheGameWasSuspendedOrClosed) {
     Buy("TruckSegment1.Crane");
     const std::int64_t perMinute = Gains().SoftCurrencyPerMinute();

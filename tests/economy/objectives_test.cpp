@@ -11,6 +11,7 @@ namespace {
 using cargo::CargoTransferTypes;
 using state::DragType;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class Objectives : public test::EconomyTest {
@@ -86,6 +87,16 @@ TEST_F(Objectives, AChainRunsPaysAndSurvivesRestarts) {
     EXPECT_THAT(Running(), IsEmpty());
     EXPECT_THAT(Saved().ObjectiveSystemState.CompletedObjectiveIds, ElementsAre("Lane", "Haul", "Save"));
     EXPECT_EQ(Balance("HC"), 2);
+}
+
+TEST_F(Objectives, ThoseThatAShortColumnLeavesWithoutAValueAreReportedAndNeverStart) {
+    SetColumn("Objectives_Config", "ObjectiveIconType", Cells(2, "Trucks"));
+    Boot();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Objectives_Config")));
+    Start("Save");
+    EXPECT_THAT(Running(), IsEmpty());
+    Start("Haul");
+    EXPECT_THAT(Running(), ElementsAre("Haul"));
 }
 
 TEST_F(Objectives, OneThatIsAlreadyMetIsRewardedAsItStarts) {

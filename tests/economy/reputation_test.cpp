@@ -1,5 +1,6 @@
 #include "cargo/drones/drone_inventory.h"
 #include "economy/economy_test.h"
+#include "economy/reputation/companies.h"
 #include "economy/reputation/reputation.h"
 #include "economy/reputation/reputation_contexts.h"
 #include "economy/reputation/reputation_signals.h"
@@ -15,6 +16,7 @@
 namespace quayvale::economy {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -152,6 +154,15 @@ TEST_F(Reputation, AMilestoneWithoutACompanyLeavesEveryBarItsLength) {
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->CompanyProgress[1]->MaxReputation(), 182);
     EXPECT_EQ(screen->CompanyProgress[0]->RewardsCollectionCompany.Count(), 1);
+}
+
+TEST_F(Reputation, ACompanyThatAShortColumnCutsOffIsNoneAndAsksForItGetTheFirst) {
+    SetColumn("Company_Config", "CompanyReceivingCargo", {"ContainerBlue", "ContainerRed", "ContainerGreen"});
+    Boot();
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Company_Config")));
+    const ICompanyConfigurationProvider& companies = Get<ICompanyConfigurationProvider>();
+    EXPECT_EQ(companies.GetConfiguration("CC").ReceivingCargoType, "ContainerGreen");
+    EXPECT_EQ(companies.GetConfiguration("CD").TypeCode, "CA");
 }
 
 TEST_F(Reputation, ABundlePaysWhatItsNoticePromisesAndHoldsReputationBackUntilATrainEarnsIt) {

@@ -28,6 +28,11 @@ struct Gull : Injectable {
     Inject<Pier> pier{this};
 };
 
+struct Harbourmaster : Injectable {
+    Inject<Diary> diary{this};
+    Inject<Gull> gull{this};
+};
+
 template <char Letter, bool Waits = false>
 class NoteCommand final : public Command {
 public:
@@ -100,9 +105,12 @@ TEST_F(MvcTest, SingletonsMayNeedEachOtherButPerRequestObjectsMayNot) {
                 testing::ThrowsMessage<InjectionException>(HasSubstr("circular")));
 }
 
-TEST_F(MvcTest, AMissingBindingNamesTheClassAndWhatItAskedFor) {
-    EXPECT_THAT([&] { root.Binder().Make<Pier>(); }, testing::ThrowsMessage<InjectionException>(
-                                                         testing::AllOf(HasSubstr("target: Pier"), HasSubstr("Gull"))));
+TEST_F(MvcTest, AMissingBindingNamesTheClassTheMemberAndWhatItAskedFor) {
+    root.Binder().Bind<Diary>().ToValue(&diary);
+    EXPECT_THAT(
+        [&] { root.Binder().Make<Harbourmaster>(); },
+        testing::ThrowsMessage<InjectionException>(testing::AllOf(
+            HasSubstr("target property: injected member 2\n"), HasSubstr("target: Harbourmaster"), HasSubstr("Gull"))));
 }
 
 TEST_F(MvcTest, ASequenceWaitsForARetainedCommandAndCanRunOnlyOnce) {

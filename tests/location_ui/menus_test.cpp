@@ -112,6 +112,16 @@ TEST_F(Menus, TheDevelopmentMenuNeverOffersTheDefaultDroneAndLeavesNoCounterBehi
     EXPECT_EQ(Scene::Current().Find("Fps Counter"), nullptr);
 }
 
+TEST_F(Menus, ACatalogueOfOnlyTheDefaultDroneLeavesTheDevelopmentMenusDroneButtonsIdle) {
+    SetColumn("Drones_Config", "DroneId", {"DefaultDrone"});
+    OpenDevelopmentMenu();
+    Press("DronePrevious");
+    Press("GetDrone");
+    Press("GetEveryDrone");
+    EXPECT_THAT(Get<cargo::IDroneInventoryController>().DroneIdsInStock(), testing::IsEmpty());
+    EXPECT_TRUE(Shows("Close"));
+}
+
 TEST_F(Menus, TheOverviewFollowsPurchasesWithoutListingAnythingTwice) {
     OpenDevelopmentMenu();
     Press("OpenProgressOverview");

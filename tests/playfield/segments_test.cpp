@@ -147,6 +147,16 @@ TEST_F(SegmentsTest, ALightingPresetIsAppliedOnce) {
     EXPECT_EQ(Sky::Current().shadowColor, last.ShadowColor);
 }
 
+TEST_F(SegmentsTest, AShortLightingColumnIsReportedAndItsLastEntryStandsForTheRest) {
+    SetColumn("Rendering_Config", "ControlsLightingPresetLightIntensity", {"0.5"});
+    Boot();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("ControlsLightingPresetLightIntensity is too short")));
+    const auto presets = Get<ILightingController>().Presets();
+    ASSERT_GT(presets.size(), 1u);
+    EXPECT_TRUE(
+        std::ranges::all_of(presets, [](const LightingPreset& preset) { return preset.LightIntensity == 0.5f; }));
+}
+
 TEST_F(SegmentsTest, ASegmentThatWaitsForACompletedStationKeepsItsStateOverARestart) {
     SetColumn(LayoutSheet, "LocationSegmentType", {"Trucks", "Trains", "LogisticsCentre"});
     SetColumn(LayoutSheet, "SpawnConditionsSegmentType", {"Trucks", "Trucks", "Trains"});

@@ -1,6 +1,8 @@
 #include "cargo/conveyors/provider_conveyor.h"
 #include "cargo/conveyors/receiver_conveyor.h"
+#include "cargo/core/cargo_model.h"
 #include "cargo/core/cargo_services.h"
+#include "cargo/core/cargo_signals.h"
 #include "cargo/core/cargo_view.h"
 #include "economy/reputation/companies.h"
 #include "economy/upgrades/upgrade_signals.h"
@@ -8,15 +10,20 @@
 #include "location_ui/upgrade_widgets/parameter_indicator_mv.h"
 #include "playfield/interaction/interaction_signals.h"
 #include "playfield/row_test.h"
+#include "playfield/segments/cargo_handler.h"
 #include "playfield/segments/segment_mediator.h"
+#include "playfield/segments/train_segment.h"
 #include "playfield/vehicles/delivery_model.h"
 #include "playfield/vehicles/entity_level_model.h"
 #include "playfield/vehicles/inbound_vehicle.h"
+#include "playfield/vehicles/train_slot.h"
 #include "playfield/vehicles/train_upgrade_screen.h"
 #include "playfield/vehicles/train_vehicle.h"
 #include "playfield/vehicles/train_vehicle_view.h"
 #include "playfield/vehicles/truck_vehicle_view.h"
 #include "playfield/vehicles/vehicle_signals.h"
+#include "state/boosters/booster_controller.h"
+#include "state/boosters/booster_signals.h"
 
 namespace quayvale::playfield {
 namespace {
@@ -83,6 +90,21 @@ TEST_F(TruckTest, CargoDraggedToItsConveyorPaysWhatTheSheetSaysAndTheEmptyTruckC
     EXPECT_LT(OnScreen(TruckView().Object().Position()).y, 0);
     ASSERT_TRUE(Reaches(Truck(), DeliveryPhase::Parked));
     EXPECT_THAT(Truck().CargoHolder().Contents(), SizeIs(2));
+}
+
+TEST_F(TruckTest, EachTruckIsListedOnceAndItsLoadCountsOnlyCratesThatAreShown) {
+    EXPECT_EQ(ViewsOf<TruckVehicleView>().size(), Yard().VehicleController().Models().size());
+
+    ASSERT_TRUE(Reaches(Truck(), DeliveryPhase::Parked));
+    ASSERT_TRUE(Truck().CargoHolder().TryRemoveCargo(state::DragType::Manual, Crate()));
+    const auto unseen = std::make_shared<cargo::CargoModel>("CrateRed");
+    ASSERT_TRUE(Truck().CargoHolder().TryAddCargo(unseen));
+    RunFrames();
+    EXPECT_EQ(TruckView().GetCurrencyLoad(), 7);
+
+    Get<cargo::CargoCreatedSignal>().Dispatch(unseen);
+    RunFrames();
+    EXPECT_EQ(TruckView().GetCurrencyLoad(), 14);
 }
 
 TEST_F(TruckTest, ATruckEmptiedOnItsWayInTurnsBackWithoutJumping) {
@@ -239,6 +261,32 @@ TEST_F(TrainTest, AnotherCompanysTrainRefusesAContainerAndAFullOneStillTellsACra
     Load(right, container);
     EXPECT_EQ(right.GetCurrencyLoad(), 100);
     EXPECT_EQ(right.GetPosition(container), goal);
+}
+
+TEST_F(TrainTest, TheStationAsksForTheTypesOfItsEmptyWagonsAndNoOthers) {
+    OpenStation();
+    auto& station = dynamic_cast<ICargoHandler&>(Station());
+    const std::string wanted = Station().TrainVehicleController().Models().at(0)->TrolleySlots().at(0)->AcceptedColor();
+    for (const auto& [type, isAskedFor] : {std::pair{wanted, true}, {std::string("CrateBlue"), false}}) {
+        EXPECT_EQ(station.IsRequiringThisCargo(Get<cargo::ICargoController>().CreateCargoModel(type, false)),
+                  isAskedFor)
+            << type;
+    }
+}
+
+// A booster that has been started but whose timer has yet to run (as after a restart) already colours the cargo.
+TEST_F(TrainTest, AWagonTakesAnyTypeFromTheMomentTheCargoTurnsRainbow) {
+    Boot();
+    const cargo::CargoPtr container = Get<cargo::ICargoController>().CreateCargoModel("ContainerRed", false);
+    container->CargoTransfers().push_back(cargo::CargoTransferTypes::CargoProviderConveyor);
+    const TrainSlot wagon(0, "ContainerBlue", Get<state::IBoosterController>());
+    ASSERT_FALSE(wagon.CanReceiveCargo(container, state::DragType::Manual));
+
+    Get<state::AddBoosterSignal>().Dispatch(1, 10 * TicksPerSecond, state::BoosterType::RainbowBooster);
+    Get<state::ActivateBoosterSignal>().Dispatch(1, state::BoosterType::RainbowBooster);
+
+    ASSERT_TRUE(Get<cargo::ICargoViewLookup>().FindView(container)->RainbowBoostVisualization());
+    EXPECT_TRUE(wagon.CanReceiveCargo(container, state::DragType::Manual));
 }
 
 TEST_F(TrainTest, AnUpgradeAddsWagonsAndReputationReplacesTheTracksSign) {

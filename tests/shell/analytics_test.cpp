@@ -25,6 +25,9 @@ using testing::IsEmpty;
 struct RecordingService final : IAnalyticsService {
     void Send(std::string_view channel, std::string_view event, const AnalyticsFields& fields) override {
         if (channel == failingChannel) {
+            if (throwsForeignFailure) {
+                throw ForeignFailure{};
+            }
             throw std::runtime_error("out of order");
         }
         std::string line = fmt::format("{} {}", channel, event);
@@ -34,7 +37,11 @@ struct RecordingService final : IAnalyticsService {
         lines.push_back(line);
     }
 
+    /// Something that is no standard exception, as a service of another vendor may throw.
+    struct ForeignFailure {};
+
     std::string failingChannel;
+    bool throwsForeignFailure = false;
     std::vector<std::string> lines;
 };
 
@@ -123,11 +130,14 @@ TEST_F(AdsAndAnalytics, EachServiceGetsEventsInItsOwnWordsAndAllAreReadyAtOnce) 
 TEST_F(AdsAndAnalytics, AFailingServiceIsReportedAndCostsTheLaterOnesThatEvent) {
     Start();
     service->failingChannel = "engine";
+    for (const auto& [isForeign, message] :
+         {std::pair{false, "message: out of order"}, {true, "message: an exception of an unknown type"}}) {
+        service->throwsForeignFailure = isForeign;
 
-    Analytics().ReceiveEvent("sold", "Count", 1);
+        Analytics().ReceiveEvent("sold", "Count", 1);
 
-    EXPECT_THAT(TakeLines(),
-                ElementsAre("cloud sold Count=1", HasSubstr("to report event sold, message: out of order")));
+        EXPECT_THAT(TakeLines(), ElementsAre("cloud sold Count=1", HasSubstr(std::string("event sold, ") + message)));
+    }
 }
 
 TEST_F(AdsAndAnalytics, TheEditorLogsEventsAndObjectsToNamesOfMoreThanFortyLetters) {

@@ -1,4 +1,5 @@
 #include "driver/game_probe.h"
+#include "engine/assets/resources.h"
 #include "engine/core/files.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_queries.h"
@@ -124,6 +125,38 @@ TEST_F(WorldTest, PlayfieldsWithoutSheetsAreNeitherAddedNorLost) {
     EXPECT_EQ(TakeErrors().size(), 1);
     EXPECT_EQ(Saved().PlayfieldStates.size(), 4);
     EXPECT_EQ(LocationCount(), 3);
+}
+
+TEST_F(WorldTest, AFourthLocationLeavesTheMapWithItsThreeCards) {
+    // A copy of the first location's sheets, as the fourth location.
+    std::string manifest = Resources::LoadText("Configuration/Local/ConfigManifest").value().text;
+    for (const char* sheet : {"Location_Config_CloverVale", "Segment_Trucks_Config_CloverVale_0",
+                              "Segment_LogisticsCentre_Config_CloverVale_0", "Segment_Trains_Config_CloverVale_0",
+                              "Segment_Teaser_Config_CloverVale_0"}) {
+        std::string text = Resources::LoadText(fmt::format("Configuration/Local/Sheet/{}", sheet)).value().text;
+        std::size_t firstValue = 0;
+        for (int line = 0; line < 4; ++line) {
+            firstValue = text.find('\n', firstValue) + 1;
+        }
+        ASSERT_EQ(text.at(firstValue), '0') << sheet;
+        text[firstValue] = '3';
+        const std::string copy = ReplaceAll(sheet, "CloverVale", "Hillside");
+        WriteAsset(fmt::format("Configuration/Local/Sheet/{}.csv", copy), text);
+        manifest += fmt::format("\n\\Sheet\\{}.csv", copy);
+    }
+    WriteAsset("Configuration/Local/ConfigManifest.txt", manifest);
+    SetColumn("Reputation_Config", "LocationReputationMin", {"0", "150", "8000", "1500000"});
+    SetColumn("Reputation_Config", "LocationReputationMax", {"150", "8000", "1500000", "9000000"});
+    SetColumn("Constants_Config", "LocationsCount", {"4"});
+    Boot();
+    ASSERT_EQ(LocationCount(), 4);
+
+    OpenMap();
+    EXPECT_THAT(Card(0), Contains("You are here"));
+    EXPECT_THAT(Card(2), Not(IsEmpty()));
+    EXPECT_EQ(FindVisibleElement("Location4"), nullptr);
+    Player().Press("Close");
+    EXPECT_EQ(ShownLocation(), 0);
 }
 
 TEST_F(WorldTest, OnlyAGapOfMoreThanTenSecondsIsTimeAway) {

@@ -11,6 +11,7 @@
 #include "state/localization/localization.h"
 #include "state/offers/currency_load_entity_view.h"
 #include "state/offers/price_formatter.h"
+#include "state/profile/profile_controller.h"
 #include "state/requirements/requirement.h"
 #include "state/startup/consent_signals.h"
 #include "state/startup/initialization_context.h"
@@ -18,6 +19,12 @@
 #include "state_test.h"
 #include "support/game_test.h"
 #include "support/loopback_server.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <thread>
 
 namespace quayvale::state {
 
@@ -28,6 +35,16 @@ protected:
     void WaitFor(std::string_view button) {
         ASSERT_TRUE(Player().WaitUntil([&] { return Player().Locate(button).has_value(); }, 5)) << button;
         Player().Wait(0.5);
+    }
+
+    /// The game that a consent reset started runs with the new answer and the progress, and saves on.
+    void ExpectTheDeclinedRestartToKeep(std::int64_t gems) {
+        Player().Boot();
+        EXPECT_EQ(Saved().GDPRState, GDPRState::Declined);
+        EXPECT_EQ(Balance("HC"), gems);
+        Give(1, "HC");
+        Boot();
+        EXPECT_EQ(Balance("HC"), gems + 1);
     }
 
     std::int64_t PopupMinimum() const { return Get<IIdleGainsConfiguration>().IdleGainsMinSpawnPopup; }
@@ -86,13 +103,41 @@ TEST_F(StartUpTest, ChangingTheConsentRestartsTheGameWithItsProgressAndNothingOf
     WaitFor("Accept");
     Player().Press("Accept");
     EXPECT_FALSE(oldRoot);
-    Player().Boot();
-    EXPECT_EQ(Saved().GDPRState, GDPRState::Declined);
-    EXPECT_EQ(Balance("HC"), 123);
+    ExpectTheDeclinedRestartToKeep(123);
+}
 
-    Give(1, "HC");
+// The save's worker is held on a pipe in place of its draft until the reset has begun, so that it ends, and its answer
+// comes back, while the old game is taken down. The sanitizers see any use of what has gone.
+TEST_F(StartUpTest, AConsentResetWhileASaveIsStillBeingWrittenRestartsWithTheNewAnswer) {
+    SkipTutorial();
     Boot();
-    EXPECT_EQ(Balance("HC"), 124);
+    Give(123, "HC");
+    const Handle<MVCSSContext> oldRoot = &Root();
+    host.runsInRealTime = true;
+    const std::filesystem::path draft = application->DataFolder() / "Profile" / "PlayerProfile.qvx.tmp";
+    std::filesystem::create_directories(draft.parent_path());
+    ASSERT_EQ(mkfifo(draft.c_str(), 0600), 0) << std::strerror(errno);
+    const SceneObject* start = Scene::Current().Find("InitializationContext");
+    ASSERT_NE(start, nullptr);
+    start->RequireComponent<ContextView>().GetContext().Binder().GetInstance<ProfileController>().SaveGameState(true);
+    Get<ShowGDPRResetPopupSignal>().Dispatch();
+    WaitFor("Accept");
+
+    std::thread reader([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const int pipe = open(draft.c_str(), O_RDONLY);
+        std::array<char, 4096> bytes{};
+        while (pipe >= 0 && read(pipe, bytes.data(), bytes.size()) > 0) {
+        }
+        close(pipe);
+    });
+    Player().Press("Accept");
+    reader.join();
+    Player().RunFrames(3);
+
+    EXPECT_FALSE(oldRoot);
+    EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("save player profile")));
+    ExpectTheDeclinedRestartToKeep(123);
 }
 
 TEST_F(StartUpTest, TextsOnScreenFollowTheLanguageWhichANewPlayerTakesFromTheDevice) {

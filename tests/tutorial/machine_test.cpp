@@ -1,3 +1,5 @@
+#include "cargo/core/cargo_services.h"
+#include "cargo/logistics_centre/cargo_transfer_conveyor.h"
 #include "cargo/logistics_centre/logistics_centre.h"
 #include "cargo/production/producing_platform.h"
 #include "driver/autoplay/autoplayer.h"
@@ -9,7 +11,9 @@
 #include "location_ui/overlays/lock_item_mv.h"
 #include "playfield/segments/inbound_segment.h"
 #include "playfield/segments/segment_controller.h"
+#include "playfield/segments/train_segment.h"
 #include "playfield/slots/vehicle_slot.h"
+#include "shell/app/app_signals.h"
 #include "state/model/game_state.h"
 #include "state/offers/offer.h"
 #include "state/offers/offer_signals.h"
@@ -20,6 +24,7 @@
 #include "tutorial/module_b/character_message.h"
 #include "tutorial/module_b/overlay_processor.h"
 #include "tutorial/presentation/stage.h"
+#include "tutorial/views/pointer.h"
 
 namespace quayvale::test {
 namespace {
@@ -73,6 +78,22 @@ TEST_F(TutorialTest, AFaultyOrderNeitherLoopsNorRestartsAFinishedTutorial) {
     ResumeAt(Step::Completed);
     EXPECT_EQ(CurrentStep(), Step::Completed);
     EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Repeated")));
+}
+
+TEST_F(TutorialTest, StepsOfAnOrderThatNoStepHasArePassedOver) {
+    SetColumn("Tutorial_Config", "TutorialStageOrder", {"SwitchLocation", "0", "99", "CargoDrag"});
+    Boot();
+    EXPECT_EQ(CurrentStep(), Step::SwitchLocation);
+    EXPECT_EQ(Get<tutorial::ITutorialConfiguration>().NextState(Step::SwitchLocation), Step::CargoDrag);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("unknown steps were dropped")));
+}
+
+TEST_F(TutorialTest, ASavedStepBelowTheFirstStartsTheTutorialAsForANewPlayer) {
+    Boot();
+    Saved().TutorialPersistentState.PassedTutorialStates.clear();
+    ResumeAt(static_cast<Step>(-4));
+    EXPECT_EQ(CurrentStep(), Step::CargoDrag);
+    EXPECT_THAT(Saved().TutorialPersistentState.PassedTutorialStates, testing::ElementsAre(Step::None));
 }
 
 TEST_F(TutorialTest, WithoutAnEndOfTheFirstStageItLastsAsLongAsTheTutorial) {
@@ -156,6 +177,73 @@ TEST_F(TutorialTest, ASkippedTutorialNoLongerHearsThePurchaseThatItsStepAwaited)
 
     EXPECT_EQ(Saved().TutorialPersistentState.PassedTutorialStates, passed);
     EXPECT_EQ(CurrentStep(), Step::Completed);
+}
+
+TEST_F(TutorialTest, AnUpgradeStepWithdrawsItsRequestToLeaveAnotherMenuOnceThatMenuIsClosed) {
+    SetColumn("Tutorial_Config", "TutorialModuleName", {"B"});
+    Boot();
+    ResumeAt(Step::TruckUpgrade);
+    std::vector<Message> requests;
+    Get<DisplayCharacterMessageSignal>().AddListener(this,
+                                                     [&](const Message& message) { requests.push_back(message); });
+    Give(1'000'000);
+    const auto leaveRequest = [&]() -> Message {
+        const auto found =
+            std::ranges::find(requests, "Tutorial_Message_Generic_LeaveMenu", &CharacterMessageParameters::MessageKey);
+        return found != requests.end() ? *found : nullptr;
+    };
+    Player().Wait(20);
+
+    Player().Press("Settings");
+    Player().Wait(1);
+    ASSERT_NE(leaveRequest(), nullptr);
+    EXPECT_FALSE(leaveRequest()->IsSelfCanceled);
+    Player().Press("Close");
+    Player().Wait(1);
+    EXPECT_TRUE(leaveRequest()->IsSelfCanceled);
+    EXPECT_EQ(CurrentStep(), Step::TruckUpgrade);
+}
+
+TEST_F(TutorialTest, TheProfitBoosterStepWaitsItsWholeDelayAgainWhenItsLocationComesBack) {
+    SetColumn("Tutorial_Config", "TutorialModuleName", {"A"});
+    Boot();
+    ResumeAt(Step::ProfitBooster);
+    const auto isPointing = [&] { return Get<tutorial::Stage>().Hand().Enabled(); };
+    Player().Wait(6);
+    Get<shell::SwitchToWorldContextSignal>().Dispatch();
+    Player().Wait(0.5);
+    Get<shell::SwitchToLocationContextSignal>().Dispatch(0);
+
+    Player().Wait(6);
+    EXPECT_FALSE(isPointing());
+    Player().Wait(5);
+    EXPECT_TRUE(isPointing());
+}
+
+TEST_F(TutorialTest, TheContainerStepPutsAwayTheContainerInTheGuidesHandWhenItEnds) {
+    SetColumn("Tutorial_Config", "TutorialModuleName", {"B"});
+    Boot();
+    ResumeAt(Step::LogisticToConveyor);
+    Player().Wait(1);
+    ASSERT_EQ(CurrentStep(), Step::LogisticToConveyor);
+    auto* centre = Get<playfield::ISegmentController>().GetSegmentByType<cargo::ILogisticsCentre>(
+        state::SegmentType::LogisticsCentre);
+    cargo::CargoTransferConveyorSlot& slot = *centre->CargoTransferConveyor().Models()[0]->CargoSlots()[0];
+    const cargo::CargoPtr container = Get<cargo::ICargoController>().CreateCargoModel("ContainerRed", false);
+    container->CargoTransfers().push_back(cargo::CargoTransferTypes::ProducingPlatform);
+
+    // The next step points at the station's first track at once, with whatever the hand holds.
+    Get<playfield::ISegmentController>()
+        .GetSegmentByType<playfield::ITrainSegment>(state::SegmentType::Trains)
+        ->SetIsUnLockable(true);
+    // As in the last frame of the guide carrying a container to the conveyor.
+    Get<tutorial::Stage>().Carrying().CrateEnabled = true;
+    ASSERT_TRUE(slot.TryReceive(container, state::DragType::Manual));
+    Player().Wait(1);
+
+    EXPECT_EQ(CurrentStep(), Step::TrainUnlock);
+    EXPECT_TRUE(Get<tutorial::Stage>().Hand().Enabled());
+    EXPECT_FALSE(Get<tutorial::Stage>().Carrying().CrateEnabled());
 }
 
 TEST_F(TutorialTest, ASuspendedMessageGivesWayAndOnlyATimedOneCanBeSkipped) {

@@ -50,7 +50,8 @@ public:
     }
 
     bool CanReceiveCargo(const CargoPtr& cargo, DragType /*dragType*/) const override {
-        if (cargo->CargoType() != AcceptsCargoType() && !_boosters.GetBoostActive(state::BoosterType::RainbowBooster)) {
+        if (cargo->CargoType() != AcceptsCargoType() &&
+            state::FirstActiveBooster(_boosters, state::BoosterType::RainbowBooster) == nullptr) {
             return false;
         }
         using enum CargoTransferTypes;

@@ -11,6 +11,7 @@ namespace quayvale::cargo {
 DroneModel::DroneModel(state::DroneState& droneState, const DroneConfiguration& configuration,
                        state::IOfferFactory& offerFactory)
     : _state(droneState), _configuration(configuration), _offerFactory(offerFactory), _row(FindRowOfKind()) {
+    ReportRepeatedKinds();
     _offerFactory.AddMetaInformation("Drone");
     if (!_state.IsUnlocked) {
         _offer = _offerFactory.CreateOffer(UnlockPrice(), {this, &DroneModel::SuccessfulPurchase});
@@ -73,6 +74,16 @@ int DroneModel::FindRowOfKind() const {
         found = std::ranges::find(kinds, state::DroneIdentity::DefaultConfgirationId);
     }
     return found != kinds.end() ? static_cast<int>(found - kinds.begin()) : 0;
+}
+
+// A kind is found by its first row, so a later row of the same kind can never apply.
+void DroneModel::ReportRepeatedKinds() const {
+    const std::vector<std::string>& kinds = _configuration.DroneType;
+    for (auto kind = kinds.begin(); kind != kinds.end(); ++kind) {
+        if (std::find(kinds.begin(), kind, *kind) == kind && std::find(kind + 1, kinds.end(), *kind) != kinds.end()) {
+            Log::Error("DroneModel: DroneType {} is listed more than once; its first row is used", *kind);
+        }
+    }
 }
 
 void DroneModel::SuccessfulPurchase() {

@@ -33,6 +33,7 @@ public:
 private:
     std::vector<state::Currency> UnlockPrice() const;
     int FindRowOfKind() const;
+    void ReportRepeatedKinds() const;
     void SuccessfulPurchase();
 
     state::DroneState& _state;

@@ -37,7 +37,7 @@ public:
     std::string DeviceLanguage() const override { return deviceLanguage; }
     void OpenAddress(const std::string& address) override { openedAddresses.push_back(address); }
     IAudioDevice& Audio() override { return audio; }
-    bool RunsInRealTime() const override { return false; }
+    bool RunsInRealTime() const override { return runsInRealTime; }
 
     /// A negative duration sets the wall clock back; uptime only ever grows.
     void Advance(Ticks duration);
@@ -49,6 +49,8 @@ public:
     std::string deviceLanguage = "en";
     std::vector<std::string> openedAddresses;
     VirtualAudioDevice audio;
+    /// Lets workers run beside the frames, as on a real machine, for a test of what comes back late.
+    bool runsInRealTime = false;
 };
 
 } // namespace quayvale::inline engine

@@ -57,14 +57,19 @@ void InjectionBinder::Unregister(TypeId type, const BindingName& name) {
 }
 
 void InjectionBinder::InjectInto(Injectable& target) {
+    int position = 0;
     for (InjectionPoint* point = target._firstPoint; point != nullptr; point = point->_next) {
+        ++position;
         const Request& request = point->_request;
         const BindingRegistry::Entry* entry = FindOrBindSignal(request);
         if (entry == nullptr) {
-            throw InjectionException(
-                fmt::format("Attempt to Instantiate a null binding\n\t\ttarget: {}\n\t\ttype: {}\n\t\tname: {}",
-                            ClassNameOf(target), request.type->name, request.name.Text()),
-                InjectionExceptionType::NULL_BINDING);
+            // A member has no name at run time; its place among the class's `Inject` members, counted from 1 in the
+            // order of declaration, finds it.
+            throw InjectionException(fmt::format("Attempt to Instantiate a null binding\n\t\ttarget property: "
+                                                 "injected member {}\n\t\ttarget: {}\n\t\ttype: {}\n\t\tname: {}",
+                                                 position, ClassNameOf(target), request.type->name,
+                                                 request.name.Text()),
+                                     InjectionExceptionType::NULL_BINDING);
         }
         point->_value = Provide(*entry, request);
     }

@@ -16,7 +16,7 @@ void TrainSlot::ClearSlot() {
 bool TrainSlot::CanReceiveCargo(const cargo::CargoPtr& cargo, state::DragType /*dragType*/) const {
     return IsEmpty() && cargo->HasPassed(cargo::CargoTransferTypes::CargoProviderConveyor) &&
            (cargo->CargoType() == _acceptedColor ||
-            _boosterController.GetBoostActive(state::BoosterType::RainbowBooster));
+            state::FirstActiveBooster(_boosterController, state::BoosterType::RainbowBooster) != nullptr);
 }
 
 bool TrainSlot::TryReceive(const cargo::CargoPtr& cargo, state::DragType dragType) {

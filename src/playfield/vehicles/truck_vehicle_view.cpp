@@ -1,5 +1,6 @@
 #include "playfield/vehicles/truck_vehicle_view.h"
 
+#include "cargo/core/cargo_services.h"
 #include "engine/assets/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -169,10 +170,13 @@ void TruckVehicleView::AssignCargoSpots() {
             continue;
         }
         const auto spot = std::ranges::find(_cargoOnSpots, nullptr);
-        if (spot != _cargoOnSpots.end()) {
+        if (spot == _cargoOnSpots.end()) {
+            if (!std::exchange(_hasReportedCapacity, true)) {
+                Log::Error("TruckVehicleView: Unable to find empty slot to assign to cargo.");
+            }
+        } else if (CargoViews().FindView(cargo) != nullptr) {
+            // A piece whose view has yet to come takes no spot, so the load shows only what stands on the vehicle.
             *spot = cargo;
-        } else if (!std::exchange(_hasReportedCapacity, true)) {
-            Log::Error("TruckVehicleView: Unable to find empty slot to assign to cargo.");
         }
     }
 }

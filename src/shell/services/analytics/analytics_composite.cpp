@@ -11,9 +11,15 @@ void AnalyticsComposite::FanOut(std::string_view eventName, Report report) {
             report(*receiver);
         }
     } catch (const std::exception& exception) {
-        LogError(fmt::format("Encountered exception while trying to report event {}, message: {}", eventName,
-                             exception.what()));
+        ReportFailure(eventName, exception.what());
+    } catch (...) {
+        // An adapter wraps a service of another vendor, which may throw anything at all.
+        ReportFailure(eventName, "an exception of an unknown type");
     }
+}
+
+void AnalyticsComposite::ReportFailure(std::string_view eventName, std::string_view message) {
+    LogError(fmt::format("Encountered exception while trying to report event {}, message: {}", eventName, message));
 }
 
 bool AnalyticsComposite::IsInitialized() const {

@@ -53,6 +53,7 @@ private:
 
     template <class Report>
     void FanOut(std::string_view eventName, Report report);
+    void ReportFailure(std::string_view eventName, std::string_view message);
 
     Inject<IInjectionBinder> _injectionBinder{this};
     std::vector<IAnalyticsEventReceiver*> _receivers;

@@ -54,14 +54,19 @@ TEST(BoosterSequenceItem, WaitsLongerAfterEachShowingAndNeverOverflows) {
     EXPECT_EQ(item.AccumulatedDelayBeforeNextButton(), 120);
 }
 
-TEST(BoosterSequenceItem, OnlyStepsThatAllThreeTimeColumnsReachAreBuilt) {
+TEST(BoosterSequenceItem, OnlyStepsThatHaveAllThreeTimesAreBuilt) {
     IBoosterSequenceConfiguration sheet;
+    sheet.IsInvestorOffered = true;
+    sheet.MarkedCargoChanceBooster = TimedBooster{.Multiplier = 2, .Duration = 60 * TicksPerSecond};
+    sheet.MarkedCargoValueMultiplier = TimedBooster{.Multiplier = 2, .Duration = 60 * TicksPerSecond};
     sheet.BoosterSequenceTimeSecondsBeforeStep = {10, 20, 30};
-    sheet.BoosterSequenceTimeSecondsIncrement = {1, 2};
+    sheet.BoosterSequenceTimeSecondsIncrement = {1, std::nullopt, 3};
     sheet.BoosterSequenceTimeSecondsMax = {100, 200, 300};
     const std::vector<BoosterSequenceItemConfig> items = sheet.GetItemConfigs();
     ASSERT_EQ(items.size(), 2u);
-    EXPECT_EQ(items[1].DelayBeforeNextButtonIncrease, 2 * TicksPerSecond);
+    EXPECT_EQ(items[0].Step, BoosterSequenceStep::Investor);
+    EXPECT_EQ(items[1].Step, BoosterSequenceStep::MarkedCargoValueMultiplier);
+    EXPECT_EQ(items[1].DelayBeforeNextButtonIncrease, 3 * TicksPerSecond);
     EXPECT_EQ(items[1].SegmentAssociation, state::SegmentType::None);
 }
 
@@ -153,9 +158,10 @@ TEST_F(Offers, ProfitBoostersQueueUpToTheLimitAndThreeVideosEarnAGift) {
 }
 
 TEST_F(Offers, AProfitBoosterSheetWithoutAWholeRowIsReportedAndSellsNothing) {
-    for (const auto& [column, error] : {std::pair{"BoosterProfitDuration", "The sheet describes no profit booster"},
-                                        {"BoosterCurrencyCode", "Row 0 of the sheet is incomplete"}}) {
-        const Cells whole = column == std::string("BoosterCurrencyCode") ? Cells(3, "SC") : Cells{"1800", "1800", "60"};
+    // A development build shows in the log what the sheets' readers report.
+    options.mode = RunMode::Development;
+    for (const std::string column : {"BoosterProfitDuration", "BoosterCurrencyCode"}) {
+        const Cells whole = column == "BoosterCurrencyCode" ? Cells(3, "SC") : Cells{"1800", "1800", "60"};
         SetColumn("Boosters_Config", column, {});
         Boot();
         Press("Boost");
@@ -163,8 +169,8 @@ TEST_F(Offers, AProfitBoosterSheetWithoutAWholeRowIsReportedAndSellsNothing) {
             WatchVideo("AddTime");
         }
         EXPECT_TRUE(Boosters().ActiveBoosterModels().empty()) << column;
-        // Each location's menu reads the sheet.
-        EXPECT_THAT(TakeErrors(), testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(HasSubstr(error))))
+        EXPECT_THAT(TakeErrors(), testing::AllOf(testing::Contains(HasSubstr("Boosters_Config: " + column)),
+                                                 testing::Each(HasSubstr(column))))
             << column;
         SetColumn("Boosters_Config", column, whole);
     }

@@ -89,14 +89,17 @@ TEST_F(Objectives, AChainRunsPaysAndSurvivesRestarts) {
     EXPECT_EQ(Balance("HC"), 2);
 }
 
-TEST_F(Objectives, ThoseThatAShortColumnLeavesWithoutAValueAreReportedAndNeverStart) {
-    SetColumn("Objectives_Config", "ObjectiveIconType", Cells(2, "Trucks"));
+TEST_F(Objectives, OnlyThoseWhoseKindNeedsWhatAShortColumnLacksAreReportedAndNeverStart) {
+    options.mode = RunMode::Development;
+    SetColumn("Objectives_Config", "ObjectiveTargetCurrency", Cells(2, "0SC"));
     Boot();
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Objectives_Config")));
+    EXPECT_THAT(TakeErrors(),
+                testing::Contains(testing::AllOf(HasSubstr("Objectives_Config"), HasSubstr("ObjectiveTargetCurrency"),
+                                                 HasSubstr("Save"))));
     Start("Save");
     EXPECT_THAT(Running(), IsEmpty());
-    Start("Haul");
-    EXPECT_THAT(Running(), ElementsAre("Haul"));
+    Start("Trucks");
+    EXPECT_THAT(Running(), ElementsAre("Trucks"));
 }
 
 TEST_F(Objectives, OneThatIsAlreadyMetIsRewardedAsItStarts) {

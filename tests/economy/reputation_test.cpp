@@ -157,12 +157,14 @@ TEST_F(Reputation, AMilestoneWithoutACompanyLeavesEveryBarItsLength) {
 }
 
 TEST_F(Reputation, ACompanyThatAShortColumnCutsOffIsNoneAndAsksForItGetTheFirst) {
+    options.mode = RunMode::Development;
     SetColumn("Company_Config", "CompanyReceivingCargo", {"ContainerBlue", "ContainerRed", "ContainerGreen"});
     Boot();
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Company_Config")));
     const ICompanyConfigurationProvider& companies = Get<ICompanyConfigurationProvider>();
     EXPECT_EQ(companies.GetConfiguration("CC").ReceivingCargoType, "ContainerGreen");
     EXPECT_EQ(companies.GetConfiguration("CD").TypeCode, "CA");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("configuration of type CD")));
 }
 
 TEST_F(Reputation, ABundlePaysWhatItsNoticePromisesAndHoldsReputationBackUntilATrainEarnsIt) {

@@ -14,7 +14,8 @@
 namespace quayvale::test {
 
 DriverProcess::DriverProcess(const std::vector<std::string>& arguments, std::optional<rlim_t> fileLimit) {
-    std::vector<std::string> words{QUAYVALE_DRIVE};
+    const char* program = std::getenv("QUAYVALE_DRIVE");
+    std::vector<std::string> words{program != nullptr ? program : QUAYVALE_DRIVE};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& word : words) {

@@ -13,7 +13,8 @@ namespace quayvale::test {
 /// is still running at the end.
 class DriverProcess {
 public:
-    /// A file limit makes every write beyond that size fail, as on a full disk.
+    /// The driver that was built with the tests, or the one that `QUAYVALE_DRIVE` names. A file limit makes every write
+    /// beyond that size fail, as on a full disk.
     explicit DriverProcess(const std::vector<std::string>& arguments, std::optional<rlim_t> fileLimit = {});
 
     DriverProcess(const DriverProcess&) = delete;

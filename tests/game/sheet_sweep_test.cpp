@@ -108,9 +108,12 @@ void Sample(std::vector<Change>& changes, std::size_t count) {
     changes.resize(count);
 }
 
-/// All of them, or a seeded sample.
+/// All of them, or a seeded sample; only those of the sheets whose names hold `QUAYVALE_SWEEP_SHEETS`, if it is set.
 std::vector<Change> ChangesToPlay(int count) {
     std::vector<Change> changes = EveryChange();
+    if (const char* sheets = std::getenv("QUAYVALE_SWEEP_SHEETS")) {
+        std::erase_if(changes, [&](const Change& change) { return !Contains(change.sheet, sheets); });
+    }
     if (count > 0 && count < std::ssize(changes)) {
         Sample(changes, static_cast<std::size_t>(count));
     }

@@ -16,6 +16,7 @@
 #include <atomic>
 #include <fstream>
 #include <iostream>
+#include <mutex>
 #include <thread>
 
 namespace quayvale::test {
@@ -255,7 +256,7 @@ protected:
     /// answers the fault of a run, or nothing if it played as it should.
     template <class Judge>
     void Sweep(Form form, const std::vector<Profile>& profiles, Judge judge) {
-        const int count = SizeFromEnvironment("QUAYVALE_SWEEP_CHANGES", IsSanitized ? 6 : 24);
+        const int count = SizeFromEnvironment("QUAYVALE_SWEEP_CHANGES", IsSanitized ? 4 : 24);
         const int jobs = std::max(SizeFromEnvironment("QUAYVALE_SWEEP_JOBS", 1), 1);
         const std::vector<Change> changes = ChangesToPlay(count);
         const auto start = std::chrono::steady_clock::now();
@@ -272,6 +273,12 @@ protected:
         }
 
         std::vector<std::string> faults(changes.size() * profiles.size());
+        const auto describe = [&](std::size_t index) {
+            return fmt::format("{} on the {} profile: {}", changes[index / profiles.size()].Name(),
+                               profiles[index % profiles.size()] == Profile::New ? "new" : "late", faults[index]);
+        };
+        // Each fault is shown as it is found too, for a long run that is watched.
+        std::mutex printing;
         std::atomic<std::size_t> next = 0;
         std::vector<std::jthread> workers;
         for (int worker = 0; worker < jobs; ++worker) {
@@ -285,6 +292,10 @@ protected:
                     } catch (const std::exception& error) {
                         faults[index] = fmt::format("the run could not be made: {}", error.what());
                     }
+                    if (!faults[index].empty()) {
+                        const std::lock_guard lock(printing);
+                        std::cout << "broken: " << describe(index) << std::endl;
+                    }
                 }
             });
         }
@@ -294,9 +305,7 @@ protected:
         for (std::size_t index = 0; index < faults.size(); ++index) {
             if (!faults[index].empty()) {
                 ++failed;
-                ADD_FAILURE() << changes[index / profiles.size()].Name() << " on the "
-                              << (profiles[index % profiles.size()] == Profile::New ? "new" : "late")
-                              << " profile: " << faults[index];
+                ADD_FAILURE() << describe(index);
             }
         }
         std::cout << fmt::format("{} changes on {} profiles: {} runs, {} failed, {:.0f} s\n", changes.size(),

@@ -99,8 +99,8 @@ std::vector<Change> EveryChange() {
     return changes;
 }
 
-/// A seeded choice of `count` of them.
-void Sample(std::vector<Change>& changes, std::size_t count) {
+/// The first `count` of them in a seeded order, so that a run cut short has played a fair sample.
+void Shuffle(std::vector<Change>& changes, std::size_t count) {
     Random random(static_cast<std::uint64_t>(SizeFromEnvironment("QUAYVALE_SWEEP_SEED", 1)));
     for (std::size_t index = 0; index < count; ++index) {
         std::swap(changes[index],
@@ -115,9 +115,7 @@ std::vector<Change> ChangesToPlay(int count) {
     if (const char* sheets = std::getenv("QUAYVALE_SWEEP_SHEETS")) {
         std::erase_if(changes, [&](const Change& change) { return !Contains(change.sheet, sheets); });
     }
-    if (count > 0 && count < std::ssize(changes)) {
-        Sample(changes, static_cast<std::size_t>(count));
-    }
+    Shuffle(changes, count > 0 && count < std::ssize(changes) ? static_cast<std::size_t>(count) : changes.size());
     std::ranges::for_each(changes, &Change::Apply);
     return changes;
 }
@@ -279,6 +277,7 @@ protected:
         };
         // Each fault is shown as it is found too, for a long run that is watched.
         std::mutex printing;
+        std::size_t played = 0;
         std::atomic<std::size_t> next = 0;
         std::vector<std::jthread> workers;
         for (int worker = 0; worker < jobs; ++worker) {
@@ -292,9 +291,12 @@ protected:
                     } catch (const std::exception& error) {
                         faults[index] = fmt::format("the run could not be made: {}", error.what());
                     }
+                    const std::lock_guard lock(printing);
                     if (!faults[index].empty()) {
-                        const std::lock_guard lock(printing);
                         std::cout << "broken: " << describe(index) << std::endl;
+                    }
+                    if (++played % 200 == 0) {
+                        std::cout << fmt::format("{} of {} runs played\n", played, faults.size()) << std::flush;
                     }
                 }
             });

@@ -9,6 +9,7 @@
 #include "game/driver_process.h"
 #include "game/long_runs.h"
 #include "state/config/columns.h"
+#include "state/config/configuration_parser.h"
 #include "support/game_test.h"
 
 #include <nlohmann/json.hpp>
@@ -118,6 +119,15 @@ std::vector<Change> ChangesToPlay(int count) {
     Shuffle(changes, count > 0 && count < std::ssize(changes) ? static_cast<std::size_t>(count) : changes.size());
     std::ranges::for_each(changes, &Change::Apply);
     return changes;
+}
+
+/// Whether the message is that of a fault in a sheet's structure, caused by this change: a name that the enumeration
+/// lacks, or a level that is no level. Nothing else may refuse a sheet, and an empty cell never does.
+bool IsStructuralFaultOf(const Change& change, std::string_view message) {
+    const std::array forms{fmt::format("has no value named \"{}\".", change.value),
+                           fmt::format("\"{}\" is no level.", change.value)};
+    return !change.value.empty() &&
+           std::ranges::any_of(forms, [&](const std::string& form) { return Contains(message, form); });
 }
 
 enum class Profile { New, Late };
@@ -333,17 +343,35 @@ TEST_F(SheetSweepTest, AnyValueInTheBuiltInSheetsPlaysOrStopsTheLoadingWithItsFa
         if (fault.empty() || !isStopped) {
             return fault;
         }
-        // A name that the enumeration lacks, or a level that is no level: the sheet cannot be read as it stands.
-        const std::array structural{fmt::format("has no value named \"{}\".", change.value),
-                                    fmt::format("\"{}\" is no level.", change.value)};
         const bool isNamed = std::ranges::any_of(run.lines, [&](const std::string& line) {
             return line.starts_with(
                        "[warning] ConfigurationLoadingController: Encounter an error while trying to parse "
                        "default configuration.") &&
-                   std::ranges::any_of(structural, [&](const std::string& form) { return Contains(line, form); });
+                   IsStructuralFaultOf(change, line);
         });
-        return isNamed && !change.value.empty() ? std::string() : "the loading stopped without a fault of structure";
+        return isNamed ? std::string() : "the loading stopped without a fault of structure";
     });
+}
+
+/// Every change, read as the loader reads a sheet: it is read, mending what it must, or it is refused for a fault of
+/// its structure. The test above plays a sample of these.
+TEST_F(SheetSweepTest, AnyValueIsReadOrRefusedForAFaultOfStructure) {
+    Boot();
+    const std::shared_ptr<state::ConfigurationParser> parser = Root().Binder().Make<state::ConfigurationParser>();
+    std::map<std::string, int> outcomes;
+    for (Change& change : ChangesToPlay(SizeFromEnvironment("QUAYVALE_SWEEP_CHANGES", 0))) {
+        try {
+            parser->ResolveAllConfigurationTypes({{change.sheet, change.text}});
+            ++outcomes["read"];
+        } catch (const std::exception& error) {
+            ++outcomes["refused"];
+            EXPECT_TRUE(IsStructuralFaultOf(change, error.what())) << change.Name() << ": " << error.what();
+        }
+    }
+    // The mended values are reported, and some are also logged.
+    TakeErrors();
+    std::cout << fmt::format("{} changes read, {} refused\n", outcomes["read"], outcomes["refused"]);
+    EXPECT_GT(outcomes["refused"], 0);
 }
 
 } // namespace

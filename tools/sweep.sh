@@ -6,7 +6,8 @@
 #   tools/sweep.sh [fetched|built-in]...   (both if none is named)
 #
 # QUAYVALE_SWEEP_CHANGES plays a seeded sample of that many changes (0, all of them, by default),
-# QUAYVALE_SWEEP_SEED (1) chooses it, and QUAYVALE_SWEEP_JOBS (3) runs that many games at a time.
+# QUAYVALE_SWEEP_SEED (1) chooses it, QUAYVALE_SWEEP_JOBS (3) runs that many games at a time, and
+# QUAYVALE_SWEEP_SHEETS keeps only the sheets whose names hold its text.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
@@ -18,7 +19,7 @@ build release game_tests quayvale-drive
 for part in "$@"; do
     case $part in
     fetched) filter='SheetSweepTest.AnyValueInTheFetchedSheetsPlays' ;;
-    built-in) filter='SheetSweepTest.AnyValueInTheBuiltInSheets*' ;;
+    built-in) filter='SheetSweepTest.AnyValueInTheBuiltInSheets*:SheetSweepTest.AnyValueIsRead*' ;;
     *)
         echo "tools/sweep.sh: there is no \"$part\"; choose fetched or built-in" >&2
         exit 2

@@ -7,7 +7,7 @@
 #
 # QUAYVALE_SWEEP_CHANGES plays a seeded sample of that many changes (0, all of them, by default),
 # QUAYVALE_SWEEP_SEED (1) chooses it, QUAYVALE_SWEEP_JOBS (3) runs that many games at a time, and
-# QUAYVALE_SWEEP_SHEETS keeps only the sheets whose names hold its text.
+# QUAYVALE_SWEEP_ONLY keeps only the changes whose "Sheet Column" holds its text.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 

@@ -110,11 +110,13 @@ void Shuffle(std::vector<Change>& changes, std::size_t count) {
     changes.resize(count);
 }
 
-/// All of them, or a seeded sample; only those of the sheets whose names hold `QUAYVALE_SWEEP_SHEETS`, if it is set.
+/// All of them, or a seeded sample; if `QUAYVALE_SWEEP_ONLY` is set, only those whose sheet and column, written
+/// "Sheet Column", hold its text.
 std::vector<Change> ChangesToPlay(int count) {
     std::vector<Change> changes = EveryChange();
-    if (const char* sheets = std::getenv("QUAYVALE_SWEEP_SHEETS")) {
-        std::erase_if(changes, [&](const Change& change) { return !Contains(change.sheet, sheets); });
+    if (const char* only = std::getenv("QUAYVALE_SWEEP_ONLY")) {
+        std::erase_if(changes,
+                      [&](const Change& change) { return !Contains(change.sheet + " " + change.column, only); });
     }
     Shuffle(changes, count > 0 && count < std::ssize(changes) ? static_cast<std::size_t>(count) : changes.size());
     std::ranges::for_each(changes, &Change::Apply);
@@ -150,8 +152,9 @@ struct DriverRun {
     std::string fault;
 };
 
-/// What a run may take before it counts as running away.
+/// What a run may take before it counts as running away, and the location that the shipped sheets show first.
 struct Bounds {
+    int location = 0;
     long kilobytes = 0;
     std::size_t objects = 0;
     std::chrono::seconds wallTime{};
@@ -245,6 +248,10 @@ protected:
         if (booted["location"].get<int>() < 0) {
             return "no location was shown";
         }
+        // The profile's last location, unless one has been lost.
+        if (booted["location"].get<int>() != bounds.location) {
+            return fmt::format("location {} was shown in place of {}", booted["location"].get<int>(), bounds.location);
+        }
         if (last["exceptions"].get<int>() > 0) {
             return fmt::format("{} exceptions reached the frame loop", last["exceptions"].get<int>());
         }
@@ -272,10 +279,13 @@ protected:
         // The shipped sheets first, which must play: what they hold sets the bounds of a run.
         std::map<Profile, Bounds> bounds;
         for (const Profile profile : profiles) {
-            const Bounds unbounded{std::numeric_limits<long>::max(), std::numeric_limits<std::size_t>::max(), 600s};
+            Bounds unbounded{-1, std::numeric_limits<long>::max(), std::numeric_limits<std::size_t>::max(), 600s};
             const DriverRun shipped = Play(std::nullopt, form, profile, unbounded);
+            ASSERT_FALSE(shipped.statuses.empty()) << "the shipped sheets do not play";
+            unbounded.location = shipped.statuses.front()["location"].get<int>();
             ASSERT_EQ(FaultOf(shipped, unbounded), "") << "the shipped sheets do not play";
-            bounds[profile] = {.kilobytes = 2 * shipped.peakKilobytes + 512 * 1024,
+            bounds[profile] = {.location = unbounded.location,
+                               .kilobytes = 2 * shipped.peakKilobytes + 512 * 1024,
                                .objects = 3 * shipped.statuses.back()["objects"].get<std::size_t>(),
                                .wallTime = std::chrono::seconds(20 + static_cast<long>(10 * shipped.wallSeconds))};
         }

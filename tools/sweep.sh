@@ -19,7 +19,7 @@ build release game_tests quayvale-drive
 for part in "$@"; do
     case $part in
     fetched) filter='SheetSweepTest.AnyValueInTheFetchedSheetsPlays' ;;
-    built-in) filter='SheetSweepTest.AnyValueInTheBuiltInSheets*:SheetSweepTest.AnyValueIsRead*' ;;
+    built-in) filter='SheetSweepTest.*BuiltIn*:SheetSweepTest.AnyValueIsRead*' ;;
     *)
         echo "tools/sweep.sh: there is no \"$part\"; choose fetched or built-in" >&2
         exit 2

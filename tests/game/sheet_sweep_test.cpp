@@ -267,6 +267,28 @@ protected:
         return {};
     }
 
+    static bool IsStopped(const DriverRun& run) {
+        return std::ranges::any_of(run.lines, [](const std::string& line) {
+            return Contains(line, "Unable to ResolveAllConfigurationTypes Any configuration sources!");
+        });
+    }
+
+    /// A built-in set plays as a fetched one does, unless the change is a fault of structure: then the loading stops,
+    /// and the loader's warning names the fault.
+    static std::string BuiltInFaultOf(const Change& change, const DriverRun& run, const Bounds& bounds) {
+        std::string fault = FaultOf(run, bounds);
+        if (fault.empty() || !IsStopped(run)) {
+            return fault;
+        }
+        const bool isNamed = std::ranges::any_of(run.lines, [&](const std::string& line) {
+            return line.starts_with(
+                       "[warning] ConfigurationLoadingController: Encounter an error while trying to parse "
+                       "default configuration.") &&
+                   IsStructuralFaultOf(change, line);
+        });
+        return isNamed ? std::string() : "the loading stopped without a fault of structure";
+    }
+
     /// Runs each change on each profile, a few at a time, and fails with every change that broke the game. `judge`
     /// answers the fault of a run, or nothing if it played as it should.
     template <class Judge>
@@ -345,22 +367,16 @@ TEST_F(SheetSweepTest, AnyValueInTheFetchedSheetsPlays) {
 /// plays on both profiles; here each change is started on a new one, where only a fault in a sheet's structure may stop
 /// the loading, and then with its error line.
 TEST_F(SheetSweepTest, AnyValueInTheBuiltInSheetsPlaysOrStopsTheLoadingWithItsFault) {
-    Sweep(Form::BuiltIn, {Profile::New}, [](const Change& change, const DriverRun& run, const Bounds& bounds) {
-        std::string fault = FaultOf(run, bounds);
-        const bool isStopped = std::ranges::any_of(run.lines, [](const std::string& line) {
-            return Contains(line, "Unable to ResolveAllConfigurationTypes Any configuration sources!");
-        });
-        if (fault.empty() || !isStopped) {
-            return fault;
-        }
-        const bool isNamed = std::ranges::any_of(run.lines, [&](const std::string& line) {
-            return line.starts_with(
-                       "[warning] ConfigurationLoadingController: Encounter an error while trying to parse "
-                       "default configuration.") &&
-                   IsStructuralFaultOf(change, line);
-        });
-        return isNamed ? std::string() : "the loading stopped without a fault of structure";
-    });
+    Sweep(Form::BuiltIn, {Profile::New}, BuiltInFaultOf);
+}
+
+TEST_F(SheetSweepTest, ABuiltInSheetWithAFaultOfStructureStopsTheLoadingWithIt) {
+    Change change{"Location_Config_CloverVale", "LocationSegmentType", Columns::ValueRowIndex, "zebra"};
+    change.Apply();
+    const Bounds bounds{0, std::numeric_limits<long>::max(), std::numeric_limits<std::size_t>::max(), 600s};
+    const DriverRun run = Play(change, Form::BuiltIn, Profile::New, bounds);
+    EXPECT_TRUE(IsStopped(run));
+    EXPECT_EQ(BuiltInFaultOf(change, run, bounds), "");
 }
 
 /// Every change, read as the loader reads a sheet: it is read, mending what it must, or it is refused for a fault of

@@ -241,7 +241,9 @@ protected:
             const auto ended = std::ranges::find_if(
                 run.lines, [](const std::string& line) { return line.starts_with("quayvale-drive:"); });
             return fmt::format("the driver ended with {}: {}", run.exitCode,
-                               ended != run.lines.end() ? *ended : "no word");
+                               ended != run.lines.end() ? *ended
+                               : run.lines.empty()      ? "no word"
+                                                        : run.lines.back().substr(0, 300));
         }
         const nlohmann::json& booted = run.statuses.front();
         const nlohmann::json& last = run.statuses.back();

@@ -185,6 +185,14 @@ TEST_F(Cargo, ShowsItsNewTypeAndLosesItsSpecialMarker) {
     EXPECT_TRUE(shows(crate, "Bolt"));
 }
 
+TEST_F(Cargo, OfATypeThatNoGroupListsLooksLikeTheFirstGroupAndIsReportedOnce) {
+    const CargoPtr stranger = Create("CrateTeal");
+    Create("CrateTeal");
+
+    EXPECT_EQ(ViewOf(stranger).BodyColor(), ViewOf(Create("CrateBlue")).BodyColor());
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("does not list \"CrateTeal\"")));
+}
+
 TEST_F(Cargo, KeepsItsRainbowColoursUntilTheLastQueuedBoosterEnds) {
     StartRainbow(1);
     StartRainbow(1);

@@ -197,6 +197,41 @@ TEST_F(CentreTest, APlatformThatTheSheetHasNoPriceForCostsTheLastPrice) {
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("no price for platform 1")));
 }
 
+TEST_F(CentreTest, ACargoTypeThatNoGroupListsBecomesTheTypeOfItsKindInTheSameRow) {
+    const std::vector<std::string> crates{"CrateBlue", "CrateRed", "CrateGreen", "CrateYellow"};
+    const std::vector<std::string> containers{"ContainerBlue", "ContainerRed", "ContainerGreen", "ContainerYellow"};
+    SetColumn("Segment_Trucks_Config_CloverVale_0", "CargoReceiverReceivesCargoType",
+              {"CrateBlue", "crateRed", "CrateGreen", "CrateYellow"});
+    SetColumn(SheetName, "ReceiverCargoType", {"CrateBlue", "CrateRed", "Crate Green", "CrateYellow"});
+    SetColumn(SheetName, "ProviderCargoType", {"ContainerBlue", "ContainerRed", "ContainerGreen", "ContainerYelow"});
+    SetColumn(StationSheetName, "CargoReceiverCreatesCargoType", {});
+    SetColumn("Company_Config", "CompanyReceivingCargo", {"ContainerBlue", "ContainerRed", "0", "ContainerYellow"});
+    Boot();
+
+    const auto& yardSheet = dynamic_cast<const playfield::InboundSegmentConfiguration&>(Yard().Configuration());
+    const auto& trainSheet = dynamic_cast<const playfield::TrainSegmentConfiguration&>(Station().Configuration());
+    EXPECT_EQ(yardSheet.CargoReceiverReceivableTypes, crates);
+    EXPECT_EQ(Sheet().Storages.ReceiverCargoTypes, crates);
+    EXPECT_EQ(Sheet().Platforms.ReceiverCargoTypes, crates);
+    EXPECT_EQ(Sheet().Platforms.ProviderCargoTypes, containers);
+    EXPECT_EQ(Sheet().Conveyor.ProviderCargoTypes, containers);
+    EXPECT_EQ(trainSheet.CargoReceiverReceivableTypes, containers);
+    EXPECT_EQ(Get<economy::ICompanyConfigurationProvider>().GetConfiguration("CC").ReceivingCargoType,
+              "ContainerGreen");
+
+    // Every cargo type is shown, and goes on through the centre onto a train.
+    StartCentre();
+    StartStation();
+    SendContainer();
+    EXPECT_TRUE(Player().WaitUntil([&] { return Conveyor().Cargo().empty(); }, 60));
+}
+
+TEST_F(CentreTest, AStorageHoldsNoMoreThanItsLargestModelCanStack) {
+    SetColumn(SheetName, "ReceiverCargoPositions", {"12", "x", "99"});
+    Boot();
+    EXPECT_THAT(Sheet().Storages.CargoCapacity, ElementsAre(12, 12, 24));
+}
+
 TEST_F(CentreTest, APlatformTakesOnlyStoredCratesThatItWantsUnlessARainbowRuns) {
     SetColumn(SheetName, "ProviderCargoType", {"ContainerRed"});
     Boot();

@@ -111,6 +111,7 @@ TEST_F(Offers, ProfitBoostersQueueUpToTheLimitAndThreeVideosEarnAGift) {
     Press("Boost");
     AbandonVideo("AddTime");
     EXPECT_TRUE(Boosters().ActiveBoosterModels().empty());
+    EXPECT_TRUE(Sees("No boost running"));
     for (int video = 0; video < 3; ++video) {
         EXPECT_FALSE(IsShown("Gift"));
         WatchVideo("AddTime");

@@ -5,6 +5,7 @@
 #include "economy/reputation/reputation_signals.h"
 #include "economy/rewards/reward_bundles.h"
 #include "economy/rewards/reward_signals.h"
+#include "engine/ui/ui_queries.h"
 #include "shell/gui/gui_parameters.h"
 #include "shell/world/location_query.h"
 #include "state/localization/localization.h"
@@ -16,6 +17,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 constexpr std::array Companies{"CA", "CB", "CC", "CD"};
 
@@ -82,6 +84,22 @@ TEST_F(Reputation, MilestonesAreCollectedOnceAndOpenTheSecondLocation) {
     Boot();
     EXPECT_TRUE(Controller().IsRewardReceived("UnlockLocation2"));
     EXPECT_EQ(Balance("HC"), 101);
+}
+
+TEST_F(Reputation, ACardCollectsFromTheTagThatHangsOffItsEdge) {
+    Boot();
+    OpenStation();
+    Give(10, "CA");
+    Give(10, "CB");
+    ASSERT_TRUE(OpenScreen());
+    EXPECT_THAT(TextsOutOfReach(), IsEmpty());
+
+    Press("Collect");
+    EXPECT_EQ(Balance("HC"), 1);
+    EXPECT_TRUE(Controller().IsRewardReceived(0));
+    Press("Collect");
+    EXPECT_EQ(Balance("HC"), 2);
+    EXPECT_FALSE(IsShown("Collect"));
 }
 
 TEST_F(Reputation, BarsRunFromMarkToMark) {

@@ -1,15 +1,22 @@
 #include "cargo/cranes/crane.h"
 #include "cargo/logistics_centre/logistics_centre.h"
+#include "driver/game_probe.h"
 #include "economy/economy_test.h"
 #include "economy/upgrades/stat_upgrade_mv.h"
 #include "economy/upgrades/upgrade_menu.h"
 #include "economy/upgrades/upgrade_menu_context.h"
 #include "economy/upgrades/upgrade_signals.h"
+#include "engine/ui/ui_queries.h"
+#include "playfield/interaction/interactable.h"
 #include "playfield/segments/segment_query.h"
+#include "playfield/special_slots/special_slot.h"
+#include "playfield/special_slots/special_slot_booster_view.h"
 #include "playfield/vehicles/entity_level_model.h"
 #include "playfield/vehicles/inbound_vehicle.h"
 #include "playfield/vehicles/train_vehicle.h"
+#include "shell/gui/view_registry.h"
 #include "state/offers/offer.h"
+#include "support/built_up_test.h"
 
 namespace quayvale::economy {
 namespace {
@@ -131,6 +138,82 @@ TEST_F(Upgrades, AStatRowKeepsItsLastPriceWhenItIsMaxed) {
     EXPECT_EQ(row.PriceString(), "1234");
     EXPECT_TRUE(row.CanAffordPrice());
     EXPECT_FALSE(row.CanAffordPriceAndNotMaxedOut());
+}
+
+/// Frost Peak fully built, which the late profile shows first.
+class UnitsOnTheCard : public test::BuiltUpTest {
+protected:
+    static constexpr int FrostPeak = 2;
+
+    UnitsOnTheCard() {
+        const std::filesystem::path fixture = FindAssetsFolder().parent_path() / "tests/fixtures/late_game";
+        std::filesystem::copy(fixture, dataFolder.Path(), std::filesystem::copy_options::recursive);
+    }
+
+    /// Opens the upgrade screen of each machine in turn, special trucks first, up to the first of this kind (of any,
+    /// for an empty one) that has this stat, and answers the texts on screen then.
+    std::vector<std::string> TextsOfTheCard(std::string_view entityId, std::string_view stat) {
+        UpgradeMenuContext& menu =
+            *Location(FrostPeak).GetContextView().GetComponentInChildren<UpgradeMenuMV>(Inactive::Include)->Context();
+        const auto isShown = [&](const std::function<void()>& open) {
+            open();
+            Player().Wait(0.6);
+            const bool hasStat =
+                std::ranges::any_of(menu.UpgradeStats, [&](const auto& row) { return row.IconId == stat; });
+            if (menu.UpgradableEntity != nullptr && hasStat &&
+                (entityId.empty() || menu.UpgradableEntity->EntityId() == entityId)) {
+                return true;
+            }
+            Player().Press("Close");
+            Player().Wait(0.6);
+            return false;
+        };
+        const auto& views = Get<shell::IViewRegistry>(FrostPeak);
+        for (playfield::ISpecialSlotBoosterView* truck : views.GetViews<playfield::ISpecialSlotBoosterView>()) {
+            IUpgradableEntity& entity = truck->Model().UpgradableData();
+            if (truck->IsUnlocked() &&
+                isShown([&] { Get<EntityGroupInteractedSignal>(FrostPeak).Dispatch(&entity, {&entity}); })) {
+                return VisibleTexts();
+            }
+        }
+        for (IUpgradableEntityView* machine : views.GetViews<IUpgradableEntityView>()) {
+            if (machine->IsUnlocked() && isShown([&] { machine->Entity()->Interact(); })) {
+                return VisibleTexts();
+            }
+        }
+        ADD_FAILURE() << "No " << entityId << " has " << stat;
+        return {};
+    }
+};
+
+TEST_F(UnitsOnTheCard, FollowWhatTheMachinePaysAndSayOneForOne) {
+    const std::vector<std::string> yards{"Segment_Trucks_Config_FrostPeak_0", "Segment_Trucks_Config_FrostPeak_1",
+                                         "Segment_Trucks_Config_FrostPeak_2"};
+    const std::vector<std::string> centre{"Segment_LogisticsCentre_Config_FrostPeak_0"};
+    const struct {
+        const std::vector<std::string>& sheets;
+        std::string column;
+        std::string entityId;
+        std::string stat;
+        std::string value;
+        std::string shown;
+    } cases[]{
+        {yards, "CurrencySpecialCargoReword", "SpecialSlot", "Reward", "1HC", "1 GEM"},
+        {yards, "CurrencySpecialCargoReword", "SpecialSlot", "Reward", "3HC", "3 GEMS"},
+        {yards, "CurrencySpecialCargoReword", "SpecialSlot", "Reward", "2SC", "2 COINS"},
+        {centre, "CraneLevelIdleGain", "Crane", "Reward", "1SC", "1 COIN"},
+        {centre, "CraneLevelIdleGain", "Crane", "Reward", "5HC", "5 GEMS"},
+        {yards, "VehicleCargoCapacity", "", "Capacity_Truck", "1", "1 PC"},
+    };
+    for (const auto& [sheets, column, entityId, stat, value, shown] : cases) {
+        for (const std::string& sheet : sheets) {
+            // A row for every level, and more.
+            SetColumn(sheet, column, std::vector<std::string>(100, value));
+        }
+        Boot();
+        ASSERT_EQ(driver::ShownLocation(), FrostPeak);
+        EXPECT_THAT(TextsOfTheCard(entityId, stat), testing::Contains(shown)) << column << " of " << value;
+    }
 }
 
 } // namespace

@@ -25,6 +25,10 @@ def main(checkout, out):
     write(out / "profile", "every_member.qvx", base64.b64encode(plain.encode()))
     write(out / "profile", "late_game.qvx", late)
     write(out / "profile", "late_game.xml", base64.b64decode(late))
+    # As other XML tools write it: after a byte-order mark, and with characters that XML cannot hold.
+    write(out / "profile", "utf8_mark.qvx", base64.b64encode(b"\xef\xbb\xbf" + plain.encode()))
+    write(out / "profile", "utf16_mark.qvx", base64.b64encode(plain.encode("utf-16")))
+    write(out / "profile", "control_characters.xml", plain.replace("<string>Fish ", "<string>&#1;Fish \x1b"))
 
     for name, text in texts.items():
         write(out / "sheet", name, f"{name}\n{text}")

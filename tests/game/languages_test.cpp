@@ -34,6 +34,9 @@ void NoteFaults(std::set<std::string>& faults, const std::string& where) {
     for (const std::string& text : TextsWithMissingGlyphs()) {
         note("lacks a glyph", text);
     }
+    for (const std::string& text : TextsOutOfReach()) {
+        note("cannot be tapped", text);
+    }
     for (const std::string& text : VisibleTexts()) {
         if (Contains(text, MissingKeyMark)) {
             note("lacks its key", text);
@@ -43,8 +46,8 @@ void NoteFaults(std::set<std::string>& faults, const std::string& where) {
 
 /// Walks a fully built game in one language: every screen that the player can open from the interface, every offer
 /// and prompt, an upgrade screen for every machine and vehicle, and every segment of the three locations. It lists each
-/// text that lacks its key, a glyph or room, and each error that the game logs on the way, such as a picture that it
-/// cannot find.
+/// text that lacks its key, a glyph or room, each word on a button that a tap would miss, and each error that the game
+/// logs on the way, such as a picture that it cannot find.
 class EveryLanguage : public BuiltUpTest, public testing::WithParamInterface<Language> {
 protected:
     EveryLanguage() {

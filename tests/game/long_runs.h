@@ -7,13 +7,6 @@
 
 namespace quayvale::test {
 
-/// The sanitizers slow the game several times over, so the short forms are shorter still under them.
-#ifdef __SANITIZE_ADDRESS__
-inline constexpr bool IsSanitized = true;
-#else
-inline constexpr bool IsSanitized = false;
-#endif
-
 /// A size of a long test, which its script sets in the environment.
 int SizeFromEnvironment(const char* name, int usual);
 /// The seed of the safety tests' random numbers.

@@ -1,7 +1,10 @@
+#include "driver/game_probe.h"
+#include "economy/boosters/booster_sequence_signals.h"
 #include "engine/assets/resources.h"
 #include "engine/binding/context_holder.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_queries.h"
 #include "location_ui/overlays/lock_contexts.h"
 #include "location_ui/overlays/lock_overlay_mediator.h"
 #include "location_ui/overlays/progress_bar_view.h"
@@ -137,6 +140,34 @@ TEST_F(Overlays, ASpecialTrucksBarShowsOneThingAtATime) {
     EXPECT_EQ(label(), "2x");
     bar.ShowGauge(0, false, 1.5);
     EXPECT_THAT(shownFills(), testing::IsEmpty());
+}
+
+TEST_F(Overlays, AnOfferBannerLeavesTheSpecialTrucksGaugeClearOnScreensOfEveryShape) {
+    std::filesystem::copy(FindAssetsFolder().parent_path() / "tests/fixtures/late_game", dataFolder.Path(),
+                          std::filesystem::copy_options::recursive);
+    Boot();
+    Get<economy::ShowBannerButtonSignal>(driver::ShownLocation().value())
+        .Dispatch(economy::BoosterSequenceStep::Investor);
+    // The gauge with its label above it.
+    const auto extent = [](const SceneObject& bar) {
+        Rect all{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (RectTransform* part : bar.GetComponentsInChildren<RectTransform>()) {
+            all = {glm::min(all.min, part->ScreenRect().min), glm::max(all.max, part->ScreenRect().max)};
+        }
+        return all;
+    };
+    for (const Vec2 size : {Vec2(540, 960), Vec2(720, 960), Vec2(1280, 720)}) {
+        host.screenSize = size;
+        Player().Wait(1);
+        RectTransform* banner = FindVisibleElement("Investor");
+        RectTransform* gauge = FindVisibleElement("SpecialSpotBar");
+        ASSERT_TRUE(banner && gauge) << size.x << "x" << size.y;
+        const Rect covered = banner->ScreenRect();
+        const Rect shown = extent(gauge->Object());
+        const bool overlaps =
+            glm::all(glm::lessThan(covered.min, shown.max)) && glm::all(glm::lessThan(shown.min, covered.max));
+        EXPECT_FALSE(overlaps) << "at " << size.x << "x" << size.y;
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "cargo/conveyors/hand_over.h"
+#include "cargo/conveyors/receiver_conveyor.h"
 #include "cargo/core/cargo_services.h"
 #include "cargo/cranes/crane.h"
 #include "cargo/drones/drone.h"
@@ -48,6 +49,33 @@ TEST_F(SegmentsTest, AModelCountThatCannotBeReadBuildsAsManyAsTheTemplatesHave) 
 
     EXPECT_THAT(Yard().VehicleSlotController().Slots(), SizeIs(5));
     EXPECT_THAT(Station().VehicleSlotController().Slots(), SizeIs(4));
+}
+
+TEST_F(SegmentsTest, ACountThatNoTemplateCanShowBuildsWhatTheTemplateHas) {
+    constexpr auto HarborSheet = "Segment_Harbor_Config_AmberBay_0";
+    SetColumn(HarborSheet, "SpecialSlotModelCount", {"0"});
+    SetColumn(HarborSheet, "CargoReceiverModelCount", {"many"});
+    SetColumn(HarborSheet, "DroneModelCount", {"-1"});
+    SetColumn(HarborSheet, "VehicleLevel", {"0:0", "0:1", "0:2", "0:3"});
+    SetColumn(HarborSheet, "VehicleCargoCapacity", {"x", "6", "99999999999", "2"});
+    SetColumn(YardSheet, "VehicleLevel", {"0:0", "0:1"});
+    SetColumn(YardSheet, "VehicleCargoCapacity", {"2", "x"});
+    SetColumn(StationSheet, "VehicleLevel", {"0:0", "0:1"});
+    SetColumn(StationSheet, "VehicleCargoCapacity", {"x", "9"});
+    Boot();
+
+    auto& harbor = Segment<IInboundSegment>(Harbor, 1);
+    harbor.Unlock();
+    RunSeconds(1);
+    const auto& harborSheet = dynamic_cast<const HarborSegmentConfiguration&>(harbor.Configuration());
+    EXPECT_THAT(harborSheet.CargoCapacity, ElementsAre(1, 6, 6, 2)) << "A ship's holds need not grow";
+    EXPECT_THAT(harbor.CargoReceiverController().Models(), SizeIs(4));
+    EXPECT_EQ(harborSheet.SpecialSlotModelCount, 1);
+    EXPECT_EQ(harborSheet.DroneModelCount, 1);
+    EXPECT_THAT(dynamic_cast<const TruckSegmentConfiguration&>(Yard().Configuration()).CargoCapacity,
+                ElementsAre(2, 2));
+    EXPECT_THAT(dynamic_cast<const TrainSegmentConfiguration&>(Station().Configuration()).CargoCapacity,
+                ElementsAre(1, 4));
 }
 
 TEST_F(SegmentsTest, LanesAreBoughtInOrderAndTheLastLetsTheCentreBeUnlockedForGood) {

@@ -127,7 +127,7 @@ TEST_F(SpecialSlotTest, OnlyTheFirstTapExplainsIt) {
     for (const bool isFirstTap : {true, false}) {
         Player().Press("Special truck");
         Player().Wait(0.5);
-        EXPECT_EQ(Sees("golden frame"), isFirstTap);
+        EXPECT_EQ(Sees("violet frame"), isFirstTap);
         if (isFirstTap) {
             Player().Press("Ok");
             Player().Wait(0.5);

@@ -25,7 +25,11 @@ struct SampleSegment final : SegmentConfiguration {
         columns("Rising", rising, {.maxRows = 4, .order = Order::Increasing});
         columns("Price", prices, {.max = 500});
         columns.WithPrefix("Crane").WithPrefix("Box")("Name", craneName);
+        columns.Count("Wagons", wagons, {.min = 1, .max = 4, .order = Order::Increasing});
+        columns.Names("Cargo", cargo, Colours, Colours);
     }
+
+    static inline const std::vector<std::string> Colours{"Red", "Green", "Blue"};
 
     int count = 3;
     float speed = 1;
@@ -36,6 +40,8 @@ struct SampleSegment final : SegmentConfiguration {
     std::vector<int> rising{7};
     std::vector<std::vector<Currency>> prices;
     std::string craneName;
+    std::vector<int> wagons;
+    std::vector<std::string> cargo;
 };
 
 const ConfigurationType<SampleSegment> sampleSheet("Sample");
@@ -93,6 +99,32 @@ TEST_F(SheetTest, FaultyValuesAreMendedAndReported) {
     EXPECT_THAT(TakeReports(), ElementsAre(HasSubstr("Bool value no"), HasSubstr("Currency value SC-2")));
     EXPECT_THAT(TakeErrors(),
                 ElementsAre(HasSubstr("Failed to inject property"), HasSubstr("Failed to inject property")));
+}
+
+TEST_F(SheetTest, CountsAndNamesThatCannotBeBuiltFromAreReplacedRowByRow) {
+    const struct {
+        std::string_view cells;
+        std::vector<int> wagons;
+        std::string_view report;
+    } counts[]{
+        {"x\n2\n1\n9", {1, 2, 2, 4}, "Wagons of Sample_1, row 4: x is no count. 1 is used instead."},
+        {"3\nx\n4", {3, 3, 4}, "Wagons of Sample_1, row 5: x is no count. 3 is used instead."},
+        {"99999999999", {1}, "row 4: 99999999999 is no count. 1 is used instead."},
+    };
+    for (const auto& [cells, wagons, report] : counts) {
+        EXPECT_EQ(Read("Wagons", cells).wagons, wagons) << cells;
+        EXPECT_THAT(TakeReports(), testing::Contains(HasSubstr(report))) << cells;
+    }
+
+    EXPECT_THAT(Read("Cargo", "Red\nPink\nBlue\nRed").cargo, ElementsAre("Red", "Green", "Blue", "Red"));
+    EXPECT_THAT(TakeReports(), ElementsAre("ConfigurationParser: Cargo of Sample_1, row 5: Pink is not known. Green is "
+                                           "used instead."));
+    EXPECT_THAT(Read("Cargo", "Red\nRed\nRed\nTeal").cargo, ElementsAre("Red", "Red", "Red", "Blue"));
+    EXPECT_THAT(TakeReports(), ElementsAre(HasSubstr("Teal is not known. Blue is used instead.")));
+    EXPECT_EQ(Read("Cargo,Count", " ,4").cargo, SampleSegment::Colours);
+    EXPECT_THAT(TakeReports(), ElementsAre(HasSubstr("Cargo of Sample_1 names nothing. Red, Green, Blue is used")));
+    EXPECT_EQ(Read("Count", "4").cargo, SampleSegment::Colours);
+    EXPECT_THAT(TakeReports(), IsEmpty());
 }
 
 TEST_F(SheetTest, AFaultInTheStructureRejectsTheWholeSet) {

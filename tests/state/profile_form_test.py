@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Reads the profile that a real run saves with Python's own Base64 and XML modules, checks its form against the
-stored example profile, and loads a plain XML profile written by hand.
+stored example profile, loads a plain XML profile written by hand, and plays the example itself.
 
 Usage: profile_form_test.py DRIVER EXAMPLE_PROFILE
 """
@@ -42,6 +42,22 @@ def play(data: Path, script: str) -> dict:
 
 def elements(node):
     return [child for child in node.childNodes if child.nodeType == child.ELEMENT_NODE]
+
+
+def read_as_another_tool(node):
+    """What a program that knows the saved classes reads from an element: the text of a value, which is empty for an
+    empty element, or the members, each with its name, in the order in which they come."""
+    members = elements(node)
+    if not members:
+        return "".join(child.data for child in node.childNodes if child.nodeType == child.TEXT_NODE)
+    return [(member.tagName, member.getAttribute("xsi:type"), read_as_another_tool(member)) for member in members]
+
+
+def member(node, name: str):
+    found = [child for child in elements(node) if child.tagName == name]
+    if len(found) != 1:
+        raise AssertionError(f"{node.tagName} holds {len(found)} of {name}")
+    return found[0]
 
 
 def in_example_order(saved, reference, path: str):
@@ -115,6 +131,38 @@ class SavedProfile(unittest.TestCase):
         self.assertEqual(status["balances"]["HC"], 4321)
         self.assertEqual(status["errors"], 0)
         self.assertEqual(status["segments_unlocked"], self.status["segments_unlocked"])
+
+
+class EveryKindOfElement(unittest.TestCase):
+    """The example holds every kind of saved element, empty texts and lists among them. The game plays it and saves
+    what it does not change as it was, and leaves out a control character, which XML cannot hold."""
+
+    def test_the_save_of_the_example_reads_as_it_was(self):
+        reference = minidom.parseString(example.read_text(encoding="utf-8")).documentElement
+        with tempfile.TemporaryDirectory() as folder:
+            data = Path(folder)
+            (data / "Profile").mkdir()
+            plain = example.read_text(encoding="utf-8").replace("<string>Fish ", "<string>&#1;Fish &#x1B;")
+            (data / "Profile/PlayerProfile.qvx").write_text(plain, encoding="utf-8")
+            status = play(data, "boot\nwait 1\n")
+            saved = minidom.parseString(
+                base64.b64decode((data / "Profile/PlayerProfile.qvx").read_bytes()).decode("utf-8")).documentElement
+
+        self.assertEqual(status["exceptions"], 0)
+        for name in ("GDPRState", "UserSettingsState", "TutorialPersistentState", "ReputationRewardsPersistentState",
+                     "DroneInventoryState", "ObjectiveSystemState"):
+            self.assertEqual(read_as_another_tool(member(saved, name)), read_as_another_tool(member(reference, name)),
+                             name)
+
+        def train_driver(root):
+            trains = [segment for segment in root.getElementsByTagName("SegmentPersistentState")
+                      if segment.getAttribute("xsi:type") == "TrainsSegmentPersistentState"]
+            return read_as_another_tool(trains[0].getElementsByTagName("DriverState")[0])
+
+        self.assertEqual(train_driver(saved), [("DriverNameKey", "", "")])
+        self.assertEqual(train_driver(saved), train_driver(reference))
+        rewards = member(saved, "ReputationRewardsPersistentState")
+        self.assertEqual(read_as_another_tool(member(rewards, "UncollectedRewardsId")), "")
 
 
 if __name__ == "__main__":

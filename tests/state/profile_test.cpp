@@ -23,6 +23,23 @@ std::string Profile(std::string_view members) {
     return fmt::format(R"(<?xml version="1.0" encoding="utf-8"?><GameState>{}</GameState>)", members);
 }
 
+/// Text of the Basic Multilingual Plane, as UTF-16 in either byte order.
+std::string Utf16(std::string_view utf8, bool isBigEndian) {
+    std::string bytes;
+    for (std::size_t at = 0; at < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[at]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : 3;
+        unsigned unit = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t next = 1; next < length; ++next) {
+            unit = unit << 6 | (static_cast<unsigned char>(utf8[at + next]) & 0x3F);
+        }
+        const std::array pair{static_cast<char>(unit >> 8), static_cast<char>(unit & 0xFF)};
+        bytes += isBigEndian ? std::string{pair[0], pair[1]} : std::string{pair[1], pair[0]};
+        at += length;
+    }
+    return bytes;
+}
+
 /// While it lasts, no file can grow beyond a few bytes.
 class FullDisk {
 public:
@@ -87,6 +104,16 @@ protected:
         return saves;
     }
 
+    /// The names of the files in the profile's folder.
+    std::vector<std::string> ProfileFolder() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(primary.parent_path())) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::ranges::sort(names);
+        return names;
+    }
+
     ProfileSerializerXml serializer;
     std::filesystem::path primary = dataFolder.Path() / "Profile/PlayerProfile.qvx";
     std::filesystem::path backup = dataFolder.Path() / "Profile/PlayerProfile.qvx.backup";
@@ -132,6 +159,9 @@ TEST_F(ProfileTest, EveryMemberOfAStoredProfileIsReadAndWrittenBackAsItWas) {
     EXPECT_EQ(state->PlayfieldStates.at(0).SegmentStates.at(1)->Type(), SegmentType::Harbor);
     EXPECT_THAT(state->CurrencyState.State.Entries(), ElementsAre(Currency("SC", LargestAmount), Currency("", 100)));
     EXPECT_EQ(state->ObjectiveSystemState.CompletedObjectiveIds.at(0), "Fish & <Chips> ü");
+    // An empty kind is the default one, and is written back empty all the same.
+    EXPECT_EQ(state->DroneInventoryState.DroneIdsInStock.at(1), DroneIdentity("DefaultDrone", 46));
+    EXPECT_EQ(state->DroneInventoryState.DroneIdsInStock.at(1).ConfigurationId(), "DefaultDrone");
 }
 
 TEST_F(ProfileTest, TheFileIsBase64OfXmlOnOneLineAndTheSaveBeforeItIsTheBackup) {
@@ -142,6 +172,62 @@ TEST_F(ProfileTest, TheFileIsBase64OfXmlOnOneLineAndTheSaveBeforeItIsTheBackup) 
     EXPECT_THAT(DecodeBase64(ReadFile(primary).value()).value(),
                 AllOf(StartsWith(R"(<?xml version="1.0" encoding="utf-16"?><GameState xmlns:xsi=)"),
                       HasSubstr("<LastVisitedLocationIndex>2<"), testing::Not(HasSubstr("\n"))));
+}
+
+TEST_F(ProfileTest, AProfileThatBeginsWithAByteOrderMarkLoadsWithEveryBalance) {
+    const std::string fixture =
+        ReadFile(options.assetsFolder / "../tests/fixtures/late_game/Profile/PlayerProfile.qvx").value();
+    const std::string xml = DecodeBase64(fixture).value();
+    const std::vector<Currency> balances = serializer.Deserialize(xml)->CurrencyState.State.Entries();
+    ASSERT_EQ(balances.size(), 6u);
+
+    const std::pair<const char*, std::string> encodings[]{
+        {"UTF-8", "\xEF\xBB\xBF" + xml},
+        {"UTF-16, little-endian", "\xFF\xFE" + Utf16(xml, false)},
+        {"UTF-16, big-endian", "\xFE\xFF" + Utf16(xml, true)},
+    };
+    for (const auto& [encoding, bytes] : encodings) {
+        for (const bool isBase64 : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}, {}", encoding, isBase64 ? "Base64" : "plain"));
+            ReplaceFile(primary, isBase64 ? EncodeBase64(bytes) : bytes);
+            EXPECT_EQ(Load()->CurrencyState.State.Entries(), balances);
+        }
+    }
+}
+
+TEST_F(ProfileTest, TextsAreSavedWithoutWhatXmlCannotHoldAndReadBackAsSaved) {
+    const std::pair<std::string, std::string> texts[]{
+        {"Fish\x01 & \x1F<Chips>\x7F", "Fish & <Chips>\x7F"},
+        {std::string("a\0b", 3), "ab"},
+        {"tab\tline\nreturn\r", "tab\tline\nreturn"},
+        {"\xEF\xBF\xBE\xEF\xBF\xBF\xEF\xBF\xBD \xF0\x9F\x9A\xA2 \xE6\xB8\xAF",
+         "\xEF\xBF\xBD \xF0\x9F\x9A\xA2 \xE6\xB8\xAF"},
+        // Bytes that are no UTF-8: cut short, a lone continuation, too long a form, a surrogate, beyond the last.
+        {"\xE6\xB8 \x80 \xC0\xAF \xED\xA0\x80 \xF4\x90\x80\x80",
+         "\xEF\xBF\xBD\xEF\xBF\xBD \xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD "
+         "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+    };
+    for (const auto& [text, saved] : texts) {
+        game.ObjectiveSystemState.CompletedObjectiveIds.push_back(text);
+    }
+    game.ObjectiveSystemState.ObjectiveStates.push_back(std::make_shared<ObjectiveState>(ObjectiveState{"Trucks\x02"}));
+    game.DroneInventoryState.DroneIdsInStock.emplace_back("Swif\x1B"
+                                                          "2",
+                                                          4);
+
+    const std::string xml = serializer.Serialize(game);
+    EXPECT_FALSE(Contains(xml, "&#"));
+    EXPECT_FALSE(
+        std::ranges::any_of(xml, [](char byte) { return byte >= 0 && byte < ' ' && byte != '\t' && byte != '\n'; }));
+    const auto state = serializer.Deserialize(xml);
+    std::vector<std::string> expected;
+    for (const auto& [text, saved] : texts) {
+        expected.push_back(saved);
+    }
+    EXPECT_EQ(state->ObjectiveSystemState.CompletedObjectiveIds, expected);
+    EXPECT_EQ(state->ObjectiveSystemState.ObjectiveStates.at(0)->ObjectiveId, "Trucks");
+    EXPECT_EQ(state->DroneInventoryState.DroneIdsInStock.at(0).ConfigurationId(), "Swif2");
+    EXPECT_EQ(serializer.Serialize(*state), xml);
 }
 
 TEST_F(ProfileTest, AHandWrittenProfileLoadsWithDefaultsForWhatItLeavesOut) {
@@ -205,9 +291,45 @@ TEST_F(ProfileTest, ADamagedProfileFallsBackOnTheBackupWhichTheNextSaveLeavesAlo
     }
 
     Save(3);
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("kept, and will not be deleted, as " + primary.string() + ".unreadable")));
+    EXPECT_EQ(ReadFile(primary.string() + ".unreadable"), damages[std::size(damages) - 1].first);
     EXPECT_EQ(SavedMark(), 3);
     std::filesystem::remove(primary);
     EXPECT_EQ(SavedMark(), 1);
+}
+
+TEST_F(ProfileTest, FilesThatCannotBeReadAreKeptOnceAndNeverDeleted) {
+    const std::string primaryKept = primary.string() + ".unreadable";
+    const std::string backupKept = backup.string() + ".unreadable";
+    const std::string damaged[]{"not Base64!", EncodeBase64("a shopping list")};
+    ReplaceFile(primary, damaged[0]);
+    ReplaceFile(backup, damaged[1]);
+    EXPECT_EQ(Load()->LastVisitedLocationIndex, 0);
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    for (int mark = 1; mark <= 3; ++mark) {
+        Save(mark);
+    }
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(AllOf(HasSubstr(primaryKept + " and "), testing::EndsWith(" and " + backupKept))));
+    EXPECT_EQ(ReadFile(primaryKept), damaged[0]);
+    EXPECT_EQ(ReadFile(backupKept), damaged[1]);
+
+    // On a later start: the same damage again has a copy aside already, an empty file holds nothing, and new
+    // damage is kept beside the earlier.
+    for (const std::string& damage : {damaged[0], std::string(" \n"), std::string("other damage!")}) {
+        ReplaceFile(primary, damage);
+        EXPECT_EQ(SavedMark(), 2);
+        TakeErrors();
+        Save(3);
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::EndsWith(primaryKept + ".2")));
+    EXPECT_EQ(ReadFile(primaryKept + ".2"), "other damage!");
+    EXPECT_THAT(ProfileFolder(),
+                ElementsAre("PlayerProfile.qvx", "PlayerProfile.qvx.backup", "PlayerProfile.qvx.backup.unreadable",
+                            "PlayerProfile.qvx.unreadable", "PlayerProfile.qvx.unreadable.2"));
+    EXPECT_EQ(ReadFile(primaryKept), damaged[0]);
+    EXPECT_EQ(ReadFile(backupKept), damaged[1]);
 }
 
 TEST_F(ProfileTest, AnyDamageEndsInAProfileThatCanBeSavedAgainOrInAnError) {

@@ -15,6 +15,13 @@ std::vector<std::vector<std::string>> ShippedSheet(const std::string& name);
 /// The text of a sheet of these cells.
 std::string SheetText(const std::vector<std::vector<std::string>>& rows);
 
+/// The sanitizers slow the game several times over, so long tests are shorter under them.
+#ifdef __SANITIZE_ADDRESS__
+inline constexpr bool IsSanitized = true;
+#else
+inline constexpr bool IsSanitized = false;
+#endif
+
 /// The real game with the shipped assets, played through the driver. A test changes sheets and options first, if it
 /// needs to, and then calls `Boot`.
 class GameTest : public EngineTest {

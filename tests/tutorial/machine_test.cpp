@@ -2,6 +2,7 @@
 #include "cargo/production/producing_platform.h"
 #include "driver/autoplay/autoplayer.h"
 #include "driver/builder.h"
+#include "economy/objectives/objective_signals.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_queries.h"
@@ -14,7 +15,9 @@
 #include "support/game_test.h"
 #include "tutorial/core/tutorial.h"
 #include "tutorial/core/tutorial_configuration.h"
+#include "tutorial/module_a/overlay_processor.h"
 #include "tutorial/module_b/character_message.h"
+#include "tutorial/module_b/overlay_processor.h"
 #include "tutorial/presentation/stage.h"
 
 namespace quayvale::test {
@@ -32,9 +35,9 @@ protected:
         Boot();
     }
 
-    Message Request(std::string key, std::optional<Ticks> duration) {
+    Message Request(std::string key, std::optional<Ticks> duration, Speaker speaker = {CharacterType::Male}) {
         auto message = std::make_shared<CharacterMessageParameters>(
-            CharacterMessageParameters{std::move(key), {CharacterType::Male}, CharacterFace::Happy, duration});
+            CharacterMessageParameters{std::move(key), speaker, CharacterFace::Happy, duration});
         Get<DisplayCharacterMessageSignal>().Dispatch(message);
         return message;
     }
@@ -187,35 +190,104 @@ TEST_F(TutorialTest, NeitherTheGuideNorAnInstructionTakesTheTouchesItsStepAsksFo
     }
 }
 
-// The guide speaks from the top of the screen, and what lies there must stay in view: one step circles the leading
-// company's plate on the reputation screen, another asks for the free boost in the boost dialog.
-TEST_F(TutorialTest, TheGuideCoversNeitherTheCompanyPlatesNorTheBoostDialogsTitle) {
-    SkipTutorial();
-    Boot();
-    driver::BuildEverything(Player(), 1);
-    driver::Autoplayer(Player()).PlayUntil([] { return false; }, 60);
-    Request("Tutorial_Message_Single_Reputation_Reward", std::nullopt);
+// The guide may go on speaking over any screen that opens: its own step's screen, or the settings, the goals or a
+// first-time card that the player opens meanwhile. It must leave in view the screen's title and close button, and what
+// the steps ask for there: the upgrade button, the free boost, the company plates and the reputation screen's help.
+TEST_F(TutorialTest, TheGuideCoversNoScreensTitleNorWhatItsStepsAskForThere) {
+    using namespace tutorial::module_a;
+    const auto pressing = [this](std::vector<const char*> names) {
+        return [this, names] {
+            for (const char* name : names) {
+                Player().Press(name);
+                Player().Wait(0.5);
+            }
+        };
+    };
+    struct Screen {
+        const char* name;
+        std::function<void()> open;
+        std::vector<const char*> parts;
+    };
+    const std::vector<Screen> screens = {
+        {"settings", pressing({"Settings"}), {}},
+        {"goals", [this] { Get<economy::OpenObjectiveMenuSignal>().Dispatch(); }, {}},
+        {"boost", pressing({"Boost"}), {"AddTime"}},
+        {"video offer", pressing({"Rainbow"}), {}},
+        {"companies", pressing({"Companies"}), {}},
+        {"special truck's card", pressing({"Special truck"}), {"Ok"}},
+        {"upgrade", pressing({"Receiver 1/Receiver conveyor"}), {"Upgrade"}},
+        {"reputation", pressing({"Reputation"}), {"CompanyCA", "CompanyCB", "CompanyCC", "CompanyCD", "Info"}},
+        {"reputation's help", pressing({"Reputation", "Info"}), {}},
+        {"drones", pressing({"Drone base"}), {}},
+    };
+    // Each module's guide at every height, and on each side, at which its steps speak beside a portrait. A line comes
+    // on with true.
+    using Line = std::function<void(bool)>;
+    const auto lines = [this](tutorial::TutorialModule module) -> std::vector<Line> {
+        if (module == tutorial::TutorialModule::A) {
+            const auto tell = [narrator = &Get<Narrator>()](Placement placement) -> Line {
+                return [=](bool on) { on ? narrator->Tell("Reputation_Information", placement) : narrator->Hide(); };
+            };
+            return {tell(TopLeft), tell(TopRight), tell(MiddleRight)};
+        }
+        const auto say = [this](Speaker speaker) -> Line {
+            return [this, speaker, said = std::make_shared<Message>()](bool on) {
+                on ? void(*said = Request("Tutorial_Message_SpecialCargoDrag_2", std::nullopt, speaker))
+                   : void((*said)->IsSelfCanceled = true);
+            };
+        };
+        return {say(BoLeft), say(BoUpperLeft), say(MaraRight), say(MaraUpperRight)};
+    };
     const auto overlaps = [](const Rect& a, const Rect& b) {
         return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
     };
-    for (const Vec2 size : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
-        host.screenSize = size;
-        for (const auto& [button, parts] : {std::pair<const char*, std::vector<const char*>>(
-                                                "Reputation", {"CompanyCA", "CompanyCB", "CompanyCC", "CompanyCD"}),
-                                            {"Boost", {"Header", "Close"}}}) {
-            Player().Press(button);
-            Player().Wait(1);
-            for (const char* guide : {"Portrait", "SkipMessage"}) {
-                RectTransform* shown = FindVisibleElement(guide);
-                ASSERT_NE(shown, nullptr) << guide;
-                for (const char* part : parts) {
-                    RectTransform* element = FindVisibleElement(part);
-                    ASSERT_NE(element, nullptr) << part;
-                    EXPECT_FALSE(overlaps(shown->ScreenRect(), element->ScreenRect()))
-                        << guide << " covers " << part << " at " << size.x << "x" << size.y;
-                }
-            }
+    const auto closeAll = [this] {
+        for (int screen = 0; screen < 4 && FindVisibleElement("Close") != nullptr; ++screen) {
             Player().Press("Close");
+            Player().Wait(0.5);
+        }
+    };
+
+    for (const auto module : {tutorial::TutorialModule::A, tutorial::TutorialModule::B}) {
+        SetColumn("Tutorial_Config", "TutorialModuleName", {EnumName(module)});
+        Boot();
+        driver::BuildEverything(Player(), 1);
+        driver::Autoplayer(Player()).PlayUntil([] { return false; }, 60);
+        closeAll();
+        for (const Vec2 size : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
+            host.screenSize = size;
+            for (const auto& [screen, open, steps] : screens) {
+                Saved().TutorialPersistentState.IsSpecialSlotTutorialPopupShown = false;
+                // The first line begins before the screen opens, the others while it is open.
+                const std::vector<Line> guides = lines(module);
+                guides.front()(true);
+                Player().Wait(0.5);
+                open();
+                Player().Wait(0.5);
+                for (std::size_t guide = 0; guide < guides.size(); ++guide) {
+                    if (guide > 0) {
+                        guides[guide - 1](false);
+                        Player().Wait(0.5);
+                        guides[guide](true);
+                    }
+                    Player().Wait(1);
+                    std::vector<const char*> parts = {"Header", "Close"};
+                    parts.insert(parts.end(), steps.begin(), steps.end());
+                    for (const char* shown : {"Portrait", "Bubble"}) {
+                        RectTransform* part = FindVisibleElement(shown);
+                        ASSERT_NE(part, nullptr) << shown;
+                        for (const char* name : parts) {
+                            RectTransform* element = FindVisibleElement(name);
+                            ASSERT_NE(element, nullptr) << name << " of " << screen;
+                            EXPECT_FALSE(overlaps(part->ScreenRect(), element->ScreenRect()))
+                                << EnumName(module) << ": " << shown << " " << guide << " covers " << name << " of "
+                                << screen << " at " << size.x << "x" << size.y;
+                        }
+                    }
+                }
+                guides.back()(false);
+                closeAll();
+            }
         }
     }
 }

@@ -424,9 +424,11 @@ def company_sticker(name, colour):
 def special_crate(p):
     p.box(0, 0, 0, 40, 40, 40, BLUE)
     p.decal("left", (0, 40, 40), symbol(EMBLEMS[BLUE], 20, 21, 21, WHITE))
-    for plane, origin, colour in (("top", (0, 0, 40), light(GOLD)), ("left", (0, 40, 40), GOLD),
-                                  ("right", (40, 40, 40), dark(GOLD))):
-        p.decal(plane, origin, f'<path d="M2 2H38V38H2Z" fill="none" stroke="{colour}" stroke-width="6"/>')
+    # Violet edges with brass corners, as special crates wear them on the playfield.
+    for plane, origin, shade in (("top", (0, 0, 40), light), ("left", (0, 40, 40), lambda colour: colour),
+                                 ("right", (40, 40, 40), dark)):
+        edges = f'<path d="M2.5 2.5H37.5V37.5H2.5Z" fill="none" stroke="{shade(VIOLET)}" stroke-width="5"/>'
+        p.decal(plane, origin, edges, *[rect(x, y, 9, 9, shade(GOLD), 1) for x in (0, 31) for y in (0, 31)])
     p.gem(20, 20, 52, 30)
     for x, y, z, size in ((-2, 46, 58, 13), (46, -2, 62, 16), (54, 2, 44, 8)):
         p.sparkle(x, y, z, size)

@@ -42,7 +42,7 @@ Json RunningObjectives(const state::GameState& game) {
     Json progress = Json::object();
     for (const auto& objective : game.ObjectiveSystemState.ObjectiveStates) {
         if (objective) {
-            progress[objective->ObjectiveId] = objective->CurrentValue;
+            progress[objective->ObjectiveId.value_or("")] = objective->CurrentValue;
         }
     }
     return progress;

@@ -32,7 +32,7 @@ struct CargoAssetConfiguration {
     void Describe(Fields& fields);
 };
 
-/// How each cargo type looks. A type that the assets do not list is a mistake in the content, and throws.
+/// How each cargo type looks.
 class ICargoViewConfigurationProvider {
 public:
     virtual ~ICargoViewConfigurationProvider() = default;

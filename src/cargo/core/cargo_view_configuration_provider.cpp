@@ -2,6 +2,7 @@
 
 #include "engine/assets/registry.h"
 #include "engine/assets/resources.h"
+#include "engine/core/log.h"
 
 #include <fmt/format.h>
 
@@ -37,17 +38,12 @@ const Collection& Load(std::string_view path) {
     return *collection;
 }
 
-template <class Entry>
-const Entry& Find(const std::vector<Entry>& entries, std::string Entry::*key, std::string_view type,
-                  std::string_view path) {
-    const auto entry = std::ranges::find(entries, type, key);
-    if (entry == entries.end()) {
-        throw std::out_of_range(fmt::format("CargoViewConfigurationProvider: {} does not list \"{}\"", path, type));
-    }
-    return *entry;
-}
-
 } // namespace
+
+const std::vector<CargoGroupConfiguration>* FindCargoGroups() {
+    const auto* collection = Resources::Load<CargoGroupConfigurationCollection>(GroupsPath);
+    return collection != nullptr ? &collection->CargoGroups : nullptr;
+}
 
 void CargoGroupConfiguration::Describe(Fields& fields) {
     fields.Required("type", Type);
@@ -59,6 +55,23 @@ void CargoAssetConfiguration::Describe(Fields& fields) {
     fields.Required("group", Group);
     fields.Required("viewTemplates", ViewTemplates);
     fields.Required("specialViewTemplates", SpecialViewTemplates);
+}
+
+template <class Entry>
+const Entry& CargoViewConfigurationProvider::Find(const std::vector<Entry>& entries, std::string Entry::*key,
+                                                  std::string_view name, std::string_view path) {
+    const auto entry = std::ranges::find(entries, name, key);
+    if (entry != entries.end()) {
+        return *entry;
+    }
+    if (entries.empty()) {
+        throw std::out_of_range(fmt::format("CargoViewConfigurationProvider: {} lists nothing", path));
+    }
+    if (_reported.emplace(name).second) {
+        Log::Error("CargoViewConfigurationProvider: {} does not list \"{}\". It looks like \"{}\".", path, name,
+                   entries.front().*key);
+    }
+    return entries.front();
 }
 
 const CargoGroupConfiguration& CargoViewConfigurationProvider::GetGroupConfiguration(std::string_view type) {

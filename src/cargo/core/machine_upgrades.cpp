@@ -23,6 +23,14 @@ void MachineUpgrades::OfferNextLevel() {
 void MachineUpgrades::AddStat(std::string iconId, std::function<float(int)> valueAt) {
     _stats.push_back({std::move(iconId)});
     _statValues.push_back(std::move(valueAt));
+    _statEarnings.push_back(nullptr);
+    RefreshStats();
+}
+
+void MachineUpgrades::AddStat(std::string iconId, const std::vector<state::Currency>& earnings) {
+    AddStat(std::move(iconId),
+            [&earnings](int level) { return static_cast<float>(state::RowOrLast(earnings, level).Value); });
+    _statEarnings.back() = &earnings;
     RefreshStats();
 }
 
@@ -35,6 +43,9 @@ void MachineUpgrades::Upgrade() {
 void MachineUpgrades::RefreshStats() {
     for (std::size_t row = 0; row < _stats.size(); ++row) {
         _levelModel.Refresh(_stats[row], _statValues[row]);
+        if (_statEarnings[row] != nullptr) {
+            _stats[row].CurrencyCode = Current(*_statEarnings[row]).Code;
+        }
     }
 }
 

@@ -37,6 +37,8 @@ public:
     }
 
     void AddStat(std::string iconId, std::function<float(int level)> valueAt);
+    /// A row of what the machine earns, which names the currency that each level pays.
+    void AddStat(std::string iconId, const std::vector<state::Currency>& earnings);
     std::span<const playfield::UpdateItemParam> Stats() const { return _stats; }
 
 private:
@@ -49,6 +51,8 @@ private:
     std::shared_ptr<state::IOffer> _offer;
     std::vector<playfield::UpdateItemParam> _stats;
     std::vector<std::function<float(int)>> _statValues;
+    /// Parallel to the stats: the column of earnings of each row that has one.
+    std::vector<const std::vector<state::Currency>*> _statEarnings;
 };
 
 /// The card on the upgrade screen of a machine that is never locked.

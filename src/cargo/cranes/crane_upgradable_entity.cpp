@@ -13,9 +13,7 @@ void AddStats(MachineUpgrades& upgrades, const CraneConfiguration& sheet) {
         upgrades.AddStat("Speed", sheet.CraneBodyMoveSpeed);
     }
     if (sheet.CraneType == CraneType::LogisticsBoxCrane) {
-        upgrades.AddStat("Reward", [&sheet](int level) {
-            return static_cast<float>(state::RowOrLast(sheet.CraneIdleGains, level).Value);
-        });
+        upgrades.AddStat("Reward", sheet.CraneIdleGains);
     } else {
         upgrades.AddStat("CraneArm", sheet.CraneArrowMoveSpeed);
     }

@@ -4,12 +4,20 @@
 
 namespace quayvale::cargo {
 
+namespace {
+
+/// Each segment's template has one drone.
+constexpr ColumnRules<int> OneDrone{.min = 1, .max = 1};
+constexpr float TopSpeed = 20000;
+
+} // namespace
+
 void DroneConfiguration::Describe(state::Columns& columns) {
-    columns("DroneModelCount", DroneModelCount);
+    columns.Count("DroneModelCount", DroneModelCount, OneDrone);
     columns("DroneUnlockCost", DroneUnlockPrice);
     columns("DroneType", DroneType);
     columns("DroneScanningReward", DroneScanningReward);
-    columns("DroneMovingSpeed", DroneMovingSpeed);
+    columns("DroneMovingSpeed", DroneMovingSpeed, {.min = 0, .max = TopSpeed});
     columns("DroneScanningTime", DroneScanningTime);
 }
 

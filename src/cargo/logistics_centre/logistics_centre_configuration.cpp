@@ -1,5 +1,6 @@
 #include "cargo/logistics_centre/logistics_centre_configuration.h"
 
+#include "cargo/core/cargo_type_columns.h"
 #include "state/config/columns.h"
 
 namespace quayvale::cargo {
@@ -7,12 +8,15 @@ namespace {
 
 const state::ConfigurationType<LogisticsCentreConfiguration> logisticsCentreSheet("Segment_LogisticsCentre_Config");
 
+/// The storage's largest model stacks its crates two across, four deep and three high.
+constexpr int MostStoredCrates = 2 * 4 * 3;
+
 void DescribeStorages(state::Columns& columns, CargoStorageConfiguration& storages) {
     columns.Count("ReceiverModelCount", storages.PlatformModelCount, {.min = 4, .max = 4});
-    columns("ReceiverCargoType", storages.ReceiverCargoTypes);
+    ReadCargoTypes(columns, "ReceiverCargoType", storages.ReceiverCargoTypes, CargoKind::Crate);
     columns("ReceiverUpdateLevel", storages.PlatformIndexCollection);
     columns("ReceiverUpgradeCost", storages.PlatformUpdateCost);
-    columns("ReceiverCargoPositions", storages.CargoCapacity);
+    columns.Count("ReceiverCargoPositions", storages.CargoCapacity, {.min = 0, .max = MostStoredCrates});
     columns("ReceiverModelVariant", storages.PlatformLevelVariant, {.min = 0, .max = 2});
 }
 
@@ -23,8 +27,7 @@ void DescribePlatforms(state::Columns& columns, ProducingPlatformConfiguration& 
     columns("ProviderUnlockCurrency", platforms.UnlockPrices);
     columns("ProviderCargoRewardPlatformBonus", platforms.CargoRewardPlatformBonus);
     columns("ProviderCargoRewardManualBonus", platforms.CargoRewardManualBonus);
-    columns("ProviderCargoType", platforms.ProviderCargoTypes);
-    columns("ReceiverCargoType", platforms.ReceiverCargoTypes);
+    ReadCargoTypes(columns, "ProviderCargoType", platforms.ProviderCargoTypes, CargoKind::Container);
 }
 
 void DescribeConveyor(state::Columns& columns, CargoTransferConveyorConfiguration& conveyor) {
@@ -34,7 +37,6 @@ void DescribeConveyor(state::Columns& columns, CargoTransferConveyorConfiguratio
     columns("TransferConveyorIssueCargoCount", conveyor.TransferIssueCargoCount);
     columns("TransferRewardCurrency", conveyor.TransferRewardCurrency);
     columns("TransferManualRewardCurrency", conveyor.TransferManualRewardCurrency);
-    columns("ProviderCargoType", conveyor.ProviderCargoTypes);
 }
 
 } // namespace
@@ -45,6 +47,9 @@ void LogisticsCentreConfiguration::Describe(state::Columns& columns) {
     DescribeStorages(columns, Storages);
     DescribePlatforms(columns, Platforms);
     DescribeConveyor(columns, Conveyor);
+    // The platforms pack the stored crates, and the conveyor carries what they pack: one reading serves all three.
+    Platforms.ReceiverCargoTypes = Storages.ReceiverCargoTypes;
+    Conveyor.ProviderCargoTypes = Platforms.ProviderCargoTypes;
     BoxCranes.Describe(columns);
     ContainerCranes.DescribeContainerCranes(columns);
 }

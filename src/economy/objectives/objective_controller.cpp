@@ -39,7 +39,7 @@ private:
         // A copy, since an objective may be rewarded as it starts.
         const std::vector restored(_saved->ObjectiveStates.rbegin(), _saved->ObjectiveStates.rend());
         for (const std::shared_ptr<state::ObjectiveState>& savedState : restored) {
-            if (const state::ObjectiveConfiguration* row = FindRunnable(savedState->ObjectiveId)) {
+            if (const state::ObjectiveConfiguration* row = FindRunnable(savedState->ObjectiveId.value_or(""))) {
                 Run(*row, savedState);
             }
         }

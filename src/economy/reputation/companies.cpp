@@ -1,5 +1,6 @@
 #include "economy/reputation/companies.h"
 
+#include "cargo/core/cargo_type_columns.h"
 #include "economy/reputation/reputation_compositions.h"
 #include "economy/sheet_checks.h"
 #include "engine/assets/registry.h"
@@ -77,7 +78,7 @@ void ICompanyConfigurationCollection::Describe(state::Columns& columns) {
     columns("CompanyTypeCode", CompanyTypeCode);
     columns("CompanyReputationCode", CompanyReputationCode);
     columns("CompanyNameLocaKey", CompanyNameLocaKey);
-    columns("CompanyReceivingCargo", CompanyReceivingCargo);
+    cargo::ReadCargoTypes(columns, "CompanyReceivingCargo", CompanyReceivingCargo, cargo::CargoKind::Container);
 
     KeepCompleteRows(FileName, CompanyTypeCode, CompanyReputationCode, CompanyNameLocaKey, CompanyReceivingCargo);
     if (CompanyCount() == 0) {

@@ -91,15 +91,16 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
 
 std::optional<std::string> ReadTextFile(const std::filesystem::path& file) {
     std::optional<std::string> bytes = ReadFile(file);
-    if (!bytes) {
-        return std::nullopt;
+    return bytes ? std::optional(TextOfBytes(std::move(*bytes))) : std::nullopt;
+}
+
+std::string TextOfBytes(std::string bytes) {
+    if (bytes.starts_with("\xEF\xBB\xBF")) {
+        return bytes.substr(3);
     }
-    if (bytes->starts_with("\xEF\xBB\xBF")) {
-        return bytes->substr(3);
-    }
-    const bool bigEndian = bytes->starts_with("\xFE\xFF");
-    if (bigEndian || bytes->starts_with("\xFF\xFE")) {
-        return FromUtf16(std::string_view(*bytes).substr(2), bigEndian);
+    const bool bigEndian = bytes.starts_with("\xFE\xFF");
+    if (bigEndian || bytes.starts_with("\xFF\xFE")) {
+        return FromUtf16(std::string_view(bytes).substr(2), bigEndian);
     }
     return bytes;
 }

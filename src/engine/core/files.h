@@ -12,6 +12,9 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file);
 /// The file as UTF-8. A byte-order mark, of UTF-8 or UTF-16, is honoured and dropped.
 std::optional<std::string> ReadTextFile(const std::filesystem::path& file);
 
+/// Text in bytes as `ReadTextFile` reads them, for text that came by another way than a file.
+std::string TextOfBytes(std::string bytes);
+
 /// Returns only when the bytes are on the disk, and throws `std::system_error` if they cannot be.
 void WriteFileDurably(const std::filesystem::path& file, std::string_view bytes);
 

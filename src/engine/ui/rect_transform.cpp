@@ -207,6 +207,19 @@ Rect RectTransform::ScreenRect() {
     return ScreenBoxOf(Object(), LocalRect());
 }
 
+Rect RectTransform::RestingScreenRect() {
+    const Rect local = LocalRect();
+    Vec2 pivot(0);
+    const RectTransform* root = this;
+    for (const RectTransform* parent = ParentElement(); parent != nullptr; parent = parent->ParentElement()) {
+        pivot += Vec2(root->Object().LocalPosition());
+        root = parent;
+    }
+    const Mat4& canvas = root->Object().WorldMatrix();
+    const float scale = glm::length(Vec3(canvas[0]));
+    return {Vec2(canvas[3]) + scale * (pivot + local.min), Vec2(canvas[3]) + scale * (pivot + local.max)};
+}
+
 std::optional<float> RectTransform::GivenExtent(int axis) const {
     std::optional<float> extent = _extent[axis];
     int priority = -1;

@@ -58,6 +58,9 @@ public:
     Rect LocalRect();
     /// The upright box around the element, in pixels.
     Rect ScreenRect();
+    /// The same where the layout puts it, as if nothing on the way down from its canvas were scaled: where it comes to
+    /// rest once a pop or a pulse has played.
+    Rect RestingScreenRect();
 
     /// Fades the element with everything below it.
     float Opacity() const { return _opacity; }

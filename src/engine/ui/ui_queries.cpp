@@ -1,6 +1,7 @@
 #include "engine/ui/ui_queries.h"
 
 #include "engine/platform/application.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 
@@ -44,43 +45,71 @@ std::vector<SeenElement> SeenElements() {
     return seen;
 }
 
-std::vector<Text*> SeenTexts() {
-    std::vector<Text*> texts;
-    for (const SeenElement& seen : SeenElements()) {
-        auto* text = dynamic_cast<Text*>(seen.element);
+struct SeenText {
+    Text* text;
+    /// The middle of the part of it that can be seen.
+    Vec2 middle;
+};
+
+std::vector<SeenText> SeenTexts() {
+    std::vector<SeenText> texts;
+    for (const auto& [element, window] : SeenElements()) {
+        auto* text = dynamic_cast<Text*>(element);
         if (text != nullptr && text->GetColor().a > 0 && !text->GetText().empty()) {
-            texts.push_back(text);
+            texts.push_back({text, Intersection(window, text->ScreenRect()).Centre()});
         }
     }
     return texts;
 }
 
-std::vector<std::string> TextsThat(bool (Text::*hasFault)()) {
+std::vector<std::string> TextsThat(const std::function<bool(const SeenText&)>& hasFault) {
     std::vector<std::string> faulty;
-    for (Text* text : SeenTexts()) {
-        if ((text->*hasFault)()) {
-            faulty.push_back(text->Object().Path() + ": " + text->PlainText());
+    for (const SeenText& seen : SeenTexts()) {
+        if (hasFault(seen)) {
+            faulty.push_back(seen.text->Object().Path() + ": " + seen.text->PlainText());
         }
     }
     return faulty;
+}
+
+/// A tap on the text reaches something else: what lies behind its control, or nothing.
+bool IsOutOfReach(const SeenText& seen) {
+    const Button* control = seen.text->Object().GetComponentInParents<Button>();
+    if (control == nullptr || !control->IsEnabled() || !control->IsInteractable()) {
+        return false;
+    }
+    const RectTransform* hit = ElementAt(seen.middle);
+    if (hit == nullptr) {
+        return true;
+    }
+    if (FindUiHandler(&hit->Object(), UiEvent::Click) == &control->Object()) {
+        return false;
+    }
+    const auto* hitCanvas = hit->Object().GetComponentInParents<Canvas>();
+    const auto* textCanvas = seen.text->Object().GetComponentInParents<Canvas>();
+    return control->Object().IsWithin(hit->Object()) || (hitCanvas != textCanvas && hitCanvas->IsBehind(*textCanvas));
 }
 
 } // namespace
 
 std::vector<std::string> VisibleTexts() {
     std::vector<std::string> texts;
-    for (Text* text : SeenTexts()) {
-        texts.push_back(text->PlainText());
+    for (const SeenText& seen : SeenTexts()) {
+        texts.push_back(seen.text->PlainText());
     }
     return texts;
 }
 
 std::vector<std::string> OverflowingTexts() {
-    return TextsThat(&Text::Overflows);
+    return TextsThat([](const SeenText& seen) { return seen.text->Overflows(); });
 }
 
 std::vector<std::string> TextsWithMissingGlyphs() {
-    return TextsThat(&Text::HasMissingGlyphs);
+    return TextsThat([](const SeenText& seen) { return seen.text->HasMissingGlyphs(); });
+}
+
+std::vector<std::string> TextsOutOfReach() {
+    return TextsThat(IsOutOfReach);
 }
 
 RectTransform* FindVisibleElement(std::string_view name) {

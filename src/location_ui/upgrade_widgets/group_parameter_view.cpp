@@ -27,16 +27,26 @@ void GroupParameterView::Describe(Fields& fields) {
 
 void GroupParameterView::Set(const playfield::UpdateItemParam& stat) {
     const state::UpgradeItemConfiguration* item = _icons->LoadItemSprite(stat.IconId);
-    _image->SetSprite(item != nullptr ? item->Sprite : nullptr);
+    const bool isEarnings = !stat.CurrencyCode.empty();
+    _image->SetSprite(isEarnings        ? _icons->LoadCurrencySprite(stat.CurrencyCode)
+                      : item != nullptr ? item->Sprite
+                                        : nullptr);
     if (_title && item != nullptr) {
         _title->SetText(_localization->GetText(item->LocalizationKey));
     }
-    _valueText->SetText(FormatText("{0} {1}", {stat.CurrentValue, item != nullptr ? UnitText(item->Suffics) : ""}));
+    std::string unit;
+    if (isEarnings || item != nullptr) {
+        unit = UnitText(isEarnings ? "Unit_" + stat.CurrencyCode : item->Suffics, stat.CurrentValue);
+    }
+    _valueText->SetText(FormatText("{0} {1}", {stat.CurrentValue, unit}));
     _progress->SetFillAmount(FillOf(stat.CurrentValue, stat));
     _boostedProgress->SetFillAmount(FillOf(stat.BoostedValue, stat));
 }
 
-std::string GroupParameterView::UnitText(const std::string& key) const {
+std::string GroupParameterView::UnitText(const std::string& key, float amount) const {
+    if (std::string one; amount == 1 && _localization->TryGet(key + "_One", one)) {
+        return ToUpper(one);
+    }
     if (std::string unit; _localization->TryGet(key, unit)) {
         return ToUpper(unit);
     }

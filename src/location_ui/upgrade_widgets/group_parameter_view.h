@@ -10,14 +10,15 @@
 namespace quayvale::location_ui {
 
 /// One stat on the upgrade screen: its icon and name, its value with the unit, and how far it has come now and after
-/// the upgrade.
+/// the upgrade. A row of earnings shows the currency that its entity pays, by its icon and its name: `Unit_<code>`.
 class GroupParameterView final : public View {
 public:
     void Describe(Fields& fields) override;
     void Set(const playfield::UpdateItemParam& stat);
 
 private:
-    std::string UnitText(const std::string& key) const;
+    /// The text of the key, or of the key and `_One` for an amount of 1, where there is one.
+    std::string UnitText(const std::string& key, float amount) const;
 
     Inject<shell::IIconProvider> _icons{this};
     Inject<state::ILocalizationController> _localization{this};

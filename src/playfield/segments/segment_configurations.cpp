@@ -1,5 +1,6 @@
 #include "playfield/segments/segment_configurations.h"
 
+#include "cargo/core/cargo_type_columns.h"
 #include "engine/core/log.h"
 #include "state/config/columns.h"
 
@@ -31,6 +32,17 @@ public:
     template <class T>
     void operator()(std::string_view key, std::vector<T>& values, const state::RulesFor<T>& rules = {}) const {
         _columns(key, values, rules);
+        FillUp(key, values);
+    }
+
+    void Count(std::string_view key, std::vector<int>& counts, const IntRules& rules) const {
+        _columns.Count(key, counts, rules);
+        FillUp(key, counts);
+    }
+
+private:
+    template <class T>
+    void FillUp(std::string_view key, std::vector<T>& values) const {
         if (std::ssize(values) < _rowCount) {
             Log::Error("SegmentConfiguration: {} has {} of {} rows of {}. The last one stands for the rest.", _fileName,
                        values.size(), _rowCount, key);
@@ -38,7 +50,6 @@ public:
         }
     }
 
-private:
     Columns& _columns;
     std::string_view _fileName;
     int _rowCount;
@@ -52,12 +63,6 @@ void DescribeSegment(Columns& columns, VehicleSegmentConfiguration& segment, int
     columns("VehicleSlotUnlockCost", segment.VehicleSlotUnlockCostSC);
     segment.DroneConfiguration::Describe(columns);
     segment.CraneConfiguration.Describe(columns);
-}
-
-void LimitDrone(Columns& columns, cargo::DroneConfiguration& drone) {
-    constexpr float TopSpeed = 20000;
-    columns.Count("DroneModelCount", drone.DroneModelCount, Exactly(1));
-    columns("DroneMovingSpeed", drone.DroneMovingSpeed, {.min = 0, .max = TopSpeed});
 }
 
 /// Answers the reader for further columns that go by the vehicle's level.
@@ -75,7 +80,7 @@ IndexedColumns DescribeVehicles(Columns& columns, VehicleConfiguration& vehicles
     byLevel("VehicleDeliveryDepartDuration", vehicles.DeliveryDepartureDuration);
     byLevel("VehicleDeliveryOffSiteDuration", vehicles.DeliveryOffSiteDuration);
     byLevel("VehicleLevelCost", vehicles.LevelUpCostSC);
-    byLevel("VehicleCargoCapacity", vehicles.CargoCapacity, capacity);
+    byLevel.Count("VehicleCargoCapacity", vehicles.CargoCapacity, capacity);
     byLevel("VehicleCargoValueBonus", vehicles.CargoValueBonus);
     byLevel("VehicleLevelIdleGain", vehicles.IdleCurrency);
     return byLevel;
@@ -99,7 +104,8 @@ void DescribeInbound(Columns& columns, InboundSegmentConfiguration& segment, con
     columns("CargoReceiverUpdateLevel", segment.CargoReceiverIndexCollection);
     columns("CargoReceiverUpgradeCost", segment.CargoReceiverUpgradeCost);
     columns("CargoReceiverConsumptionDuration", segment.CargoReceiverConsumptionDuration);
-    columns("CargoReceiverReceivesCargoType", segment.CargoReceiverReceivableTypes);
+    cargo::ReadCargoTypes(columns, "CargoReceiverReceivesCargoType", segment.CargoReceiverReceivableTypes,
+                          cargo::CargoKind::Crate);
     columns("CargoReceiverConsumptionBeforeNext", segment.CargoReceiverConsumptionBeforeNext);
     columns("CargoReceiverModelVariant", segment.CargoReceiverModelVariant, limits.conveyorLook);
     segment.SpecialSlotConfiguration::Describe(columns);
@@ -118,8 +124,6 @@ void TruckSegmentConfiguration::Describe(Columns& columns) {
                      .capacity = Rising(1, 5),
                      .conveyorCount = Exactly(4),
                      .conveyorLook = Rising(0, 3)});
-    LimitDrone(columns, *this);
-    columns.Count("SpecialSlotModelCount", SpecialSlotModelCount, Exactly(1));
 }
 
 HarborSegmentConfiguration::HarborSegmentConfiguration() {
@@ -128,7 +132,13 @@ HarborSegmentConfiguration::HarborSegmentConfiguration() {
 }
 
 void HarborSegmentConfiguration::Describe(Columns& columns) {
-    DescribeInbound(columns, *this, {.slotCount = 3, .lastEngine = 1});
+    // A ship's hold has eight places, and its rows need not rise.
+    DescribeInbound(columns, *this,
+                    {.slotCount = 3,
+                     .lastEngine = 1,
+                     .capacity = {.min = 1, .max = 8},
+                     .conveyorCount = Exactly(4),
+                     .conveyorLook = {.min = 0, .max = 3}});
 }
 
 TrainSegmentConfiguration::TrainSegmentConfiguration() {
@@ -137,7 +147,6 @@ TrainSegmentConfiguration::TrainSegmentConfiguration() {
 
 void TrainSegmentConfiguration::Describe(Columns& columns) {
     DescribeSegment(columns, *this, 4);
-    LimitDrone(columns, *this);
 
     const IndexedColumns byLevel = DescribeVehicles(columns, *this, FileName, Rising(1, 4));
     byLevel("VehicleReputationReward", TrainReputationReward);
@@ -145,7 +154,8 @@ void TrainSegmentConfiguration::Describe(Columns& columns) {
     const IndexedColumns byTrack(columns, FileName, VehicleModelCount);
     byTrack("VehicleCompanyType", CompanyTypes);
 
-    columns("CargoReceiverCreatesCargoType", CargoReceiverReceivableTypes);
+    cargo::ReadCargoTypes(columns, "CargoReceiverCreatesCargoType", CargoReceiverReceivableTypes,
+                          cargo::CargoKind::Container);
     columns("CargoConveyorCreateCargoIndependently", IsCreatingCargo);
     columns("OneTickTime", OneTickTime);
     columns("CargoConveyorSpawnDuration", CargoConveyorSpawnDuration);

@@ -5,7 +5,8 @@
 namespace quayvale::playfield {
 
 void SpecialSlotConfiguration::Describe(state::Columns& columns) {
-    columns("SpecialSlotModelCount", SpecialSlotModelCount);
+    // The dock that yards and harbors share has one special slot.
+    columns.Count("SpecialSlotModelCount", SpecialSlotModelCount, {.min = 1, .max = 1});
     columns("SpecialSlotCanBeUpgraded", SpecialSlotCanBeUpgraded);
     columns("CurrencySpecialCargoUnlock", SpecialSlotUnlockCurrency);
     columns("SpecialCargoBonusTrigger", SpecialCargoBonusTriggerCount);

@@ -83,9 +83,7 @@ void SpecialSlotModel::DescribeCard() {
     ReportShortColumn("SpecialCargoReward", _configuration.SpecialCargoReward.size());
     ReportShortColumn("SpecialCargoConsumingDuration", _configuration.SpecialCargoConsumingDuration.size());
 
-    _upgrades.AddStat("Reward", [this](int level) {
-        return static_cast<float>(state::RowOrLast(_configuration.SpecialCargoReward, level).Value);
-    });
+    _upgrades.AddStat("Reward", _configuration.SpecialCargoReward);
     _upgrades.AddStat("DurationProcess", _configuration.SpecialCargoConsumingDuration);
 }
 

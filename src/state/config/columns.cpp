@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "framework/config/cell_numbers.h"
 
+#include <fmt/ranges.h>
+
 namespace quayvale::state {
 
 namespace {
@@ -57,14 +59,56 @@ void Columns::operator()(std::string_view key, LevelIndexCollection& levels, con
 
 void Columns::Count(std::string_view key, int& count, const RulesFor<int>& rules) {
     (*this)(key, count, rules);
-    count = rules.Clamp(count);
+    if (const int kept = rules.Clamp(count); kept != count) {
+        _parser.Send(fmt::format("{} of {}: {} is used instead.", _prefix + std::string(key), _fileName, kept));
+        count = kept;
+    }
 }
 
 void Columns::Count(std::string_view key, std::vector<int>& counts, const RulesFor<int>& rules) {
-    (*this)(key, counts, rules);
-    for (int& count : counts) {
-        count = rules.Clamp(count);
+    std::vector<int> column;
+    for (const std::string_view text : ColumnCells(key, rules.maxRows, "Array")) {
+        int count = 0;
+        _parser.Parse(text, count, rules, column.empty() ? nullptr : &column.back());
+        if (!ParseStyledNumber<int>(text)) {
+            // The largest count would lift every later row of a rising column to it.
+            const int used = column.empty() ? rules.Clamp(0) : column.back();
+            _parser.Send(fmt::format("{} of {}, row {}: {} is no count. {} is used instead.",
+                                     _prefix + std::string(key), _fileName, ValueRowIndex + column.size(), text, used));
+            count = used;
+        }
+        column.push_back(count);
     }
+    if (!column.empty()) {
+        counts = std::move(column);
+    }
+}
+
+void Columns::Names(std::string_view key, std::vector<std::string>& names, std::span<const std::string> known,
+                    std::span<const std::string> fallback) {
+    const std::string column = _prefix + std::string(key);
+    std::vector<std::string> read;
+    (*this)(key, read);
+    if (read.empty()) {
+        // A sheet without the column says nothing, and one with an empty column has lost it.
+        if (!fallback.empty() && _keys.contains(column)) {
+            _parser.Send(fmt::format("{} of {} names nothing. {} is used instead.", column, _fileName,
+                                     fmt::join(fallback, ", ")));
+        }
+        if (!fallback.empty()) {
+            names.assign(fallback.begin(), fallback.end());
+        }
+        return;
+    }
+    for (std::size_t row = 0; row < read.size() && !known.empty(); ++row) {
+        if (std::ranges::find(known, read[row]) == known.end() && !fallback.empty()) {
+            std::string used = fallback[std::min(row, fallback.size() - 1)];
+            _parser.Send(fmt::format("{} of {}, row {}: {} is not known. {} is used instead.", column, _fileName,
+                                     ValueRowIndex + row, read[row], used));
+            read[row] = std::move(used);
+        }
+    }
+    names = std::move(read);
 }
 
 Columns Columns::WithPrefix(std::string_view prefix) const {

@@ -6,6 +6,7 @@
 #include "state/config/level_index_collection.h"
 
 #include <map>
+#include <span>
 
 // How a record is tied to its sheet. It derives from `IConfigurationSingleton`, and its source file says:
 //
@@ -61,9 +62,16 @@ public:
     void operator()(std::string_view key, LevelIndexCollection& levels, const RulesFor<int>& rules = {});
 
     /// A number of things that are made or kept, such as the models that a template has. Unlike other numbers, an
-    /// unreadable cell stands for the largest count that the rules allow rather than the largest there is.
+    /// unreadable cell stands for the largest count that the rules allow rather than the largest there is. In a column
+    /// of counts by level it stands for the row above, and in the first row for the smallest count allowed.
     void Count(std::string_view key, int& count, const RulesFor<int>& rules);
     void Count(std::string_view key, std::vector<int>& counts, const RulesFor<int>& rules);
+
+    /// Names that are looked up in a list, such as cargo types. A name that `known` lacks takes the same row of
+    /// `fallback`, or its last, and a column without any name takes all of `fallback`; each is reported, but for a
+    /// sheet that lacks the column. An empty `known` lets every name pass.
+    void Names(std::string_view key, std::vector<std::string>& names, std::span<const std::string> known,
+               std::span<const std::string> fallback);
 
     /// The same sheet, for a nested record whose keys all begin with `prefix`. An inner prefix comes first.
     Columns WithPrefix(std::string_view prefix) const;

@@ -5,6 +5,8 @@
 #include "state/model/enumerations.h"
 
 #include <deque>
+#include <optional>
+#include <string>
 
 // What is saved of the things that stand in a segment. Their models hold references to these, so the lists are deques:
 // growing or shrinking one at its end moves no entry.
@@ -54,11 +56,11 @@ struct CargoCraneState {
     state::LevelState LevelState{};
 };
 
-/// The texts are empty until a driver has been drawn.
+/// The texts are missing until a driver has been drawn.
 struct DriverState {
-    std::string DriverNameKey;
-    std::string DriverSurnameKey;
-    std::string DriverAvatarID;
+    std::optional<std::string> DriverNameKey;
+    std::optional<std::string> DriverSurnameKey;
+    std::optional<std::string> DriverAvatarID;
 };
 
 struct DeliveryState {

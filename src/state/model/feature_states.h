@@ -6,6 +6,8 @@
 #include "state/model/timer_state.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 // What each feature keeps in the profile. Those with an `I` name are bound for all contexts:
 // `Inject<state::IIdleGainsState>`. The others are reached through `IGameState`.
@@ -104,7 +106,8 @@ struct DroneInventoryState {
 };
 
 struct ObjectiveState {
-    std::string ObjectiveId;
+    /// Missing only in a profile that some other program wrote.
+    std::optional<std::string> ObjectiveId;
     std::int64_t CurrentValue = 0;
     bool IsIntroduced = false;
 };

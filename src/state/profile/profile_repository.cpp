@@ -1,5 +1,6 @@
 #include "state/profile/profile_repository.h"
 
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/host.h"
@@ -8,36 +9,61 @@
 #include "state/profile/base64.h"
 #include "state/profile/profile_serializer.h"
 
+#include <fmt/ranges.h>
+
 namespace quayvale::state {
 
 namespace {
 
-void Settle(const Promise& promise, const std::exception_ptr& error) {
-    if (error) {
-        promise.Reject(error);
+/// What a write did, to be told on the main thread.
+struct WriteOutcome {
+    std::exception_ptr error;
+    std::vector<std::filesystem::path> putAside;
+};
+
+WriteOutcome TryWrite(ProfileFiles& files, std::string_view xml, std::uint64_t saveNumber) {
+    try {
+        return {nullptr, files.Write(EncodeBase64(xml), saveNumber)};
+    } catch (const std::exception&) {
+        return {std::current_exception(), {}};
+    }
+}
+
+void Settle(const Promise& promise, const WriteOutcome& outcome) {
+    if (!outcome.putAside.empty()) {
+        std::vector<std::string> places;
+        for (const std::filesystem::path& place : outcome.putAside) {
+            places.push_back(place.string());
+        }
+        Log::Error("ProfileRepositoryLocal: What could not be read of the profile is kept, and will not be deleted, "
+                   "as {}",
+                   fmt::join(places, " and "));
+    }
+    if (outcome.error) {
+        promise.Reject(outcome.error);
     } else {
         promise.Resolve();
     }
 }
 
-std::exception_ptr TryWrite(ProfileFiles& files, std::string_view xml, std::uint64_t saveNumber) {
-    try {
-        files.Write(EncodeBase64(xml), saveNumber);
-        return nullptr;
-    } catch (const std::exception&) {
-        return std::current_exception();
-    }
+/// A file that holds nothing, or is missing, is no loss.
+bool HoldsSomething(const std::optional<std::string>& content) {
+    return !content || !Trim(*content).empty();
 }
 
 } // namespace
 
 std::optional<std::string> ProfileXmlOf(const IProfileSerializer& serializer, std::string_view fileText) {
-    std::optional<std::string> xml =
-        serializer.CheckDataComplete(fileText) ? std::optional<std::string>(fileText) : DecodeBase64(fileText);
-    if (!xml) {
+    if (serializer.CheckDataComplete(fileText)) {
+        return std::string(fileText);
+    }
+    std::optional<std::string> bytes = DecodeBase64(fileText);
+    if (!bytes) {
         throw std::runtime_error("The file is neither XML nor Base64");
     }
-    return serializer.CheckDataComplete(*xml) ? xml : std::nullopt;
+    // Tools that write XML to a byte stream often begin it with a byte-order mark.
+    std::string xml = TextOfBytes(std::move(*bytes));
+    return serializer.CheckDataComplete(xml) ? std::optional(std::move(xml)) : std::nullopt;
 }
 
 struct ProfileRepositoryLocal::Store final : SceneSystem {
@@ -77,7 +103,7 @@ Promise ProfileRepositoryLocal::Write(const GameState& state, bool isAsync) {
         const std::uint64_t saveNumber = ++_store->lastSaveNumber;
         if (isAsync) {
             RunOnWorker([&files = _store->files, xml = std::move(xml), saveNumber, promise] {
-                return [promise, error = TryWrite(files, xml, saveNumber)] { Settle(promise, error); };
+                return [promise, outcome = TryWrite(files, xml, saveNumber)] { Settle(promise, outcome); };
             });
         } else {
             Settle(promise, TryWrite(_store->files, xml, saveNumber));
@@ -89,13 +115,15 @@ Promise ProfileRepositoryLocal::Write(const GameState& state, bool isAsync) {
 }
 
 std::shared_ptr<GameState> ProfileRepositoryLocal::Choose(const ProfileFiles::Contents& contents) const {
-    if (auto state = Decode(contents.primary, "primary")) {
-        return state;
+    ProfileFiles::Verdict verdict;
+    std::shared_ptr<GameState> state = Decode(contents.primary, "primary");
+    verdict.isPrimaryUnreadable = !state && HoldsSomething(contents.primary);
+    if (!state) {
+        state = Decode(contents.backup, "backup");
+        verdict.isBackupUnreadable = !state && HoldsSomething(contents.backup);
+        verdict.isFromBackup = state != nullptr;
     }
-    auto state = Decode(contents.backup, "backup");
-    if (state) {
-        _store->files.ProtectBackup();
-    }
+    _store->files.Judge(contents, verdict);
     return state;
 }
 

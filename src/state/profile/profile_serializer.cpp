@@ -22,7 +22,7 @@ static void Members(SavedElement element, TimerState& timer) {
 }
 
 static void Members(SavedElement element, DroneIdentity& identity) {
-    std::string configurationId = identity.ConfigurationId();
+    std::string configurationId = identity.StoredConfigurationId();
     element("_configurationId", configurationId);
     element("Id", identity.Id);
     element("ConfigurationId", configurationId);
@@ -110,9 +110,9 @@ static void Members(SavedElement element, CargoCraneState& crane) {
 }
 
 static void Members(SavedElement element, DriverState& driver) {
-    element.Optional("DriverNameKey", driver.DriverNameKey);
-    element.Optional("DriverSurnameKey", driver.DriverSurnameKey);
-    element.Optional("DriverAvatarID", driver.DriverAvatarID);
+    element("DriverNameKey", driver.DriverNameKey);
+    element("DriverSurnameKey", driver.DriverSurnameKey);
+    element("DriverAvatarID", driver.DriverAvatarID);
 }
 
 static void Members(SavedElement element, DeliveryState& delivery) {
@@ -282,7 +282,7 @@ static void Members(SavedElement element, DroneInventoryState& inventory) {
 }
 
 static void Members(SavedElement element, ObjectiveState& objective) {
-    element.Optional("ObjectiveId", objective.ObjectiveId);
+    element("ObjectiveId", objective.ObjectiveId);
     element("CurrentValue", objective.CurrentValue);
     element("IsIntroduced", objective.IsIntroduced);
 }

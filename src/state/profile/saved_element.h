@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 
 #include <memory>
+#include <optional>
 
 namespace quayvale::state {
 
@@ -28,8 +29,8 @@ public:
         }
     }
 
-    /// A text that has no element while it is empty.
-    void Optional(const char* name, std::string& text) const;
+    /// No text has no element, and an empty one has an empty element.
+    void operator()(const char* name, std::optional<std::string>& text) const;
     /// Unreadable, it is the present moment.
     void Timestamp(const char* name, Ticks& moment) const;
     /// Unreadable, it is 0.

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quayvale::state {
+class Columns;
+} // namespace quayvale::state
+
+namespace quayvale::cargo {
+
+/// Crates come on trucks and ships; containers are packed from them in the centre.
+enum class CargoKind { Crate, Container };
+
+/// Reads a sheet's column of cargo types. A type that the cargo groups do not list becomes the type of its kind that
+/// the groups list in the same row, so that a typo costs one colour rather than the location.
+void ReadCargoTypes(state::Columns& columns, std::string_view key, std::vector<std::string>& types, CargoKind kind);
+
+} // namespace quayvale::cargo

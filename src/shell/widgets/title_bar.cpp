@@ -1,0 +1,105 @@
+#include "shell/widgets/title_bar.h"
+
+#include "engine/assets/registry.h"
+#include "engine/platform/application.h"
+#include "engine/platform/time.h"
+#include "engine/scene/running.h"
+#include "engine/ui/canvas.h"
+
+namespace quayvale::shell {
+namespace {
+
+/// What a card keeps from the foot of the screen, in canvas units.
+constexpr float FootMargin = 14;
+/// Canvas units a second.
+constexpr float CardSpeed = 900;
+
+const ComponentType<TitleBar> titleBarType;
+
+} // namespace
+
+void TitleBar::Describe(Fields& fields) {
+    fields("card", _card);
+}
+
+TitleBar* TitleBar::Behind(const Canvas& canvas) {
+    TitleBar* frontmost = nullptr;
+    for (TitleBar* bar : Running<TitleBar>::All()) {
+        const Canvas* own = bar->OwnCanvas();
+        if (bar->IsShown() && own->IsBehind(canvas) &&
+            (frontmost == nullptr || frontmost->OwnCanvas()->IsBehind(*own))) {
+            frontmost = bar;
+        }
+    }
+    return frontmost;
+}
+
+Rect TitleBar::RestingScreenRect() const {
+    Rect rect = Object().RequireComponent<RectTransform>().RestingScreenRect();
+    const float ahead = (_targetDrop - _drop) * Canvas::ScaleFactor();
+    rect.min.y -= ahead;
+    rect.max.y -= ahead;
+    return rect;
+}
+
+void TitleBar::ClearAbove(float pixels) {
+    if (!_card) {
+        return;
+    }
+    const float scale = Canvas::ScaleFactor();
+    const float free = Application::Current().SafeArea().max.y - RestingScreenRect().max.y;
+    const float foot = Application::Current().SafeArea().min.y;
+    const float room = (_card->RestingScreenRect().min.y - foot) / scale - FootMargin - (_targetDrop - _drop);
+    _targetDrop += Clamp((pixels - free) / scale, 0.0f, std::max(room, 0.0f));
+}
+
+void TitleBar::OnCreated() {
+    if (_card) {
+        _cardPlace = _card->AnchoredPosition();
+    }
+}
+
+void TitleBar::OnEnabled() {
+    Running<TitleBar>::Add(this);
+}
+
+void TitleBar::OnDisabled() {
+    Running<TitleBar>::Remove(this);
+    Rise();
+}
+
+// The room that was made is made anew after a change of the screen's size, which may have taken it away.
+void TitleBar::OnFrame() {
+    const Vec2 screen = Application::Current().ScreenSize();
+    if (!IsShown() || std::exchange(_screenSize, screen) != screen) {
+        Rise();
+    } else if (_drop != _targetDrop) {
+        Lower(MoveTowards(_drop, _targetDrop, CardSpeed * Time::UnscaledDelta()));
+    }
+}
+
+Canvas* TitleBar::OwnCanvas() const {
+    return Object().GetComponentInParents<Canvas>();
+}
+
+// A menu that is closed may keep its objects running, with its canvas switched off.
+bool TitleBar::IsShown() const {
+    const Canvas* canvas = OwnCanvas();
+    return canvas != nullptr && canvas->IsActiveAndEnabled();
+}
+
+void TitleBar::Rise() {
+    _targetDrop = 0;
+    if (_drop != 0) {
+        Lower(0);
+    }
+}
+
+void TitleBar::Lower(float units) {
+    _drop = units;
+    if (_card) {
+        _card->SetAnchoredPosition(_cardPlace - Vec2(0, units));
+    }
+}
+
+} // namespace quayvale::shell

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+
+namespace quayvale::inline engine {
+class Canvas;
+class RectTransform;
+} // namespace quayvale::inline engine
+
+namespace quayvale::shell {
+
+/// The bar at the top of a screen that bears its title and its close button. Whatever speaks over the screens, such as
+/// the tutorial's guide, keeps clear of it. A bar that names its `card` can make room above itself: the card moves
+/// down, no further than the foot of the screen, and stays there until the screen closes.
+class TitleBar final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    /// The frontmost bar of the screens that are shown behind this canvas, if there is one.
+    static TitleBar* Behind(const Canvas& canvas);
+
+    /// Where the bar comes to rest, once its card has made the room that it was asked for: in pixels.
+    Rect RestingScreenRect() const;
+    /// Moves the card until this many pixels lie free between the top of the screen and the bar, or as far as it can.
+    void ClearAbove(float pixels);
+
+private:
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnFrame() override;
+
+    Canvas* OwnCanvas() const;
+    bool IsShown() const;
+    /// Back to where the layout puts the card.
+    void Rise();
+    void Lower(float units);
+
+    Handle<RectTransform> _card;
+    Vec2 _cardPlace{};
+    /// How far the card is down, and how far it is to go, in canvas units.
+    float _drop = 0;
+    float _targetDrop = 0;
+    Vec2 _screenSize{};
+};
+
+} // namespace quayvale::shell

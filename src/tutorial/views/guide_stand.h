@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+
+namespace quayvale::inline engine {
+class Canvas;
+class RectTransform;
+} // namespace quayvale::inline engine
+
+namespace quayvale::tutorial {
+
+/// Moves one part of the tutorial's guide, a portrait or a speech bubble, so that the guide covers no title bar of the
+/// screen behind it. Where the guide would, it stands above the bar, and a dialog moves down to give it the room; where
+/// there is no such room, it stands below the bar. The parts move as one: each of them reckons from all of them.
+class GuideStand final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnLateFrame() override;
+
+    Canvas* OwnCanvas() const;
+    /// All parts of the guide that are on screen, where they would stand if no stand had moved them: in pixels.
+    static std::optional<Rect> GuideAtRest();
+    /// How far the guide is to move up, in pixels.
+    float LiftFor(const Rect& guide) const;
+    void Place(float lift);
+
+    /// What is drawn of this part, in the order of the template.
+    std::vector<Handle<RectTransform>> _parts;
+    Vec2 _place{};
+    /// In canvas units.
+    float _lift = 0;
+    bool _wasShown = false;
+};
+
+} // namespace quayvale::tutorial

@@ -106,6 +106,22 @@ TEST_F(Offers, TheSponsorWaitsForAnAnswerAndComesBackAfterEachVisit) {
     EXPECT_EQ(Balance("HC"), 5);
 }
 
+TEST_F(Offers, AnOfferThatCannotPayPutsUpNoButton) {
+    Tune("HcSponsorDelaySeconds", {"2"});
+    const auto buttonsAfterAWhile = [&] {
+        Boot();
+        Earn({{"SC", 120}});
+        Player().Wait(3);
+        return std::pair{IsShown("Rainbow"), IsShown("Sponsor")};
+    };
+    ASSERT_EQ(buttonsAfterAWhile(), std::pair(true, true));
+
+    Tune("RainbowBoosterMultiplierValue", {"1"});
+    WriteBundles({{"Present", "HC", "100", "ValueAndIcon"}});
+    EXPECT_EQ(buttonsAfterAWhile(), std::pair(false, false));
+    EXPECT_TRUE(IsShown("Boost"));
+}
+
 TEST_F(Offers, ProfitBoostersQueueUpToTheLimitAndThreeVideosEarnAGift) {
     Boot();
     Press("Boost");

@@ -91,6 +91,13 @@ TEST_F(IdleGains, AreShownOnceTheyAddUpToMoreThanTheThreshold) {
     EXPECT_FALSE(IsShown("CollectDouble"));
 }
 
+TEST_F(IdleGains, OfferNothingToDoubleWhateverTheThreshold) {
+    SetColumn("Constants_Config", "IdleGainsMinSpawnPopup", {"-1"});
+    Boot();
+    Suspend(600);
+    EXPECT_FALSE(IsShown("CollectDouble"));
+}
+
 TEST_F(IdleGains, AreDoubledByAVideoAndStillPaidIfItIsClosedEarly) {
     Earn({{"SC", 100}, {"CB", 1}});
     Suspend(1200);

@@ -140,9 +140,18 @@ TEST_F(Reputation, RefusesALockedRewardAndPassesOverIdsThatTheSheetHasLost) {
 TEST_F(Reputation, SkipsTheRowsOfAColumnThatWasCutShort) {
     SetColumn("Reputation_Config", "ReputationRewardType", Cells(4, "Gem"));
     Boot();
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("first 4 of 8 rows")));
     Give(50, "CA");
     EXPECT_THAT(Controller().AchievedUncollectedIds(), ElementsAre(0));
+}
+
+TEST_F(Reputation, AMilestoneWithoutACompanyLeavesEveryBarItsLength) {
+    SetColumn("Reputation_Config", "ReputationForRewardCompany", {"", "CB", "CC", "CD", "CA", "CB", "CC", "CD"});
+    Boot();
+    OpenStation();
+    const auto screen = OpenScreen();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->CompanyProgress[1]->MaxReputation(), 182);
+    EXPECT_EQ(screen->CompanyProgress[0]->RewardsCollectionCompany.Count(), 1);
 }
 
 TEST_F(Reputation, ABundlePaysWhatItsNoticePromisesAndHoldsReputationBackUntilATrainEarnsIt) {

@@ -1,5 +1,6 @@
 #include "engine/core/files.h"
 #include "engine/services/services.h"
+#include "framework/config/csv_parser.h"
 #include "state/config/columns.h"
 #include "state/config/configuration_loading.h"
 #include "state/config/configuration_parser.h"
@@ -99,6 +100,23 @@ TEST_F(SheetTest, FaultyValuesAreMendedAndReported) {
     EXPECT_THAT(TakeReports(), ElementsAre(HasSubstr("Bool value no"), HasSubstr("Currency value SC-2")));
     EXPECT_THAT(TakeErrors(),
                 ElementsAre(HasSubstr("Failed to inject property"), HasSubstr("Failed to inject property")));
+}
+
+TEST_F(SheetTest, AColumnOfATableRunsPastItsBlankAndUnreadableCells) {
+    const Columns::Rows rows =
+        LiteCsvParser(Sheet("Count,Open", "1,True\n,\n3,yes\n4,\n,\n"), EmptyLineBehavior::Ignore).ReadAll();
+    Columns columns(rows, "Sample", [this](const std::string& report) { analytics.errors.push_back(report); });
+    std::vector<std::optional<int>> counts;
+    std::vector<std::optional<bool>> open;
+    columns("Count", counts);
+    columns("Open", open);
+    EXPECT_THAT(counts, ElementsAre(1, std::nullopt, 3, 4));
+    EXPECT_THAT(open, ElementsAre(true, std::nullopt, std::nullopt));
+    EXPECT_THAT(TakeReports(), ElementsAre(HasSubstr("Bool value yes")));
+    TakeErrors();
+
+    const Columns::Rows shortRow = LiteCsvParser(Sheet("Count,Open", "1,True\n2"), EmptyLineBehavior::Ignore).ReadAll();
+    EXPECT_ANY_THROW(Columns(shortRow, "Sample", {})("Open", open)) << "a short row where the column is still a list";
 }
 
 TEST_F(SheetTest, CountsAndNamesThatCannotBeBuiltFromAreReplacedRowByRow) {

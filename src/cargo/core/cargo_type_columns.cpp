@@ -6,19 +6,39 @@
 
 namespace quayvale::cargo {
 
-void ReadCargoTypes(state::Columns& columns, std::string_view key, std::vector<std::string>& types, CargoKind kind) {
+namespace {
+
+/// The types that the cargo groups list, and those of them that are of the kind.
+struct KnownTypes {
     std::vector<std::string> listed;
     std::vector<std::string> ofKind;
+};
+
+KnownTypes FindKnownTypes(CargoKind kind) {
+    KnownTypes known;
     const std::string_view prefix = kind == CargoKind::Crate ? "Crate" : "Container";
     if (const std::vector<CargoGroupConfiguration>* groups = FindCargoGroups()) {
         for (const CargoGroupConfiguration& group : *groups) {
-            listed.push_back(group.Type);
+            known.listed.push_back(group.Type);
             if (group.Type.starts_with(prefix) && group.Type != UnassignedContainerType) {
-                ofKind.push_back(group.Type);
+                known.ofKind.push_back(group.Type);
             }
         }
     }
-    columns.Names(key, types, listed, ofKind);
+    return known;
+}
+
+} // namespace
+
+void ReadCargoTypes(state::Columns& columns, std::string_view key, std::vector<std::string>& types, CargoKind kind) {
+    const KnownTypes known = FindKnownTypes(kind);
+    columns.Names(key, types, known.listed, known.ofKind);
+}
+
+void ReadCargoTypes(state::Columns& columns, std::string_view key, std::vector<std::optional<std::string>>& types,
+                    CargoKind kind) {
+    const KnownTypes known = FindKnownTypes(kind);
+    columns.Names(key, types, known.listed, known.ofKind);
 }
 
 } // namespace quayvale::cargo

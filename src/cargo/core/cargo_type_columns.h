@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,5 +17,8 @@ enum class CargoKind { Crate, Container };
 /// Reads a sheet's column of cargo types. A type that the cargo groups do not list becomes the type of its kind that
 /// the groups list in the same row, so that a typo costs one colour rather than the location.
 void ReadCargoTypes(state::Columns& columns, std::string_view key, std::vector<std::string>& types, CargoKind kind);
+/// The same for a column of a table, in which a row may have no type.
+void ReadCargoTypes(state::Columns& columns, std::string_view key, std::vector<std::optional<std::string>>& types,
+                    CargoKind kind);
 
 } // namespace quayvale::cargo

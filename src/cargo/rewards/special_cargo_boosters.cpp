@@ -1,7 +1,6 @@
 #include "cargo/rewards/special_cargo_boosters.h"
 
 #include "state/boosters/booster_controller.h"
-#include "state/config/rows.h"
 #include "state/localization/localized_text.h"
 
 #include <fmt/format.h>
@@ -10,11 +9,6 @@ namespace quayvale::cargo {
 namespace {
 
 using economy::BoosterSequenceStep;
-using state::RowOrLast;
-
-double ChanceMultiplier(const economy::IBoosterSequenceConfiguration& configuration) {
-    return RowOrLast(configuration.MarkedCargoChanceBoosterValue, 0) + 1;
-}
 
 /// Without the noise of binary fractions: 0.07 is 7, not 7.000000000000001.
 double ToPercent(double share) {
@@ -69,13 +63,17 @@ MarkedCargoChanceBoosterMenuMediator::MarkedCargoChanceBoosterMenuMediator()
                                       shell::RVContext::SpecialCargo_SpawnRate) {}
 
 void MarkedCargoChanceBoosterMenuMediator::PostConstruct() {
+    const std::optional<economy::TimedBooster>& booster = Configuration().MarkedCargoChanceBooster;
+    if (!booster) {
+        return;
+    }
     StartOffering({.HeaderKey = "Marked_Cargo_Booster_Header",
                    .DescriptionKey = "Marked_Cargo_Booster_Description",
                    .BannerStep = BoosterSequenceStep::MarkedCargoChanceBooster,
                    .Booster = state::BoosterType::MarkedCargoChance,
-                   .Multiplier = ChanceMultiplier(Configuration()),
-                   .ShownValue = ToPercent(RowOrLast(Configuration().MarkedCargoChanceBoosterValue, 0)),
-                   .Seconds = RowOrLast(Configuration().MarkedCargoChanceBoosterSeconds, 0)},
+                   .Multiplier = booster->Multiplier,
+                   .ShownValue = ToPercent(Configuration().MarkedCargoChanceBoosterValue.front()),
+                   .Seconds = Configuration().MarkedCargoChanceBoosterSeconds.front()},
                   *_open, *_success);
 }
 
@@ -84,22 +82,25 @@ MarkedCargoValueMultiplierMediator::MarkedCargoValueMultiplierMediator()
                                       shell::RVContext::SpecialCargo_RewardMul) {}
 
 void MarkedCargoValueMultiplierMediator::PostConstruct() {
-    const double multiplier = RowOrLast(Configuration().MarkedCargoValueMultiplierValue, 0);
+    const std::optional<economy::TimedBooster>& booster = Configuration().MarkedCargoValueMultiplier;
+    if (!booster) {
+        return;
+    }
     StartOffering({.HeaderKey = "Marked_Cargo_Multiplier_Header",
                    .DescriptionKey = "Marked_Cargo_Multiplier_Description",
                    .BannerStep = BoosterSequenceStep::MarkedCargoValueMultiplier,
                    .Booster = state::BoosterType::HardCurrency,
-                   .Multiplier = multiplier,
-                   .ShownValue = multiplier,
-                   .Seconds = RowOrLast(Configuration().MarkedCargoValueMultiplierSeconds, 0)},
+                   .Multiplier = booster->Multiplier,
+                   .ShownValue = booster->Multiplier,
+                   .Seconds = Configuration().MarkedCargoValueMultiplierSeconds.front()},
                   *_open, *_success);
 }
 
 void ActivateSpecialCargoChanceBoosterCommand::Execute() {
-    const std::int64_t seconds = RowOrLast(_configuration->MarkedCargoChanceBoosterSeconds, 0);
-    _grant.Give(ChanceMultiplier(*_configuration), SaturatingMultiply(seconds, TicksPerSecond),
-                state::BoosterType::MarkedCargoChance);
-    _bannerBoosterActivated->Dispatch(BoosterSequenceStep::MarkedCargoChanceBooster);
+    if (const std::optional<economy::TimedBooster>& booster = _configuration->MarkedCargoChanceBooster) {
+        _grant.Give(booster->Multiplier, booster->Duration, state::BoosterType::MarkedCargoChance);
+        _bannerBoosterActivated->Dispatch(BoosterSequenceStep::MarkedCargoChanceBooster);
+    }
 }
 
 } // namespace quayvale::cargo

@@ -5,6 +5,7 @@
 #include "state/config/configuration.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace quayvale::state {
@@ -26,8 +27,18 @@ struct BoosterSequenceItemConfig {
     Ticks AccumulatedDelayBeforeNextButton() const;
 };
 
+/// What the sponsor pays, from "Rewards_Config".
+inline constexpr std::string_view HcSponsorBundle = "HcSponsor";
+
+/// A booster that a video gives.
+struct TimedBooster {
+    double Multiplier = 1;
+    Ticks Duration = 0;
+};
+
 /// The columns of "Booster_Sequence_Config". The four that begin with `BoosterSequence` have a row for each step; of
-/// the others only the first value is read, and a feature whose column is empty stays passive.
+/// the others only the first value is read. An offer whose values do not pay (a blank, unreadable or non-positive
+/// cell, or a booster that multiplies by 1 or less) is reported once and stays switched off, banner and all.
 struct IBoosterSequenceConfiguration final : state::IConfigurationSingleton {
     void Describe(state::Columns& columns) override;
 
@@ -38,10 +49,11 @@ struct IBoosterSequenceConfiguration final : state::IConfigurationSingleton {
     std::vector<std::int64_t> MarkedCargoValueMultiplierSeconds;
     std::vector<double> MarkedCargoChanceBoosterValue;
     std::vector<std::int64_t> MarkedCargoChanceBoosterSeconds;
-    std::vector<std::int64_t> BoosterSequenceTimeSecondsBeforeStep;
-    std::vector<state::SegmentType> BoosterSequenceSegmentAssociation;
-    std::vector<std::int64_t> BoosterSequenceTimeSecondsIncrement;
-    std::vector<std::int64_t> BoosterSequenceTimeSecondsMax;
+    std::vector<std::optional<std::int64_t>> BoosterSequenceTimeSecondsBeforeStep;
+    /// A step without one may be shown anywhere.
+    std::vector<std::optional<state::SegmentType>> BoosterSequenceSegmentAssociation;
+    std::vector<std::optional<std::int64_t>> BoosterSequenceTimeSecondsIncrement;
+    std::vector<std::optional<std::int64_t>> BoosterSequenceTimeSecondsMax;
     std::vector<float> IgnoringMaxTime;
     std::vector<std::int64_t> RainbowBoosterDuration;
     std::vector<float> RainbowBoosterMultiplier;
@@ -49,8 +61,20 @@ struct IBoosterSequenceConfiguration final : state::IConfigurationSingleton {
     std::vector<float> HcSponsorReappearSeconds;
     float InitialAppearanceTimeSeconds = 0;
 
-    /// The steps for which the sheet has all three delays.
+    // What the columns above offer; empty, or false, for an offer that is switched off.
+    bool IsInvestorOffered = false;
+    bool IsSponsorOffered = false;
+    /// Its multiplier is the chance's increase plus 1.
+    std::optional<TimedBooster> MarkedCargoChanceBooster;
+    std::optional<TimedBooster> MarkedCargoValueMultiplier;
+    std::optional<TimedBooster> RainbowBooster;
+
+    bool IsOffered(BoosterSequenceStep step) const;
+    /// The steps that are offered and for which the sheet has all three delays.
     std::vector<BoosterSequenceItemConfig> GetItemConfigs() const;
+
+private:
+    void FindOffers(const state::Columns& columns);
 };
 
 /// A location's cycle of offer banners, and the sponsor's visits beside it.

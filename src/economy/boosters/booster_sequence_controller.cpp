@@ -1,5 +1,6 @@
 #include "economy/boosters/booster_sequence_controller.h"
 
+#include "economy/rewards/reward_bundles.h"
 #include "engine/platform/time.h"
 #include "playfield/camera/camera.h"
 #include "playfield/segments/segment_query.h"
@@ -26,6 +27,12 @@ void BoosterSequenceController::Initialize() {
         _errors->LogError(fmt::format(
             "BoosterSequenceController: Received configuration for {} booster items, while {} steps are defined.",
             _items.size(), StepCount));
+    }
+    _isSponsorOffered = _sheet->IsSponsorOffered && HasBundle(*_rewards, HcSponsorBundle);
+    if (_sheet->IsSponsorOffered && !_isSponsorOffered) {
+        _errors->LogError(fmt::format("BoosterSequenceController: Rewards_Config has no bundle {}, which the sponsor "
+                                      "pays. The sponsor stays switched off.",
+                                      HcSponsorBundle));
     }
     _tutorialStateChanged->AddListener(this, &BoosterSequenceController::TryStart);
     _vehicleCreated->AddListener(this, &BoosterSequenceController::TryStart);
@@ -70,7 +77,7 @@ void BoosterSequenceController::ScheduleAdvance(Ticks delay) {
 }
 
 void BoosterSequenceController::ScheduleSponsor(const std::vector<float>& secondsColumn) {
-    if (!secondsColumn.empty() && !_sheet->HcSponsorValue.empty()) {
+    if (_isSponsorOffered) {
         _timers->AddAndRunTimer(SecondsToTicks(secondsColumn.front()), {this, [this] { _showSponsor->Dispatch(); }});
     }
 }

@@ -20,8 +20,11 @@ class ITutorialController;
 
 namespace quayvale::economy {
 
+struct IRewardsConfiguration;
+
 /// Leaves a new player in peace, and then sends one banner after another, whether or not the last was answered.
-/// The sponsor comes back only after a visit has ended. Nothing of this is saved.
+/// The sponsor comes back only after a visit has ended, and stays away if its bundle is missing. Nothing of this is
+/// saved.
 class BoosterSequenceController final : public IBoosterSequenceController, public Injectable {
 public:
     void Initialize() override;
@@ -37,6 +40,7 @@ private:
     Inject<playfield::ICameraController> _camera{this};
     Inject<tutorial::ITutorialController> _tutorial{this};
     Inject<IBoosterSequenceConfiguration> _sheet{this};
+    Inject<IRewardsConfiguration> _rewards{this};
     Inject<shell::ITimerController> _timers{this};
     Inject<shell::IAnalyticsErrorConsumer> _errors{this};
     Inject<tutorial::TutorialStateChangedSignal> _tutorialStateChanged{this};
@@ -48,6 +52,7 @@ private:
     std::vector<BoosterSequenceItemConfig> _items;
     int _lastShown = -1;
     bool _hasStarted = false;
+    bool _isSponsorOffered = false;
 };
 
 } // namespace quayvale::economy

@@ -2,7 +2,7 @@
 #include "economy/boosters/booster_sequence_signals.h"
 #include "economy/boosters/profit_booster_menu.h"
 #include "economy/economy_screens.h"
-#include "economy/sheet_checks.h"
+#include "engine/core/log.h"
 #include "framework/mvc/instance_provider.h"
 #include "shell/gui/gui_parameters.h"
 #include "shell/services/ads/ads_provider.h"
@@ -17,8 +17,6 @@ namespace quayvale::economy {
 namespace {
 
 constexpr const char* MenuPath = "MenuPrefabs/ProfitBoosterMenuMV";
-constexpr int UsualBoosterRow = 0;
-constexpr int TutorialBoosterRow = 2;
 constexpr double SecondsPerMinute = 60;
 constexpr double SecondsPerHour = 3600;
 
@@ -26,13 +24,8 @@ constexpr double SecondsPerHour = 3600;
 class ProfitBoosterMenuMediator final : public Injectable {
 public:
     void PostConstruct() override {
-        if (_sheet->BoosterProfitMultiplier.empty() || _sheet->BoosterProfitDuration.empty() ||
-            _sheet->BoosterProfitMaxCount.empty()) {
-            Log::Error("ProfitBoosterMenuMediator: The sheet describes no profit booster.");
-            return;
-        }
         _context->SingleBoosterTime = static_cast<float>(Seconds());
-        _context->MaxProfitDoublersTime = static_cast<float>(Seconds() * MaxCount());
+        _context->MaxProfitDoublersTime = static_cast<float>(Seconds() * _sheet->MaxCount);
         _context->AdIncentive = _adIncentive->Context();
         _context->CloseSelected.Subscribe(this, &ProfitBoosterMenuMediator::Close);
         _context->AddTimeSelected.Subscribe(this, &ProfitBoosterMenuMediator::OnAddTimeSelected);
@@ -44,18 +37,22 @@ public:
     }
 
 private:
-    double Seconds() const { return _sheet->BoosterProfitDuration[UsualBoosterRow]; }
-    int MaxCount() const { return _sheet->BoosterProfitMaxCount[UsualBoosterRow]; }
+    /// What the menu describes: the booster of a video, or the tutorial's if no video gives one.
+    state::ProfitBooster Shown() const {
+        return _sheet->VideoBooster.value_or(_sheet->TutorialBooster.value_or(state::ProfitBooster{}));
+    }
+
+    double Seconds() const { return TicksToSeconds(Shown().Duration); }
 
     void UpdateButton() {
         using enum ProfitBoosterMenuContext::AddButtonState;
-        _context->ButtonState = std::ssize(_boosters->ActiveBoosterModels()) < MaxCount() ? CanAdd : MaximumReached;
+        const bool canAdd = _sheet->VideoBooster && std::ssize(_boosters->ActiveBoosterModels()) < _sheet->MaxCount;
+        _context->ButtonState = canAdd ? CanAdd : MaximumReached;
     }
 
     void UpdateTexts() {
         try {
-            _context->Header = FormatText(_localization->GetText("Boost_Menu_Header"),
-                                          {_sheet->BoosterProfitMultiplier[UsualBoosterRow]});
+            _context->Header = FormatText(_localization->GetText("Boost_Menu_Header"), {Shown().Multiplier});
             _context->Description = Description();
         } catch (const FormatException&) {
             Log::Error("ProfitBoosterMenuMediator: Unable to format description string for language {}.",
@@ -84,29 +81,22 @@ private:
 
     void OnAddTimeSelected() {
         if (_tutorial->TutorialState() == state::TutorialState::ProfitBooster) {
-            AddBooster(TutorialBoosterRow);
+            Give(_sheet->TutorialBooster);
             _tutorialBoosterActivated->Dispatch();
-        } else {
+        } else if (_sheet->VideoBooster) {
             _ads->ShowRV(shell::RVContext::BoostTime, {this, &ProfitBoosterMenuMediator::OnVideoEnded});
         }
     }
 
     void OnVideoEnded(shell::RVResult result) {
         if (result == shell::RVResult::Success) {
-            AddBooster(UsualBoosterRow);
+            Give(_sheet->VideoBooster);
         }
     }
 
-    void AddBooster(int row) {
-        const auto multiplier = CellAt(_sheet->BoosterProfitMultiplier, row);
-        const auto seconds = CellAt(_sheet->BoosterProfitDuration, row);
-        const auto code = CellAt(_sheet->BoosterCurrencyCode, row);
-        if (!multiplier || !seconds || !code) {
-            Log::Error("ProfitBoosterMenuMediator: Row {} of the sheet is incomplete.", row);
-        } else if (*code == state::SoftCurrencyCode) {
-            _grant.Give(*multiplier, SecondsToTicks(*seconds), state::BoosterType::SoftCurrency);
-        } else if (*code == state::HardCurrencyCode) {
-            _grant.Give(*multiplier, SecondsToTicks(*seconds), state::BoosterType::HardCurrency);
+    void Give(const std::optional<state::ProfitBooster>& booster) const {
+        if (booster) {
+            _grant.Give(booster->Multiplier, booster->Duration, booster->Type);
         }
     }
 

@@ -3,10 +3,10 @@
 #include "economy/boosters/booster_sequence.h"
 #include "economy/idle_gains/amounts.h"
 #include "economy/idle_gains/idle_gains.h"
-#include "economy/sheet_checks.h"
 #include "shell/gui/gui_parameters.h"
 #include "shell/gui/popups.h"
 #include "shell/gui/shared_contexts.h"
+#include "state/config/rows.h"
 #include "state/currency/currency_controller.h"
 #include "state/localization/localization.h"
 #include "state/localization/localized_text.h"
@@ -16,7 +16,6 @@ namespace quayvale::economy {
 
 namespace {
 
-constexpr const char* SponsorBundle = "HcSponsor";
 constexpr const char* RainbowNotificationPath = "PopupPrefabs/RainbowBoosterNotificationPopupMV";
 constexpr int NotificationSortingOrder = 100;
 
@@ -24,9 +23,9 @@ constexpr int NotificationSortingOrder = 100;
 state::Currency InvestorAmount(const IBoosterSequenceConfiguration& sheet, const IIdleGainsController& idleGains) {
     const std::optional<std::int64_t> perMinute = FindAmount(idleGains.IdleGains(), state::SoftCurrencyCode);
     if (!perMinute) {
-        return {state::SoftCurrencyCode, CellAt(sheet.InvestorMinimalBonus, 0).value_or(0)};
+        return {state::SoftCurrencyCode, state::CellAt(sheet.InvestorMinimalBonus, 0).value_or(0)};
     }
-    const int minutes = CellAt(sheet.InvestorIdleTimeMinutes, 0).value_or(0);
+    const int minutes = state::CellAt(sheet.InvestorIdleTimeMinutes, 0).value_or(0);
     return state::Currency(state::SoftCurrencyCode, *perMinute) * static_cast<float>(minutes);
 }
 
@@ -68,7 +67,7 @@ void HcSponsorMediator::PostConstruct() {
 }
 
 void HcSponsorMediator::UpdateContext() {
-    const std::int64_t gems = CellAt(_sheet->HcSponsorValue, 0).value_or(0);
+    const std::int64_t gems = state::CellAt(_sheet->HcSponsorValue, 0).value_or(0);
     _context->Header = Localization().GetText("Hc_Sponsor_Header");
     _context->Description = state::FormatLocalized(Localization(), "Hc_Sponsor_Description", {gems});
     _context->ButtonText = Localization().GetText("Watch_Ads");
@@ -76,22 +75,22 @@ void HcSponsorMediator::UpdateContext() {
 }
 
 void CollectHcFromSponsorCommand::Execute() {
-    _giveBundle->Dispatch(SponsorBundle);
-    _showNotification->Dispatch({SponsorBundle, RewardSource::HcSponsor});
+    _giveBundle->Dispatch(std::string(HcSponsorBundle));
+    _showNotification->Dispatch({std::string(HcSponsorBundle), RewardSource::HcSponsor});
 }
 
 RainbowBoosterMediator::RainbowBoosterMediator()
     : WatchAdsOfferMediator("MenuPrefabs/RainbowBoosterMenuMV", shell::RVContext::Rainbow) {}
 
 void RainbowBoosterMediator::PostConstruct() {
-    if (_sheet->RainbowBoosterMultiplier.empty() || _sheet->RainbowBoosterDuration.empty()) {
+    if (!_sheet->RainbowBooster) {
         return;
     }
     _context->Header = Localization().GetText("Rainbow_Booster_Header");
     _context->Description = Localization().GetText("Rainbow_Booster_Description");
     _context->ButtonText = Localization().GetText("Watch_Ads");
-    _context->BoostValue = _sheet->RainbowBoosterMultiplier.front();
-    _context->BoostTimeTicks = SaturatingMultiply(_sheet->RainbowBoosterDuration.front(), TicksPerSecond);
+    _context->BoostValue = _sheet->RainbowBooster->Multiplier;
+    _context->BoostTimeTicks = _sheet->RainbowBooster->Duration;
     Adopt(_context);
     _open->AddListener(this, &RainbowBoosterMediator::OpenMenu);
     _boosterActivated->AddListener(this, &RainbowBoosterMediator::OpenNotificationPopup);
@@ -113,10 +112,8 @@ void RainbowBoosterMediator::OpenNotificationPopup(state::BoosterType type) {
 }
 
 void ActivateHardCurrencyBoosterCommand::Execute() {
-    const auto multiplier = CellAt(_sheet->MarkedCargoValueMultiplierValue, 0);
-    const auto seconds = CellAt(_sheet->MarkedCargoValueMultiplierSeconds, 0);
-    if (multiplier && seconds) {
-        _grant.Give(*multiplier, SaturatingMultiply(*seconds, TicksPerSecond), state::BoosterType::HardCurrency);
+    if (const std::optional<TimedBooster>& booster = _sheet->MarkedCargoValueMultiplier) {
+        _grant.Give(booster->Multiplier, booster->Duration, state::BoosterType::HardCurrency);
         _bannerActivated->Dispatch(BoosterSequenceStep::MarkedCargoValueMultiplier);
     }
 }

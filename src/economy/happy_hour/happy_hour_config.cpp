@@ -1,7 +1,8 @@
 #include "economy/happy_hour/happy_hour_config.h"
 
-#include "economy/sheet_checks.h"
+#include "engine/core/log.h"
 #include "state/config/columns.h"
+#include "state/config/rows.h"
 
 namespace quayvale::economy {
 
@@ -28,17 +29,27 @@ void IHappyHourConfig::Describe(state::Columns& columns) {
     columns("HappyHourStartDate", StartDate);
     columns("HappyHourEndDate", EndDate);
     columns("HappyHourRequirement", Requirement);
-    KeepCompleteRows(FileName, HappyHourId, StartDate, EndDate);
+    for (int row = 0; row < state::RowCount(HappyHourId, StartDate, EndDate, Requirement); ++row) {
+        for (const auto& [key, column] : {std::pair{"HappyHourId", &HappyHourId},
+                                          {"HappyHourStartDate", &StartDate},
+                                          {"HappyHourEndDate", &EndDate}}) {
+            if (!state::CellAt(*column, row)) {
+                columns.ReportCell(key, row, "the window of that row is left out");
+                break;
+            }
+        }
+    }
 }
 
 std::vector<HappyHourData> IHappyHourConfig::GetConfigData() const {
     std::vector<HappyHourData> windows;
-    for (int row = 0; row < std::ssize(HappyHourId); ++row) {
-        const std::optional<Ticks> start = ParseDate(StartDate[row]);
-        const std::optional<Ticks> end = ParseDate(EndDate[row]);
-        if (start && end) {
-            windows.push_back({HappyHourId[row], *start, *end, CellAt(Requirement, row)});
-        } else {
+    for (int row = 0; row < state::RowCount(HappyHourId, StartDate, EndDate, Requirement); ++row) {
+        const std::optional<std::string> id = state::CellAt(HappyHourId, row);
+        const std::optional<Ticks> start = ParseDate(state::CellAt(StartDate, row).value_or(""));
+        const std::optional<Ticks> end = ParseDate(state::CellAt(EndDate, row).value_or(""));
+        if (id && start && end) {
+            windows.push_back({*id, *start, *end, state::CellAt(Requirement, row)});
+        } else if (id && state::CellAt(StartDate, row) && state::CellAt(EndDate, row)) {
             Log::Error("{}: The dates of row {} cannot be read. It is skipped.", FileName, row);
         }
     }

@@ -9,14 +9,14 @@ namespace quayvale::economy {
 struct IHappyHourConfig final : state::IConfigurationSingleton {
     void Describe(state::Columns& columns) override;
 
-    /// The windows in row order. One with an unreadable date is reported and left out.
+    /// The windows in row order. One that lacks its id or a date, or has an unreadable date, is reported and left out.
     std::vector<HappyHourData> GetConfigData() const;
 
-    std::vector<std::string> HappyHourId;
-    std::vector<std::string> StartDate;
-    std::vector<std::string> EndDate;
-    /// The rows past its end have none.
-    std::vector<std::string> Requirement;
+    std::vector<std::optional<std::string>> HappyHourId;
+    std::vector<std::optional<std::string>> StartDate;
+    std::vector<std::optional<std::string>> EndDate;
+    /// A row with a blank cell has none.
+    std::vector<std::optional<std::string>> Requirement;
 };
 
 } // namespace quayvale::economy

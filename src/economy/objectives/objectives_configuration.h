@@ -5,7 +5,7 @@
 
 namespace quayvale::economy {
 
-/// "Objectives_Config", with a row for each objective.
+/// "Objectives_Config", with a row for each objective. A row that lacks a value which its kind needs is left out.
 struct IObjectivesConfiguration final : state::IConfigurationSingleton {
     void Describe(state::Columns& columns) override;
 

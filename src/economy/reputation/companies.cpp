@@ -2,17 +2,20 @@
 
 #include "cargo/core/cargo_type_columns.h"
 #include "economy/reputation/reputation_compositions.h"
-#include "economy/sheet_checks.h"
 #include "engine/assets/registry.h"
 #include "engine/assets/resources.h"
+#include "engine/core/log.h"
 #include "shell/services/analytics/analytics.h"
 #include "state/config/columns.h"
+#include "state/config/rows.h"
 
 namespace quayvale::economy {
 
 namespace {
 
 constexpr std::string_view ConfigurationCollectionPath = "Playfield/Entities/CompanyViewConfigurationCollection";
+/// A company without a key of its own is named as the shipped ones are: "Company_Name_CA" for "CA".
+constexpr std::string_view DefaultNameKey = "Company_Name_";
 
 struct CompanyViewConfigurationCollection final : Asset {
     void Describe(Fields& fields) override { fields("configurations", Configurations); }
@@ -75,12 +78,36 @@ private:
 } // namespace
 
 void ICompanyConfigurationCollection::Describe(state::Columns& columns) {
-    columns("CompanyTypeCode", CompanyTypeCode);
-    columns("CompanyReputationCode", CompanyReputationCode);
-    columns("CompanyNameLocaKey", CompanyNameLocaKey);
-    cargo::ReadCargoTypes(columns, "CompanyReceivingCargo", CompanyReceivingCargo, cargo::CargoKind::Container);
+    std::vector<std::optional<std::string>> types;
+    std::vector<std::optional<std::string>> reputations;
+    std::vector<std::optional<std::string>> names;
+    std::vector<std::optional<std::string>> cargo;
+    columns("CompanyTypeCode", types);
+    columns("CompanyReputationCode", reputations);
+    columns("CompanyNameLocaKey", names);
+    cargo::ReadCargoTypes(columns, "CompanyReceivingCargo", cargo, cargo::CargoKind::Container);
 
-    KeepCompleteRows(FileName, CompanyTypeCode, CompanyReputationCode, CompanyNameLocaKey, CompanyReceivingCargo);
+    for (int row = 0; row < state::RowCount(types, reputations, names, cargo); ++row) {
+        const std::optional<std::string> type = state::CellAt(types, row);
+        const std::optional<std::string> reputation = state::CellAt(reputations, row);
+        const std::optional<std::string> receives = state::CellAt(cargo, row);
+        if (!type || !reputation || !receives) {
+            const char* missing = !type         ? "CompanyTypeCode"
+                                  : !reputation ? "CompanyReputationCode"
+                                                : "CompanyReceivingCargo";
+            columns.ReportCell(missing, row, "the company of that row is left out");
+            continue;
+        }
+        std::optional<std::string> name = state::CellAt(names, row);
+        if (!name) {
+            name = std::string(DefaultNameKey) + *type;
+            columns.ReportCell("CompanyNameLocaKey", row, "the company is named by the text " + *name);
+        }
+        CompanyTypeCode.push_back(*type);
+        CompanyReputationCode.push_back(*reputation);
+        CompanyNameLocaKey.push_back(*name);
+        CompanyReceivingCargo.push_back(*receives);
+    }
     if (CompanyCount() == 0) {
         Log::Error("{}: There are no companies.", FileName);
     }

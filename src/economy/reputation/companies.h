@@ -15,7 +15,8 @@ class Template;
 
 namespace quayvale::economy {
 
-/// The columns of "Company_Config". A company's index, everywhere, is its row. All columns are of one length.
+/// The columns of "Company_Config". A company's index, everywhere, is its place here; a row that lacks a value that
+/// trains need is left out, so all columns are of one length.
 struct ICompanyConfigurationCollection final : state::IConfigurationSingleton {
     void Describe(state::Columns& columns) override;
 

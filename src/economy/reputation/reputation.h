@@ -10,7 +10,8 @@
 
 namespace quayvale::economy {
 
-/// The columns of "Reputation_Config". A reward's row is its id, in saved profiles too, so rows never move.
+/// The columns of "Reputation_Config". A reward's row is its id, in saved profiles too, so rows never move: a row that
+/// lacks a value is reported and kept as a reward that no company reaches. A location that lacks a value is mended.
 struct IReputationConfiguration final : state::IConfigurationSingleton {
     void Describe(state::Columns& columns) override;
 
@@ -30,6 +31,10 @@ struct IReputationConfiguration final : state::IConfigurationSingleton {
     /// Every reward has a threshold, a company and a type.
     int RewardCount() const { return static_cast<int>(ReputationForRewardValue.size()); }
     bool HasReward(int id) const { return id >= 0 && id < RewardCount(); }
+
+private:
+    void DescribeRewards(state::Columns& columns);
+    void DescribeLocations(state::Columns& columns);
 };
 
 /// The companies' reward milestones. Reputation itself is the balance of a company's currency.

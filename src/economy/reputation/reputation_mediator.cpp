@@ -60,8 +60,10 @@ private:
     }
 
     void Build() {
-        // All bars are as long as that of the first row's company.
-        const int cardCount = static_cast<int>(RewardsInRange(_sheet->ReputationForRewardCompany.front()).size());
+        // All bars are as long as that of the first row's company; a row that belongs to none is passed over.
+        const std::vector<std::string>& owners = _sheet->ReputationForRewardCompany;
+        const auto first = std::ranges::find_if(owners, [](const std::string& owner) { return !owner.empty(); });
+        const int cardCount = first != owners.end() ? static_cast<int>(RewardsInRange(*first).size()) : 0;
         _barLength = cardCount > 0 ? MarkPosition(cardCount - 1) : 0;
 
         for (int company = 0; company < std::ssize(_reputation->CompanyCode()); ++company) {

@@ -2,9 +2,9 @@
 
 #include "economy/idle_gains/idle_gains.h"
 #include "economy/reputation/reputation.h"
-#include "economy/sheet_checks.h"
 #include "engine/core/math.h"
 #include "state/config/columns.h"
+#include "state/config/rows.h"
 #include "state/localization/localization.h"
 #include "state/localization/localized_text.h"
 #include "state/offers/price_formatter.h"
@@ -21,7 +21,7 @@ const state::ConfigurationType<IRewardsConfiguration> rewardsSheet("Rewards_Conf
 
 std::string ShortLabel(const IRewardsConfiguration& rewards, int row,
                        const state::ILocalizationController& localization, const state::IPriceFormatter& prices) {
-    const std::string cell = CellAt(rewards.RewardShortDescriptionType, row).value_or("ValueOnly");
+    const std::string cell = state::CellAt(rewards.RewardShortDescriptionType, row).value_or("ValueOnly");
     const auto type = ParseFormatType<RewardShortDescriptionFormatType>(cell);
     if (!type) {
         return localization.GetText(cell);
@@ -38,18 +38,37 @@ std::string ShortLabel(const IRewardsConfiguration& rewards, int row,
 } // namespace
 
 void IRewardsConfiguration::Describe(state::Columns& columns) {
-    columns("RewardCode", RewardCode);
-    columns("RewardAmount", RewardAmount, {.min = 0, .max = LargestAmount});
-    columns("RewardBundleCode", RewardBundleCode);
-    columns("RewardDescriptionLocaKey", RewardDescriptionLocaKey);
-    columns("RewardDescriptionType", RewardDescriptionType);
-    columns("RewardShortDescriptionType", RewardShortDescriptionType);
+    std::vector<std::optional<std::string>> codes;
+    std::vector<std::optional<float>> amounts;
+    std::vector<std::optional<std::string>> bundles;
+    std::vector<std::optional<std::string>> keys;
+    std::vector<std::optional<std::string>> types;
+    std::vector<std::optional<std::string>> shortTypes;
+    columns("RewardCode", codes);
+    columns("RewardAmount", amounts, {.min = 0, .max = LargestAmount});
+    columns("RewardBundleCode", bundles);
+    columns("RewardDescriptionLocaKey", keys);
+    columns("RewardDescriptionType", types);
+    columns("RewardShortDescriptionType", shortTypes);
     columns("AdIncentiveReward", AdIncentiveReward);
 
-    KeepCompleteRows(FileName, RewardCode, RewardAmount, RewardBundleCode);
-    if (std::min({RewardDescriptionLocaKey.size(), RewardDescriptionType.size(), RewardShortDescriptionType.size()}) <
-        RewardCode.size()) {
-        Log::Error("{}: Some rows have no description. They are still paid.", FileName);
+    for (int row = 0; row < state::RowCount(codes, amounts, bundles, keys, types, shortTypes); ++row) {
+        const std::optional<std::string> code = state::CellAt(codes, row);
+        const std::optional<float> amount = state::CellAt(amounts, row);
+        const std::optional<std::string> bundle = state::CellAt(bundles, row);
+        if (!code || !amount || !bundle) {
+            columns.ReportCell(!code     ? "RewardCode"
+                               : !amount ? "RewardAmount"
+                                         : "RewardBundleCode",
+                               row, "the reward of that row is left out of its bundle");
+            continue;
+        }
+        RewardCode.push_back(*code);
+        RewardAmount.push_back(*amount);
+        RewardBundleCode.push_back(*bundle);
+        RewardDescriptionLocaKey.push_back(state::CellAt(keys, row));
+        RewardDescriptionType.push_back(state::CellAt(types, row));
+        RewardShortDescriptionType.push_back(state::CellAt(shortTypes, row));
     }
 }
 

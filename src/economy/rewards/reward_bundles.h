@@ -18,7 +18,8 @@ BOOST_DEFINE_ENUM_CLASS(RewardMessageFormatType, None, RewardAmount, IdleTime, V
 /// How a card labels a bundle. A cell that names none of these is the key of the label.
 BOOST_DEFINE_ENUM_CLASS(RewardShortDescriptionFormatType, None, ValueOnly, IdleTime, LocaKey)
 
-/// The columns of "Rewards_Config". A bundle is all the rows that share a bundle code.
+/// The columns of "Rewards_Config". A bundle is all the rows that share a bundle code. A row that lacks its code,
+/// amount or bundle is reported and left out; one without a description is still paid.
 struct IRewardsConfiguration final : state::IConfigurationSingleton {
     void Describe(state::Columns& columns) override;
 
@@ -28,10 +29,9 @@ struct IRewardsConfiguration final : state::IConfigurationSingleton {
     std::vector<float> RewardAmount;
     std::vector<std::string> RewardBundleCode;
 
-    // These three may be shorter than the three above.
-    std::vector<std::string> RewardDescriptionLocaKey;
-    std::vector<std::string> RewardDescriptionType;
-    std::vector<std::string> RewardShortDescriptionType;
+    std::vector<std::optional<std::string>> RewardDescriptionLocaKey;
+    std::vector<std::optional<std::string>> RewardDescriptionType;
+    std::vector<std::optional<std::string>> RewardShortDescriptionType;
 
     /// The bundles from which the gift for watching videos is drawn.
     std::vector<std::string> AdIncentiveReward;

@@ -4,13 +4,13 @@
 #include "economy/rewards/reward_bundles.h"
 #include "economy/rewards/reward_notification_context.h"
 #include "economy/rewards/reward_signals.h"
-#include "economy/sheet_checks.h"
 #include "engine/platform/application.h"
 #include "framework/mvc/instance_provider.h"
 #include "playfield/location/location_context_facade.h"
 #include "shell/gui/gui_parameters.h"
 #include "shell/gui/popups.h"
 #include "shell/services/analytics/analytics.h"
+#include "state/config/rows.h"
 #include "state/localization/localization.h"
 #include "state/localization/localized_text.h"
 
@@ -62,7 +62,7 @@ private:
     }
 
     std::optional<std::string> CompanyHeadline(int company) const {
-        const std::optional<std::string> nameKey = CellAt(_companies->CompanyNameLocaKey, company);
+        const std::optional<std::string> nameKey = state::CellAt(_companies->CompanyNameLocaKey, company);
         if (!nameKey) {
             return std::nullopt;
         }
@@ -87,7 +87,7 @@ private:
 
     /// Nothing for a row that the sheet does not describe.
     std::optional<std::string> Line(int row) const {
-        const std::optional<std::string> type = CellAt(_rewards->RewardDescriptionType, row);
+        const std::optional<std::string> type = state::CellAt(_rewards->RewardDescriptionType, row);
         if (!type) {
             return std::nullopt;
         }
@@ -95,7 +95,7 @@ private:
         const float amount = _rewards->RewardAmount[row];
         switch (ParseFormatType<RewardMessageFormatType>(*type).value_or(RewardMessageFormatType::None)) {
         case RewardMessageFormatType::RewardAmount: {
-            const std::optional<std::string> key = CellAt(_rewards->RewardDescriptionLocaKey, row);
+            const std::optional<std::string> key = state::CellAt(_rewards->RewardDescriptionLocaKey, row);
             return key ? std::optional(FormatText(_localization->GetText(*key), {amount})) : std::nullopt;
         }
         case RewardMessageFormatType::IdleTime:

@@ -39,6 +39,7 @@ struct HudContext final : BindingContext {
     Property<const Sprite*> HardCurrencySprite{this, "HardCurrencySprite"};
     Property<bool> ReputationGainsIsActive{this, "ReputationGainsIsActive"};
     Property<bool> HcSponsorActive{this, "HcSponsorActive"};
+    Property<bool> IsRainbowBoosterOffered{this, "IsRainbowBoosterOffered"};
     Property<IssueButtons*> CargoIssueButtonContexts{this, "CargoIssueButtonContexts"};
     Collection<GainNotice> ReputationGains{this, "ReputationGains"};
     Collection<std::shared_ptr<HudCompanyContext>> Companies{this, "Companies"};

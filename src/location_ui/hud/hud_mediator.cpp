@@ -1,4 +1,5 @@
 #include "cargo/issues/cargo_issue_button_context.h"
+#include "economy/boosters/booster_sequence.h"
 #include "economy/boosters/booster_sequence_signals.h"
 #include "economy/idle_gains/idle_gains.h"
 #include "economy/idle_gains/idle_gains_signals.h"
@@ -48,6 +49,7 @@ public:
         _context->SoftCurrencySprite = _icons->LoadCurrencySprite(state::SoftCurrencyCode);
         _context->HardCurrencySprite = _icons->LoadCurrencySprite(state::HardCurrencyCode);
         _context->CargoIssueButtonContexts = &_cargoIssues->ButtonContexts();
+        _context->IsRainbowBoosterOffered = _boosterSequence->RainbowBooster.has_value();
         AddCompanies();
         RefreshBalances();
         RefreshObjectiveButton();
@@ -180,6 +182,7 @@ private:
 
     Inject<state::ICurrencyController> _currencies{this};
     Inject<state::IBoosterController> _boosters{this};
+    Inject<economy::IBoosterSequenceConfiguration> _boosterSequence{this};
     Inject<state::IPriceFormatter> _prices{this};
     Inject<state::ILocalizationController> _localization{this};
     Inject<shell::IIconProvider> _icons{this};

@@ -100,15 +100,41 @@ void Columns::Names(std::string_view key, std::vector<std::string>& names, std::
         }
         return;
     }
-    for (std::size_t row = 0; row < read.size() && !known.empty(); ++row) {
-        if (std::ranges::find(known, read[row]) == known.end() && !fallback.empty()) {
-            std::string used = fallback[std::min(row, fallback.size() - 1)];
-            _parser.Send(fmt::format("{} of {}, row {}: {} is not known. {} is used instead.", column, _fileName,
-                                     ValueRowIndex + row, read[row], used));
-            read[row] = std::move(used);
+    for (std::size_t row = 0; row < read.size(); ++row) {
+        ReplaceUnknownName(key, read[row], row, known, fallback);
+    }
+    names = std::move(read);
+}
+
+void Columns::Names(std::string_view key, std::vector<std::optional<std::string>>& names,
+                    std::span<const std::string> known, std::span<const std::string> fallback) {
+    std::vector<std::optional<std::string>> read;
+    (*this)(key, read);
+    if (read.empty()) {
+        std::vector<std::string> list;
+        Names(key, list, known, fallback);
+        if (!list.empty()) {
+            names.assign(list.begin(), list.end());
+        }
+        return;
+    }
+    for (std::size_t row = 0; row < read.size(); ++row) {
+        if (read[row]) {
+            ReplaceUnknownName(key, *read[row], row, known, fallback);
         }
     }
     names = std::move(read);
+}
+
+void Columns::ReplaceUnknownName(std::string_view key, std::string& name, std::size_t row,
+                                 std::span<const std::string> known, std::span<const std::string> fallback) const {
+    if (known.empty() || fallback.empty() || std::ranges::find(known, name) != known.end()) {
+        return;
+    }
+    std::string used = fallback[std::min(row, fallback.size() - 1)];
+    _parser.Send(fmt::format("{}{} of {}, row {}: {} is not known. {} is used instead.", _prefix, key, _fileName,
+                             ValueRowIndex + row, name, used));
+    name = std::move(used);
 }
 
 Columns Columns::WithPrefix(std::string_view prefix) const {
@@ -152,12 +178,45 @@ std::vector<std::string_view> Columns::ColumnCells(std::string_view key, int max
         cells.push_back(_rows[row][*column]);
     }
 
+    CutToMaxRows(cells, maxRows, subject);
+    return cells;
+}
+
+std::vector<std::optional<std::string_view>> Columns::TableCells(std::string_view key, int maxRows) const {
+    std::vector<std::optional<std::string_view>> cells;
+    const std::optional<std::size_t> column = FindColumn(key);
+    bool isList = true;
+    for (std::size_t row = ValueRowIndex; column && row < _rows.size(); ++row) {
+        // Up to the first blank cell the table is a list, and a short row there is the same fault.
+        if (*column >= _rows[row].size() && isList) {
+            throw std::invalid_argument(fmt::format("Row {} of {} ends before column {}.", row, _fileName, key));
+        }
+        const bool hasCell = *column < _rows[row].size() && !IsBlank(_rows[row][*column]);
+        isList = isList && hasCell;
+        cells.push_back(hasCell ? std::optional(std::string_view(_rows[row][*column])) : std::nullopt);
+    }
+    while (!cells.empty() && !cells.back()) {
+        cells.pop_back();
+    }
+    CutToMaxRows(cells, maxRows, "Array");
+    return cells;
+}
+
+void Columns::ReportCell(std::string_view key, int valueRow, std::string_view instead) const {
+    const std::optional<std::size_t> column = FindColumn(key);
+    const std::size_t row = ValueRowIndex + static_cast<std::size_t>(std::max(valueRow, 0));
+    const bool hasCell = column && row < _rows.size() && *column < _rows[row].size();
+    _parser.Send(fmt::format("{}: {} in row {} reads \"{}\"; {}.", _fileName, key, row,
+                             hasCell ? std::string_view(_rows[row][*column]) : "", instead));
+}
+
+template <class Cell>
+void Columns::CutToMaxRows(std::vector<Cell>& cells, int maxRows, std::string_view subject) const {
     if (std::ssize(cells) > maxRows) {
         _parser.Send(fmt::format("{0} contains {1} elements, but it has range of {2} elements. Only {2} were parsed.",
                                  subject, cells.size(), maxRows));
         cells.resize(static_cast<std::size_t>(maxRows));
     }
-    return cells;
 }
 
 void Columns::LogNoValue(std::string_view type) const {

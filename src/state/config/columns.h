@@ -18,6 +18,9 @@
 //         Drone.Describe(columns);                                  // any struct with a `Describe` of its own
 //     }
 //
+// A sheet whose rows each describe one thing, such as a company, reads its columns as vectors of `std::optional`:
+// such a column runs past a blank cell, which stands for a value that its row lacks, so that rows stay together.
+//
 //     const ConfigurationType<HarborConfiguration> harborSheet("Segment_Harbor_Config");
 
 namespace quayvale::state {
@@ -59,6 +62,24 @@ public:
         }
     }
 
+    /// A column of a table, from the first row of values to its last filled cell. A blank cell, or one that cannot be
+    /// read, leaves its row without a value.
+    template <class T>
+    void operator()(std::string_view key, std::vector<std::optional<T>>& values, const RulesFor<T>& rules = {}) {
+        std::vector<std::optional<T>> column;
+        std::optional<T> previous;
+        for (const std::optional<std::string_view> text : TableCells(key, rules.maxRows)) {
+            T parsed{};
+            if (text && ParseCell<T>(*text, parsed, rules, previous ? &*previous : nullptr)) {
+                previous = parsed;
+                column.emplace_back(std::move(parsed));
+            } else {
+                column.emplace_back();
+            }
+        }
+        values = std::move(column);
+    }
+
     void operator()(std::string_view key, LevelIndexCollection& levels, const RulesFor<int>& rules = {});
 
     /// A number of things that are made or kept, such as the models that a template has. Unlike other numbers, an
@@ -72,9 +93,18 @@ public:
     /// sheet that lacks the column. An empty `known` lets every name pass.
     void Names(std::string_view key, std::vector<std::string>& names, std::span<const std::string> known,
                std::span<const std::string> fallback);
+    /// The same for a column of a table, whose blank cells stay without a name.
+    void Names(std::string_view key, std::vector<std::optional<std::string>>& names, std::span<const std::string> known,
+               std::span<const std::string> fallback);
 
     /// The same sheet, for a nested record whose keys all begin with `prefix`. An inner prefix comes first.
     Columns WithPrefix(std::string_view prefix) const;
+
+    /// Whether the sheet has the column, with room for a value.
+    bool Has(std::string_view key) const { return FindColumn(key).has_value(); }
+    /// For a cell that a record cannot build from, and mends or does without: reported as the faults of cells are,
+    /// with where it is, what it holds and what is done `instead`. Rows count from the first row of values.
+    void ReportCell(std::string_view key, int valueRow, std::string_view instead) const;
 
 private:
     template <class T>
@@ -89,6 +119,12 @@ private:
     std::optional<std::size_t> FindColumn(std::string_view key) const;
     const std::string* ScalarCell(std::string_view key) const;
     std::vector<std::string_view> ColumnCells(std::string_view key, int maxRows, std::string_view subject) const;
+    std::vector<std::optional<std::string_view>> TableCells(std::string_view key, int maxRows) const;
+    /// A name that `known` lacks becomes the same row of `fallback`, or its last, and is reported.
+    void ReplaceUnknownName(std::string_view key, std::string& name, std::size_t row,
+                            std::span<const std::string> known, std::span<const std::string> fallback) const;
+    template <class Cell>
+    void CutToMaxRows(std::vector<Cell>& cells, int maxRows, std::string_view subject) const;
     void LogNoValue(std::string_view type) const;
 
     const Rows& _rows;

@@ -11,7 +11,8 @@ void ConstantsConfiguration::Describe(Columns& columns) {
     columns("CargoSpecialCargo", SpecialCargoSpawnFrequency);
     columns("CurrencyManualDrop", CurrencyManualDrop);
     columns("IdleGainsMaxTime", IdleGainsMaxTimeInHours);
-    columns("IdleGainsMinSpawnPopup", IdleGainsMinSpawnPopup);
+    // The popup offers to double what was earned, which must be something.
+    columns("IdleGainsMinSpawnPopup", IdleGainsMinSpawnPopup, {.min = 0});
     columns("LoadingAdLoadingExtraTimeSeconds", LoadingAdLoadingExtraTime);
     columns("LocationsCount", LocationsCount);
     columns("IssuesShowLogisticStorageFull", IssuesShowLogisticStorageFull);

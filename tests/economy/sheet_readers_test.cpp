@@ -1,0 +1,249 @@
+#include "economy/boosters/booster_sequence.h"
+#include "economy/happy_hour/happy_hour_config.h"
+#include "economy/objectives/objectives_configuration.h"
+#include "economy/reputation/companies.h"
+#include "economy/reputation/reputation.h"
+#include "economy/rewards/reward_bundles.h"
+#include "engine/assets/resources.h"
+#include "framework/config/csv_parser.h"
+#include "state/boosters/booster_configuration.h"
+#include "state/config/columns.h"
+#include "support/engine_test.h"
+
+// What the economy's readers make of a sheet that an operator has got wrong: each row keeps its own values, a row that
+// lacks what it needs is mended or left out, and an offer that cannot pay is switched off, each reported once.
+
+namespace quayvale::economy {
+namespace {
+
+using state::Columns;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class SheetReaders : public test::EngineTest {
+protected:
+    /// A sheet of these rows, the first of which holds the keys.
+    static Columns::Rows Table(std::vector<std::vector<std::string>> rows) {
+        rows.insert(rows.begin() + 1, 3, std::vector<std::string>{"-"});
+        return rows;
+    }
+
+    static Columns::Rows Shipped(std::string_view sheet) {
+        const std::string path = fmt::format("Configuration/Local/Sheet/{}", sheet);
+        return LiteCsvParser(Resources::LoadText(path).value().text, EmptyLineBehavior::Ignore).ReadAll();
+    }
+
+    static void Set(Columns::Rows& rows, std::string_view key, std::size_t valueRow, std::string text) {
+        const auto& keys = rows.at(Columns::ParameterRowIndex);
+        const auto column = static_cast<std::size_t>(std::ranges::find(keys, key) - keys.begin());
+        rows.at(Columns::ValueRowIndex + valueRow).at(column) = std::move(text);
+    }
+
+    template <class Record>
+    Record Read(const Columns::Rows& rows, std::string name) {
+        reports.clear();
+        Columns columns(rows, name, [this](const std::string& report) { reports.push_back(report); });
+        Record record;
+        record.FileName = std::move(name);
+        record.Describe(columns);
+        return record;
+    }
+
+    /// What the readers did without, leaving out what the cells' own reports say.
+    std::vector<std::string> Mends() const {
+        std::vector<std::string> mends;
+        std::ranges::copy_if(reports, std::back_inserter(mends), [](std::string_view report) {
+            return report.find(" reads \"") != std::string_view::npos;
+        });
+        return mends;
+    }
+
+    std::vector<std::string> reports;
+};
+
+TEST_F(SheetReaders, ACompanyKeepsItsOwnValuesAndOneThatLacksWhatTrainsNeedIsLeftOut) {
+    const auto companies = Read<ICompanyConfigurationCollection>(
+        Table({{"CompanyTypeCode", "CompanyReputationCode", "CompanyNameLocaKey", "CompanyReceivingCargo"},
+               {"", "CA", "Company_Name_CA", "ContainerBlue"},
+               {"CB", "CB", "", "ContainerRed"},
+               {"CC", " ", "Company_Name_CC", "ContainerGreen"},
+               {"CD", "CD", "Company_Name_CD", "ContainerYellow"},
+               {"CE", "CE", "Company_Name_CE", ""}}),
+        "Company_Config");
+
+    EXPECT_THAT(companies.CompanyTypeCode, ElementsAre("CB", "CD"));
+    EXPECT_THAT(companies.CompanyReputationCode, ElementsAre("CB", "CD"));
+    EXPECT_THAT(companies.CompanyNameLocaKey, ElementsAre("Company_Name_CB", "Company_Name_CD"));
+    EXPECT_THAT(companies.CompanyReceivingCargo, ElementsAre("ContainerRed", "ContainerYellow"));
+    EXPECT_THAT(Mends(),
+                ElementsAre("Company_Config: CompanyTypeCode in row 4 reads \"\"; the company of that row is left out.",
+                            HasSubstr("CompanyNameLocaKey in row 5 reads \"\"; the company is named by the text "
+                                      "Company_Name_CB"),
+                            HasSubstr("CompanyReputationCode in row 6 reads \" \"; the company of that row is left"),
+                            HasSubstr("CompanyReceivingCargo in row 8 reads \"\"")));
+}
+
+TEST_F(SheetReaders, AnObjectiveIsLeftOutOnlyWhenItsKindNeedsTheValueThatItLacks) {
+    const auto objectives = Read<IObjectivesConfiguration>(
+        Table({{"ObjectiveId", "ObjectiveType", "ObjectiveNextId", "ObjectiveDisplayingType", "ObjectiveRewardBundle",
+                "ObjectiveTargetCurrency", "ObjectiveTargetEntity", "ObjectiveTargetAmount", "ObjectiveCargoType",
+                "ObjectiveCargoLocation", "ObjectiveCargoDragType", "ObjectiveTargetUpgradeLevel"},
+               {"tutorial", "UnlockEntity", "-", "TutorialHUD", "-", "0SC", "Crane", "1", "-", "None", "None", "0:0"},
+               {"deliveries", "Cargo", "-", "InMenu", "SC3", "0SC", "-", "5", "", "Trains", "None", "0:0"},
+               {"unlock", "UnlockEntity", "", "InMenu", "SC3", "0SC", "Drone", "1", "", "None", "None", "0:0"},
+               {"balance", "Currency", "-", "InMenu", "", "SC-2", "-", "1", "-", "None", "None", "0:0"},
+               {"upgrades", "UpgradeEntity", "-", "InMenu", "HC5", "0SC", "Truck", "3", "-", "None", "None", "two"},
+               {"", "Currency", "-", "InMenu", "HC5", "5SC", "-", "1", "-", "None", "None", "0:0"},
+               {"cargo", "Cargo", "-", "", "HC5", "0SC", "-", "2", "Box", "", "", ""}}),
+        "Objectives_Config");
+
+    ASSERT_THAT(objectives.Rows, ElementsAre(testing::Field(&state::ObjectiveConfiguration::ObjectiveId, "tutorial"),
+                                             testing::Field(&state::ObjectiveConfiguration::ObjectiveId, "unlock")));
+    EXPECT_EQ(objectives.Rows[1].NextObjectiveId, "-");
+    EXPECT_EQ(objectives.Rows[1].TargetEntityCode, "Drone");
+    EXPECT_EQ(objectives.Rows[1].RewardBundle, "SC3");
+    EXPECT_THAT(Mends(),
+                ElementsAre(HasSubstr("ObjectiveCargoType in row 5 reads \"\"; objective deliveries is left"),
+                            HasSubstr("ObjectiveNextId in row 6 reads \"\"; objective unlock goes on"),
+                            HasSubstr("ObjectiveTargetCurrency in row 7 reads \"SC-2\"; objective balance"),
+                            HasSubstr("ObjectiveTargetUpgradeLevel in row 8 reads \"two\"; objective upgrades"),
+                            HasSubstr("ObjectiveId in row 9 reads \"\"; the objective is left out"),
+                            HasSubstr("ObjectiveCargoLocation in row 10 reads \"\"; objective cargo is left")));
+    TakeErrors();
+}
+
+TEST_F(SheetReaders, AnOfferThatCannotPayStaysSwitchedOffBannerAndAll) {
+    using enum BoosterSequenceStep;
+    const auto shipped = Read<IBoosterSequenceConfiguration>(Shipped("Booster_Sequence_Config"), "Sheet");
+    ASSERT_THAT(shipped.GetItemConfigs(), testing::SizeIs(3));
+    ASSERT_TRUE(shipped.IsSponsorOffered && shipped.RainbowBooster);
+    ASSERT_THAT(reports, IsEmpty());
+    EXPECT_DOUBLE_EQ(shipped.MarkedCargoChanceBooster->Multiplier, 2);
+
+    using Offered = bool (*)(const IBoosterSequenceConfiguration&);
+    const Offered investor = [](const auto& sheet) { return sheet.IsOffered(Investor); };
+    const Offered chance = [](const auto& sheet) { return sheet.IsOffered(MarkedCargoChanceBooster); };
+    const Offered value = [](const auto& sheet) { return sheet.IsOffered(MarkedCargoValueMultiplier); };
+    const Offered rainbow = [](const auto& sheet) { return sheet.RainbowBooster.has_value(); };
+    const Offered sponsor = [](const auto& sheet) { return sheet.IsSponsorOffered; };
+    const struct {
+        const char* key;
+        const char* text;
+        Offered isOffered;
+        int bannersLeft;
+    } cases[]{
+        {"InvestorIdleTimeMinutes", "", investor, 2},
+        {"InvestorIdleTimeMinutes", "0", investor, 2},
+        {"InvestorIdleTimeMinutes", "-1", investor, 2},
+        {"InvestorIdleTimeMinutes", "many", investor, 2},
+        {"InvestorMinimalBonus", "0", investor, 2},
+        {"MarkedCargoChanceBoosterValue", "0", chance, 2},
+        {"MarkedCargoChanceBoosterSeconds", "", chance, 2},
+        {"MarkedCargoValueMultiplierValue", "1", value, 2},
+        {"MarkedCargoValueMultiplierSeconds", "soon", value, 2},
+        {"RainbowBoosterMultiplierValue", "", rainbow, 3},
+        {"RainbowBoosterDurationSeconds", "-1", rainbow, 3},
+        {"HcSponsorValue", "0", sponsor, 3},
+        {"HcSponsorReappearSeconds", "later", sponsor, 3},
+    };
+    for (const auto& [key, text, isOffered, bannersLeft] : cases) {
+        Columns::Rows rows = Shipped("Booster_Sequence_Config");
+        Set(rows, key, 0, text);
+        const auto sheet = Read<IBoosterSequenceConfiguration>(rows, "Sheet");
+        EXPECT_FALSE(isOffered(sheet)) << key << " " << text;
+        EXPECT_THAT(Mends(), ElementsAre(AllOf(HasSubstr(fmt::format("{} in row 4 reads \"{}\"", key, text)),
+                                               HasSubstr("stays switched off"))));
+        const std::vector items = sheet.GetItemConfigs();
+        EXPECT_EQ(std::ssize(items), bannersLeft) << key;
+        EXPECT_TRUE(std::ranges::all_of(items, [&](const auto& item) { return sheet.IsOffered(item.Step); })) << key;
+    }
+}
+
+TEST_F(SheetReaders, TheStepsOfTheBannerCycleKeepTheirOwnRows) {
+    Columns::Rows rows = Shipped("Booster_Sequence_Config");
+    Set(rows, "BoosterSequenceTimeSecondsIncrement", 0, "");
+    Set(rows, "BoosterSequenceSegmentAssociation", 1, "");
+    Set(rows, "BoosterSequenceSegmentAssociation", 2, "Trains");
+    const std::vector items = Read<IBoosterSequenceConfiguration>(rows, "Sheet").GetItemConfigs();
+
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].Step, BoosterSequenceStep::MarkedCargoChanceBooster);
+    EXPECT_EQ(items[0].SegmentAssociation, state::SegmentType::None);
+    EXPECT_EQ(items[1].SegmentAssociation, state::SegmentType::Trains);
+}
+
+TEST_F(SheetReaders, AProfitBoosterIsOfferedOnlyFromARowThatPays) {
+    const auto shipped = Read<state::IBoosterConfiguration>(Shipped("Boosters_Config"), "Boosters_Config");
+    ASSERT_TRUE(shipped.VideoBooster && shipped.TutorialBooster);
+    EXPECT_EQ(shipped.MaxCount, 4);
+    EXPECT_EQ(shipped.TutorialBooster->Duration, 600 * TicksPerSecond);
+
+    Columns::Rows rows = Shipped("Boosters_Config");
+    Set(rows, "BoosterCurrencyCode", 0, "");
+    const auto blankCode = Read<state::IBoosterConfiguration>(rows, "Boosters_Config");
+    EXPECT_FALSE(blankCode.VideoBooster);
+    EXPECT_EQ(blankCode.MaxCount, 0);
+    ASSERT_TRUE(blankCode.TutorialBooster);
+    EXPECT_EQ(blankCode.TutorialBooster->Type, state::BoosterType::SoftCurrency);
+
+    Set(rows, "BoosterCurrencyCode", 0, "SC");
+    Set(rows, "BoosterProfitMultiplier", 2, "1");
+    EXPECT_FALSE(Read<state::IBoosterConfiguration>(rows, "Boosters_Config").TutorialBooster);
+    EXPECT_THAT(Mends(), ElementsAre(HasSubstr("BoosterProfitMultiplier in row 6 reads \"1\"; the tutorial gives")));
+}
+
+TEST_F(SheetReaders, ARewardMilestoneKeepsItsIdAndItsOwnCompany) {
+    const auto reputation = Read<IReputationConfiguration>(
+        Table({{"ReputationForRewardValue", "ReputationForRewardCompany", "ReputationRewardType",
+                "LocationReputationMin", "LocationReputationMax"},
+               {"10", "CA", "Gem", "0", "100"},
+               {"20", "", "Gem", "", "200"},
+               {"30", "CB", "Gem", "", ""}}),
+        "Reputation_Config");
+
+    EXPECT_THAT(reputation.ReputationForRewardCompany, ElementsAre("CA", "", "CB"));
+    EXPECT_THAT(reputation.ReputationForRewardValue, ElementsAre(10, std::numeric_limits<std::int64_t>::max(), 30));
+    EXPECT_THAT(reputation.LocationReputationMin, ElementsAre(0, 0));
+    EXPECT_THAT(reputation.LocationReputationMax, ElementsAre(100, 200));
+    EXPECT_THAT(Mends(),
+                ElementsAre(HasSubstr("ReputationForRewardCompany in row 5 reads \"\"; the reward of that row "
+                                      "can never be reached"),
+                            HasSubstr("LocationReputationMin in row 5 reads \"\"; the location's range starts")));
+}
+
+TEST_F(SheetReaders, ARewardRowThatLacksItsAmountIsLeftOutOfItsBundleAlone) {
+    const auto rewards = Read<IRewardsConfiguration>(
+        Table({{"RewardCode", "RewardAmount", "RewardBundleCode", "RewardDescriptionType", "AdIncentiveReward"},
+               {"HC", "5", "Gem", "", "Gem"},
+               {"SC", "", "Gem", "IdleTime", ""},
+               {"HC", "7", "Bag", "ValueAndIcon", ""}}),
+        "Rewards_Config");
+
+    EXPECT_THAT(rewards.RewardBundleCode, ElementsAre("Gem", "Bag"));
+    EXPECT_THAT(rewards.RewardAmount, ElementsAre(5, 7));
+    EXPECT_THAT(rewards.RewardDescriptionType, ElementsAre(std::nullopt, "ValueAndIcon"));
+    EXPECT_THAT(rewards.AdIncentiveReward, ElementsAre("Gem"));
+    EXPECT_THAT(Mends(),
+                ElementsAre(HasSubstr("RewardAmount in row 5 reads \"\"; the reward of that row is left out")));
+}
+
+TEST_F(SheetReaders, AHappyHourWithoutARequirementLeavesTheNextOneItsOwn) {
+    const auto windows =
+        Read<IHappyHourConfig>(Table({{"HappyHourId", "HappyHourStartDate", "HappyHourEndDate", "HappyHourRequirement"},
+                                      {"Spring", "2030-03-01T10:00", "2030-03-01T12:00", ""},
+                                      {"", "2030-04-01T10:00", "2030-04-01T12:00", "InApril"},
+                                      {"Summer", "2030-06-01T10:00", "2030-06-01T12:00", "InSummer"}}),
+                               "Happy_Hour_Config")
+            .GetConfigData();
+
+    ASSERT_EQ(windows.size(), 2u);
+    EXPECT_EQ(windows[0].Requirement, std::nullopt);
+    EXPECT_EQ(windows[1].Id, "Summer");
+    EXPECT_EQ(windows[1].Requirement, "InSummer");
+    EXPECT_THAT(Mends(), ElementsAre(HasSubstr("HappyHourId in row 5 reads \"\"; the window of that row is left out")));
+}
+
+} // namespace
+} // namespace quayvale::economy

@@ -113,5 +113,15 @@ TEST_F(DriverTest, ARestartComesBackToTheSameProfileLater) {
                 ThrowsMessage<driver::DriverError>(HasSubstr("there is no bought")));
 }
 
+TEST_F(DriverTest, TheAutoplayerStaysInALocationThatHasNothingOpen) {
+    // Without its unlock conditions the layout builds no segment, so no location is open.
+    SetColumn("Location_Config_CloverVale", "UnlockConditionsSegmentType", {""});
+    Launch();
+    const nlohmann::json status = nlohmann::json::parse(Run("boot\nautoplay 10\nstatus"));
+    EXPECT_EQ(status["exceptions"], 0);
+    EXPECT_EQ(status["segments_unlocked"][0], 0);
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("segments have all their conditions")));
+}
+
 } // namespace
 } // namespace quayvale::test

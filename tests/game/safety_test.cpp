@@ -5,6 +5,8 @@
 #include "driver/monkey.h"
 #include "driver/status.h"
 #include "engine/core/files.h"
+#include "game/driver_process.h"
+#include "game/long_runs.h"
 #include "state/model/game_state.h"
 #include "state/profile/profile_files.h"
 #include "state/profile/profile_repository.h"
@@ -12,14 +14,8 @@
 #include "state/profile/time_texts.h"
 #include "support/game_test.h"
 
-#include <fcntl.h>
 #include <nlohmann/json.hpp>
-#include <poll.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
 #include <fstream>
 #include <iostream>
 #include <thread>
@@ -28,26 +24,6 @@ namespace quayvale::test {
 namespace {
 
 using namespace std::chrono_literals;
-
-int SizeFromEnvironment(const char* name, int usual) {
-    const char* given = std::getenv(name);
-    return given != nullptr ? ParseInteger(given).value_or(usual) : usual;
-}
-
-std::uint64_t Seed() {
-    return static_cast<std::uint64_t>(SizeFromEnvironment("QUAYVALE_SAFETY_SEED", 1));
-}
-
-void CopyLateGame(const std::filesystem::path& dataFolder) {
-    std::filesystem::copy(QUAYVALE_FIXTURES "/late_game", dataFolder,
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-}
-
-std::string IsoMoment(Ticks moment) {
-    const CalendarTime time = CalendarTime::Of(moment);
-    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}Z", time.year, time.month, time.day, time.hour, time.minute,
-                       time.second);
-}
 
 // Random input
 
@@ -101,99 +77,6 @@ std::string NameOf(const testing::TestParamInfo<Progress>& info) {
 INSTANTIATE_TEST_SUITE_P(, MonkeyTest, testing::Values(Progress::New, Progress::Middle, Progress::Late), NameOf);
 
 // Kills and a full disk
-
-/// The driver in a process of its own, whose output and log are read line by line as they come. It is killed if it
-/// is still running at the end.
-class DriverProcess {
-public:
-    /// A file limit makes every write beyond that size fail, as on a full disk.
-    explicit DriverProcess(const std::vector<std::string>& arguments, std::optional<rlim_t> fileLimit = {}) {
-        std::vector<std::string> words{QUAYVALE_DRIVE};
-        words.insert(words.end(), arguments.begin(), arguments.end());
-        std::vector<char*> argv;
-        for (std::string& word : words) {
-            argv.push_back(word.data());
-        }
-        argv.push_back(nullptr);
-        int lines[2];
-        if (pipe2(lines, O_CLOEXEC) != 0) {
-            throw std::system_error(errno, std::generic_category(), "pipe");
-        }
-
-        // Only calls that are safe between fork and exec.
-        _process = fork();
-        if (_process == 0) {
-            dup2(lines[1], STDOUT_FILENO);
-            dup2(lines[1], STDERR_FILENO);
-            if (fileLimit) {
-                rlimit limit{};
-                getrlimit(RLIMIT_FSIZE, &limit);
-                limit.rlim_cur = *fileLimit;
-                setrlimit(RLIMIT_FSIZE, &limit);
-                signal(SIGXFSZ, SIG_IGN);
-            }
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
-        close(lines[1]);
-        _lines = lines[0];
-        if (_process < 0) {
-            throw std::system_error(errno, std::generic_category(), "fork");
-        }
-    }
-
-    DriverProcess(const DriverProcess&) = delete;
-    DriverProcess& operator=(const DriverProcess&) = delete;
-
-    ~DriverProcess() {
-        if (!_status) {
-            Kill();
-        }
-        close(_lines);
-    }
-
-    /// Nothing once the process has ended, or if no line came in time.
-    std::optional<std::string> NextLine(std::chrono::milliseconds patience) {
-        const auto deadline = std::chrono::steady_clock::now() + patience;
-        while (_unread.find('\n') == std::string::npos) {
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-            pollfd ready{_lines, POLLIN, 0};
-            char buffer[4096];
-            ssize_t count = 0;
-            if (poll(&ready, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0))) <= 0 ||
-                (count = read(_lines, buffer, sizeof buffer)) <= 0) {
-                return std::nullopt;
-            }
-            _unread.append(buffer, static_cast<std::size_t>(count));
-        }
-        const std::size_t end = _unread.find('\n');
-        std::string line = _unread.substr(0, end);
-        _unread.erase(0, end + 1);
-        return line;
-    }
-
-    void Kill() {
-        kill(_process, SIGKILL);
-        Wait();
-    }
-
-    /// The exit code, or 128 and the signal.
-    int Wait() {
-        if (!_status) {
-            int status = 0;
-            waitpid(_process, &status, 0);
-            _status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        }
-        return *_status;
-    }
-
-private:
-    pid_t _process = -1;
-    int _lines = -1;
-    std::string _unread;
-    std::optional<int> _status;
-};
 
 /// What a run of the driver showed, line by line.
 struct Outcome {

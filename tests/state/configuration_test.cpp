@@ -204,6 +204,58 @@ TEST_F(SheetTest, SegmentsBelongToTheLocationWithTheirIndex) {
     EXPECT_THROW(provider.Get(5), std::out_of_range);
 }
 
+// One layout's index mistyped: the location whose segment sheets it leaves without a layout takes it, so that neither
+// that location nor any after it drop out. A layout is written as the count of its segments.
+struct MistypedLayout {
+    std::vector<std::pair<std::size_t, int>> layouts;
+    std::vector<int> segmentLocations;
+    /// The segments of the layout that location 0, 1 and so on take; 0 for no location.
+    std::vector<std::size_t> locations;
+};
+
+class MistypedLayoutTest : public SheetTest, public testing::WithParamInterface<MistypedLayout> {};
+
+TEST_P(MistypedLayoutTest, IsTakenByTheLocationLeftWithoutOne) {
+    ConfigurationFiles files;
+    for (const auto& [segments, index] : GetParam().layouts) {
+        std::string rows = fmt::format("{},Park", index);
+        for (std::size_t row = 1; row < segments; ++row) {
+            rows += "\n,Park";
+        }
+        files.emplace_back(fmt::format("Location_Config_{}", files.size()),
+                           Sheet("MetaDataLocationIndex,LocationSegmentType", rows));
+    }
+    for (const int location : GetParam().segmentLocations) {
+        files.emplace_back(fmt::format("Sample_{}", files.size()),
+                           Sheet("MetaDataLocationIndex", std::to_string(location)));
+    }
+    Compose<ConfigurationComposition>();
+    auto& provider = Get<ILocationConfigurationProvider>();
+    provider.Initialize(std::make_shared<ParsedConfigurationCollection>(Parse(files)));
+
+    for (int index = 0; index < std::ssize(GetParam().locations); ++index) {
+        SCOPED_TRACE(fmt::format("location {}", index));
+        const std::size_t segments = GetParam().locations[static_cast<std::size_t>(index)];
+        ASSERT_EQ(provider.Has(index), segments > 0);
+        if (segments > 0) {
+            EXPECT_EQ(provider.Get(index).LocationLayoutConfiguration.SegmentType.size(), segments);
+            EXPECT_EQ(provider.Get(index).SegmentConfigurationCollection.size(),
+                      std::ranges::count(GetParam().segmentLocations, index));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, MistypedLayoutTest,
+                         testing::Values(MistypedLayout{{{1, 0}, {2, 7}, {3, 2}}, {0, 1, 1, 2, 2, 2}, {1, 2, 3}},
+                                         MistypedLayout{{{1, 0}, {2, -1}, {3, 2}}, {0, 1, 1, 2, 2, 2}, {1, 2, 3}},
+                                         // Of two on one index, the first belongs elsewhere, as its segment types show.
+                                         MistypedLayout{{{1, 1}, {2, 1}, {3, 2}}, {0, 1, 1, 2, 2, 2}, {1, 2, 3}},
+                                         MistypedLayout{{{1, 0}, {2, 0}, {3, 2}}, {0, 1, 1, 2, 2, 2}, {1, 2, 3}},
+                                         // Where none fits, one beyond the count goes before one that shares.
+                                         MistypedLayout{{{1, 0}, {1, 0}, {3, 9}}, {0, 1, 1, 2, 2, 2}, {1, 3, 1}},
+                                         // A location without segment sheets takes none.
+                                         MistypedLayout{{{1, 0}, {2, 5}}, {0, 5, 5}, {1, 0}}));
+
 struct CannedRemote final : IRemoteConfiguration {
     void Fetch(const RemoteFetchSettings&, Delegate<std::optional<RemoteValues>> onDone) override { onDone(answer); }
 

@@ -11,11 +11,14 @@
 #include "state/model/game_state.h"
 
 namespace quayvale::test {
-namespace {
-
 using state::Columns;
 
-std::string ToCsv(const Columns::Rows& rows) {
+Columns::Rows ShippedSheet(const std::string& name) {
+    const TextResource shipped = Resources::LoadText("Configuration/Local/Sheet/" + name).value();
+    return LiteCsvParser(shipped.text, EmptyLineBehavior::Ignore).ReadAll();
+}
+
+std::string SheetText(const Columns::Rows& rows) {
     std::string text;
     for (const std::vector<std::string>& row : rows) {
         for (const std::string& cell : row) {
@@ -26,8 +29,6 @@ std::string ToCsv(const Columns::Rows& rows) {
     }
     return text;
 }
-
-} // namespace
 
 GameTest::GameTest() {
     options.startScene = "Scenes/Start";
@@ -49,9 +50,7 @@ void GameTest::Launch(double secondsAway) {
 }
 
 void GameTest::SetColumn(const std::string& sheet, const std::string& key, const std::vector<std::string>& values) {
-    const std::string path = "Configuration/Local/Sheet/" + sheet;
-    const TextResource shipped = Resources::LoadText(path).value();
-    Columns::Rows rows = LiteCsvParser(shipped.text, EmptyLineBehavior::Ignore).ReadAll();
+    Columns::Rows rows = ShippedSheet(sheet);
     std::vector<std::string>& keys = rows.at(Columns::ParameterRowIndex);
     const auto column = static_cast<std::size_t>(std::ranges::find(keys, key) - keys.begin());
     const std::size_t width = std::max(keys.size(), column + 1);
@@ -65,7 +64,7 @@ void GameTest::SetColumn(const std::string& sheet, const std::string& key, const
         }
     }
     rows[Columns::ParameterRowIndex][column] = key;
-    WriteAsset(path + ".csv", ToCsv(rows));
+    WriteAsset("Configuration/Local/Sheet/" + sheet + ".csv", SheetText(rows));
 }
 
 void GameTest::SkipTutorial() {

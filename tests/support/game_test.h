@@ -10,6 +10,11 @@ class GameState;
 
 namespace quayvale::test {
 
+/// The cells of a sheet as the game ships it, row by row: `ShippedSheet("Constants_Config")`.
+std::vector<std::vector<std::string>> ShippedSheet(const std::string& name);
+/// The text of a sheet of these cells.
+std::string SheetText(const std::vector<std::vector<std::string>>& rows);
+
 /// The sanitizers slow the game several times over, so long tests are shorter under them.
 #ifdef __SANITIZE_ADDRESS__
 inline constexpr bool IsSanitized = true;

@@ -19,8 +19,11 @@ public:
             return;
         }
         _configurationCollection = std::move(collection);
-        for (const auto* layout : _configurationCollection->OfType<LocationLayoutConfiguration>()) {
-            AddLocation(*layout);
+        std::vector<const LocationLayoutConfiguration*> layouts =
+            _configurationCollection->OfType<LocationLayoutConfiguration>();
+        std::vector<int> indices = MendedIndices(layouts);
+        for (std::size_t layout = 0; layout < layouts.size(); ++layout) {
+            AddLocation(*layouts[layout], indices[layout]);
         }
     }
 
@@ -35,15 +38,76 @@ public:
     }
 
 private:
-    void AddLocation(const LocationLayoutConfiguration& layout) {
-        auto segments = _configurationCollection->OfType<SegmentConfiguration>();
-        std::erase_if(segments, [&](const auto* segment) { return segment->Meta.LocationIndex != layout.Index; });
+    void AddLocation(const LocationLayoutConfiguration& layout, int index) {
+        std::vector<const SegmentConfiguration*> segments = SegmentsOf(index);
         if (segments.size() != layout.SegmentType.size()) {
             Log::Warning("LocationConfigurationProvider: location {} requires {} segment's configuration, but there "
                          "are {} of them",
-                         layout.Index, layout.SegmentType.size(), segments.size());
+                         index, layout.SegmentType.size(), segments.size());
         }
-        _locations.push_back({layout, std::move(segments), layout.Index});
+        _locations.push_back({layout, std::move(segments), index});
+    }
+
+    std::vector<const SegmentConfiguration*> SegmentsOf(int index) const {
+        auto segments = _configurationCollection->OfType<SegmentConfiguration>();
+        std::erase_if(segments, [&](const auto* segment) { return segment->Meta.LocationIndex != index; });
+        return segments;
+    }
+
+    /// Locations are built from 0 up to the first that has no layout, so a mistyped index on one layout would leave
+    /// that location and every one after it out. A location below the count of layouts that has segment sheets but no
+    /// layout takes a layout whose index is beyond that count or shared with another: one whose segment types are
+    /// those of the location's sheets if there is one, else the first beyond the count, else the last that shares.
+    std::vector<int> MendedIndices(const std::vector<const LocationLayoutConfiguration*>& layouts) const {
+        const int count = static_cast<int>(layouts.size());
+        std::vector<int> indices;
+        for (const LocationLayoutConfiguration* layout : layouts) {
+            indices.push_back(layout->Index);
+        }
+        const auto isLoose = [&](std::size_t layout) {
+            return indices[layout] < 0 || indices[layout] >= count || std::ranges::count(indices, indices[layout]) > 1;
+        };
+        for (int missing = 0; missing < count; ++missing) {
+            const std::vector<const SegmentConfiguration*> segments = SegmentsOf(missing);
+            if (std::ranges::find(indices, missing) != indices.end() || segments.empty()) {
+                continue;
+            }
+            std::optional<std::size_t> fitting;
+            std::optional<std::size_t> outside;
+            std::optional<std::size_t> sharing;
+            for (std::size_t layout = 0; layout < layouts.size() && !fitting; ++layout) {
+                if (!isLoose(layout)) {
+                    continue;
+                }
+                if (Fits(*layouts[layout], segments)) {
+                    fitting = layout;
+                } else if (indices[layout] < 0 || indices[layout] >= count) {
+                    outside = outside.value_or(layout);
+                } else {
+                    sharing = layout;
+                }
+            }
+            if (const std::optional<std::size_t> chosen = fitting ? fitting : outside ? outside : sharing) {
+                Log::Warning(
+                    "LocationConfigurationProvider: {} names location {} in MetaDataLocationIndex, but location "
+                    "{} has segment sheets and no layout; it is taken as location {}",
+                    layouts[*chosen]->FileName, indices[*chosen], missing, missing);
+                indices[*chosen] = missing;
+            }
+        }
+        return indices;
+    }
+
+    static bool Fits(const LocationLayoutConfiguration& layout,
+                     const std::vector<const SegmentConfiguration*>& segments) {
+        std::vector<SegmentType> wanted = layout.SegmentType;
+        std::vector<SegmentType> given;
+        for (const SegmentConfiguration* segment : segments) {
+            given.push_back(segment->Type());
+        }
+        std::ranges::sort(wanted);
+        std::ranges::sort(given);
+        return wanted == given;
     }
 
     const LocationConfiguration* Find(int index) const {

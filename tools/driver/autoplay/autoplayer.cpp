@@ -97,9 +97,10 @@ void Autoplayer::TakeTurn() {
     _turnsOnScreen = 0;
     if (const std::optional<int> shown = ShownLocation()) {
         const Survey here = SurveyOf(*shown);
+        // A location that a sheet has left with nothing open is no place to travel to.
+        const std::vector<Survey> open = OpenLocations();
         FollowTutorial() || (_makesShownDragItself && MoveCargo(here)) || Collect(here) || OpenPadlock(here) ||
-            Shop(here) ||
-            (here.Index() != OpenLocations().back().Index() && TravelTo(OpenLocations().back().Index())) ||
+            Shop(here) || (!open.empty() && here.Index() != open.back().Index() && TravelTo(open.back().Index())) ||
             MoveCargo(here);
     }
 }

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quayvale::test {
+
+/// The driver in a process of its own, whose output and log are read line by line as they come. It is killed if it
+/// is still running at the end.
+class DriverProcess {
+public:
+    /// The driver that was built with the tests, or the one that `QUAYVALE_DRIVE` names. A file limit makes every write
+    /// beyond that size fail, as on a full disk.
+    explicit DriverProcess(const std::vector<std::string>& arguments, std::optional<rlim_t> fileLimit = {});
+
+    DriverProcess(const DriverProcess&) = delete;
+    DriverProcess& operator=(const DriverProcess&) = delete;
+    ~DriverProcess();
+
+    /// Nothing once the process has ended, or if no line came in time.
+    std::optional<std::string> NextLine(std::chrono::milliseconds patience);
+    /// Whether all of its output has been read.
+    bool HasEnded() const { return _isAtEnd; }
+
+    void Kill();
+    /// The exit code, or 128 and the signal.
+    int Wait();
+
+    /// Its resident memory now; nothing once it has ended.
+    std::optional<long> ResidentKilobytes() const;
+    /// The most it ever held, known once it has been waited for.
+    long PeakKilobytes() const { return _peakKilobytes; }
+
+private:
+    pid_t _process = -1;
+    int _lines = -1;
+    std::string _unread;
+    bool _isAtEnd = false;
+    std::optional<int> _status;
+    long _peakKilobytes = 0;
+};
+
+} // namespace quayvale::test

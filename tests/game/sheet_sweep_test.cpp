@@ -1,0 +1,406 @@
+// Every value of every shipped sheet, changed one cell at a time as an operator's slip would reach the game: the game
+// must still show a location and play, whatever the cell holds. Each change runs the driver in a process of its own,
+// so that a start that never ends or memory that runs away is stopped and named rather than taking the test with it.
+// CI plays a seeded sample; tools/sweep.sh plays every change (see docs/testing.md).
+
+#include "engine/assets/resources.h"
+#include "engine/core/random.h"
+#include "engine/core/temporary_folder.h"
+#include "game/driver_process.h"
+#include "game/long_runs.h"
+#include "state/config/columns.h"
+#include "state/config/configuration_parser.h"
+#include "support/game_test.h"
+
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+#include <thread>
+
+namespace quayvale::test {
+namespace {
+
+using namespace std::chrono_literals;
+using state::Columns;
+
+/// What an operator's slip leaves in a cell: a word where a number belongs, nothing, zero, a negative number and one
+/// far beyond any range.
+constexpr std::array SlipValues{"zebra", "", "0", "-1", "99999999999"};
+
+/// The time of the fixture's last save, an hour later.
+constexpr std::string_view Now = "2026-01-31T13:00:00Z";
+
+/// The game time each change is played for, after the start.
+constexpr double PlayedSeconds = 60;
+
+/// One cell of one sheet, changed.
+struct Change {
+    std::string sheet;
+    std::string column;
+    std::size_t row = 0;
+    std::string value;
+    /// The whole sheet with the change.
+    std::string text;
+
+    std::string Name() const {
+        return fmt::format("{} {} row {} = \"{}\"", sheet, column, row - Columns::ValueRowIndex + 1, value);
+    }
+
+    void Apply() {
+        Columns::Rows rows = ShippedSheet(sheet);
+        const std::vector<std::string>& keys = rows.at(Columns::ParameterRowIndex);
+        const auto index = static_cast<std::size_t>(std::ranges::find(keys, column) - keys.begin());
+        std::vector<std::string>& cells = rows.at(row);
+        cells.resize(std::max(cells.size(), index + 1));
+        cells[index] = value;
+        text = SheetText(rows);
+    }
+};
+
+/// The sheets that the game loads, as its manifest lists them; the texts of the game are not among them.
+std::vector<std::string> ShippedSheetNames() {
+    std::vector<std::string> names;
+    const std::string manifest = Resources::LoadText("Configuration/Local/ConfigManifest").value().text;
+    for (const std::string_view line : Split(manifest, '\n')) {
+        const std::string_view path = Trim(line);
+        if (const std::size_t slash = path.rfind('\\'); slash != std::string_view::npos && path.ends_with(".csv")) {
+            names.emplace_back(path.substr(slash + 1, path.size() - slash - 5));
+        }
+    }
+    return names;
+}
+
+/// Each value in the first row of every column, and for a column that runs down several rows, in its last row too.
+std::vector<Change> EveryChange() {
+    std::vector<Change> changes;
+    for (const std::string& sheet : ShippedSheetNames()) {
+        const Columns::Rows rows = ShippedSheet(sheet);
+        const std::vector<std::string>& keys = rows.at(Columns::ParameterRowIndex);
+        for (std::size_t column = 0; column < keys.size(); ++column) {
+            if (Trim(keys[column]).empty()) {
+                continue;
+            }
+            std::size_t last = Columns::ValueRowIndex;
+            while (last + 1 < rows.size() && column < rows[last + 1].size() && !Trim(rows[last + 1][column]).empty()) {
+                ++last;
+            }
+            for (const std::size_t row : {Columns::ValueRowIndex, last}) {
+                for (const char* value : SlipValues) {
+                    changes.push_back({sheet, keys[column], row, value});
+                }
+                if (last == Columns::ValueRowIndex) {
+                    break;
+                }
+            }
+        }
+    }
+    return changes;
+}
+
+/// The first `count` of them in a seeded order, so that a run cut short has played a fair sample.
+void Shuffle(std::vector<Change>& changes, std::size_t count) {
+    Random random(static_cast<std::uint64_t>(SizeFromEnvironment("QUAYVALE_SWEEP_SEED", 1)));
+    for (std::size_t index = 0; index < count; ++index) {
+        std::swap(changes[index],
+                  changes[index + static_cast<std::size_t>(random.Range(0, static_cast<int>(changes.size() - index)))]);
+    }
+    changes.resize(count);
+}
+
+/// All of them, or a seeded sample; if `QUAYVALE_SWEEP_ONLY` is set, only those whose sheet and column, written
+/// "Sheet Column", hold its text.
+std::vector<Change> ChangesToPlay(int count) {
+    std::vector<Change> changes = EveryChange();
+    if (const char* only = std::getenv("QUAYVALE_SWEEP_ONLY")) {
+        std::erase_if(changes,
+                      [&](const Change& change) { return !Contains(change.sheet + " " + change.column, only); });
+    }
+    Shuffle(changes, count > 0 && count < std::ssize(changes) ? static_cast<std::size_t>(count) : changes.size());
+    std::ranges::for_each(changes, &Change::Apply);
+    return changes;
+}
+
+/// Whether the message is that of a fault in a sheet's structure, caused by this change: a name that the enumeration
+/// lacks, or a level that is no level. Nothing else may refuse a sheet, and an empty cell never does.
+bool IsStructuralFaultOf(const Change& change, std::string_view message) {
+    const std::array forms{fmt::format("has no value named \"{}\".", change.value),
+                           fmt::format("\"{}\" is no level.", change.value)};
+    return !change.value.empty() &&
+           std::ranges::any_of(forms, [&](const std::string& form) { return Contains(message, form); });
+}
+
+enum class Profile { New, Late };
+
+/// Where the changed sheet lies.
+enum class Form {
+    /// In the data folder, as the configuration fetched last, which a start without the service plays.
+    Fetched,
+    /// In place of the shipped sheet.
+    BuiltIn,
+};
+
+/// What one run of the driver showed, and what it broke, if anything.
+struct DriverRun {
+    std::vector<nlohmann::json> statuses;
+    std::vector<std::string> lines;
+    int exitCode = 0;
+    long peakKilobytes = 0;
+    double wallSeconds = 0;
+    std::string fault;
+};
+
+/// What a run may take before it counts as running away, and the location that the shipped sheets show first.
+struct Bounds {
+    int location = 0;
+    long kilobytes = 0;
+    std::size_t objects = 0;
+    std::chrono::seconds wallTime{};
+};
+
+class SheetSweepTest : public GameTest {
+protected:
+    /// Builds a data folder and, for the built-in form, an assets folder in which only this sheet differs.
+    DriverRun Play(const std::optional<Change>& change, Form form, Profile profile, const Bounds& bounds) const {
+        const TemporaryFolder folder;
+        const std::filesystem::path data = folder.Path() / "data";
+        std::filesystem::create_directories(data / "Config");
+        if (profile == Profile::Late) {
+            CopyLateGame(data);
+        }
+        std::vector<std::string> arguments{"--seed", "7", "--now", std::string(Now), "--data-dir", data};
+        if (change && form == Form::Fetched) {
+            std::ofstream(data / "Config" / change->sheet, std::ios::binary) << change->text;
+        } else if (change) {
+            arguments.insert(arguments.end(), {"--assets", AssetsWith(*change, folder.Path() / "assets")});
+        }
+        const std::filesystem::path script = folder.Path() / "script";
+        std::ofstream(script) << fmt::format("boot\nstatus\nautoplay {}\nmonkey 20\nwait {}\nstatus\n",
+                                             PlayedSeconds * 2 / 3, PlayedSeconds / 3);
+        arguments.push_back(script);
+        return Watch(arguments, bounds);
+    }
+
+    /// The shipped assets, but for the one sheet; the rest are links to their files.
+    std::filesystem::path AssetsWith(const Change& change, const std::filesystem::path& assets) const {
+        const std::filesystem::path shipped = std::filesystem::absolute(options.assetsFolder);
+        const std::filesystem::path sheet =
+            std::filesystem::path("Configuration/Local/Sheet") / (change.sheet + ".csv");
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(shipped)) {
+            const std::filesystem::path relative = std::filesystem::relative(entry.path(), shipped);
+            if (entry.is_directory()) {
+                std::filesystem::create_directories(assets / relative);
+            } else if (relative != sheet) {
+                std::filesystem::create_symlink(entry.path(), assets / relative);
+            }
+        }
+        std::ofstream(assets / sheet, std::ios::binary) << change.text;
+        return assets;
+    }
+
+    /// Reads its output as it comes, and stops it if it holds too much memory or takes too long.
+    static DriverRun Watch(const std::vector<std::string>& arguments, const Bounds& bounds) {
+        DriverRun run;
+        const auto start = std::chrono::steady_clock::now();
+        DriverProcess game(arguments);
+        while (!game.HasEnded()) {
+            if (std::optional<std::string> line = game.NextLine(50ms)) {
+                (line->starts_with('{') ? run.statuses.push_back(nlohmann::json::parse(*line))
+                                        : run.lines.push_back(std::move(*line)));
+            }
+            if (game.ResidentKilobytes().value_or(0) > bounds.kilobytes) {
+                run.fault = fmt::format("memory grew beyond {} MB", bounds.kilobytes / 1024);
+            } else if (std::chrono::steady_clock::now() - start > bounds.wallTime) {
+                run.fault = fmt::format("still running after {} s", bounds.wallTime.count());
+            }
+            if (!run.fault.empty()) {
+                game.Kill();
+                break;
+            }
+        }
+        run.exitCode = game.Wait();
+        run.peakKilobytes = game.PeakKilobytes();
+        run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return run;
+    }
+
+    /// Empty when the run played: a location was shown, a minute went by and nothing ran away or reached the frame
+    /// loop.
+    static std::string FaultOf(const DriverRun& run, const Bounds& bounds) {
+        if (!run.fault.empty()) {
+            return run.fault;
+        }
+        const auto exception =
+            std::ranges::find_if(run.lines, [](const std::string& line) { return line.starts_with("[exception]"); });
+        if (exception != run.lines.end()) {
+            return "an exception reached the frame loop: " + exception->substr(0, 300);
+        }
+        if (run.exitCode != 0 || run.statuses.size() < 2) {
+            const auto ended = std::ranges::find_if(
+                run.lines, [](const std::string& line) { return line.starts_with("quayvale-drive:"); });
+            return fmt::format("the driver ended with {}: {}", run.exitCode,
+                               ended != run.lines.end() ? *ended
+                               : run.lines.empty()      ? "no word"
+                                                        : run.lines.back().substr(0, 300));
+        }
+        const nlohmann::json& booted = run.statuses.front();
+        const nlohmann::json& last = run.statuses.back();
+        if (booted["location"].get<int>() < 0) {
+            return "no location was shown";
+        }
+        // The profile's last location, unless one has been lost.
+        if (booted["location"].get<int>() != bounds.location) {
+            return fmt::format("location {} was shown in place of {}", booted["location"].get<int>(), bounds.location);
+        }
+        if (last["exceptions"].get<int>() > 0) {
+            return fmt::format("{} exceptions reached the frame loop", last["exceptions"].get<int>());
+        }
+        if (last["game_seconds"].get<double>() - booted["game_seconds"].get<double>() < PlayedSeconds) {
+            return "it played less than a minute";
+        }
+        if (last["objects"].get<std::size_t>() > bounds.objects) {
+            return fmt::format("{} objects, beyond {}", last["objects"].get<std::size_t>(), bounds.objects);
+        }
+        if (run.peakKilobytes > bounds.kilobytes) {
+            return fmt::format("memory grew to {} MB", run.peakKilobytes / 1024);
+        }
+        return {};
+    }
+
+    static bool IsStopped(const DriverRun& run) {
+        return std::ranges::any_of(run.lines, [](const std::string& line) {
+            return Contains(line, "Unable to ResolveAllConfigurationTypes Any configuration sources!");
+        });
+    }
+
+    /// A built-in set plays as a fetched one does, unless the change is a fault of structure: then the loading stops,
+    /// and the loader's warning names the fault.
+    static std::string BuiltInFaultOf(const Change& change, const DriverRun& run, const Bounds& bounds) {
+        std::string fault = FaultOf(run, bounds);
+        if (fault.empty() || !IsStopped(run)) {
+            return fault;
+        }
+        const bool isNamed = std::ranges::any_of(run.lines, [&](const std::string& line) {
+            return line.starts_with(
+                       "[warning] ConfigurationLoadingController: Encounter an error while trying to parse "
+                       "default configuration.") &&
+                   IsStructuralFaultOf(change, line);
+        });
+        return isNamed ? std::string() : "the loading stopped without a fault of structure";
+    }
+
+    /// Runs each change on each profile, a few at a time, and fails with every change that broke the game. `judge`
+    /// answers the fault of a run, or nothing if it played as it should.
+    template <class Judge>
+    void Sweep(Form form, const std::vector<Profile>& profiles, Judge judge) {
+        const int count = SizeFromEnvironment("QUAYVALE_SWEEP_CHANGES", IsSanitized ? 4 : 24);
+        const int jobs = std::max(SizeFromEnvironment("QUAYVALE_SWEEP_JOBS", 1), 1);
+        const std::vector<Change> changes = ChangesToPlay(count);
+        const auto start = std::chrono::steady_clock::now();
+
+        // The shipped sheets first, which must play: what they hold sets the bounds of a run.
+        std::map<Profile, Bounds> bounds;
+        for (const Profile profile : profiles) {
+            Bounds unbounded{-1, std::numeric_limits<long>::max(), std::numeric_limits<std::size_t>::max(), 600s};
+            const DriverRun shipped = Play(std::nullopt, form, profile, unbounded);
+            ASSERT_FALSE(shipped.statuses.empty()) << "the shipped sheets do not play";
+            unbounded.location = shipped.statuses.front()["location"].get<int>();
+            ASSERT_EQ(FaultOf(shipped, unbounded), "") << "the shipped sheets do not play";
+            bounds[profile] = {.location = unbounded.location,
+                               .kilobytes = 2 * shipped.peakKilobytes + 512 * 1024,
+                               .objects = 3 * shipped.statuses.back()["objects"].get<std::size_t>(),
+                               .wallTime = std::chrono::seconds(20 + static_cast<long>(10 * shipped.wallSeconds))};
+        }
+
+        std::vector<std::string> faults(changes.size() * profiles.size());
+        const auto describe = [&](std::size_t index) {
+            return fmt::format("{} on the {} profile: {}", changes[index / profiles.size()].Name(),
+                               profiles[index % profiles.size()] == Profile::New ? "new" : "late", faults[index]);
+        };
+        // Each fault is shown as it is found too, for a long run that is watched.
+        std::mutex printing;
+        std::size_t played = 0;
+        std::atomic<std::size_t> next = 0;
+        std::vector<std::jthread> workers;
+        for (int worker = 0; worker < jobs; ++worker) {
+            workers.emplace_back([&] {
+                for (std::size_t index; (index = next++) < faults.size();) {
+                    const Profile profile = profiles[index % profiles.size()];
+                    const Change& change = changes[index / profiles.size()];
+                    try {
+                        faults[index] =
+                            judge(change, Play(change, form, profile, bounds.at(profile)), bounds.at(profile));
+                    } catch (const std::exception& error) {
+                        faults[index] = fmt::format("the run could not be made: {}", error.what());
+                    }
+                    const std::lock_guard lock(printing);
+                    if (!faults[index].empty()) {
+                        std::cout << "broken: " << describe(index) << std::endl;
+                    }
+                    if (++played % 200 == 0) {
+                        std::cout << fmt::format("{} of {} runs played\n", played, faults.size()) << std::flush;
+                    }
+                }
+            });
+        }
+        workers.clear();
+
+        int failed = 0;
+        for (std::size_t index = 0; index < faults.size(); ++index) {
+            if (!faults[index].empty()) {
+                ++failed;
+                ADD_FAILURE() << describe(index);
+            }
+        }
+        std::cout << fmt::format("{} changes on {} profiles: {} runs, {} failed, {:.0f} s\n", changes.size(),
+                                 profiles.size(), faults.size(), failed,
+                                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+};
+
+TEST_F(SheetSweepTest, AnyValueInTheFetchedSheetsPlays) {
+    Sweep(Form::Fetched, {Profile::New, Profile::Late},
+          [](const Change&, const DriverRun& run, const Bounds& bounds) { return FaultOf(run, bounds); });
+}
+
+/// A built-in set that binds gives the game the same records as the fetched sheet laid over it, which the test above
+/// plays on both profiles; here each change is started on a new one, where only a fault in a sheet's structure may stop
+/// the loading, and then with its error line.
+TEST_F(SheetSweepTest, AnyValueInTheBuiltInSheetsPlaysOrStopsTheLoadingWithItsFault) {
+    Sweep(Form::BuiltIn, {Profile::New}, BuiltInFaultOf);
+}
+
+TEST_F(SheetSweepTest, ABuiltInSheetWithAFaultOfStructureStopsTheLoadingWithIt) {
+    Change change{"Location_Config_CloverVale", "LocationSegmentType", Columns::ValueRowIndex, "zebra"};
+    change.Apply();
+    const Bounds bounds{0, std::numeric_limits<long>::max(), std::numeric_limits<std::size_t>::max(), 600s};
+    const DriverRun run = Play(change, Form::BuiltIn, Profile::New, bounds);
+    EXPECT_TRUE(IsStopped(run));
+    EXPECT_EQ(BuiltInFaultOf(change, run, bounds), "");
+}
+
+/// Every change, read as the loader reads a sheet: it is read, mending what it must, or it is refused for a fault of
+/// its structure. The test above plays a sample of these.
+TEST_F(SheetSweepTest, AnyValueIsReadOrRefusedForAFaultOfStructure) {
+    Boot();
+    const std::shared_ptr<state::ConfigurationParser> parser = Root().Binder().Make<state::ConfigurationParser>();
+    std::map<std::string, int> outcomes;
+    for (Change& change : ChangesToPlay(SizeFromEnvironment("QUAYVALE_SWEEP_CHANGES", 0))) {
+        try {
+            parser->ResolveAllConfigurationTypes({{change.sheet, change.text}});
+            ++outcomes["read"];
+        } catch (const std::exception& error) {
+            ++outcomes["refused"];
+            EXPECT_TRUE(IsStructuralFaultOf(change, error.what())) << change.Name() << ": " << error.what();
+        }
+    }
+    // The mended values are reported, and some are also logged.
+    TakeErrors();
+    std::cout << fmt::format("{} changes read, {} refused\n", outcomes["read"], outcomes["refused"]);
+    EXPECT_GT(outcomes["refused"], 0);
+}
+
+} // namespace
+} // namespace quayvale::test

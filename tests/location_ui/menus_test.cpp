@@ -77,6 +77,17 @@ TEST_F(Menus, ALineOfTheGuidesFollowsAChangeOfLanguageAtOnce) {
     EXPECT_TRUE(Sees(texts.GetText("Tutorial_Message_CargoDrag")));
 }
 
+TEST_F(Menus, TheHudsIdleRateTakesTheNewLanguagesUnitAtOnce) {
+    Boot();
+    ASSERT_TRUE(Sees("/min"));
+
+    Press("Settings");
+    Press("LanguageNext");
+    Press("Close");
+    EXPECT_TRUE(Sees("/" + Get<state::ILocalizationController>().GetText("UI_Minutes_Short")));
+    EXPECT_FALSE(Sees("/min"));
+}
+
 TEST_F(Menus, AReleaseBuildHasNoWayToTheDevelopmentMenu) {
     Boot();
     Press("Settings");

@@ -77,6 +77,8 @@ private:
         _collectIdleGains->AddListener(this, [this](bool isBoosted) { _context->IdleCashGained.Raise(isBoosted); });
         _showSponsor->AddListener(this, [this] { _context->HcSponsorActive = true; });
         _sponsorFinished->AddListener(this, [this] { _context->HcSponsorActive = false; });
+        // The rate's unit is a translated word, and a built-up rate may not change again for a long time.
+        _localization->LanguageChanged().Subscribe(this, &HudMediator::RefreshIdleRate);
     }
 
     void ConnectButtons() {

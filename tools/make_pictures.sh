@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Makes the pictures in docs/pictures anew through the driver: the three locations built up, the upgrade and the
-# reputation screens, the tutorial, and quayvale.png for the README.
+# Makes the pictures in docs/pictures anew through the driver: the three locations built up, the upgrade, reputation
+# and boost screens, the tutorial and the special truck's cards, a wide window, French, and quayvale.png for the README.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
@@ -55,6 +55,11 @@ wait 1
 press Reputation
 wait 1
 shot $pictures/reputation_screen.png
+press Close
+wait 1
+press Boost
+wait 1
+shot $pictures/boost_card.png
 SCRIPT
 
 # A new player, a little way into the tutorial, when the hand shows the first drag.
@@ -62,6 +67,43 @@ drive <<SCRIPT
 boot
 wait 14
 shot $pictures/tutorial.png
+autoplay 600 until tutorial_step >= 7
+wait 1
+shot $pictures/tutorial_goal.png
+autoplay 900 until tutorial_step >= 8
+wait 4
+press "Special truck"
+wait 1
+shot $pictures/special_truck_card.png
+SCRIPT
+
+# The special truck's upgrade card, which names what the truck earns.
+drive <<SCRIPT
+boot
+build 1
+autoplay 60
+key escape
+wait 1
+press "Special truck"
+wait 1
+press Ok
+wait 1
+shot $pictures/special_truck_upgrade.png
+SCRIPT
+
+# A new player's first screen in a wide window, and in French.
+drive --size 1280x720 <<SCRIPT
+boot
+wait 3
+shot $pictures/wide_window.png
+SCRIPT
+drive --language fr <<SCRIPT
+boot
+autoplay 900 until tutorial_step >= 6
+press Close
+wait 12 until texts has troisième couloir
+wait 1
+shot $pictures/french.png
 SCRIPT
 
 ls "$pictures"

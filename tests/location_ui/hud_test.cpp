@@ -54,8 +54,12 @@ protected:
         return shown;
     }
 
-    std::vector<Rect> ShownPrices() const {
+    /// The prices and the amount of reputation on their way to the HUD.
+    std::vector<Rect> ShownObstacles() const {
         std::vector<Rect> shown;
+        if (RectTransform* gain = FindVisibleElement("Reputation gain")) {
+            shown.push_back(gain->ScreenRect());
+        }
         for (const ContextHolder* holder : Location().GetContextView().GetComponentsInChildren<ContextHolder>()) {
             auto& price = holder->Object().RequireComponent<RectTransform>();
             if (holder->ContextAs<ButtonContext>() && price.Opacity() > 0) {
@@ -79,6 +83,12 @@ protected:
         return {left, 0, 14};
     }
 
+    /// The point of the ground that the camera shows at this screen point.
+    Vec3 OnGround(const Vec2& screenPoint) const {
+        const Ray ray = Get<playfield::ICameraController>().ScreenPointToRay(screenPoint);
+        return ray.PointAt(ray.DistanceToPlane({}, UpAxis).value());
+    }
+
     /// Follows the messages on screen for this long, the camera moving on by this much in each frame, and fails in
     /// every frame in which one is cut at an edge, or covers another or a price.
     void FollowThePayouts(double seconds, float drift) {
@@ -87,13 +97,13 @@ protected:
             Player().RunFrames(1);
             EXPECT_THAT(CutByTheScreenEdge({"FloatingMessageOverlayMV"}), testing::IsEmpty());
             const std::vector<Rect> payouts = ShownPayouts();
-            const std::vector<Rect> prices = ShownPrices();
+            const std::vector<Rect> obstacles = ShownObstacles();
             for (std::size_t i = 0; i < payouts.size(); ++i) {
                 for (std::size_t j = i + 1; j < payouts.size(); ++j) {
                     EXPECT_FALSE(payouts[i].Overlaps(payouts[j])) << "payouts " << i << " and " << j;
                 }
-                for (const Rect& price : prices) {
-                    EXPECT_FALSE(payouts[i].Overlaps(price)) << "payout " << i << " covers a price";
+                for (const Rect& obstacle : obstacles) {
+                    EXPECT_FALSE(payouts[i].Overlaps(obstacle)) << "payout " << i << " covers a price or reputation";
                 }
             }
         }
@@ -249,8 +259,29 @@ TEST_F(Hud, PayoutsThatMeetAfterTheyAppearNeverCoverEachOtherOrAPrice) {
         FollowThePayouts(1.6, 0);
         const std::vector<Rect> ends = ShownPayouts();
         ASSERT_EQ(ends.size(), 2u) << "the reputation has gone";
-        EXPECT_GE(ends[0].min.y, ShownPrices().at(0).max.y) << "the payout of 19 has passed its price";
+        EXPECT_GE(ends[0].min.y, ShownObstacles().at(0).max.y) << "the payout of 19 has passed its price";
         EXPECT_GE(ends[1].min.y, starts[0].max.y) << "the train's payout has passed its reputation";
+        Player().Wait(1);
+    }
+}
+
+// The reputation that a train earns drifts from the playfield to its gauge on the HUD, over what the trains pay.
+TEST_F(Hud, PayoutsKeepClearOfTheReputationOnItsWayToTheHud) {
+    Boot();
+    for (const Vec2 size : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
+        host.screenSize = size;
+        Player().Wait(0.6);
+        Give(35'400, "CA");
+        Player().RunFrames(3);
+        RectTransform* gain = FindVisibleElement("Reputation gain");
+        ASSERT_NE(gain, nullptr);
+        const Rect start = gain->ScreenRect();
+        for (const float below : {10.0f, 40.0f, 80.0f}) {
+            Messages().ScheduleCurrencyFloatinMessage({"SC", 6'200'000'000},
+                                                      OnGround({start.Centre().x, start.min.y - below}),
+                                                      CurrencySourceContext::TrainReward);
+        }
+        FollowThePayouts(1.6, 0);
         Player().Wait(1);
     }
 }

@@ -2,7 +2,7 @@
 
 #include "engine/assets/registry.h"
 #include "engine/platform/time.h"
-#include "location_ui/overlays/unlock_button_overlay.h"
+#include "location_ui/feedback/payouts_keep_clear.h"
 #include "location_ui/queries.h"
 
 namespace quayvale::location_ui {
@@ -81,8 +81,10 @@ void FloatingMessageOverlayMV::Show(const Template& look, const FloatingMessageI
 
 void FloatingMessageOverlayMV::KeepClear() {
     std::vector<Rect> taken;
-    for (IPriceLabels* prices : _views->GetViews<IPriceLabels>()) {
-        std::ranges::copy(prices->ShownPriceRects(), std::back_inserter(taken));
+    for (const PayoutsKeepClear* obstacle : _views->GetViews<PayoutsKeepClear>()) {
+        if (const std::optional<Rect> shown = obstacle->ShownRect()) {
+            taken.push_back(*shown);
+        }
     }
     for (const Handle<FloatingMessageViewComposite>& message : _activeMessages) {
         FloatingMessageViewBase* shown = message->ReadyForDestroy() ? nullptr : message->ShownView();

@@ -11,7 +11,8 @@
 namespace quayvale::location_ui {
 
 /// Shows what is earned where it is earned. Payouts that wait for the same spot come a second apart. Every message on
-/// screen keeps clear of the prices and of the messages that came before it, standing above what it would cover: as
+/// screen keeps clear of what is marked to be kept clear of, such as prices and amounts of reputation, and of the
+/// messages that came before it, standing above what it would cover: as
 /// neighbouring wagons paying at once would, as a payout that rises into another does, and as those held at an edge of
 /// the screen do while the camera carries the rest into them.
 class FloatingMessageOverlayMV final : public shell::OverlayMV {

@@ -2,9 +2,7 @@
 
 #include "engine/assets/registry.h"
 #include "engine/binding/context_holder.h"
-#include "engine/ui/rect_transform.h"
 #include "location_ui/queries.h"
-#include "shell/widgets/keep_inside_screen.h"
 
 namespace quayvale::location_ui {
 
@@ -20,7 +18,6 @@ void UnlockButtonOverlayMV::Describe(Fields& fields) {
 
 void UnlockButtonOverlayMV::Initialize(const ContextPtr& context) {
     _context = std::dynamic_pointer_cast<UnlockButtonContext>(context);
-    _views->Register(this);
 }
 
 void UnlockButtonOverlayMV::ModelUpdate(float /*deltaTime*/) {
@@ -42,18 +39,6 @@ void UnlockButtonOverlayMV::ModelUpdate(float /*deltaTime*/) {
     for (const PriceButton& button : _buttons) {
         PlaceOver(*button.object, button.context->UnlockOverlayWorldSpacePosition, *_camera);
     }
-}
-
-std::vector<Rect> UnlockButtonOverlayMV::ShownPriceRects() {
-    std::vector<Rect> shown;
-    for (const PriceButton& button : _buttons) {
-        auto& keeper = button.object->RequireComponent<shell::KeepInsideScreen>();
-        keeper.Keep();
-        if (keeper.IsShown() && button.object->IsActiveInHierarchy()) {
-            shown.push_back(button.object->RequireComponent<RectTransform>().ScreenRect());
-        }
-    }
-    return shown;
 }
 
 } // namespace quayvale::location_ui

@@ -5,7 +5,6 @@
 #include "engine/assets/template.h"
 #include "playfield/camera/camera.h"
 #include "shell/gui/screens.h"
-#include "shell/gui/view_registry.h"
 #include "state/offers/offer.h"
 
 namespace quayvale::location_ui {
@@ -32,24 +31,12 @@ struct UnlockButtonContext final : BindingContext {
     std::vector<std::shared_ptr<ButtonContext>> ButtonContexts;
 };
 
-/// Where a location's prices stand on screen, for what must keep clear of them.
-class IPriceLabels {
-public:
-    virtual ~IPriceLabels() = default;
-
-    /// In pixels, those that are shown, where they are shown in this frame.
-    virtual std::vector<Rect> ShownPriceRects() = 0;
-};
-
 /// Keeps a button on screen for every entry of its context. Other signs over the playfield may hang below its object.
-class UnlockButtonOverlayMV final : public shell::OverlayMV, public IPriceLabels {
+class UnlockButtonOverlayMV final : public shell::OverlayMV {
 public:
-    using Interfaces = shell::ViewInterfaces<IPriceLabels>;
-
     void Describe(Fields& fields) override;
     void Initialize(const ContextPtr& context) override;
     void ModelUpdate(float deltaTime) override;
-    std::vector<Rect> ShownPriceRects() override;
 
 private:
     struct PriceButton {
@@ -58,7 +45,6 @@ private:
     };
 
     Inject<playfield::ICameraTransformationProvider> _camera{this};
-    Inject<shell::IViewRegistry> _views{this};
     const Template* _buttonTemplate = nullptr;
     std::shared_ptr<UnlockButtonContext> _context;
     std::vector<PriceButton> _buttons;

@@ -1,11 +1,15 @@
 #include "economy/boosters/booster_sequence_signals.h"
 #include "engine/input/key_code.h"
+#include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_queries.h"
 #include "location_ui/feedback/floating_message_overlay.h"
 #include "location_ui/feedback/floating_message_views.h"
 #include "location_ui/hud/hud_context.h"
 #include "location_ui/overlays/banners_context.h"
+#include "location_ui/overlays/unlock_button_overlay.h"
 #include "location_ui/screen_test.h"
+#include "playfield/camera/camera.h"
 #include "playfield/location/location_context_facade.h"
 #include "shell/app/app_signals.h"
 #include "shell/gui/gui_controllers.h"
@@ -36,6 +40,73 @@ protected:
 
     void Pay(std::int64_t amount, float x, CurrencySourceContext source = CurrencySourceContext::CargoTransferManual) {
         Messages().ScheduleCurrencyFloatinMessage({"SC", amount}, {x, 0, 14}, source);
+    }
+
+    /// The payouts on screen, where they are shown.
+    std::vector<Rect> ShownPayouts() {
+        std::vector<Rect> shown;
+        for (const FloatingMessageViewComposite* message :
+             Messages().Object().GetComponentsInChildren<FloatingMessageViewComposite>()) {
+            if (FloatingMessageViewBase* view = message->ShownView(); view != nullptr && !message->ReadyForDestroy()) {
+                shown.push_back(view->ScreenRect());
+            }
+        }
+        return shown;
+    }
+
+    /// The prices and the amount of reputation on their way to the HUD.
+    std::vector<Rect> ShownObstacles() const {
+        std::vector<Rect> shown;
+        if (RectTransform* gain = FindVisibleElement("Reputation gain")) {
+            shown.push_back(gain->ScreenRect());
+        }
+        for (const ContextHolder* holder : Location().GetContextView().GetComponentsInChildren<ContextHolder>()) {
+            auto& price = holder->Object().RequireComponent<RectTransform>();
+            if (holder->ContextAs<ButtonContext>() && price.Opacity() > 0) {
+                shown.push_back(price.ScreenRect());
+            }
+        }
+        return shown;
+    }
+
+    SceneObject& Camera() const { return Get<playfield::ICameraController>().GetCurrentCamera()->Object(); }
+
+    /// The point at the lanes' depth that the camera shows at this distance from the left of the screen.
+    Vec3 AtScreenX(float x) const {
+        const auto& camera = Get<playfield::ICameraController>();
+        float left = Camera().Position().x - 300;
+        float right = Camera().Position().x + 300;
+        for (int step = 0; step < 40; ++step) {
+            const float middle = (left + right) / 2;
+            (camera.WorldToScreenSpace({middle, 0, 14}).x < x ? left : right) = middle;
+        }
+        return {left, 0, 14};
+    }
+
+    /// The point of the ground that the camera shows at this screen point.
+    Vec3 OnGround(const Vec2& screenPoint) const {
+        const Ray ray = Get<playfield::ICameraController>().ScreenPointToRay(screenPoint);
+        return ray.PointAt(ray.DistanceToPlane({}, UpAxis).value());
+    }
+
+    /// Follows the messages on screen for this long, the camera moving on by this much in each frame, and fails in
+    /// every frame in which one is cut at an edge, or covers another or a price.
+    void FollowThePayouts(double seconds, float drift) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            Camera().SetPosition(Camera().Position() + Vec3(drift, 0, 0));
+            Player().RunFrames(1);
+            EXPECT_THAT(CutByTheScreenEdge({"FloatingMessageOverlayMV"}), testing::IsEmpty());
+            const std::vector<Rect> payouts = ShownPayouts();
+            const std::vector<Rect> obstacles = ShownObstacles();
+            for (std::size_t i = 0; i < payouts.size(); ++i) {
+                for (std::size_t j = i + 1; j < payouts.size(); ++j) {
+                    EXPECT_FALSE(payouts[i].Overlaps(payouts[j])) << "payouts " << i << " and " << j;
+                }
+                for (const Rect& obstacle : obstacles) {
+                    EXPECT_FALSE(payouts[i].Overlaps(obstacle)) << "payout " << i << " covers a price or reputation";
+                }
+            }
+        }
     }
 
     /// The special-cargo banners are withdrawn at launch, which would hide one that is offered within that second.
@@ -142,6 +213,76 @@ TEST_F(Hud, PayoutsThatWouldCoverEachOtherAreStackedAndShownAtOnce) {
         for (std::size_t j = i + 1; j < shown.size(); ++j) {
             EXPECT_FALSE(shown[i].Overlaps(shown[j])) << i << " and " << j;
         }
+    }
+}
+
+// The widest amount in every look, where the playfield meets either edge of the screen and beyond it, while the camera
+// moves on.
+TEST_F(Hud, EveryPayoutIsReadWholeAtEitherEdgeOfScreensOfEveryShape) {
+    Boot();
+    const state::Currency widest{"SC", std::numeric_limits<std::int64_t>::max()};
+    float drift = 0.02f;
+    for (const Vec2 size : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
+        host.screenSize = size;
+        Player().Wait(0.6);
+        for (const CurrencySourceContext source :
+             {CurrencySourceContext::CargoTransferManual, CurrencySourceContext::CargoSpecialTransferADBoosted,
+              CurrencySourceContext::TrainReward}) {
+            for (const float x : {-0.2f * size.x, 0.0f, size.x, 1.2f * size.x}) {
+                Messages().ScheduleCurrencyFloatinMessage(widest, AtScreenX(x), source);
+            }
+            Messages().SpawnCargoReceivedFloatingMessage(widest, AtScreenX(size.x) + ForwardAxis, source, {0.5f, 1});
+            FollowThePayouts(1.8, drift = -drift);
+            EXPECT_TRUE(Sees(fmt::format("+{}", widest.Value)) || ShownPayouts().empty());
+        }
+    }
+}
+
+// A payout rises into a price and into a train's reputation that stands still over its cabin: it passes above them.
+TEST_F(Hud, PayoutsThatMeetAfterTheyAppearNeverCoverEachOtherOrAPrice) {
+    Boot();
+    Player().Wait(1);
+    const Vec3 price = ContextOf<UnlockButtonContext>().ButtonContexts.at(0)->UnlockOverlayWorldSpacePosition;
+    const Vec3 cabin = price + Vec3(4, 0, 0);
+    for (const Vec2 size : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
+        host.screenSize = size;
+        Player().Wait(0.6);
+        Messages().SpawnCargoReceivedFloatingMessage({"CA", 35'400}, cabin, CurrencySourceContext::TrainReward,
+                                                     {0.25f, 0.5f});
+        Messages().ScheduleCurrencyFloatinMessage({"SC", 19}, price - 1.5f * UpAxis,
+                                                  CurrencySourceContext::CargoTransferAutomatic);
+        Messages().ScheduleCurrencyFloatinMessage({"SC", 6'200'000'000}, cabin - 1.5f * UpAxis,
+                                                  CurrencySourceContext::TrainReward);
+        Player().RunFrames(1);
+        const std::vector<Rect> starts = ShownPayouts();
+        ASSERT_EQ(starts.size(), 3u);
+        FollowThePayouts(1.6, 0);
+        const std::vector<Rect> ends = ShownPayouts();
+        ASSERT_EQ(ends.size(), 2u) << "the reputation has gone";
+        EXPECT_GE(ends[0].min.y, ShownObstacles().at(0).max.y) << "the payout of 19 has passed its price";
+        EXPECT_GE(ends[1].min.y, starts[0].max.y) << "the train's payout has passed its reputation";
+        Player().Wait(1);
+    }
+}
+
+// The reputation that a train earns drifts from the playfield to its gauge on the HUD, over what the trains pay.
+TEST_F(Hud, PayoutsKeepClearOfTheReputationOnItsWayToTheHud) {
+    Boot();
+    for (const Vec2 size : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
+        host.screenSize = size;
+        Player().Wait(0.6);
+        Give(35'400, "CA");
+        Player().RunFrames(3);
+        RectTransform* gain = FindVisibleElement("Reputation gain");
+        ASSERT_NE(gain, nullptr);
+        const Rect start = gain->ScreenRect();
+        for (const float below : {10.0f, 40.0f, 80.0f}) {
+            Messages().ScheduleCurrencyFloatinMessage({"SC", 6'200'000'000},
+                                                      OnGround({start.Centre().x, start.min.y - below}),
+                                                      CurrencySourceContext::TrainReward);
+        }
+        FollowThePayouts(1.6, 0);
+        Player().Wait(1);
     }
 }
 

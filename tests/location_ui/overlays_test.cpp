@@ -2,6 +2,7 @@
 #include "economy/boosters/booster_sequence_signals.h"
 #include "engine/assets/resources.h"
 #include "engine/binding/context_holder.h"
+#include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_queries.h"
@@ -10,6 +11,7 @@
 #include "location_ui/overlays/progress_bar_view.h"
 #include "location_ui/overlays/unlock_button_overlay.h"
 #include "location_ui/screen_test.h"
+#include "playfield/camera/camera.h"
 #include "playfield/camera/camera_signals.h"
 #include "playfield/location/location_mediator.h"
 #include "playfield/segments/inbound_segment.h"
@@ -25,8 +27,51 @@ namespace quayvale::location_ui {
 
 namespace {
 
+/// The canvases whose elements hang over points of the playfield.
+const std::vector<std::string> OverPlayfield = {
+    "LockOverlayMV",       "UnlockButtonOverlayMV", "SpecialSpotOverlayMV",  "TeaserOverlayMV",
+    "CargoIssueOverlayMV", "CurrencyLoadOverlayMV", "UpgradeArrowOverlayMV", "FloatingMessageOverlayMV"};
+
+const std::vector<Vec2> ScreenShapes = {{540, 960}, {1080, 2400}, {1280, 720}};
+
 class Overlays : public test::ScreenTest {
 protected:
+    /// Stops the camera at every point along the shown location's row, on screens of every shape, and looks at what
+    /// hangs over the playfield: none of it may stand cut at an edge. Answers the names of those of these elements
+    /// that were seen whole at some stop, at every size.
+    std::set<std::string> SweepTheCamera(const std::vector<std::string>& names) {
+        const int location = driver::ShownLocation().value();
+        std::map<std::string, int> seenAt;
+        for (const Vec2 size : ScreenShapes) {
+            host.screenSize = size;
+            Player().Wait(0.6);
+            SceneObject& camera = Get<playfield::ICameraController>(location).GetCurrentCamera()->Object();
+            const float length = Get<playfield::LocationMediator>(location).LocationDimensions().Size().x;
+            std::set<std::string> seen;
+            for (float x = -10; x <= length + 10; x += 0.5f) {
+                camera.SetPosition({x, camera.Position().y, camera.Position().z});
+                Player().RunFrames(2);
+                EXPECT_THAT(CutByTheScreenEdge(OverPlayfield), testing::IsEmpty())
+                    << "with the camera at " << camera.Position().x << " on " << size.x << "x" << size.y;
+                for (const std::string& name : names) {
+                    if (const RectTransform* element = FindVisibleElement(name); element != nullptr) {
+                        seen.insert(name);
+                    }
+                }
+            }
+            for (const std::string& name : seen) {
+                ++seenAt[name];
+            }
+        }
+        std::set<std::string> everywhere;
+        for (const auto& [name, sizes] : seenAt) {
+            if (sizes == std::ssize(ScreenShapes)) {
+                everywhere.insert(name);
+            }
+        }
+        return everywhere;
+    }
+
     playfield::ISegment& Segment(int position) { return *Get<playfield::ISegmentController>().Segments().at(position); }
     LockItemContext& FirstPadlock() { return *Get<LockOverlayMediator>().Context().LockItemContexts.at(0); }
 
@@ -167,6 +212,28 @@ TEST_F(Overlays, AnOfferBannerLeavesTheSpecialTrucksGaugeClearOnScreensOfEverySh
         const bool overlaps =
             glm::all(glm::lessThan(covered.min, shown.max)) && glm::all(glm::lessThan(shown.min, covered.max));
         EXPECT_FALSE(overlaps) << "at " << size.x << "x" << size.y;
+    }
+}
+
+// A new player's row has padlocks with their counts and conditions, prices, a building site and a teaser at its end.
+TEST_F(Overlays, WhateverHangsOverANewPlayersRowIsReadWholeOrNotShownWhereverTheCameraStops) {
+    Boot();
+    const std::vector<std::string> kinds = {"Padlock", "Count", "Reason", "UnlockButton", "Teaser button"};
+    EXPECT_THAT(SweepTheCamera(kinds), testing::ContainerEq(std::set<std::string>(kinds.begin(), kinds.end())));
+}
+
+TEST_F(Overlays, WhateverHangsOverABuiltUpRowIsReadWholeOrNotShownWhereverTheCameraStops) {
+    std::filesystem::copy(FindAssetsFolder().parent_path() / "tests/fixtures/late_game", dataFolder.Path(),
+                          std::filesystem::copy_options::recursive);
+    Boot();
+    const std::set<std::string> withTeaser = {"SpecialSpotBar", "Teaser button"};
+    for (const auto& [location, kinds] :
+         {std::pair("Location1", withTeaser), std::pair("Location2", std::set<std::string>{"SpecialSpotBar"}),
+          std::pair("Location3", withTeaser)}) {
+        Press("WorldMap");
+        Press(location);
+        Player().Wait(2);
+        EXPECT_THAT(SweepTheCamera({kinds.begin(), kinds.end()}), testing::ContainerEq(kinds)) << location;
     }
 }
 

@@ -8,7 +8,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_queries.h"
-#include "location_ui/overlays/lock_item_mv.h"
 #include "playfield/segments/inbound_segment.h"
 #include "playfield/segments/segment_controller.h"
 #include "playfield/segments/train_segment.h"
@@ -387,19 +386,10 @@ TEST_F(TutorialTest, APadlocksConditionIsWhollyOnTheFirstScreenOrNotAtAll) {
         host.screenSize = size;
         Boot();
         Player().Wait(1);
-        int seen = 0;
-        for (const location_ui::LockItemMV* padlock : Scene::Current().FindAll<location_ui::LockItemMV>()) {
-            const SceneObject* reason = padlock->Object().FindDescendant("Reason", Inactive::Skip);
-            if (reason == nullptr) {
-                continue;
-            }
-            const Rect shown = reason->RequireComponent<RectTransform>().ScreenRect();
-            const bool isInside = shown.min.x >= 0 && shown.max.x <= size.x;
-            EXPECT_TRUE(isInside || !shown.Overlaps({{0, 0}, size})) << size.x << "x" << size.y;
-            seen += isInside ? 1 : 0;
-        }
+        EXPECT_THAT(CutByTheScreenEdge({"LockOverlayMV"}), testing::IsEmpty()) << size.x << "x" << size.y;
         if (size.x > size.y) {
-            EXPECT_GT(seen, 0) << "The station's condition lies at the right edge of a wide window";
+            EXPECT_NE(FindVisibleElement("Reason"), nullptr)
+                << "The station's condition lies at the right edge of a wide window";
         }
     }
 }

@@ -15,7 +15,9 @@ bool LetsThrough(const SceneObject& object, const Vec2& screenPoint) {
     const auto* group = object.GetComponent<CanvasGroup>();
     auto* element = object.GetComponent<RectTransform>();
     const bool cutOff = element != nullptr && element->ClipsChildren() && !element->ScreenRect().Contains(screenPoint);
-    return !cutOff && (group == nullptr || group->blocksRaycasts);
+    // What cannot be seen cannot be touched.
+    const bool fadedOut = element != nullptr && element->Opacity() <= 0;
+    return !cutOff && !fadedOut && (group == nullptr || group->blocksRaycasts);
 }
 
 } // namespace

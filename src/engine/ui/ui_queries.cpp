@@ -112,6 +112,29 @@ std::vector<std::string> TextsOutOfReach() {
     return TextsThat(IsOutOfReach);
 }
 
+std::vector<std::string> CutByTheScreenEdge(const std::vector<std::string>& canvases) {
+    // Half a pixel of rounding is not a cut.
+    constexpr float Tolerance = 0.5f;
+    const Rect screen{Vec2(-Tolerance), Application::Current().ScreenSize() + Tolerance};
+    std::vector<std::string> cut;
+    for (const auto& [element, window] : SeenElements()) {
+        const auto* canvas = element->Object().GetComponentInParents<Canvas>();
+        if (std::ranges::find(canvases, canvas->Object().Name()) == canvases.end()) {
+            continue;
+        }
+        const Rect shown = element->ScreenRect();
+        if (screen.Contains(shown.min) && screen.Contains(shown.max)) {
+            continue;
+        }
+        if (auto* text = dynamic_cast<Text*>(element); text != nullptr && text->GetColor().a > 0) {
+            cut.push_back(element->Object().Path() + ": " + text->PlainText());
+        } else if (dynamic_cast<const Button*>(element) != nullptr) {
+            cut.push_back(element->Object().Path());
+        }
+    }
+    return cut;
+}
+
 RectTransform* FindVisibleElement(std::string_view name) {
     RectTransform* found = nullptr;
     const Canvas* foundOn = nullptr;

@@ -19,6 +19,9 @@ std::vector<std::string> TextsWithMissingGlyphs();
 /// The words on a control that a tap on them would not reach it, such as a label hanging off its edge, each as "path of
 /// its object: text". A word that something in front of it covers is not counted.
 std::vector<std::string> TextsOutOfReach();
+/// The texts and controls on canvases of these names that are shown but lie partly off the screen, each as "path of its
+/// object: text", a control by its path alone.
+std::vector<std::string> CutByTheScreenEdge(const std::vector<std::string>& canvases);
 
 /// The first element of this name whose middle can be seen, on the frontmost canvas that has one.
 RectTransform* FindVisibleElement(std::string_view name);

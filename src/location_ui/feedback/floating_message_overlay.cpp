@@ -2,6 +2,7 @@
 
 #include "engine/assets/registry.h"
 #include "engine/platform/time.h"
+#include "location_ui/feedback/payouts_keep_clear.h"
 #include "location_ui/queries.h"
 
 namespace quayvale::location_ui {
@@ -13,9 +14,8 @@ const ComponentType<FloatingMessageOverlayMV> floatingMessageOverlayType;
 constexpr Ticks Stagger = TicksPerSecond;
 constexpr float SpotSize = 0.5f;
 
-// How far apart, in pixels, messages that would cover each other are stacked, and how high at most.
+/// Pixels between messages that would cover each other, or a price.
 constexpr float StackGap = 2;
-constexpr int TallestStack = 6;
 
 Vec3 SpotOf(const Vec3& position) {
     return glm::trunc(position / SpotSize);
@@ -77,25 +77,30 @@ void FloatingMessageOverlayMV::Show(const Template& look, const FloatingMessageI
                         .icon = _icons->LoadCurrencySprite(info.currency.Code, hasBoostedIcon),
                         .progression = progression},
                        info.source, state::FirstActiveBooster(*_boosters, state::BoosterType::SoftCurrency) != nullptr);
-    MakeRoomFor(message);
 }
 
-void FloatingMessageOverlayMV::MakeRoomFor(FloatingMessageViewComposite& newcomer) {
-    FloatingMessageViewBase* shown = newcomer.ShownView();
-    if (shown == nullptr) {
-        return;
-    }
-    for (int lift = 0; lift < TallestStack; ++lift) {
-        const Rect place = shown->ScreenRect();
-        const auto covered =
-            std::ranges::find_if(_activeMessages, [&](const Handle<FloatingMessageViewComposite>& other) {
-                FloatingMessageViewBase* view = other ? other->ShownView() : nullptr;
-                return view != nullptr && view != shown && place.Overlaps(view->ScreenRect());
-            });
-        if (covered == _activeMessages.end()) {
-            return;
+void FloatingMessageOverlayMV::KeepClear() {
+    std::vector<Rect> taken;
+    for (const PayoutsKeepClear* obstacle : _views->GetViews<PayoutsKeepClear>()) {
+        if (const std::optional<Rect> shown = obstacle->ShownRect()) {
+            taken.push_back(*shown);
         }
-        shown->Lift((*covered)->ShownView()->ScreenRect().max.y - place.min.y + StackGap);
+    }
+    for (const Handle<FloatingMessageViewComposite>& message : _activeMessages) {
+        FloatingMessageViewBase* shown = message->ReadyForDestroy() ? nullptr : message->ShownView();
+        if (shown == nullptr) {
+            continue;
+        }
+        // Each lift takes it above one of the others for good, so this many are enough.
+        for (std::size_t lift = 0; lift < taken.size(); ++lift) {
+            const Rect place = shown->ScreenRect();
+            const auto covered = std::ranges::find_if(taken, [&](const Rect& other) { return place.Overlaps(other); });
+            if (covered == taken.end()) {
+                break;
+            }
+            shown->Lift(covered->max.y - place.min.y + StackGap);
+        }
+        taken.push_back(shown->ScreenRect());
     }
 }
 

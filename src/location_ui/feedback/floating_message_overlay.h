@@ -3,14 +3,18 @@
 #include "engine/assets/template.h"
 #include "location_ui/feedback/floating_message_views.h"
 #include "shell/gui/screens.h"
+#include "shell/gui/view_registry.h"
 #include "shell/icons/icon_provider.h"
 #include "state/boosters/booster_controller.h"
 #include "state/model/currency.h"
 
 namespace quayvale::location_ui {
 
-/// Shows what is earned where it is earned. Payouts that wait for the same spot come a second apart, and one that would
-/// cover a message still on screen, as neighbouring wagons paying at once would, is shown above it.
+/// Shows what is earned where it is earned. Payouts that wait for the same spot come a second apart. Every message on
+/// screen keeps clear of what is marked to be kept clear of, such as prices and amounts of reputation, and of the
+/// messages that came before it, standing above what it would cover: as
+/// neighbouring wagons paying at once would, as a payout that rises into another does, and as those held at an edge of
+/// the screen do while the camera carries the rest into them.
 class FloatingMessageOverlayMV final : public shell::OverlayMV {
 public:
     void Describe(Fields& fields) override;
@@ -31,11 +35,14 @@ private:
         Ticks scheduledTime = 0;
     };
 
+    void OnBeforeDraw() override { KeepClear(); }
+
     void Show(const Template& look, const FloatingMessageInfo& info,
               std::optional<FloatingMessageProgressionRange> progression);
-    void MakeRoomFor(FloatingMessageViewComposite& newcomer);
+    void KeepClear();
 
     Inject<shell::IIconProvider> _icons{this};
+    Inject<shell::IViewRegistry> _views{this};
     Inject<state::IBoosterController> _boosters{this};
     const Template* _floatingMessagePrefab = nullptr;
     const Template* _floatingMessageCargoReceivedPrefab = nullptr;

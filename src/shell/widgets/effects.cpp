@@ -8,7 +8,6 @@
 #include "engine/ui/rect_transform.h"
 #include "framework/input/input_state.h"
 #include "framework/mvc/view.h"
-#include "shell/widgets/keep_inside_screen.h"
 
 // Small components with which templates animate or adapt their elements.
 
@@ -115,36 +114,6 @@ private:
     Rect _lastSafeArea;
 };
 
-/// Keeps an element that hangs over the playfield within the sides of the safe area, so that a label whose point lies
-/// near an edge can still be read.
-class KeepInsideScreen final : public Component {
-public:
-    void Describe(Fields& fields) override { fields("margin", _margin); }
-
-private:
-    void OnCreated() override { _element = &Object().RequireComponent<RectTransform>(); }
-
-    // After the frame's code has placed the element, and before it is drawn.
-    void OnBeforeDraw() override {
-        Vec2 position = _element->AnchoredPosition();
-        // Code that places the element anew each frame has already taken the shift back.
-        if (glm::distance(position, _placed) < 0.01f) {
-            position.x -= _shift;
-        }
-        _element->SetAnchoredPosition(position);
-        const Rect rect = _element->ScreenRect();
-        const float pixelsPerUnit = rect.Size().x / std::max(_element->LocalRect().Size().x, 1.0f);
-        _shift = SidewaysIntoSafeArea(rect, _margin * pixelsPerUnit) / pixelsPerUnit;
-        _placed = position + Vec2(_shift, 0);
-        _element->SetAnchoredPosition(_placed);
-    }
-
-    float _margin = 8;
-    Handle<RectTransform> _element;
-    Vec2 _placed{std::numeric_limits<float>::quiet_NaN()};
-    float _shift = 0;
-};
-
 /// Has a move come in from the side of the screen that was touched last. `Change` is an operation that templates on and
 /// below its object can call.
 class ChangeTweenStartToLastTouchPosition final : public View, public BindingSource {
@@ -206,27 +175,9 @@ const ComponentType<SetAnimatorPropertiesOnEnable> animatorOnEnableType;
 const ComponentType<PlayTweenAnimationOnEnable> tweenOnEnableType;
 const ComponentType<DelayedActivateSceneObject> delayedActivateType;
 const ComponentType<UISafeAreaAdjuster> safeAreaType;
-const ComponentType<KeepInsideScreen> keepInsideScreenType;
 const ComponentType<ChangeTweenStartToLastTouchPosition> tweenFromTouchType;
 const ComponentType<ExecuteDataBindContextEvent> contextEventType;
 
-/// How much of the way in an element is held, for a middle this far beyond the edge.
-float Hold(float beyond, float width) {
-    return Clamp01((width / 2 - beyond) / (width / 4));
-}
-
 } // namespace
-
-float SidewaysIntoSafeArea(const Rect& element, float margin) {
-    const Rect safe = Application::Current().SafeArea();
-    const float width = element.Size().x;
-    if (element.min.x < safe.min.x + margin) {
-        return (safe.min.x + margin - element.min.x) * Hold(safe.min.x - element.Centre().x, width);
-    }
-    if (element.max.x > safe.max.x - margin) {
-        return (safe.max.x - margin - element.max.x) * Hold(element.Centre().x - safe.max.x, width);
-    }
-    return 0;
-}
 
 } // namespace quayvale::shell

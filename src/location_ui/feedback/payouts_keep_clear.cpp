@@ -1,0 +1,39 @@
+#include "location_ui/feedback/payouts_keep_clear.h"
+
+#include "engine/assets/registry.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "shell/gui/view_registry.h"
+#include "shell/widgets/keep_inside_screen.h"
+
+namespace quayvale::location_ui {
+namespace {
+
+const ComponentType<PayoutsKeepClear> payoutsKeepClearType;
+
+} // namespace
+
+std::optional<Rect> PayoutsKeepClear::ShownRect() const {
+    // It may not have been brought on screen yet in this frame.
+    if (auto* keeper = Object().GetComponent<shell::KeepInsideScreen>()) {
+        keeper->Keep();
+    }
+    for (const SceneObject* object = &Object(); object != nullptr; object = object->Parent()) {
+        const auto* element = object->GetComponent<RectTransform>();
+        const auto* group = object->GetComponent<CanvasGroup>();
+        if ((element != nullptr && element->Opacity() <= 0) || (group != nullptr && group->alpha <= 0)) {
+            return std::nullopt;
+        }
+    }
+    return Object().RequireComponent<RectTransform>().ScreenRect();
+}
+
+void PayoutsKeepClear::OnEnabled() {
+    _registry->Register(this);
+}
+
+void PayoutsKeepClear::OnDisabled() {
+    _registry->RemoveFromRegistry(this);
+}
+
+} // namespace quayvale::location_ui

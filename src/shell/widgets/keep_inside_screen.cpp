@@ -1,0 +1,76 @@
+#include "shell/widgets/keep_inside_screen.h"
+
+#include "engine/assets/registry.h"
+#include "engine/platform/application.h"
+#include "engine/ui/rect_transform.h"
+
+namespace quayvale::shell {
+namespace {
+
+const ComponentType<KeepInsideScreen> keepInsideScreenType;
+
+Rect Union(const Rect& a, const Rect& b) {
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+} // namespace
+
+float SidewaysIntoSafeArea(const Rect& element, float margin) {
+    const Rect safe = Application::Current().SafeArea();
+    const float left = safe.min.x + margin;
+    const float right = safe.max.x - margin;
+    if (element.min.x < left || element.Size().x > right - left) {
+        return left - element.min.x;
+    }
+    return element.max.x > right ? right - element.max.x : 0;
+}
+
+void KeepInsideScreen::Describe(Fields& fields) {
+    fields("margin", _margin);
+    fields("fit", _fit);
+}
+
+void KeepInsideScreen::OnCreated() {
+    _element = &Object().RequireComponent<RectTransform>();
+}
+
+void KeepInsideScreen::Keep() {
+    const SceneObject& object = Object();
+    Vec2 hanging = _element->AnchoredPosition();
+    // Code that places the element anew each frame has already taken the shift back.
+    if (glm::distance(hanging, _placed) < 0.01f) {
+        hanging -= _shift;
+        _element->SetAnchoredPosition(hanging);
+    }
+    _shift = {};
+    _isShown = true;
+    if (const std::optional<Rect> extent = Extent()) {
+        const Rect safe = Application::Current().SafeArea();
+        const float pixelsPerUnit = object.Parent() != nullptr ? object.Parent()->WorldScale().x : 1;
+        const float margin = _margin * pixelsPerUnit;
+        const float point = object.Position().x;
+        _isShown = point >= safe.min.x && point <= safe.max.x && extent->Size().x <= safe.Size().x - 2 * margin &&
+                   extent->min.y >= safe.min.y && extent->max.y <= safe.max.y;
+        if (_isShown) {
+            _shift.x = SidewaysIntoSafeArea(*extent, margin) / pixelsPerUnit;
+        }
+    }
+    _element->SetOpacity(_isShown ? 1 : 0);
+    _placed = hanging + _shift;
+    _element->SetAnchoredPosition(_placed);
+}
+
+std::optional<Rect> KeepInsideScreen::Extent() const {
+    if (_fit.empty()) {
+        return _element->ScreenRect();
+    }
+    std::optional<Rect> extent;
+    for (const Handle<RectTransform>& part : _fit) {
+        if (part->Object().IsActiveInHierarchy()) {
+            extent = extent ? Union(*extent, part->ScreenRect()) : part->ScreenRect();
+        }
+    }
+    return extent;
+}
+
+} // namespace quayvale::shell

@@ -1,8 +1,11 @@
 #include "tutorial/views/circle_overlay.h"
 
 #include "engine/assets/registry.h"
+#include "engine/scene/running.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "playfield/camera/camera.h"
+#include "shell/gui/view_registry.h"
 
 namespace quayvale::tutorial {
 namespace {
@@ -16,6 +19,9 @@ constexpr float FadeOutRate = 24.5f;
 constexpr float NearOnScreen = 0.1f;
 constexpr float NearInWorld = 0.3f;
 constexpr float ArrivedInWorld = 0.01f;
+
+/// The hole in the shade at size 1, in canvas units: the ring is 3000 across and 1468 thick.
+constexpr float HoleRadius = 32;
 
 const ComponentType<TutorialCircleOverlayMV> circleOverlayType;
 
@@ -71,7 +77,32 @@ void TutorialCircleOverlayMV::SetSize(float size) {
     Rescale();
 }
 
+std::vector<Rect> TutorialCircleOverlayMV::Subjects() const {
+    std::vector<Rect> subjects;
+    if (OverlayEnabled) {
+        const Vec2 centre = _targetMode == TargetingMode::WorldSpace ? _camera->WorldToScreenSpace(_targetPosition)
+                                                                     : Vec2(_targetPosition);
+        const float radius = HoleRadius * _targetSize * Canvas::ScaleFactor();
+        subjects.push_back({centre - radius, centre + radius});
+    }
+    for (TutorialPoint* point : _views->GetViews<TutorialPoint>()) {
+        if (std::ranges::count(TalkedAbout, point->Type()) > 0) {
+            if (const std::optional<Rect> rect = point->ScreenRect()) {
+                subjects.push_back(*rect);
+            }
+        }
+    }
+    return subjects;
+}
+
+void TutorialCircleOverlayMV::OnEnabled() {
+    OverlayMV::OnEnabled();
+    Running<TutorialCircleOverlayMV>::Remove(this);
+    Running<TutorialCircleOverlayMV>::Add(this);
+}
+
 void TutorialCircleOverlayMV::OnDisabled() {
+    Running<TutorialCircleOverlayMV>::Remove(this);
     OverlayMV::OnDisabled();
     SetAlpha(0);
 }

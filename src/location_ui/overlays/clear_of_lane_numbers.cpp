@@ -13,14 +13,15 @@ namespace quayvale::location_ui {
 namespace {
 
 // In canvas units.
-constexpr float Gap = 6;
+constexpr float Gap = 2;
+constexpr float MostShiftInHeights = 1.5f;
 /// Canvas units a second.
 constexpr float GlideSpeed = 1400;
 
 const ComponentType<ClearOfLaneNumbers> clearOfLaneNumbersType;
 
 bool Overlap(const Rect& a, const Rect& b, float gap) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y + gap && b.min.y < a.max.y + gap;
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y + gap && b.min.y < a.max.y;
 }
 
 } // namespace
@@ -36,18 +37,22 @@ void ClearOfLaneNumbers::OnDisabled() {
 void ClearOfLaneNumbers::OnLateFrame() {
     auto& element = Object().RequireComponent<RectTransform>();
     Rect rest = element.RestingScreenRect();
-    const float lift = _lift * Canvas::ScaleFactor();
-    rest.min.y -= lift;
-    rest.max.y -= lift;
+    const Vec2 shift = _shift * Canvas::ScaleFactor();
+    rest = {rest.min - shift, rest.max - shift};
     // An element that comes on screen stands where it should at once; one that is there already glides.
-    const float target = LiftFor(rest) / Canvas::ScaleFactor();
-    Place(std::exchange(_wasShown, true) ? MoveTowards(_lift, target, GlideSpeed * Time::UnscaledDelta()) : target);
+    const Vec2 target = ShiftFor(rest) / Canvas::ScaleFactor();
+    Place(std::exchange(_wasShown, true)
+              ? Vec2(MoveTowards(Vec3(_shift, 0), Vec3(target, 0), GlideSpeed * Time::UnscaledDelta()))
+              : target);
 }
 
-float ClearOfLaneNumbers::LiftFor(const Rect& element) const {
+Vec2 ClearOfLaneNumbers::ShiftFor(const Rect& element) const {
     const std::vector<Rect> numbers = ShownNumbers();
     const float gap = Gap * Canvas::ScaleFactor();
-    const float top = Application::Current().SafeArea().max.y;
+    // Much higher than its own height, it would climb a column of numbers, such as those of the tracks, and stand over
+    // the trains that the player loads there; it rather stays.
+    const float highest =
+        std::min(element.Size().y * MostShiftInHeights, Application::Current().SafeArea().max.y - element.max.y);
     float lift = 0;
     // Each move up may bring the element onto a number further up the screen, and there are only so many of them.
     for (std::size_t step = 0; step <= numbers.size(); ++step) {
@@ -59,14 +64,14 @@ float ClearOfLaneNumbers::LiftFor(const Rect& element) const {
             }
         }
         if (needed == lift) {
-            return lift;
+            return {0, lift};
         }
-        if (element.max.y + needed > top) {
-            return lift;
+        if (needed > highest) {
+            return {};
         }
         lift = needed;
     }
-    return lift;
+    return {};
 }
 
 std::vector<Rect> ClearOfLaneNumbers::ShownNumbers() const {
@@ -86,9 +91,9 @@ std::vector<Rect> ClearOfLaneNumbers::ShownNumbers() const {
     return numbers;
 }
 
-void ClearOfLaneNumbers::Place(float lift) {
-    if (std::exchange(_lift, lift) != lift) {
-        Object().RequireComponent<RectTransform>().SetAnchoredPosition(_place + Vec2(0, lift));
+void ClearOfLaneNumbers::Place(const Vec2& shift) {
+    if (std::exchange(_shift, shift) != shift) {
+        Object().RequireComponent<RectTransform>().SetAnchoredPosition(_place + shift);
     }
 }
 

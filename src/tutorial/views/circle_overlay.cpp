@@ -79,7 +79,11 @@ void TutorialCircleOverlayMV::SetSize(float size) {
 
 std::vector<Rect> TutorialCircleOverlayMV::Subjects() const {
     std::vector<Rect> subjects;
-    if (OverlayEnabled) {
+    const SceneObject* location = Object().Parent();
+    if (location != nullptr && !location->IsActiveInHierarchy()) {
+        return subjects;
+    }
+    if (OverlayEnabled && Object().IsActiveInHierarchy()) {
         const Vec2 centre = _targetMode == TargetingMode::WorldSpace ? _camera->WorldToScreenSpace(_targetPosition)
                                                                      : Vec2(_targetPosition);
         const float radius = HoleRadius * _targetSize * Canvas::ScaleFactor();
@@ -95,14 +99,18 @@ std::vector<Rect> TutorialCircleOverlayMV::Subjects() const {
     return subjects;
 }
 
-void TutorialCircleOverlayMV::OnEnabled() {
-    OverlayMV::OnEnabled();
-    Running<TutorialCircleOverlayMV>::Remove(this);
+// Listed while hidden, too: a step speaks of what it speaks of whether its circle is shown or not.
+void TutorialCircleOverlayMV::OnCreated() {
+    OverlayMV::OnCreated();
     Running<TutorialCircleOverlayMV>::Add(this);
 }
 
-void TutorialCircleOverlayMV::OnDisabled() {
+void TutorialCircleOverlayMV::OnDestroyed() {
     Running<TutorialCircleOverlayMV>::Remove(this);
+    OverlayMV::OnDestroyed();
+}
+
+void TutorialCircleOverlayMV::OnDisabled() {
     OverlayMV::OnDisabled();
     SetAlpha(0);
 }

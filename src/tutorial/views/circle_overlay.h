@@ -38,8 +38,8 @@ public:
     float Alpha() const { return _alpha; }
     void SetSize(float size);
 
-    /// What the tutorial's guide is to leave uncovered on screen while the circle is shown: its target, if a step wants
-    /// it seen, and the points that the step talks about. In pixels.
+    /// What the tutorial's guide is to leave uncovered on screen while this location is shown: the circle's target, if
+    /// a step wants it seen, and the points that the step talks about. In pixels.
     std::vector<Rect> Subjects() const;
 
     /// A step wants the circle seen. This is apart from whether the overlay is active.
@@ -48,7 +48,8 @@ public:
     std::vector<PointType> TalkedAbout;
 
 private:
-    void OnEnabled() override;
+    void OnCreated() override;
+    void OnDestroyed() override;
     void OnDisabled() override;
     void SetScreenPosition(const Vec2& position);
     void SetAlpha(float alpha);

@@ -35,9 +35,7 @@ Rect Lifted(const Rect& rect, float lift) {
 std::vector<Rect> ShownSubjects() {
     std::vector<Rect> subjects;
     for (const TutorialCircleOverlayMV* circle : Running<TutorialCircleOverlayMV>::All()) {
-        if (circle->Object().IsActiveInHierarchy()) {
-            std::ranges::copy(circle->Subjects(), std::back_inserter(subjects));
-        }
+        std::ranges::copy(circle->Subjects(), std::back_inserter(subjects));
     }
     return subjects;
 }

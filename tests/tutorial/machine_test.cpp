@@ -5,6 +5,7 @@
 #include "driver/autoplay/autoplayer.h"
 #include "driver/builder.h"
 #include "economy/objectives/objective_signals.h"
+#include "economy/reputation/reputation_signals.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_queries.h"
@@ -13,16 +14,20 @@
 #include "playfield/segments/train_segment.h"
 #include "playfield/slots/vehicle_slot.h"
 #include "shell/app/app_signals.h"
+#include "shell/world/location_query.h"
+#include "shell/world/world_signals.h"
 #include "state/model/game_state.h"
 #include "state/offers/offer.h"
 #include "state/offers/offer_signals.h"
 #include "support/game_test.h"
 #include "tutorial/core/tutorial.h"
 #include "tutorial/core/tutorial_configuration.h"
+#include "tutorial/core/tutorial_point.h"
 #include "tutorial/module_a/overlay_processor.h"
 #include "tutorial/module_b/character_message.h"
 #include "tutorial/module_b/overlay_processor.h"
 #include "tutorial/presentation/stage.h"
+#include "tutorial/views/circle_overlay.h"
 #include "tutorial/views/pointer.h"
 
 namespace quayvale::test {
@@ -379,6 +384,122 @@ TEST_F(TutorialTest, TheGuideCoversNoScreensTitleNorWhatItsStepsAskForThere) {
         }
     }
 }
+
+// A reward opens the next location in that location's own update, which comes after the first location's tutorial in
+// the frame. Whoever waits for it hears of it then, and the map is pointed at in that very frame.
+class EachModule : public TutorialTest, public testing::WithParamInterface<tutorial::TutorialModule> {};
+
+TEST_P(EachModule, TheMapIsPointedAtInTheFrameThatTheRewardOpensTheNextLocation) {
+    {
+        const tutorial::TutorialModule module = GetParam();
+        SetColumn("Tutorial_Config", "TutorialModuleName", {EnumName(module)});
+        Boot();
+        ResumeAt(Step::SwitchLocation);
+        const auto& locations = Get<shell::ILocationQuery>();
+        const int count = static_cast<int>(locations.SegmentControllers().size());
+        std::vector<int> heard;
+        Trackable listener;
+        Get<shell::LocationOpenedSignal>().AddListener(&listener, [&](int location) { heard.push_back(location); });
+        std::vector<bool> wasLocked;
+        for (int location = 0; location < count; ++location) {
+            wasLocked.push_back(locations.IsLocationLocked(location));
+        }
+        ASSERT_TRUE(wasLocked.at(1));
+        for (const char* company : {"CA", "CB", "CC", "CD"}) {
+            Give(1'000'000, company);
+        }
+        std::set<int> opened;
+        for (int frame = 0; frame < 300 && opened.count(1) == 0; ++frame) {
+            heard.clear();
+            Player().RunFrames(1);
+            for (int location = 1; location < count; ++location) {
+                const bool hasOpened = wasLocked[location] && !locations.IsLocationLocked(location);
+                EXPECT_EQ(std::ranges::count(heard, location), hasOpened ? 1 : 0) << "location " << location;
+                if (hasOpened) {
+                    opened.insert(location);
+                }
+                wasLocked[location] = locations.IsLocationLocked(location);
+            }
+            if (opened.count(1) > 0) {
+                const tutorial::Stage& stage = Get<tutorial::Stage>();
+                EXPECT_TRUE(stage.Hand().Enabled()) << EnumName(module);
+                EXPECT_TRUE(stage.Circle().Enabled() && stage.Circle().OverlayEnabled) << EnumName(module);
+                EXPECT_TRUE(Sees("Tap the map to travel there")) << EnumName(module);
+            }
+        }
+        EXPECT_EQ(opened.count(1), 1) << EnumName(module);
+    }
+}
+
+// What a step on the reputation screen speaks of: the companies, the first reward of each, the one just reached among
+// them, and the rewards that they bring together; and what its circle marks.
+TEST_P(EachModule, TheGuideCoversNothingThatAReputationStepPointsAtOrSpeaksOf) {
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    {
+        const tutorial::TutorialModule module = GetParam();
+        SetColumn("Tutorial_Config", "TutorialModuleName", {EnumName(module)});
+        Boot();
+        // A step shows no guide where it has nothing to say yet.
+        int guidesSeen = 0;
+        for (const Step step :
+             {Step::CompanyReputation, Step::SingleReward, Step::CompositeReward, Step::ReputationInfo}) {
+            ResumeAt(step);
+            // A step that this module does not have is passed over.
+            if (CurrentStep() != step) {
+                continue;
+            }
+            for (const Vec2 size : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
+                host.screenSize = size;
+                Player().Wait(0.5);
+                if (FindVisibleElement("Header") == nullptr) {
+                    Get<economy::OpenReputationScreenSignal>().Dispatch();
+                }
+                Player().Wait(2);
+                const tutorial::TutorialCircleOverlayMV& circle = Get<tutorial::Stage>().Circle();
+                std::vector<std::pair<std::string, Rect>> subjects;
+                for (tutorial::TutorialPoint* point : Scene::Current().FindAll<tutorial::TutorialPoint>()) {
+                    const std::optional<Rect> rect = point->ScreenRect();
+                    const bool isMarked =
+                        circle.Enabled() && circle.OverlayEnabled && rect && rect->Contains(circle.ScreenPosition());
+                    const bool isSpokenOf = point->Type() == tutorial::PointType::CompanyReputation ||
+                                            point->Type() == tutorial::PointType::SingleReward ||
+                                            point->Type() == tutorial::PointType::CompositeReward;
+                    if (rect && (isMarked || isSpokenOf)) {
+                        subjects.emplace_back(EnumName(point->Type()), *rect);
+                    }
+                }
+                ASSERT_GE(subjects.size(), 12) << EnumName(step);
+                for (const char* name : {"Collect"}) {
+                    if (RectTransform* element = FindVisibleElement(name)) {
+                        subjects.emplace_back(name, element->ScreenRect());
+                    }
+                }
+                int shown = 0;
+                for (const char* part : {"Portrait", "Bubble"}) {
+                    RectTransform* guide = FindVisibleElement(part);
+                    if (guide == nullptr) {
+                        continue;
+                    }
+                    ++shown;
+                    ASSERT_EQ(CurrentStep(), step);
+                    for (const auto& [name, subject] : subjects) {
+                        EXPECT_FALSE(overlaps(guide->ScreenRect(), subject))
+                            << EnumName(module) << " in " << EnumName(step) << ": the " << part << " covers " << name
+                            << " at " << size.x << "x" << size.y;
+                    }
+                }
+                guidesSeen += shown;
+            }
+            host.screenSize = Vec2(540, 960);
+        }
+        EXPECT_GE(guidesSeen, 6) << EnumName(module);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Module, EachModule, testing::Values(tutorial::TutorialModule::A, tutorial::TutorialModule::B),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
 
 // What a padlock asks for is read where the playfield meets the edge of a new player's first screen, too.
 TEST_F(TutorialTest, APadlocksConditionIsWhollyOnTheFirstScreenOrNotAtAll) {

@@ -51,6 +51,8 @@ public:
 
     const std::string& Text() const { return _text; }
     void SetText(std::string text);
+    /// The height of a line, in the object's own units.
+    float FontSize() const { return _fontSize; }
 
 private:
     std::string _text;

@@ -97,6 +97,8 @@ public:
         }
     }
 
+    Event<ISegment&>& SegmentUnlocked() override { return _segmentUnlocked; }
+
     Event<>& IdleValueChanged() override { return _idleGains->IdleValueChanged(); }
     std::vector<state::Currency> GetIdleCurrency() const override { return _idleGains->GetIdleCurrency(); }
 
@@ -154,9 +156,13 @@ private:
         const std::shared_ptr<ISegment> segment = _instances->CreateInstance<ISegment>(saved.Type());
         segment->Initialize(saved, configuration, NextIndex(saved.Type()), *_offerFactory);
         _createdSegments.push_back(segment);
-        for (Event<>* change : {&segment->Unlocked(), &segment->Started(), &segment->ProgressionCompleted()}) {
+        for (Event<>* change : {&segment->Started(), &segment->ProgressionCompleted()}) {
             change->Subscribe(this, &SegmentController::RequestRearrangement);
         }
+        segment->Unlocked().Subscribe(this, [this, unlocked = segment.get()] {
+            RequestRearrangement();
+            _segmentUnlocked.Raise(*unlocked);
+        });
         _idleGains->Add(*segment);
         _offers->Add(*segment);
         OfferCreated().Raise();
@@ -298,6 +304,7 @@ private:
     std::vector<ISegment*> _segments;
     std::vector<ISegment*> _unplaced;
     std::vector<std::vector<ISegment*>> _segmentGroups;
+    Event<ISegment&> _segmentUnlocked;
     bool _segmentsRequireRearrangement = false;
 };
 

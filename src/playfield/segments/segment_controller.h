@@ -24,6 +24,8 @@ public:
     virtual void Update(float deltaTime) = 0;
     /// Tells the logistics centres for how long the player was away.
     virtual void UpdateIdleTime(Ticks idleTime) = 0;
+    /// Raised as soon as any of the segments is unlocked, within the update or the purchase that unlocks it.
+    virtual Event<ISegment&>& SegmentUnlocked() = 0;
 
     /// The first placed segment of this kind; nothing if there is none or it is no `T`.
     template <class T = ISegment>

@@ -31,6 +31,18 @@ void VehicleSlotView::Describe(Fields& fields) {
     fields("greenLight", _greenLight);
 }
 
+std::optional<std::array<Vec3, 4>> VehicleSlotView::NumberCorners() const {
+    const SceneObject& number = _indexText->Object();
+    if (!number.IsActiveInHierarchy() || _indexText->Text().empty()) {
+        return std::nullopt;
+    }
+    // A figure of the font is about six tenths of a line wide.
+    const float height = _indexText->FontSize();
+    const Vec2 half = Vec2(0.6f * height * static_cast<float>(_indexText->Text().size()), height) / 2.0f;
+    return std::array{number.TransformPoint({-half.x, -half.y, 0}), number.TransformPoint({half.x, -half.y, 0}),
+                      number.TransformPoint({half.x, half.y, 0}), number.TransformPoint({-half.x, half.y, 0})};
+}
+
 void VehicleSlotView::Initialize(IVehicleSlotModel& model) {
     _model = &model;
     _indexText->SetText(std::to_string(model.GlobalIndex() + 1));

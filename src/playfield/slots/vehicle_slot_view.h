@@ -37,6 +37,9 @@ public:
     BezierPath& ArrivalPath() const;
     BezierPath& DeparturePath() const;
 
+    /// The corners of the box around the number painted on the slot, in the world. Nothing while it is hidden.
+    std::optional<std::array<Vec3, 4>> NumberCorners() const;
+
     /// Shows red instead of green.
     void SetIsArriving(bool isArriving);
     /// Replaces the sign.

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "playfield/segments/segment_controller.h"
 #include "shell/world/world_compositions.h"
+#include "shell/world/world_signals.h"
 #include "state/model/game_state.h"
 
 #include <algorithm>
@@ -28,6 +29,8 @@ public:
     void AddSegmentController(ISegmentController& controller) override {
         if (std::ranges::count(_controllers, &controller) == 0) {
             _controllers.push_back(&controller);
+            controller.SegmentUnlocked().Subscribe(
+                this, [this, &controller](ISegment& segment) { OnSegmentUnlocked(controller, segment); });
         }
     }
 
@@ -38,9 +41,7 @@ public:
             Log::Error("LocationQuery: Requested Locked state for location index that is not being tracked.");
             return true;
         }
-        return std::ranges::all_of(_controllers[locationIndex]->Segments(), [](const ISegment* segment) {
-            return segment->SegmentType() == state::SegmentType::Teaser || segment->IsLocked();
-        });
+        return std::ranges::count_if(_controllers[locationIndex]->Segments(), OpensLocation) == 0;
     }
 
     bool TutorialOverlayShouldBeActiveOnWorldMap() const override {
@@ -49,7 +50,21 @@ public:
     }
 
 private:
+    static bool OpensLocation(const ISegment* segment) {
+        return segment->SegmentType() != state::SegmentType::Teaser && !segment->IsLocked();
+    }
+
+    // Those who wait for a location to open hear of it in the update that opens it, not in one after.
+    void OnSegmentUnlocked(const ISegmentController& controller, const ISegment& segment) {
+        const auto location = std::ranges::find(_controllers, &controller);
+        if (location != _controllers.end() && OpensLocation(&segment) &&
+            std::ranges::count_if(controller.Segments(), OpensLocation) == 1) {
+            _locationOpened->Dispatch(static_cast<int>(location - _controllers.begin()));
+        }
+    }
+
     Inject<state::IGameState> _gameState{this};
+    Inject<LocationOpenedSignal> _locationOpened{this};
     std::vector<ISegmentController*> _controllers;
 };
 

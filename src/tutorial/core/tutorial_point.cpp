@@ -17,6 +17,11 @@ Vec2 TutorialPoint::ScreenPosition() const {
     return element != nullptr ? element->ScreenRect().Centre() : Vec2(Object().Position());
 }
 
+std::optional<Rect> TutorialPoint::ScreenRect() const {
+    auto* element = Object().GetComponent<RectTransform>();
+    return element != nullptr ? std::optional(element->ScreenRect()) : std::nullopt;
+}
+
 void TutorialPoint::OnEnabled() {
     _registry->Register(this);
 }

@@ -20,6 +20,8 @@ public:
 
     PointType Type() const { return _pointType; }
     Vec2 ScreenPosition() const;
+    /// Nothing for a point that marks a place in the scene rather than an element of a screen.
+    std::optional<Rect> ScreenRect() const;
 
 private:
     void OnEnabled() override;

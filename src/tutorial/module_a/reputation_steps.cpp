@@ -114,7 +114,9 @@ public:
 
 class SwitchLocationTutorialOverlayProcessor final : public OverlayProcessor {
 public:
-    void OnEnabled() override { _hint->Start(); }
+    void OnEnabled() override {
+        _hint->Start([this] { Update(0); });
+    }
     void OnDisabled() override { _hint->Stop(); }
 
     void Update(float /*deltaTime*/) override {

@@ -89,7 +89,7 @@ class SwitchLocationTutorialOverlayProcessor final : public OverlayProcessor {
 public:
     void OnEnabled() override {
         _introMessage = Instruct("Click_World_Map", BoRight, Face::Wink);
-        _hint->Start();
+        _hint->Start([this] { Update(0); });
     }
 
     void Update(float /*deltaTime*/) override {

@@ -1,6 +1,23 @@
 #include "tutorial/presentation/overlay_mediator.h"
 
 namespace quayvale::tutorial {
+namespace {
+
+/// What a step talks about on screen besides what it points at. The guide leaves these uncovered too.
+std::vector<PointType> TalkedAbout(Step step) {
+    switch (step) {
+    // The steps on the reputation screen speak of the companies, of the rewards that each of them brings, the first of
+    // which has just been reached, and of those that they bring together.
+    case Step::CompanyReputation:
+    case Step::SingleReward:
+    case Step::CompositeReward:
+    case Step::ReputationInfo:
+        return {PointType::CompanyReputation, PointType::SingleReward, PointType::CompositeReward};
+    default: return {};
+    }
+}
+
+} // namespace
 
 bool TutorialOverlayMediator::IsOverlayActive() const {
     return _stage->Hand().Enabled() || _stage->Circle().OverlayEnabled;
@@ -35,6 +52,7 @@ void TutorialOverlayMediator::ReenablePresentation() const {
 void TutorialOverlayMediator::Follow(Step step) {
     _step = step;
     ClearStage();
+    _stage->Circle().TalkedAbout = TalkedAbout(step);
 
     const bool isBound = _instances->CanProvideInstance<ITutorialOverlayProcessor>(step);
     auto* next = isBound ? &_instances->GetInstance<ITutorialOverlayProcessor>(step) : nullptr;

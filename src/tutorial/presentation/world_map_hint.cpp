@@ -5,17 +5,25 @@
 
 namespace quayvale::tutorial {
 
-void WorldMapHint::Start() {
+namespace {
+
+/// The location that the last step leads to.
+constexpr int NextLocation = 1;
+
+} // namespace
+
+void WorldMapHint::Start(std::function<void()> onLocationOpened) {
+    _onLocationOpened = std::move(onLocationOpened);
     _createMenu->AddListener(this, &WorldMapHint::CheckConditions);
     _closeMenu->AddListener(this, &WorldMapHint::CheckConditions);
-    _rewardUnlocked->AddListener(this, &WorldMapHint::CheckConditions);
+    _locationOpened->AddListener(this, &WorldMapHint::OnLocationOpened);
     CheckConditions();
 }
 
 void WorldMapHint::Stop() {
     _createMenu->RemoveListener(this, &WorldMapHint::CheckConditions);
     _closeMenu->RemoveListener(this, &WorldMapHint::CheckConditions);
-    _rewardUnlocked->RemoveListener(this, &WorldMapHint::CheckConditions);
+    _locationOpened->RemoveListener(this, &WorldMapHint::OnLocationOpened);
 }
 
 bool WorldMapHint::Update() {
@@ -29,7 +37,17 @@ bool WorldMapHint::Update() {
 }
 
 void WorldMapHint::CheckConditions() {
-    _isLocationOpen = !_locationLockedQuery->IsLocationLocked(1);
+    _isLocationOpen = !_locationLockedQuery->IsLocationLocked(NextLocation);
+}
+
+void WorldMapHint::OnLocationOpened(int location) {
+    if (location != NextLocation) {
+        return;
+    }
+    CheckConditions();
+    if (_onLocationOpened) {
+        _onLocationOpened();
+    }
 }
 
 } // namespace quayvale::tutorial

@@ -1,8 +1,11 @@
 #include "tutorial/views/circle_overlay.h"
 
 #include "engine/assets/registry.h"
+#include "engine/scene/running.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "playfield/camera/camera.h"
+#include "shell/gui/view_registry.h"
 
 namespace quayvale::tutorial {
 namespace {
@@ -16,6 +19,9 @@ constexpr float FadeOutRate = 24.5f;
 constexpr float NearOnScreen = 0.1f;
 constexpr float NearInWorld = 0.3f;
 constexpr float ArrivedInWorld = 0.01f;
+
+/// The hole in the shade at size 1, in canvas units: the ring is 3000 across and 1468 thick.
+constexpr float HoleRadius = 32;
 
 const ComponentType<TutorialCircleOverlayMV> circleOverlayType;
 
@@ -69,6 +75,39 @@ Vec2 TutorialCircleOverlayMV::ScreenPosition() const {
 void TutorialCircleOverlayMV::SetSize(float size) {
     _size = size;
     Rescale();
+}
+
+std::vector<Rect> TutorialCircleOverlayMV::Subjects() const {
+    std::vector<Rect> subjects;
+    const SceneObject* location = Object().Parent();
+    if (location != nullptr && !location->IsActiveInHierarchy()) {
+        return subjects;
+    }
+    if (OverlayEnabled && Object().IsActiveInHierarchy()) {
+        const Vec2 centre = _targetMode == TargetingMode::WorldSpace ? _camera->WorldToScreenSpace(_targetPosition)
+                                                                     : Vec2(_targetPosition);
+        const float radius = HoleRadius * _targetSize * Canvas::ScaleFactor();
+        subjects.push_back({centre - radius, centre + radius});
+    }
+    for (TutorialPoint* point : _views->GetViews<TutorialPoint>()) {
+        if (std::ranges::count(TalkedAbout, point->Type()) > 0) {
+            if (const std::optional<Rect> rect = point->ScreenRect()) {
+                subjects.push_back(*rect);
+            }
+        }
+    }
+    return subjects;
+}
+
+// Listed while hidden, too: a step speaks of what it speaks of whether its circle is shown or not.
+void TutorialCircleOverlayMV::OnCreated() {
+    OverlayMV::OnCreated();
+    Running<TutorialCircleOverlayMV>::Add(this);
+}
+
+void TutorialCircleOverlayMV::OnDestroyed() {
+    Running<TutorialCircleOverlayMV>::Remove(this);
+    OverlayMV::OnDestroyed();
 }
 
 void TutorialCircleOverlayMV::OnDisabled() {

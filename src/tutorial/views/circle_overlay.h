@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/gui/screens.h"
+#include "tutorial/core/tutorial_point.h"
 
 namespace quayvale::inline engine {
 class Image;
@@ -9,6 +10,10 @@ class RectTransform;
 
 namespace quayvale::playfield {
 class ICameraTransformationProvider;
+}
+
+namespace quayvale::shell {
+class IViewRegistry;
 }
 
 namespace quayvale::tutorial {
@@ -33,16 +38,25 @@ public:
     float Alpha() const { return _alpha; }
     void SetSize(float size);
 
+    /// What the tutorial's guide is to leave uncovered on screen while this location is shown: the circle's target, if
+    /// a step wants it seen, and the points that the step talks about. In pixels.
+    std::vector<Rect> Subjects() const;
+
     /// A step wants the circle seen. This is apart from whether the overlay is active.
     bool OverlayEnabled = false;
+    /// The kinds of point that the current step talks about, besides what it points at.
+    std::vector<PointType> TalkedAbout;
 
 private:
+    void OnCreated() override;
+    void OnDestroyed() override;
     void OnDisabled() override;
     void SetScreenPosition(const Vec2& position);
     void SetAlpha(float alpha);
     void Rescale();
 
     Inject<playfield::ICameraTransformationProvider> _camera{this};
+    Inject<shell::IViewRegistry> _views{this};
     Handle<RectTransform> _pointerGroup;
     std::vector<Handle<Image>> _images;
     Vec3 _worldPosition{};

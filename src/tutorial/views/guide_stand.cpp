@@ -6,6 +6,7 @@
 #include "engine/scene/running.h"
 #include "engine/ui/canvas.h"
 #include "shell/widgets/title_bar.h"
+#include "tutorial/views/circle_overlay.h"
 
 namespace quayvale::tutorial {
 namespace {
@@ -24,6 +25,19 @@ Rect Union(const Rect& a, const Rect& b) {
 
 bool AreApart(const Rect& a, const Rect& b, float gap) {
     return a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y + gap <= b.min.y || b.max.y + gap <= a.min.y;
+}
+
+Rect Lifted(const Rect& rect, float lift) {
+    return {rect.min + Vec2(0, lift), rect.max + Vec2(0, lift)};
+}
+
+/// What the tutorial of the screens now shown points at and talks about.
+std::vector<Rect> ShownSubjects() {
+    std::vector<Rect> subjects;
+    for (const TutorialCircleOverlayMV* circle : Running<TutorialCircleOverlayMV>::All()) {
+        std::ranges::copy(circle->Subjects(), std::back_inserter(subjects));
+    }
+    return subjects;
 }
 
 } // namespace
@@ -80,6 +94,36 @@ std::optional<Rect> GuideStand::GuideAtRest() {
 }
 
 float GuideStand::LiftFor(const Rect& guide) const {
+    const float lift = LiftClearOfTitle(guide);
+    std::vector<Rect> obstacles = ShownSubjects();
+    const float gap = Gap * Canvas::ScaleFactor();
+    const auto isClear = [&](float candidate) {
+        const Rect moved = Lifted(guide, candidate);
+        return std::ranges::all_of(obstacles, [&](const Rect& obstacle) { return AreApart(moved, obstacle, gap); });
+    };
+    if (isClear(lift)) {
+        return lift;
+    }
+    // The nearest place, up or down, at which the guide is on screen and clear of all of them, title bar and all.
+    if (shell::TitleBar* bar = shell::TitleBar::Behind(*OwnCanvas())) {
+        obstacles.push_back(bar->RestingScreenRect());
+    }
+    const Rect screen = Application::Current().SafeArea();
+    std::optional<float> nearest;
+    for (const Rect& obstacle : obstacles) {
+        for (const float candidate : {obstacle.max.y + gap - guide.min.y, obstacle.min.y - gap - guide.max.y}) {
+            const Rect moved = Lifted(guide, candidate);
+            const bool isOnScreen = moved.min.y >= screen.min.y + gap && moved.max.y <= screen.max.y - gap;
+            if (isOnScreen && isClear(candidate) &&
+                (!nearest || std::abs(candidate - lift) < std::abs(*nearest - lift))) {
+                nearest = candidate;
+            }
+        }
+    }
+    return nearest.value_or(lift);
+}
+
+float GuideStand::LiftClearOfTitle(const Rect& guide) const {
     shell::TitleBar* bar = shell::TitleBar::Behind(*OwnCanvas());
     const float scale = Canvas::ScaleFactor();
     if (bar == nullptr || AreApart(guide, bar->RestingScreenRect(), Gap * scale)) {

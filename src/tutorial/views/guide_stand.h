@@ -12,7 +12,9 @@ namespace quayvale::tutorial {
 
 /// Moves one part of the tutorial's guide, a portrait or a speech bubble, so that the guide covers no title bar of the
 /// screen behind it. Where the guide would, it stands above the bar, and a dialog moves down to give it the room; where
-/// there is no such room, it stands below the bar. The parts move as one: each of them reckons from all of them.
+/// there is no such room, it stands below the bar. Nor does the guide cover what its step points at or talks about: it
+/// moves up or down to the nearest place clear of all of these, if there is one on screen. The parts move as one: each
+/// of them reckons from all of them.
 class GuideStand final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -28,6 +30,7 @@ private:
     static std::optional<Rect> GuideAtRest();
     /// How far the guide is to move up, in pixels.
     float LiftFor(const Rect& guide) const;
+    float LiftClearOfTitle(const Rect& guide) const;
     void Place(float lift);
 
     /// What is drawn of this part, in the order of the template.

@@ -15,7 +15,7 @@
 
 namespace quayvale::inline engine {
 
-/// Changes only a to z, for codes, verbs and paths, which must read the same in every language.
+/// Changes only the letters from A to Z, for codes, verbs and paths, which must read the same in every language.
 std::string ToUpperAscii(std::string_view text);
 std::string ToLowerAscii(std::string_view text);
 /// Of ASCII letters.

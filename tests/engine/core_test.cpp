@@ -28,6 +28,28 @@ TEST(Text, PlaceholdersAreFilledOnceAndMistakesAreReported) {
     }
 }
 
+TEST(Text, WordsAreCapitalisedByTheirLanguagesRulesAndCodesOnlyFromAToZ) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"istif ılık", "tr", "İSTİF ILIK"},
+        {"altın mücevher", "tr-TR", "ALTIN MÜCEVHER"},
+        {"istif ılık", "en", "ISTIF ILIK"},
+        {"straße münzen", "de", "STRASSE MÜNZEN"},
+        {"unités pièces", "fr", "UNITÉS PIÈCES"},
+        {"portão", "pt-BR", "PORTÃO"},
+        {"mønter", "da", "MØNTER"},
+        {"ijsbrand", "nl", "IJSBRAND"},
+        {"10 монет, м/с", "ru", "10 МОНЕТ, М/С"},
+        {"金币 コイン 코인 सिक्के", "ja", "金币 コイン 코인 सिक्के"},
+        {"j\u0307", "lt", "J\u0307"},
+        {"bad \xff byte", "en", "BAD \uFFFD BYTE"},
+    };
+    for (const auto& [text, language, capitals] : cases) {
+        EXPECT_EQ(ToUpperInLanguage(text, language), capitals) << text << " in " << language;
+    }
+    EXPECT_EQ(ToUpperAscii("sc münze"), "SC MüNZE");
+    EXPECT_EQ(ToLowerAscii("GET İ"), "get İ");
+}
+
 TEST(Math, EulerAnglesTurnAsDocumentedAndReadBack) {
     EXPECT_TRUE(NearlyEqual(FromEuler({0, 90, 0}) * ForwardAxis, RightAxis));
     EXPECT_TRUE(NearlyEqual(FromEuler({90, 0, 0}) * ForwardAxis, -UpAxis));

@@ -1,6 +1,7 @@
 #include "cargo/drones/drone_inventory.h"
 #include "cargo/drones/drone_inventory_configuration.h"
 #include "economy/upgrades/parameter_binding.h"
+#include "engine/assets/resources.h"
 #include "engine/platform/application.h"
 #include "engine/scene/scene.h"
 #include "engine/services/services.h"
@@ -14,7 +15,9 @@
 #include "playfield/camera/camera.h"
 #include "playfield/segments/segment_query.h"
 #include "playfield/slots/vehicle_slot.h"
+#include "state/config/entity_lists.h"
 #include "state/localization/localization.h"
+#include "state/localization/localized_text.h"
 #include "state/model/enumerations.h"
 #include "state/model/game_state.h"
 #include "tutorial/module_b/character_message.h"
@@ -198,6 +201,68 @@ TEST_F(Menus, AStatBarFillsFromItsLowestToItsHighestAndIsFullForAStatThatNeverCh
         EXPECT_FLOAT_EQ(fill("p"), now) << shown.CurrentValue;
         EXPECT_FLOAT_EQ(fill("b"), next) << shown.CurrentValue;
     }
+}
+
+TEST_F(Menus, AStatsUnitIsInCapitalsAndInTheFormOfItsAmountInEveryLanguage) {
+    Boot();
+    SceneObject& row = Build(R"(<Node><GroupParameterView image="#i" valueTxt="#v" progress="#p" boostedProgress="#b"/>
+        <Image id="i"/><Text id="v" name="v"/><Image id="p"/><Image id="b"/></Node>)",
+                             &Location().GetContextView());
+    // A row of earnings keeps the icon id of its stat.
+    const auto shown = [&](const std::string& item, float amount, const std::string& currency = {}) {
+        row.RequireComponent<GroupParameterView>().Set({item, amount, amount, 0, amount, currency});
+        return row.FindDescendant("v")->RequireComponent<Text>().GetText();
+    };
+    auto& localization = Get<state::ILocalizationController>();
+    using state::Language;
+    const std::tuple<Language, std::string, std::string, float, std::string> cases[]{
+        {Language::German, "Reward", "SC", 10, "10 MÜNZEN"},
+        {Language::German, "Capacity", "", 3, "3 STK."},
+        {Language::French, "Capacity", "", 3, "3 UNITÉS"},
+        {Language::French, "Reward", "SC", 10, "10 PIÈCES"},
+        {Language::Turkish, "Reward", "SC", 10, "10 ALTIN"},
+        {Language::Turkish, "Reward", "HC", 1, "1 MÜCEVHER"},
+        {Language::Danish, "Reward", "SC", 10, "10 MØNTER"},
+        {Language::Brazilian, "Capacity_Gates", "", 1, "1 PORTÃO"},
+        {Language::Russian, "Reward", "SC", 10, "10 МОНЕТ"},
+        {Language::Russian, "Reward", "SC", 3, "3 МОНЕТЫ"},
+        {Language::Russian, "Reward", "", 21, "21 МОНЕТА"},
+        {Language::Russian, "Reward", "HC", 1, "1 КРИСТАЛЛ"},
+        {Language::Russian, "Speed", "", 6, "6 М/С"},
+        {Language::Polish, "Capacity_Gates", "", 1, "1 BRAMA"},
+        {Language::Polish, "Capacity_Gates", "", 3, "3 BRAMY"},
+        {Language::Polish, "Capacity_Gates", "", 5, "5 BRAM"},
+        {Language::Polish, "Reward", "", 22, "22 MONETY"},
+        {Language::English, "Reward", "", 1, "1 COIN"},
+    };
+    for (const auto& [language, item, currency, amount, text] : cases) {
+        localization.LoadLanguage(language);
+        EXPECT_EQ(shown(item, amount, currency), text) << EnumName(language);
+    }
+
+    const auto* items = Resources::Load<state::EntityList<state::UpgradeItemConfiguration>>(
+        "Playfield/Entities/UpgradeItemConfiguration");
+    ASSERT_NE(items, nullptr);
+    logged.clear();
+    for (int index = 1; index < static_cast<int>(Language::TypeCount); ++index) {
+        localization.LoadLanguage(static_cast<Language>(index));
+        for (const float amount : {1.0f, 2.0f, 5.0f, 21.0f, 2.5f}) {
+            std::vector<std::string> texts{shown("Reward", amount, "SC"), shown("Reward", amount, "HC")};
+            for (const state::UpgradeItemConfiguration& item : items->Configurations) {
+                texts.push_back(shown(item.ItemId, amount));
+            }
+            for (const std::string& text : texts) {
+                EXPECT_EQ(text, ToUpperLocalized(localization, text)) << EnumName(static_cast<Language>(index));
+            }
+        }
+    }
+    std::vector<std::string> warnings;
+    for (const LogEntry& entry : logged) {
+        if (entry.level >= LogLevel::Warning) {
+            warnings.push_back(entry.message);
+        }
+    }
+    EXPECT_THAT(warnings, testing::IsEmpty()) << "a unit has no text";
 }
 
 } // namespace

@@ -71,6 +71,24 @@ TEST_F(LocalizationTest, TheDevicesLanguageLeadsToTheNearestOneOfTheGame) {
     }
 }
 
+TEST(PluralSuffix, CountsAsEachLanguageCountsThings) {
+    const std::tuple<Language, std::vector<double>, std::string_view> cases[]{
+        {Language::English, {1}, "_One"},
+        {Language::English, {0, 2, 21, 1.5}, ""},
+        {Language::Russian, {1, 21, 101, 1001}, "_One"},
+        {Language::Russian, {2, 4, 22, 34, 1.5, 0.5}, "_Few"},
+        {Language::Russian, {0, 5, 11, 12, 14, 20, 111, 1000}, ""},
+        {Language::Polish, {1}, "_One"},
+        {Language::Polish, {2, 3, 24, 102, 2.5}, "_Few"},
+        {Language::Polish, {0, 5, 12, 13, 21, 101}, ""},
+    };
+    for (const auto& [language, amounts, suffix] : cases) {
+        for (const double amount : amounts) {
+            EXPECT_EQ(PluralSuffix(language, amount), suffix) << amount << " in " << EnumName(language);
+        }
+    }
+}
+
 } // namespace
 
 } // namespace quayvale::state

@@ -1,8 +1,11 @@
 #include "engine/assets/resources.h"
 #include "engine/ui/text_rasteriser.h"
 #include "framework/config/csv_parser.h"
+#include "state/localization/localization.h"
 #include "state/localization/text_dictionary.h"
 #include "support/engine_test.h"
+
+#include <glib.h>
 
 namespace quayvale::state {
 
@@ -52,6 +55,60 @@ TEST_F(ShippedTextsTest, EveryLanguageHasEveryTextWithItsPlaceholdersAndGlyphs) 
         }
     }
     EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "a key is there twice";
+}
+
+/// Letters that have a capital and are not one.
+std::string LowerCaseLetters(const std::string& text) {
+    std::string found;
+    for (const char* letter = text.c_str(); *letter != '\0'; letter = g_utf8_next_char(letter)) {
+        if (g_unichar_type(g_utf8_get_char(letter)) == G_UNICODE_LOWERCASE_LETTER) {
+            found.append(letter, g_utf8_next_char(letter) - letter);
+        }
+    }
+    return found;
+}
+
+TEST_F(ShippedTextsTest, EveryUnitComesOutInCapitalsInEveryLanguage) {
+    const std::string sheet = Resources::LoadText("Configuration/Local/Sheet/Localization").value().text;
+    std::vector<std::string> units;
+    for (const LiteCsvParser::Row& row : LiteCsvParser(sheet, EmptyLineBehavior::Ignore).ReadAll()) {
+        if (row.at(KeyColumn).starts_with("Unit_")) {
+            units.push_back(row[KeyColumn]);
+        }
+    }
+    ASSERT_THAT(units, testing::Contains("Unit_SC_Few"));
+    for (int index = 1; index < static_cast<int>(Language::TypeCount); ++index) {
+        const auto language = static_cast<Language>(index);
+        const TextDictionary texts(language);
+        for (const std::string& unit : units) {
+            const std::string capitals = ToUpperInLanguage(texts.GetText(unit), LanguageTag(language));
+            EXPECT_EQ(LowerCaseLetters(capitals), "") << capitals << ": " << unit << " in " << EnumName(language);
+            EXPECT_EQ(Contains(capitals, "İ"), language == Language::Turkish && Contains(texts.GetText(unit), "i"))
+                << capitals;
+        }
+    }
+    const TextDictionary turkish(Language::Turkish);
+    EXPECT_EQ(ToUpperInLanguage(turkish.GetText("Unit_SC"), LanguageTag(Language::Turkish)), "ALTIN");
+    EXPECT_EQ(ToUpperInLanguage(turkish.GetText("Unit_HC"), LanguageTag(Language::Turkish)), "MÜCEVHER");
+}
+
+TEST_F(ShippedTextsTest, FrenchPunctuationKeepsANoBreakSpaceFromItsWord) {
+    constexpr std::string_view NoBreakSpace = "\u00A0";
+    const TextDictionary french(Language::French);
+    const std::string sheet = Resources::LoadText("Configuration/Local/Sheet/Localization").value().text;
+    for (const LiteCsvParser::Row& row : LiteCsvParser(sheet, EmptyLineBehavior::Ignore).ReadAll()) {
+        const std::string text = french.GetText(row.at(KeyColumn));
+        const auto spaceAt = [&](std::size_t at) { return at < text.size() && text.compare(at, 2, NoBreakSpace) == 0; };
+        for (const std::string_view mark : {"!", "?", ";", ":", "»", "«"}) {
+            for (std::size_t at = text.find(mark); at != text.npos; at = text.find(mark, at + 1)) {
+                // A colon after a digit or a placeholder is a clock's.
+                const bool ofAClock = mark == ":" && at > 0 &&
+                                      std::string_view("0123456789}").find(text[at - 1]) != std::string_view::npos;
+                const bool spaced = mark == "«" ? spaceAt(at + mark.size()) : at >= 2 && spaceAt(at - 2);
+                EXPECT_TRUE(ofAClock || spaced) << row[KeyColumn] << ": " << text;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -23,7 +23,7 @@ constexpr std::string_view StyleFolder = "style/";
 Resources* current = nullptr;
 
 std::string KeyOf(std::string_view path, std::string_view extension = {}) {
-    std::string key = ToLower(path).append(extension);
+    std::string key = ToLowerAscii(path).append(extension);
     std::ranges::replace(key, '\\', '/');
     return key;
 }

@@ -1,17 +1,20 @@
 #include "engine/core/text.h"
 
 #include <fmt/format.h>
+#include <glib.h>
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace quayvale::inline engine {
 namespace {
 
 constexpr std::string_view Blanks = " \t\r\n\v\f";
 constexpr int MaxPrecision = 99;
+constexpr gunichar CombiningDotAbove = 0x307;
 
 char Upper(char letter) {
     return letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
@@ -143,13 +146,13 @@ std::string FormatDecimal(Decimal number, std::string_view format) {
 
 } // namespace
 
-std::string ToUpper(std::string_view text) {
+std::string ToUpperAscii(std::string_view text) {
     std::string result(text);
     std::ranges::transform(result, result.begin(), Upper);
     return result;
 }
 
-std::string ToLower(std::string_view text) {
+std::string ToLowerAscii(std::string_view text) {
     std::string result(text);
     std::ranges::transform(result, result.begin(), Lower);
     return result;
@@ -157,6 +160,33 @@ std::string ToLower(std::string_view text) {
 
 bool EqualsIgnoringCase(std::string_view left, std::string_view right) {
     return std::ranges::equal(left, right, {}, Lower, Lower);
+}
+
+std::string ToUpperInLanguage(std::string_view text, std::string_view languageTag) {
+    const std::string_view primary = languageTag.substr(0, languageTag.find_first_of("-_"));
+    const bool turkic = EqualsIgnoringCase(primary, "tr") || EqualsIgnoringCase(primary, "az");
+    char* valid = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
+    std::string result;
+    // The library's full mappings (such as "ß" to "SS") follow the process's locale for only two characters: the
+    // dotted "i" of Turkic languages and the Lithuanian dot above. Those two are cased here, by the language given.
+    const auto addCapitals = [&result](const char* start, const char* end) {
+        char* capitals = g_utf8_strup(start, end - start);
+        result += capitals;
+        g_free(capitals);
+    };
+    const char* run = valid;
+    for (const char* letter = valid; *letter != '\0'; letter = g_utf8_next_char(letter)) {
+        const gunichar code = g_utf8_get_char(letter);
+        if (code != 'i' && code != CombiningDotAbove) {
+            continue;
+        }
+        addCapitals(run, letter);
+        run = g_utf8_next_char(letter);
+        result += code == CombiningDotAbove ? "\u0307" : turkic ? "\u0130" : "I";
+    }
+    addCapitals(run, run + std::strlen(run));
+    g_free(valid);
+    return result;
 }
 
 bool Contains(std::string_view text, std::string_view part) {

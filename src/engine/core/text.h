@@ -11,13 +11,18 @@
 #include <variant>
 #include <vector>
 
-// Text helpers. All text is UTF-8, letter case means ASCII letters, and nothing here looks at the locale.
+// Text helpers. All text is UTF-8 and nothing here looks at the process's locale: a player's language is given.
 
 namespace quayvale::inline engine {
 
-std::string ToUpper(std::string_view text);
-std::string ToLower(std::string_view text);
+/// Changes only the letters from A to Z, for codes, verbs and paths, which must read the same in every language.
+std::string ToUpperAscii(std::string_view text);
+std::string ToLowerAscii(std::string_view text);
+/// Of ASCII letters.
 bool EqualsIgnoringCase(std::string_view left, std::string_view right);
+/// A text that a player reads, in capitals by the rules of the language with this tag, such as "tr" or "pt-BR": Turkish
+/// "i" becomes "İ" and "ı" becomes "I", German "ß" becomes "SS", and letters without a capital stay as they are.
+std::string ToUpperInLanguage(std::string_view text, std::string_view languageTag);
 bool Contains(std::string_view text, std::string_view part);
 std::string_view Trim(std::string_view text);
 

@@ -26,7 +26,7 @@ bool HasLineBreak(std::string_view text) {
 
 /// Why the request must not be sent, or nothing.
 std::optional<std::string> FindFault(const WebRequest& request) {
-    const std::string url = ToLower(request.url);
+    const std::string url = ToLowerAscii(request.url);
     if (!url.starts_with("http://") && !url.starts_with("https://")) {
         return "No web address is set";
     }

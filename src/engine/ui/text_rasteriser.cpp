@@ -1,5 +1,6 @@
 #include "engine/ui/text_rasteriser.h"
 
+#include "engine/core/text.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/cairo_surface.h"
 #include "engine/ui/rich_text.h"
@@ -94,8 +95,19 @@ public:
         return layout;
     }
 
+    void SetLanguage(std::string_view tag) {
+        casing = tag;
+        const std::string_view primary = tag.substr(0, tag.find_first_of("-_"));
+        // Only these choose between fonts that hold the same characters; any other tag may make the font library
+        // pick other fonts for letters that look right as they are.
+        const bool choosesFonts = primary == "zh" || primary == "ja" || primary == "ko";
+        language = pango_language_from_string(choosesFonts ? casing.c_str() : "en");
+    }
+
     /// Given to each text and not to the context, where a change would free the lines of every text on screen.
     PangoLanguage* language = pango_language_from_string("en");
+    /// The language whose rules put a text in capitals.
+    std::string casing = "en";
 
 private:
     Referenced<PangoContext> _context;
@@ -196,7 +208,7 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style) : _shaped(
     pango_attr_list_insert(attributes, pango_attr_font_features_new("liga=0"));
     for (const TextRun& run : style.rich ? ParseRichText(valid) : std::vector<TextRun>{{valid}}) {
         const std::size_t start = shown.size();
-        const std::string letters = style.capitals ? Adopt(g_utf8_strup(run.text.c_str(), -1)) : run.text;
+        const std::string letters = style.capitals ? ToUpperInLanguage(run.text, typesetter.casing) : run.text;
         shown += run.picture != nullptr ? PicturePlaceholder : letters;
         _shaped->plainText += letters;
         AddLook(attributes, run, start, shown.size());
@@ -295,8 +307,8 @@ SharedBitmap TextLayout::Rasterise(float pixelsPerUnit, const Color& color) cons
     return surface.ToBitmap();
 }
 
-void SetTextLanguage(const std::string& tag) {
-    Scene::Current().System<Typesetter>().language = pango_language_from_string(tag.c_str());
+void SetTextLanguage(std::string_view tag) {
+    Scene::Current().System<Typesetter>().SetLanguage(tag);
 }
 
 SharedBitmap RasteriseText(std::string_view text, const TextStyle& style) {

@@ -38,9 +38,9 @@ private:
     std::unique_ptr<Shaped> _shaped;
 };
 
-/// For the texts that are shaped from now on, as a tag such as "ja". Chinese and Japanese share characters that they
-/// draw differently.
-void SetTextLanguage(const std::string& tag);
+/// For the texts that are shaped from now on, as a tag such as "ja" or "tr". It chooses the fonts, since Chinese and
+/// Japanese share characters that they draw differently, and the capitals of a text in capitals.
+void SetTextLanguage(std::string_view tag);
 
 /// A text on its own, with its font size in pixels.
 SharedBitmap RasteriseText(std::string_view text, const TextStyle& style);

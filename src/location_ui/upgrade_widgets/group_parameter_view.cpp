@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "state/config/entity_lists.h"
+#include "state/localization/localized_text.h"
 
 namespace quayvale::location_ui {
 
@@ -44,11 +45,10 @@ void GroupParameterView::Set(const playfield::UpdateItemParam& stat) {
 }
 
 std::string GroupParameterView::UnitText(const std::string& key, float amount) const {
-    if (std::string one; amount == 1 && _localization->TryGet(key + "_One", one)) {
-        return ToUpper(one);
-    }
-    if (std::string unit; _localization->TryGet(key, unit)) {
-        return ToUpper(unit);
+    for (const std::string& form : {key + std::string(state::PluralSuffix(_localization->Language(), amount)), key}) {
+        if (std::string unit; _localization->TryGet(form, unit)) {
+            return state::ToUpperLocalized(*_localization, unit);
+        }
     }
     Log::Warning("UpgradeItem: Can't find localization variant of parameter's suffics. Show as was written: {}", key);
     return key;

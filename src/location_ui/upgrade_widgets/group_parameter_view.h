@@ -17,7 +17,8 @@ public:
     void Set(const playfield::UpdateItemParam& stat);
 
 private:
-    /// The text of the key, or of the key and `_One` for an amount of 1, where there is one.
+    /// In capitals, in the form that the language gives the amount (such as `Unit_SC_One` or `Unit_SC_Few`) where the
+    /// sheet has it, else in the key's own form.
     std::string UnitText(const std::string& key, float amount) const;
 
     Inject<shell::IIconProvider> _icons{this};

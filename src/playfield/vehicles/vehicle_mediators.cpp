@@ -33,7 +33,7 @@ ViewClass* VehicleMediator::CreateView(std::string_view templateName, Model& mod
     const std::string path = fmt::format("Playfield/SegmentEntities/Vehicle Views/{}View", templateName);
     const Template* source = Resources::LoadTemplate(path);
     if (source == nullptr) {
-        Log::Error("{}: Unable to load {} prefab at {}.", ClassNameOf(*this), ToLower(templateName), path);
+        Log::Error("{}: Unable to load {} prefab at {}.", ClassNameOf(*this), ToLowerAscii(templateName), path);
         return nullptr;
     }
     auto& view = source->Instantiate<ViewClass>(&*_root);

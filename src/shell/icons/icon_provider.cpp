@@ -35,7 +35,7 @@ public:
         if (_currencySprites.empty()) {
             _currencySprites = Resources::LoadSprites(CurrencyIconsPath);
         }
-        const Sprite* sprite = FindCurrencySprite(ToUpper(currencyCode), boosted);
+        const Sprite* sprite = FindCurrencySprite(ToUpperAscii(currencyCode), boosted);
         return sprite != nullptr || _currencySprites.empty() ? sprite : _currencySprites.front();
     }
 

@@ -23,7 +23,7 @@ CallBackResult FailureOf(int status) {
 
 WebRequest BuildJsonRequest(std::string url, HttpMethod method, std::string json, std::string accept) {
     return {.url = std::move(url),
-            .verb = ToUpper(EnumName(method)),
+            .verb = ToUpperAscii(EnumName(method)),
             .headers = {{AcceptHeader, std::move(accept)}, {ContentTypeHeader, ApplicationJson}},
             .body = std::move(json)};
 }

@@ -20,16 +20,6 @@ constexpr std::pair<std::string_view, Language> DeviceLanguages[]{
     {"sv", Language::Swedish},  {"tr", Language::Turkish},
 };
 
-/// Only these three choose between fonts that hold the same characters.
-std::string TypesettingTag(Language language) {
-    switch (language) {
-    case Language::Chinese: return "zh-cn";
-    case Language::Japanese: return "ja";
-    case Language::Korean: return "ko";
-    default: return "en";
-    }
-}
-
 class LocalizationController final : public ILocalizationController, public Injectable {
 public:
     void PostConstruct() override { LocalizedTextProvider::Current().Attach(*this); }
@@ -52,7 +42,7 @@ public:
             return;
         }
         _dictionary.emplace(language);
-        SetTextLanguage(TypesettingTag(language));
+        SetTextLanguage(LanguageTag(language));
         _languageChangedSignal->Dispatch();
         _languageChanged.Raise();
         _gameState->UserSettingsState.Language = language;
@@ -62,7 +52,7 @@ public:
     }
 
     state::Language GetSystemLanguage() const override {
-        const std::string tag = ToLower(Application::Current().Host().DeviceLanguage());
+        const std::string tag = ToLowerAscii(Application::Current().Host().DeviceLanguage());
         const std::string code = tag.substr(0, tag.find_first_of("_-."));
         for (const auto& [deviceCode, language] : DeviceLanguages) {
             if (deviceCode == code) {
@@ -88,6 +78,27 @@ private:
 };
 
 } // namespace
+
+std::string_view LanguageTag(state::Language language) {
+    switch (language) {
+    case Language::German: return "de";
+    case Language::Spanish: return "es-419";
+    case Language::French: return "fr";
+    case Language::Turkish: return "tr";
+    case Language::Italian: return "it";
+    case Language::Polish: return "pl";
+    case Language::Brazilian: return "pt-BR";
+    case Language::Hindi: return "hi";
+    case Language::Russian: return "ru";
+    case Language::Dutch: return "nl";
+    case Language::Chinese: return "zh-CN";
+    case Language::Japanese: return "ja";
+    case Language::Korean: return "ko";
+    case Language::Danish: return "da";
+    case Language::Swedish: return "sv";
+    default: return "en";
+    }
+}
 
 void LocalizationComposition::Compose() {
     Bind<ILocalizationController>().To<LocalizationController>().ToSingleton().CrossContext();

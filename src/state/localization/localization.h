@@ -25,4 +25,7 @@ public:
     virtual state::Language GetSystemLanguage() const = 0;
 };
 
+/// As fonts and letter case know it, such as "tr" or "pt-BR".
+std::string_view LanguageTag(state::Language language);
+
 } // namespace quayvale::state

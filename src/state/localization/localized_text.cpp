@@ -2,6 +2,8 @@
 
 #include "engine/core/log.h"
 
+#include <cmath>
+
 namespace quayvale::state {
 
 std::string FormatLocalized(const ILocalizationController& localization, std::string_view key,
@@ -13,6 +15,37 @@ std::string FormatLocalized(const ILocalizationController& localization, std::st
         Log::Error("Localization: text {} cannot be filled in: {}", key, exception.what());
         return format;
     }
+}
+
+namespace {
+
+/// The Slavic rule: 1, 21, 31 take one form; 2 to 4, 22 to 24 another; 5 to 20, 25 to 30 and so on a third. Polish
+/// gives only 1 itself the first.
+std::string_view SlavicPluralSuffix(double amount, bool onlyOneIsOne) {
+    if (amount != std::trunc(amount) || !std::isfinite(amount)) {
+        return "_Few";
+    }
+    const double lastTwo = std::fmod(std::abs(amount), 100);
+    const double last = std::fmod(lastTwo, 10);
+    const bool teen = lastTwo >= 11 && lastTwo <= 14;
+    if (onlyOneIsOne ? amount == 1 : last == 1 && !teen) {
+        return "_One";
+    }
+    return last >= 2 && last <= 4 && !teen ? "_Few" : "";
+}
+
+} // namespace
+
+std::string_view PluralSuffix(Language language, double amount) {
+    switch (language) {
+    case Language::Russian: return SlavicPluralSuffix(amount, false);
+    case Language::Polish: return SlavicPluralSuffix(amount, true);
+    default: return amount == 1 ? "_One" : "";
+    }
+}
+
+std::string ToUpperLocalized(const ILocalizationController& localization, std::string_view text) {
+    return ToUpperInLanguage(text, LanguageTag(localization.Language()));
 }
 
 } // namespace quayvale::state

@@ -10,4 +10,11 @@ namespace quayvale::state {
 std::string FormatLocalized(const ILocalizationController& localization, std::string_view key,
                             std::initializer_list<FormatArgument> arguments);
 
+/// What the key of a word for a number of things ends in, for this amount in this language: "_One" for the forms
+/// of one, "_Few" for the Polish and Russian forms of two to four and of fractions, and nothing for the rest.
+std::string_view PluralSuffix(Language language, double amount);
+
+/// A text in capitals by the rules of the language that the game is shown in, whatever the device's settings.
+std::string ToUpperLocalized(const ILocalizationController& localization, std::string_view text);
+
 } // namespace quayvale::state

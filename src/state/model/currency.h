@@ -15,7 +15,7 @@ inline constexpr std::string_view HardCurrencyCode = "HC";
 /// An amount of one kind of money: a balance, a price or a reward. Codes are upper case, which the constructor sees to.
 struct Currency {
     Currency() = default;
-    Currency(std::string_view code, std::int64_t value) : Code(ToUpper(code)), Value(value) {}
+    Currency(std::string_view code, std::int64_t value) : Code(ToUpperAscii(code)), Value(value) {}
 
     /// No coins: what a thing without a configured price costs.
     static const Currency& FallbackCurrency();

@@ -1,6 +1,7 @@
 #include "cargo/conveyors/hand_over.h"
 #include "cargo/conveyors/receiver_conveyor.h"
 #include "cargo/core/cargo_services.h"
+#include "cargo/core/cargo_view.h"
 #include "cargo/cranes/crane.h"
 #include "cargo/drones/drone.h"
 #include "engine/render/light.h"
@@ -76,6 +77,47 @@ TEST_F(SegmentsTest, ACountThatNoTemplateCanShowBuildsWhatTheTemplateHas) {
                 ElementsAre(2, 2));
     EXPECT_THAT(dynamic_cast<const TrainSegmentConfiguration&>(Station().Configuration()).CargoCapacity,
                 ElementsAre(1, 4));
+}
+
+TEST_F(SegmentsTest, AShipHoldsWhatItsSheetSaysAndWhatItsLookHasNoPlaceForStandsOnTop) {
+    constexpr auto HarborSheet = "Segment_Harbor_Config_AmberBay_0";
+    SetColumn(HarborSheet, "VehicleLevel", {"0:0"});
+    SetColumn(HarborSheet, "VehicleCargoCapacity", {"10"});
+    SetColumn(HarborSheet, "VehicleCargoValueBonus", {"3SC"});
+    Boot();
+    auto& harbor = Segment<IInboundSegment>(Harbor, 1);
+    harbor.Unlock();
+    if (IVehicleSlotModel* berth = harbor.VehicleSlotController().Slots().at(0); !berth->IsUnlocked()) {
+        Buy(berth->UnlockOffer());
+    }
+
+    const TruckVehicleView* ship = nullptr;
+    for (int second = 0; second < 120 && ship == nullptr; ++second) {
+        RunSeconds(1);
+        for (const TruckVehicleView* view : ViewsOf<TruckVehicleView>(1)) {
+            if (view->Model().CargoHolder().Contents().size() == 10) {
+                ship = view;
+            }
+        }
+    }
+    ASSERT_NE(ship, nullptr) << "no ship came with ten crates";
+    EXPECT_EQ(ship->Model().CargoHolder().Capacity(), 10);
+    EXPECT_EQ(ship->GetCurrencyLoad(), 30);
+
+    std::vector<Vec3> places;
+    for (const cargo::CargoPtr& crate : ship->Model().CargoHolder().Contents()) {
+        places.push_back(Get<cargo::ICargoViewLookup>(1).FindView(crate)->Position());
+    }
+    EXPECT_EQ(std::set(places.begin(), places.end(),
+                       [](const Vec3& a, const Vec3& b) { return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z); })
+                  .size(),
+              10u);
+    const auto standsOnAnother = [&](const Vec3& place) {
+        return std::ranges::any_of(
+            places, [&](const Vec3& below) { return glm::length(place - below - UpAxis * 1.8f) < 0.01f; });
+    };
+    EXPECT_EQ(std::ranges::count_if(places, standsOnAnother), 2) << "two stand on the eight that the look has room for";
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("There is no look for a capacity of 10. That for 8 is used")));
 }
 
 TEST_F(SegmentsTest, LanesAreBoughtInOrderAndTheLastLetsTheCentreBeUnlockedForGood) {

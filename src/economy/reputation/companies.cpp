@@ -89,14 +89,20 @@ void ICompanyConfigurationCollection::Describe(state::Columns& columns) {
 
     for (int row = 0; row < state::RowCount(types, reputations, names, cargo); ++row) {
         const std::optional<std::string> type = state::CellAt(types, row);
-        const std::optional<std::string> reputation = state::CellAt(reputations, row);
+        std::optional<std::string> reputation = state::CellAt(reputations, row);
         const std::optional<std::string> receives = state::CellAt(cargo, row);
-        if (!type || !reputation || !receives) {
-            const char* missing = !type         ? "CompanyTypeCode"
-                                  : !reputation ? "CompanyReputationCode"
-                                                : "CompanyReceivingCargo";
-            columns.ReportCell(missing, row, "the company of that row is left out");
+        if (!type || !receives) {
+            columns.ReportCell(!type ? "CompanyTypeCode" : "CompanyReceivingCargo", row,
+                               "the company of that row is left out");
             continue;
+        }
+        if (!reputation) {
+            // The shipped companies earn the reputation that bears their type's code, so a company is never dropped
+            // for the lack of one, and trains never pay into a currency without a code.
+            reputation = *type;
+            if (columns.Has("CompanyReputationCode")) {
+                columns.ReportCell("CompanyReputationCode", row, "the company earns reputation as " + *type);
+            }
         }
         std::optional<std::string> name = state::CellAt(names, row);
         if (!name) {

@@ -200,9 +200,10 @@ TEST_F(SegmentsTest, AShortLightingColumnIsReportedAndItsLastEntryStandsForTheRe
 }
 
 TEST_F(SegmentsTest, ASegmentThatWaitsForACompletedStationKeepsItsStateOverARestart) {
-    SetColumn(LayoutSheet, "LocationSegmentType", {"Trucks", "Trains", "LogisticsCentre"});
-    SetColumn(LayoutSheet, "SpawnConditionsSegmentType", {"Trucks", "Trucks", "Trains"});
-    SetColumn(LayoutSheet, "SpawnConditionsCompleted", {"0", "0", "1"});
+    SetColumn(LayoutSheet, "LocationSegmentType", {"Trucks", "Trains", "LogisticsCentre", "Teaser"});
+    SetColumn(LayoutSheet, "SpawnConditionsSegmentType", {"Trucks", "Trucks", "Trains", "Trains"});
+    SetColumn(LayoutSheet, "SpawnConditionsCompleted", {"0", "0", "1", "1"});
+    SetColumn(LayoutSheet, "UnlockConditionsSegmentType", {"Trucks", "Trucks", "Trains", "Trucks"});
     Boot();
     EXPECT_THAT(Get<ISegmentController>().Segments(), SizeIs(2));
     Station().Unlock();
@@ -213,20 +214,20 @@ TEST_F(SegmentsTest, ASegmentThatWaitsForACompletedStationKeepsItsStateOverARest
     Boot();
 
     EXPECT_FALSE(Segment(LogisticsCentre).IsLocked());
-    EXPECT_THAT(Saved().PlayfieldStates.at(0).SegmentStates, SizeIs(3));
-    EXPECT_THAT(Get<ISegmentController>().SegmentGroups(), ElementsAre(SizeIs(2), SizeIs(1)));
+    EXPECT_THAT(Saved().PlayfieldStates.at(0).SegmentStates, SizeIs(4));
+    EXPECT_THAT(Get<ISegmentController>().SegmentGroups(), ElementsAre(SizeIs(2), SizeIs(2)));
     EXPECT_THAT(Segment(LogisticsCentre).CargoHandler(), IsEmpty());
 }
 
 TEST_F(SegmentsTest, AMissingSheetOrTemplateCostsOnlyThatSegment) {
-    SetColumn(LayoutSheet, "LocationSegmentType", {"Trucks", "Harbor", "Trains"});
+    SetColumn(LayoutSheet, "LocationSegmentType", {"Trucks", "Harbor", "Trains", "Teaser"});
     SetColumn(StationSheet, "SegmentTrucksSegmentPrefab", {"Nowhere"});
     Boot();
     RunSeconds(1);
 
-    EXPECT_THAT(Get<ISegmentController>().Segments(), SizeIs(2));
-    EXPECT_THAT(Saved().PlayfieldStates.at(0).SegmentStates, SizeIs(2));
-    EXPECT_THAT(Get<LocationMediator>().SegmentMediators(), SizeIs(1));
+    EXPECT_THAT(Get<ISegmentController>().Segments(), SizeIs(3));
+    EXPECT_THAT(Saved().PlayfieldStates.at(0).SegmentStates, SizeIs(3));
+    EXPECT_THAT(Get<LocationMediator>().SegmentMediators(), SizeIs(2));
     EXPECT_THAT(TakeErrors(), testing::AllOf(Contains(HasSubstr("fallback configuration for type:Harbor")),
                                              Contains(HasSubstr("Segment Views/Nowhere"))));
 }

@@ -57,7 +57,7 @@ private:
 
 void DescribeSegment(Columns& columns, VehicleSegmentConfiguration& segment, int slotCount) {
     segment.SegmentConfiguration::Describe(columns);
-    columns("SegmentTrucksSegmentPrefab", segment.SegmentViewAssetName);
+    segment.DescribeView(columns, "SegmentTrucksSegmentPrefab");
     columns.Count("VehicleModelCount", segment.VehicleModelCount, Exactly(slotCount));
     columns("VehicleSlotIsUnlockedTogether", segment.IsSlotUnlockedTogether);
     columns("VehicleSlotUnlockCost", segment.VehicleSlotUnlockCostSC);

@@ -163,6 +163,24 @@ TEST_F(MoneyTest, AnIncompleteCurrencyIsReportedAndLeftOut) {
     EXPECT_TRUE(Wallet().HasAnyReputationCurrency());
 }
 
+TEST_F(MoneyTest, OnlyACurrencyThatASheetListsIsCredited) {
+    currencySheet.CurrencyCode = currencySheet.CurrencyName = currencySheet.CurrencyIconId = {"SC", "CA"};
+    currencySheet.CurrencyIsReputation = {false, true};
+    Wallet().AcceptCode("CE");
+
+    for (const char* code : {"", "SX", "CB", "SX"}) {
+        Give({code, 5});
+    }
+    Give({"CA", 2});
+    Give({"CE", 3});
+    Give({"HC", 1});
+
+    EXPECT_THAT(game.CurrencyState.State.Entries(),
+                ElementsAre(Currency("CA", 2), Currency("CE", 3), Currency("HC", 1)));
+    EXPECT_THAT(analytics.errors,
+                ElementsAre(HasSubstr("currency \"\""), HasSubstr("currency \"SX\""), HasSubstr("currency \"CB\"")));
+}
+
 TEST_F(MoneyTest, AnOfferGathersTheNamesAndGatesOfEveryLevelAndIsBoughtOnce) {
     bool isSegmentOpen = false;
     const auto factory = context->Binder().CreateInstance<IOfferFactory>();

@@ -8,6 +8,7 @@
 #include "shell/services/analytics/analytics.h"
 #include "state/config/columns.h"
 #include "state/config/rows.h"
+#include "state/currency/currency_controller.h"
 
 namespace quayvale::economy {
 
@@ -29,6 +30,9 @@ const AssetType<CompanyViewConfigurationCollection> companyViewsType;
 class CompanyConfigurationProvider final : public ICompanyConfigurationProvider, public Injectable {
 public:
     void PostConstruct() override {
+        for (const std::string& code : _sheet->CompanyReputationCode) {
+            _currencies->AcceptCode(code);
+        }
         for (int index = 0; index < _sheet->CompanyCount(); ++index) {
             _companies.push_back({_sheet->CompanyTypeCode[index], _sheet->CompanyReputationCode[index],
                                   _sheet->CompanyReceivingCargo[index]});
@@ -47,6 +51,7 @@ public:
 private:
     Inject<ICompanyConfigurationCollection> _sheet{this};
     Inject<shell::IAnalyticsErrorConsumer> _errors{this};
+    Inject<state::ICurrencyController> _currencies{this};
     std::vector<CompanyConfiguration> _companies;
     CompanyConfiguration _blank;
 };

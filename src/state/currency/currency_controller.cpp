@@ -57,6 +57,14 @@ public:
     }
 
     void AddCurrency(const Currency& currency, CurrencySourceContext source) override {
+        if (currency.Value != 0 && !IsListed(currency.Code)) {
+            if (_refused.insert(currency.Code).second) {
+                _errors->LogError(fmt::format("CurrencyController: No sheet lists the currency \"{}\", so it is not "
+                                              "credited.",
+                                              currency.Code));
+            }
+            return;
+        }
         const std::int64_t balance = Balance(currency.Code);
         if (currency.Value == 0) {
             return;
@@ -92,8 +100,15 @@ public:
         return true;
     }
 
+    void AcceptCode(std::string_view code) override { _accepted.emplace(code); }
+
 private:
     std::int64_t& Balance(std::string_view code) const { return _state->State.Open(code).Value; }
+
+    bool IsListed(const std::string& code) const {
+        return code == SoftCurrencyCode || code == HardCurrencyCode || GetCurrencyConfig(code) != nullptr ||
+               _accepted.contains(code);
+    }
 
     void ReportOverflow(std::string_view code) const {
         if (!Application::Current().Preferences().HasKey("LoadTestConfig")) {
@@ -109,6 +124,8 @@ private:
     Inject<shell::IAnalyticsEventReceiver> _analytics{this};
     Inject<shell::IAnalyticsErrorConsumer> _errors{this};
     std::vector<CurrencyConfiguration> _currencies;
+    std::set<std::string, std::less<>> _accepted;
+    std::set<std::string, std::less<>> _refused;
 };
 
 } // namespace

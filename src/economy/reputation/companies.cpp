@@ -30,9 +30,7 @@ const AssetType<CompanyViewConfigurationCollection> companyViewsType;
 class CompanyConfigurationProvider final : public ICompanyConfigurationProvider, public Injectable {
 public:
     void PostConstruct() override {
-        for (const std::string& code : _sheet->CompanyReputationCode) {
-            _currencies->AcceptCode(code);
-        }
+        _sheet->MatchCurrencies(*_currencies, *_errors);
         for (int index = 0; index < _sheet->CompanyCount(); ++index) {
             _companies.push_back({_sheet->CompanyTypeCode[index], _sheet->CompanyReputationCode[index],
                                   _sheet->CompanyReceivingCargo[index]});
@@ -121,6 +119,23 @@ void ICompanyConfigurationCollection::Describe(state::Columns& columns) {
     }
     if (CompanyCount() == 0) {
         Log::Error("{}: There are no companies.", FileName);
+    }
+}
+
+void ICompanyConfigurationCollection::MatchCurrencies(state::ICurrencyController& currencies,
+                                                      shell::IAnalyticsErrorConsumer& errors) {
+    if (std::exchange(_areCurrenciesMatched, true)) {
+        return;
+    }
+    for (int company = 0; company < CompanyCount(); ++company) {
+        std::string& code = CompanyReputationCode[company];
+        const std::string& type = CompanyTypeCode[company];
+        if (currencies.GetCurrencyConfig(code) == nullptr && currencies.GetCurrencyConfig(type) != nullptr) {
+            errors.LogError(fmt::format("{}: No currency has the reputation code {} of company {}, so it earns {}.",
+                                        FileName, code, type, type));
+            code = type;
+        }
+        currencies.AcceptCode(code);
     }
 }
 

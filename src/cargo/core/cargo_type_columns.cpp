@@ -6,12 +6,9 @@
 
 namespace quayvale::cargo {
 
-namespace {
-
-/// The types of the kind that the cargo groups list. A listed type of the other kind, or the unassigned container
-/// that no company takes, is as unknown to a column as a typo: a truck never brings containers, and trains are never
-/// loaded with crates.
-std::vector<std::string> FindTypesOfKind(CargoKind kind) {
+// A listed type of the other kind, or the unassigned container that no company takes, is as unknown to a column as a
+// typo: a truck never brings containers, and trains are never loaded with crates.
+std::vector<std::string> CargoTypesOfKind(CargoKind kind) {
     std::vector<std::string> ofKind;
     const std::string_view prefix = kind == CargoKind::Crate ? "Crate" : "Container";
     if (const std::vector<CargoGroupConfiguration>* groups = FindCargoGroups()) {
@@ -24,16 +21,14 @@ std::vector<std::string> FindTypesOfKind(CargoKind kind) {
     return ofKind;
 }
 
-} // namespace
-
 void ReadCargoTypes(state::Columns& columns, std::string_view key, std::vector<std::string>& types, CargoKind kind) {
-    const std::vector<std::string> ofKind = FindTypesOfKind(kind);
+    const std::vector<std::string> ofKind = CargoTypesOfKind(kind);
     columns.Names(key, types, ofKind, ofKind);
 }
 
 void ReadCargoTypes(state::Columns& columns, std::string_view key, std::vector<std::optional<std::string>>& types,
                     CargoKind kind) {
-    const std::vector<std::string> ofKind = FindTypesOfKind(kind);
+    const std::vector<std::string> ofKind = CargoTypesOfKind(kind);
     columns.Names(key, types, ofKind, ofKind);
 }
 

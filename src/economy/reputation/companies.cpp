@@ -90,13 +90,21 @@ void ICompanyConfigurationCollection::Describe(state::Columns& columns) {
     columns("CompanyNameLocaKey", names);
     cargo::ReadCargoTypes(columns, "CompanyReceivingCargo", cargo, cargo::CargoKind::Container);
 
+    const std::vector<std::string> containers = cargo::CargoTypesOfKind(cargo::CargoKind::Container);
     for (int row = 0; row < state::RowCount(types, reputations, names, cargo); ++row) {
         const std::optional<std::string> type = state::CellAt(types, row);
         std::optional<std::string> reputation = state::CellAt(reputations, row);
-        const std::optional<std::string> receives = state::CellAt(cargo, row);
-        if (!type || !receives) {
-            columns.ReportCell(!type ? "CompanyTypeCode" : "CompanyReceivingCargo", row,
-                               "the company of that row is left out");
+        std::optional<std::string> receives = state::CellAt(cargo, row);
+        if (!type) {
+            columns.ReportCell("CompanyTypeCode", row, "the company of that row is left out");
+            continue;
+        }
+        if (!receives && !containers.empty()) {
+            // As a container that the groups do not list: a company whose trains take nothing would earn nothing.
+            receives = containers[std::min<std::size_t>(row, containers.size() - 1)];
+            columns.ReportCell("CompanyReceivingCargo", row, "the company's trains take " + *receives);
+        } else if (!receives) {
+            columns.ReportCell("CompanyReceivingCargo", row, "the company of that row is left out");
             continue;
         }
         if (!reputation) {

@@ -156,15 +156,16 @@ TEST_F(Reputation, AMilestoneWithoutACompanyLeavesEveryBarItsLength) {
     EXPECT_EQ(screen->CompanyProgress[0]->RewardsCollectionCompany.Count(), 1);
 }
 
-TEST_F(Reputation, ACompanyThatAShortColumnCutsOffIsNoneAndAsksForItGetTheFirst) {
+TEST_F(Reputation, ACompanyThatAShortColumnCutsOffKeepsItsTrainsAndAnUnknownOneGetsTheFirst) {
     options.mode = RunMode::Development;
     SetColumn("Company_Config", "CompanyReceivingCargo", {"ContainerBlue", "ContainerRed", "ContainerGreen"});
     Boot();
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Company_Config")));
     const ICompanyConfigurationProvider& companies = Get<ICompanyConfigurationProvider>();
     EXPECT_EQ(companies.GetConfiguration("CC").ReceivingCargoType, "ContainerGreen");
-    EXPECT_EQ(companies.GetConfiguration("CD").TypeCode, "CA");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("configuration of type CD")));
+    EXPECT_EQ(companies.GetConfiguration("CD").ReceivingCargoType, "ContainerYellow");
+    EXPECT_EQ(companies.GetConfiguration("CE").TypeCode, "CA");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("configuration of type CE")));
 }
 
 TEST_F(Reputation, ABundlePaysWhatItsNoticePromisesAndHoldsReputationBackUntilATrainEarnsIt) {

@@ -63,7 +63,7 @@ protected:
     std::vector<std::string> reports;
 };
 
-TEST_F(SheetReaders, ACompanyKeepsItsOwnValuesAndOneThatLacksWhatTrainsNeedIsLeftOut) {
+TEST_F(SheetReaders, ACompanyKeepsItsOwnValuesAndOneWithoutATypeIsLeftOut) {
     const auto companies = Read<ICompanyConfigurationCollection>(
         Table({{"CompanyTypeCode", "CompanyReputationCode", "CompanyNameLocaKey", "CompanyReceivingCargo"},
                {"", "CA", "Company_Name_CA", "ContainerBlue"},
@@ -73,16 +73,43 @@ TEST_F(SheetReaders, ACompanyKeepsItsOwnValuesAndOneThatLacksWhatTrainsNeedIsLef
                {"CE", "CE", "Company_Name_CE", ""}}),
         "Company_Config");
 
-    EXPECT_THAT(companies.CompanyTypeCode, ElementsAre("CB", "CD"));
-    EXPECT_THAT(companies.CompanyReputationCode, ElementsAre("CB", "CD"));
-    EXPECT_THAT(companies.CompanyNameLocaKey, ElementsAre("Company_Name_CB", "Company_Name_CD"));
-    EXPECT_THAT(companies.CompanyReceivingCargo, ElementsAre("ContainerRed", "ContainerYellow"));
+    EXPECT_THAT(companies.CompanyTypeCode, ElementsAre("CB", "CC", "CD", "CE"));
+    EXPECT_THAT(companies.CompanyReputationCode, ElementsAre("CB", "CC", "CD", "CE"));
+    EXPECT_THAT(companies.CompanyNameLocaKey,
+                ElementsAre("Company_Name_CB", "Company_Name_CC", "Company_Name_CD", "Company_Name_CE"));
+    EXPECT_THAT(companies.CompanyReceivingCargo,
+                ElementsAre("ContainerRed", "ContainerGreen", "ContainerYellow", "ContainerYellow"));
     EXPECT_THAT(Mends(),
                 ElementsAre("Company_Config: CompanyTypeCode in row 4 reads \"\"; the company of that row is left out.",
                             HasSubstr("CompanyNameLocaKey in row 5 reads \"\"; the company is named by the text "
                                       "Company_Name_CB"),
-                            HasSubstr("CompanyReputationCode in row 6 reads \" \"; the company of that row is left"),
-                            HasSubstr("CompanyReceivingCargo in row 8 reads \"\"")));
+                            HasSubstr("CompanyReputationCode in row 6 reads \" \"; the company earns reputation as CC"),
+                            HasSubstr("CompanyReceivingCargo in row 8 reads \"\"; the company's trains take "
+                                      "ContainerYellow")));
+}
+
+TEST_F(SheetReaders, ACompanyWithoutAReputationColumnEarnsTheReputationOfItsType) {
+    Columns::Rows rows = Shipped("Company_Config");
+    rows[Columns::ParameterRowIndex][1] = "CompanyReputationCod";
+    const auto companies = Read<ICompanyConfigurationCollection>(rows, "Company_Config");
+
+    EXPECT_THAT(companies.CompanyReputationCode, ElementsAre("CA", "CB", "CC", "CD"));
+    EXPECT_EQ(companies.CompanyReputationCode,
+              Read<ICompanyConfigurationCollection>(Shipped("Company_Config"), "Company_Config").CompanyReputationCode);
+}
+
+TEST_F(SheetReaders, TrainsTakeOnlyContainersThatACompanyCanBeAssigned) {
+    for (const char* type : {"CrateBlue", "ContainerUnasigned", "Container"}) {
+        Columns::Rows rows = Shipped("Company_Config");
+        Set(rows, "CompanyReceivingCargo", 1, type);
+        const auto companies = Read<ICompanyConfigurationCollection>(rows, "Company_Config");
+
+        EXPECT_THAT(companies.CompanyReceivingCargo,
+                    ElementsAre("ContainerBlue", "ContainerRed", "ContainerGreen", "ContainerYellow"))
+            << type;
+        EXPECT_THAT(reports, ElementsAre(HasSubstr(fmt::format("{} is not known. ContainerRed is used instead", type))))
+            << type;
+    }
 }
 
 TEST_F(SheetReaders, AnObjectiveIsLeftOutOnlyWhenItsKindNeedsTheValueThatItLacks) {

@@ -114,13 +114,13 @@ TEST_F(DriverTest, ARestartComesBackToTheSameProfileLater) {
 }
 
 TEST_F(DriverTest, TheAutoplayerStaysInALocationThatHasNothingOpen) {
-    // Without its unlock conditions the layout builds no segment, so no location is open.
-    SetColumn("Location_Config_CloverVale", "UnlockConditionsSegmentType", {""});
+    // The first location has no sheet for a harbor, so a layout of harbors builds no segment, and no location is open.
+    SetColumn("Location_Config_CloverVale", "LocationSegmentType", {"Harbor", "Harbor", "Harbor", "Harbor"});
     Launch();
     const nlohmann::json status = nlohmann::json::parse(Run("boot\nautoplay 10\nstatus"));
     EXPECT_EQ(status["exceptions"], 0);
     EXPECT_EQ(status["segments_unlocked"][0], 0);
-    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("segments have all their conditions")));
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("Unable to locate fallback configuration for type:Harbor")));
 }
 
 } // namespace

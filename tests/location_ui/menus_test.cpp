@@ -1,5 +1,6 @@
 #include "cargo/drones/drone_inventory.h"
 #include "cargo/drones/drone_inventory_configuration.h"
+#include "economy/boosters/booster_sequence_signals.h"
 #include "economy/upgrades/parameter_binding.h"
 #include "engine/assets/resources.h"
 #include "engine/platform/application.h"
@@ -61,6 +62,29 @@ TEST_F(Menus, SettingsTakeEffectAtOnceHoldInEveryLocationAndSurviveARestart) {
     EXPECT_NE(Saved().UserSettingsState.MusicEnabled, hadMusic);
     EXPECT_NE(Get<playfield::ICameraController>().ActiveMovementType(), camera);
     EXPECT_EQ(Get<state::ILocalizationController>().Language(), state::Language::German);
+}
+
+TEST_F(Menus, TheBoostMenuDescribesOnlyABoosterThatItGives) {
+    const auto open = [this] {
+        Boot();
+        Get<economy::OpenProfitBoosterMenuSignal>().Dispatch();
+        Player().Wait(1);
+    };
+    open();
+    EXPECT_TRUE(Sees("Profit ×2"));
+    EXPECT_TRUE(Sees("Every boost adds 01:00 h of extra coins, and keeps running while you are away."));
+
+    SetColumn("Boosters_Config", "BoosterProfitDuration", {"5400", "3600", "600"});
+    open();
+    EXPECT_TRUE(Sees("Every boost adds 01:30 h of extra coins, and keeps running while you are away."));
+
+    // A video row that does not pay leaves nothing to sell, and the menu says so rather than that it is full.
+    SetColumn("Boosters_Config", "BoosterProfitMultiplier", {"1", "2", "2"});
+    open();
+    EXPECT_TRUE(Sees("No boost is on offer right now."));
+    EXPECT_FALSE(Sees("Profit ×2"));
+    EXPECT_FALSE(Sees("Fully boosted"));
+    EXPECT_TRUE(Sees("No boost running"));
 }
 
 TEST_F(Menus, ALineOfTheGuidesFollowsAChangeOfLanguageAtOnce) {

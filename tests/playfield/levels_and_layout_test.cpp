@@ -1,6 +1,11 @@
+#include "engine/assets/resources.h"
+#include "framework/config/csv_parser.h"
 #include "playfield/segments/saved_segments.h"
+#include "playfield/segments/segment_configurations.h"
+#include "playfield/segments/segment_layout_instruction.h"
 #include "playfield/vehicles/delivery_model.h"
 #include "playfield/vehicles/entity_level_model.h"
+#include "state/config/columns.h"
 #include "state/config/level_index_collection.h"
 #include "state/config/location_configuration.h"
 #include "state/model/segment_states.h"
@@ -11,7 +16,10 @@ namespace {
 
 using state::DeliveryPhase;
 using enum state::SegmentType;
+using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::SizeIs;
 
 class LevelTest : public test::EngineTest {
@@ -91,12 +99,135 @@ TEST_F(LayoutTest, ConditionsCountUnlockedAndCompletedSegmentsOfTheKindsThatMatt
     EXPECT_TRUE(holds({{None, {9, 9}}, {Teaser, {9, 9}}}, {}));
 }
 
-TEST_F(LayoutTest, APositionWithoutAllItsConditionsIsLeftOut) {
-    const state::ILocationLayoutConfiguration sheet{
-        {}, {Trucks, Harbor}, {Trucks, Trucks}, {0, 0}, {0, 0}, {Trucks, Trucks}, {0, 1}, {0}, {"none", "none"}};
+/// The sheet of one segment, as the layout sees it.
+struct SegmentSheet final : state::SegmentConfiguration {
+    SegmentSheet(state::SegmentType kind, int index) : kind(kind) { Meta.SegmentIndex = index; }
+    state::SegmentType Type() const override { return kind; }
 
-    EXPECT_THAT(BuildLayoutInstructions(sheet), SizeIs(1));
-    EXPECT_THAT(TakeErrors(), SizeIs(1));
+    state::SegmentType kind;
+};
+
+/// A row as a player meets it: its kind, when it appears and when it may be unlocked.
+std::string Shown(const SegmentLayoutInstruction& row) {
+    const auto conditions = [](const SegmentCounts& counts) {
+        std::vector<std::string> parts;
+        for (const auto& [kind, count] : counts) {
+            parts.push_back(fmt::format("{} {}/{}", EnumName(kind), count.Unlocked, count.Completed));
+        }
+        return fmt::format("{}", fmt::join(parts, ", "));
+    };
+    return fmt::format("{} [{}] [{}] {}", EnumName(row.SegmentType), conditions(row.SpawnConditions),
+                       conditions(row.UnlockConditions), row.RepurationRequirements);
+}
+
+class LayoutRows : public test::EngineTest {
+protected:
+    std::vector<std::string> Rows(const state::ILocationLayoutConfiguration& layout) const {
+        std::vector<const state::SegmentConfiguration*> pointers;
+        for (const SegmentSheet& sheet : sheets) {
+            pointers.push_back(&sheet);
+        }
+        std::vector<std::string> shown;
+        for (const SegmentLayoutInstruction& row : BuildLayoutInstructions(layout, pointers)) {
+            shown.push_back(Shown(row));
+        }
+        return shown;
+    }
+
+    /// A row of trucks, a centre, a station and a teaser, as the first location has it.
+    state::ILocationLayoutConfiguration layout{.SegmentType = {Trucks, LogisticsCentre, Trains, Teaser},
+                                               .SpawnConditionsSegmentType = {Trucks, Trucks, Trucks, Trucks},
+                                               .SpawnConditionsUnlockedCount = {0, 0, 0, 0},
+                                               .SpawnConditionsCompletedCount = {0, 0, 0, 0},
+                                               .UnlockConditionsSegmentType = {Trucks, Trucks, LogisticsCentre, Trucks},
+                                               .UnlockConditionsUnlockedCount = {0, 1, 1, 0},
+                                               .UnlockConditionsCompletedCount = {0, 1, 1, 0},
+                                               .UnlockRequirementsReputation = {"none", "none", "none", "none"}};
+    std::vector<SegmentSheet> sheets{{Teaser, 0}, {Trains, 0}, {LogisticsCentre, 0}, {Trucks, 0}};
+};
+
+TEST_F(LayoutRows, EachRowOfAPlayableLayoutIsTakenAsItStands) {
+    EXPECT_THAT(Rows(layout),
+                ElementsAre("Trucks [Trucks 0/0] [Trucks 0/0] none", "LogisticsCentre [Trucks 0/0] [Trucks 1/1] none",
+                            "Trains [Trucks 0/0] [LogisticsCentre 1/1] none", "Teaser [Trucks 0/0] [Trucks 0/0] none"));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(LayoutRows, ARowWithoutAKindTakesThatOfTheSheetThatNoRowNames) {
+    for (const state::SegmentType kind : {None, static_cast<state::SegmentType>(-1)}) {
+        layout.SegmentType[1] = kind;
+        EXPECT_THAT(Rows(layout), ElementsAre(HasSubstr("Trucks"), HasSubstr("LogisticsCentre [Trucks 0/0]"),
+                                              HasSubstr("Trains"), HasSubstr("Teaser")));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Row 1 of the layout names no kind of segment. It takes "
+                                                        "LogisticsCentre")));
+    }
+
+    // A blank first cell leaves the column empty: the sheets are taken in the order a row usually has them.
+    layout.SegmentType.clear();
+    const auto kinds = Rows(layout) | std::views::transform([](const std::string& row) { return row.substr(0, 6); });
+    EXPECT_THAT(std::vector(kinds.begin(), kinds.end()), ElementsAre("Trucks", "Logist", "Trains", "Teaser"));
+    EXPECT_THAT(TakeErrors(), SizeIs(4));
+
+    sheets.pop_back();
+    layout.SegmentType = {None, LogisticsCentre, Trains, Teaser};
+    EXPECT_THAT(Rows(layout), SizeIs(3)) << "with no sheet left for it, the row is left out";
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("every sheet of the location has its row. It is left out.")));
+}
+
+TEST_F(LayoutRows, ARowThatLacksAConditionOrCouldNeverMeetItFollowsTheSegmentBeforeIt) {
+    const std::string followsTheCentre = "Trains [] [LogisticsCentre 1/1] none";
+    const auto withLayout = [this](auto change) {
+        state::ILocationLayoutConfiguration changed = layout;
+        change(changed);
+        return changed;
+    };
+    const struct {
+        const char* what;
+        state::ILocationLayoutConfiguration layout;
+    } cases[]{
+        {"a blank unlock count", withLayout([](auto& sheet) { sheet.UnlockConditionsUnlockedCount.resize(2); })},
+        {"a blank spawn kind", withLayout([](auto& sheet) { sheet.SpawnConditionsSegmentType.resize(2); })},
+        {"more stations than there are", withLayout([](auto& sheet) {
+             sheet.SpawnConditionsSegmentType[2] = Trains;
+             sheet.SpawnConditionsUnlockedCount[2] = 1;
+         })},
+        {"an unreadable count", withLayout([](auto& sheet) { sheet.UnlockConditionsCompletedCount[2] = 2147483647; })},
+    };
+    for (const auto& [what, changed] : cases) {
+        const std::vector rows = Rows(changed);
+        ASSERT_THAT(rows, SizeIs(4)) << what;
+        EXPECT_EQ(rows[2], followsTheCentre) << what;
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr("The Trains of row 2 of the layout"))) << what;
+    }
+
+    layout.UnlockConditionsCompletedCount[0] = 1;
+    EXPECT_EQ(Rows(layout).front(), "Trucks [] [] none") << "the first segment cannot wait for itself";
+    TakeErrors();
+    layout.UnlockRequirementsReputation.clear();
+    EXPECT_THAT(Rows(layout), Each(testing::EndsWith(" none")));
+    TakeErrors();
+}
+
+TEST_F(LayoutRows, ASegmentWhoseViewNoTemplateHasTakesTheViewOfItsBuiltInSheet) {
+    const std::string name = "Segment_Trains_Config_CloverVale_0";
+    const std::string shipped = "Segment_View_Trains_CloverVale";
+    for (const char* cell : {"x", "", shipped.c_str()}) {
+        state::Columns::Rows rows = LiteCsvParser(Resources::LoadText("Configuration/Local/Sheet/" + name).value().text,
+                                                  EmptyLineBehavior::Ignore)
+                                        .ReadAll();
+        const auto& keys = rows[state::Columns::ParameterRowIndex];
+        rows[state::Columns::ValueRowIndex][std::ranges::find(keys, "SegmentTrucksSegmentPrefab") - keys.begin()] =
+            cell;
+        std::vector<std::string> reports;
+        state::Columns columns(rows, name, [&](const std::string& report) { reports.push_back(report); });
+        TrainSegmentConfiguration sheet;
+        sheet.FileName = name;
+        sheet.Describe(columns);
+
+        EXPECT_EQ(sheet.SegmentViewAssetName, shipped) << cell;
+        EXPECT_THAT(reports, Contains(HasSubstr("so that of the built-in sheet, " + shipped)).Times(cell != shipped))
+            << cell;
+    }
 }
 
 TEST_F(LayoutTest, AShortenedLayoutKeepsEveryBoughtSegmentAndDropsTheLockedOnes) {

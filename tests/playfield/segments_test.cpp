@@ -1,6 +1,7 @@
 #include "cargo/conveyors/hand_over.h"
 #include "cargo/conveyors/receiver_conveyor.h"
 #include "cargo/core/cargo_services.h"
+#include "cargo/core/cargo_view.h"
 #include "cargo/cranes/crane.h"
 #include "cargo/drones/drone.h"
 #include "engine/render/light.h"
@@ -76,6 +77,47 @@ TEST_F(SegmentsTest, ACountThatNoTemplateCanShowBuildsWhatTheTemplateHas) {
                 ElementsAre(2, 2));
     EXPECT_THAT(dynamic_cast<const TrainSegmentConfiguration&>(Station().Configuration()).CargoCapacity,
                 ElementsAre(1, 4));
+}
+
+TEST_F(SegmentsTest, AShipHoldsWhatItsSheetSaysAndWhatItsLookHasNoPlaceForStandsOnTop) {
+    constexpr auto HarborSheet = "Segment_Harbor_Config_AmberBay_0";
+    SetColumn(HarborSheet, "VehicleLevel", {"0:0"});
+    SetColumn(HarborSheet, "VehicleCargoCapacity", {"10"});
+    SetColumn(HarborSheet, "VehicleCargoValueBonus", {"3SC"});
+    Boot();
+    auto& harbor = Segment<IInboundSegment>(Harbor, 1);
+    harbor.Unlock();
+    if (IVehicleSlotModel* berth = harbor.VehicleSlotController().Slots().at(0); !berth->IsUnlocked()) {
+        Buy(berth->UnlockOffer());
+    }
+
+    const TruckVehicleView* ship = nullptr;
+    for (int second = 0; second < 120 && ship == nullptr; ++second) {
+        RunSeconds(1);
+        for (const TruckVehicleView* view : ViewsOf<TruckVehicleView>(1)) {
+            if (view->Model().CargoHolder().Contents().size() == 10) {
+                ship = view;
+            }
+        }
+    }
+    ASSERT_NE(ship, nullptr) << "no ship came with ten crates";
+    EXPECT_EQ(ship->Model().CargoHolder().Capacity(), 10);
+    EXPECT_EQ(ship->GetCurrencyLoad(), 30);
+
+    std::vector<Vec3> places;
+    for (const cargo::CargoPtr& crate : ship->Model().CargoHolder().Contents()) {
+        places.push_back(Get<cargo::ICargoViewLookup>(1).FindView(crate)->Position());
+    }
+    EXPECT_EQ(std::set(places.begin(), places.end(),
+                       [](const Vec3& a, const Vec3& b) { return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z); })
+                  .size(),
+              10u);
+    const auto standsOnAnother = [&](const Vec3& place) {
+        return std::ranges::any_of(
+            places, [&](const Vec3& below) { return glm::length(place - below - UpAxis * 1.8f) < 0.01f; });
+    };
+    EXPECT_EQ(std::ranges::count_if(places, standsOnAnother), 2) << "two stand on the eight that the look has room for";
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("There is no look for a capacity of 10. That for 8 is used")));
 }
 
 TEST_F(SegmentsTest, LanesAreBoughtInOrderAndTheLastLetsTheCentreBeUnlockedForGood) {
@@ -158,9 +200,10 @@ TEST_F(SegmentsTest, AShortLightingColumnIsReportedAndItsLastEntryStandsForTheRe
 }
 
 TEST_F(SegmentsTest, ASegmentThatWaitsForACompletedStationKeepsItsStateOverARestart) {
-    SetColumn(LayoutSheet, "LocationSegmentType", {"Trucks", "Trains", "LogisticsCentre"});
-    SetColumn(LayoutSheet, "SpawnConditionsSegmentType", {"Trucks", "Trucks", "Trains"});
-    SetColumn(LayoutSheet, "SpawnConditionsCompleted", {"0", "0", "1"});
+    SetColumn(LayoutSheet, "LocationSegmentType", {"Trucks", "Trains", "LogisticsCentre", "Teaser"});
+    SetColumn(LayoutSheet, "SpawnConditionsSegmentType", {"Trucks", "Trucks", "Trains", "Trains"});
+    SetColumn(LayoutSheet, "SpawnConditionsCompleted", {"0", "0", "1", "1"});
+    SetColumn(LayoutSheet, "UnlockConditionsSegmentType", {"Trucks", "Trucks", "Trains", "Trucks"});
     Boot();
     EXPECT_THAT(Get<ISegmentController>().Segments(), SizeIs(2));
     Station().Unlock();
@@ -171,20 +214,20 @@ TEST_F(SegmentsTest, ASegmentThatWaitsForACompletedStationKeepsItsStateOverARest
     Boot();
 
     EXPECT_FALSE(Segment(LogisticsCentre).IsLocked());
-    EXPECT_THAT(Saved().PlayfieldStates.at(0).SegmentStates, SizeIs(3));
-    EXPECT_THAT(Get<ISegmentController>().SegmentGroups(), ElementsAre(SizeIs(2), SizeIs(1)));
+    EXPECT_THAT(Saved().PlayfieldStates.at(0).SegmentStates, SizeIs(4));
+    EXPECT_THAT(Get<ISegmentController>().SegmentGroups(), ElementsAre(SizeIs(2), SizeIs(2)));
     EXPECT_THAT(Segment(LogisticsCentre).CargoHandler(), IsEmpty());
 }
 
 TEST_F(SegmentsTest, AMissingSheetOrTemplateCostsOnlyThatSegment) {
-    SetColumn(LayoutSheet, "LocationSegmentType", {"Trucks", "Harbor", "Trains"});
+    SetColumn(LayoutSheet, "LocationSegmentType", {"Trucks", "Harbor", "Trains", "Teaser"});
     SetColumn(StationSheet, "SegmentTrucksSegmentPrefab", {"Nowhere"});
     Boot();
     RunSeconds(1);
 
-    EXPECT_THAT(Get<ISegmentController>().Segments(), SizeIs(2));
-    EXPECT_THAT(Saved().PlayfieldStates.at(0).SegmentStates, SizeIs(2));
-    EXPECT_THAT(Get<LocationMediator>().SegmentMediators(), SizeIs(1));
+    EXPECT_THAT(Get<ISegmentController>().Segments(), SizeIs(3));
+    EXPECT_THAT(Saved().PlayfieldStates.at(0).SegmentStates, SizeIs(3));
+    EXPECT_THAT(Get<LocationMediator>().SegmentMediators(), SizeIs(2));
     EXPECT_THAT(TakeErrors(), testing::AllOf(Contains(HasSubstr("fallback configuration for type:Harbor")),
                                              Contains(HasSubstr("Segment Views/Nowhere"))));
 }

@@ -86,7 +86,7 @@ TEST_F(WorldTest, TheMapCountsOnlyTheCompaniesAndMilestonesThatTheSheetsHoldWhol
     OpenMap();
     EXPECT_EQ(shownCounts(), 4);
 
-    SetColumn("Company_Config", "CompanyReputationCode", {"CA", "CB", "CC"});
+    SetColumn("Company_Config", "CompanyTypeCode", {"CA", "CB", "CC"});
     Boot();
     OpenMap();
     EXPECT_EQ(shownCounts(), 3);

@@ -120,6 +120,8 @@ TEST(Prices, GetASuffixForEverySixCharacters) {
 }
 
 TEST_F(MoneyTest, ACreditIsAnnouncedUnlessItIsNothingAndStopsAtTheLargestAmount) {
+    currencySheet.CurrencyCode = currencySheet.CurrencyName = currencySheet.CurrencyIconId = {"SC", "HC", "CA"};
+    currencySheet.CurrencyIsReputation = {false, false, true};
     Give({"CA", 0});
     EXPECT_THAT(game.CurrencyState.State.Entries(), ElementsAre(Currency("CA", 0)));
     EXPECT_EQ(signals, "");
@@ -161,6 +163,28 @@ TEST_F(MoneyTest, AnIncompleteCurrencyIsReportedAndLeftOut) {
     EXPECT_FALSE(Wallet().HasAnyReputationCurrency());
     Give({"CA", 1});
     EXPECT_TRUE(Wallet().HasAnyReputationCurrency());
+}
+
+TEST_F(MoneyTest, OnlyACurrencyThatASheetListsIsCredited) {
+    currencySheet.CurrencyCode = currencySheet.CurrencyName = currencySheet.CurrencyIconId = {"SC", "CA"};
+    currencySheet.CurrencyIsReputation = {false, true};
+    Wallet().AcceptCode("CE");
+
+    for (const char* code : {"", "SX", "CB", "SX"}) {
+        Give({code, 5});
+    }
+    Give({"CA", 2});
+    Give({"CE", 3});
+    Give({"HC", 1});
+
+    EXPECT_THAT(game.CurrencyState.State.Entries(),
+                ElementsAre(Currency("CA", 2), Currency("CE", 3), Currency("HC", 1)));
+    EXPECT_THAT(analytics.errors,
+                ElementsAre(HasSubstr("currency \"\""), HasSubstr("currency \"SX\""), HasSubstr("currency \"CB\"")));
+    EXPECT_EQ(Balance("SX"), 0);
+    EXPECT_FALSE(Wallet().CanDeductCurrency({{"SX", 1}}));
+    EXPECT_THAT(game.CurrencyState.State.Entries(), testing::SizeIs(3))
+        << "asking opens no balance that no sheet lists";
 }
 
 TEST_F(MoneyTest, AnOfferGathersTheNamesAndGatesOfEveryLevelAndIsBoughtOnce) {

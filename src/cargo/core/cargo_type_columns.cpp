@@ -6,39 +6,30 @@
 
 namespace quayvale::cargo {
 
-namespace {
-
-/// The types that the cargo groups list, and those of them that are of the kind.
-struct KnownTypes {
-    std::vector<std::string> listed;
+// A listed type of the other kind, or the unassigned container that no company takes, is as unknown to a column as a
+// typo: a truck never brings containers, and trains are never loaded with crates.
+std::vector<std::string> CargoTypesOfKind(CargoKind kind) {
     std::vector<std::string> ofKind;
-};
-
-KnownTypes FindKnownTypes(CargoKind kind) {
-    KnownTypes known;
     const std::string_view prefix = kind == CargoKind::Crate ? "Crate" : "Container";
     if (const std::vector<CargoGroupConfiguration>* groups = FindCargoGroups()) {
         for (const CargoGroupConfiguration& group : *groups) {
-            known.listed.push_back(group.Type);
             if (group.Type.starts_with(prefix) && group.Type != UnassignedContainerType) {
-                known.ofKind.push_back(group.Type);
+                ofKind.push_back(group.Type);
             }
         }
     }
-    return known;
+    return ofKind;
 }
 
-} // namespace
-
 void ReadCargoTypes(state::Columns& columns, std::string_view key, std::vector<std::string>& types, CargoKind kind) {
-    const KnownTypes known = FindKnownTypes(kind);
-    columns.Names(key, types, known.listed, known.ofKind);
+    const std::vector<std::string> ofKind = CargoTypesOfKind(kind);
+    columns.Names(key, types, ofKind, ofKind);
 }
 
 void ReadCargoTypes(state::Columns& columns, std::string_view key, std::vector<std::optional<std::string>>& types,
                     CargoKind kind) {
-    const KnownTypes known = FindKnownTypes(kind);
-    columns.Names(key, types, known.listed, known.ofKind);
+    const std::vector<std::string> ofKind = CargoTypesOfKind(kind);
+    columns.Names(key, types, ofKind, ofKind);
 }
 
 } // namespace quayvale::cargo

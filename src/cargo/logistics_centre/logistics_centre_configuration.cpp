@@ -43,7 +43,7 @@ void DescribeConveyor(state::Columns& columns, CargoTransferConveyorConfiguratio
 
 void LogisticsCentreConfiguration::Describe(state::Columns& columns) {
     SegmentConfiguration::Describe(columns);
-    columns("SegmentLogisticsCentreSegmentPrefab", SegmentViewAssetName);
+    DescribeView(columns, "SegmentLogisticsCentreSegmentPrefab");
     DescribeStorages(columns, Storages);
     DescribePlatforms(columns, Platforms);
     DescribeConveyor(columns, Conveyor);

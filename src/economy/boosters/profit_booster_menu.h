@@ -30,6 +30,8 @@ struct ProfitBoosterMenuContext final : BindingContext {
     Property<float> CurrentProfitDoublersTime{this, "CurrentProfitDoublersTime"};
     Property<float> SingleBoosterTime{this, "SingleBoosterTime"};
     Property<AddButtonState> ButtonState{this, "ButtonState", AddButtonState::CanAdd};
+    /// Whether the sheet gives a booster that the menu can describe.
+    Property<bool> IsOffered{this, "IsOffered", true};
     Property<std::shared_ptr<AdIncentiveContext>> AdIncentive{this, "AdIncentive"};
 
     Event<> CloseSelected;

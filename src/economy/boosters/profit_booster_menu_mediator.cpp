@@ -18,14 +18,12 @@ namespace {
 
 constexpr const char* MenuPath = "MenuPrefabs/ProfitBoosterMenuMV";
 constexpr double SecondsPerMinute = 60;
-constexpr double SecondsPerHour = 3600;
+constexpr std::int64_t MinutesPerHour = 60;
 
 /// Sells profit boosters for videos, and stays open for more. The limit is kept by the template's button alone.
 class ProfitBoosterMenuMediator final : public Injectable {
 public:
     void PostConstruct() override {
-        _context->SingleBoosterTime = static_cast<float>(Seconds());
-        _context->MaxProfitDoublersTime = static_cast<float>(Seconds() * _sheet->MaxCount);
         _context->AdIncentive = _adIncentive->Context();
         _context->CloseSelected.Subscribe(this, &ProfitBoosterMenuMediator::Close);
         _context->AddTimeSelected.Subscribe(this, &ProfitBoosterMenuMediator::OnAddTimeSelected);
@@ -37,12 +35,15 @@ public:
     }
 
 private:
-    /// What the menu describes: the booster of a video, or the tutorial's if no video gives one.
-    state::ProfitBooster Shown() const {
-        return _sheet->VideoBooster.value_or(_sheet->TutorialBooster.value_or(state::ProfitBooster{}));
+    /// What the menu describes: the booster of a video or, in the tutorial's step and if no video gives one, the
+    /// tutorial's. Outside that step a sheet that offers no video booster leaves nothing to describe.
+    const state::ProfitBooster* Shown() const {
+        if (_sheet->VideoBooster) {
+            return &*_sheet->VideoBooster;
+        }
+        const bool isTutorialStep = _tutorial->TutorialState() == state::TutorialState::ProfitBooster;
+        return isTutorialStep && _sheet->TutorialBooster ? &*_sheet->TutorialBooster : nullptr;
     }
-
-    double Seconds() const { return TicksToSeconds(Shown().Duration); }
 
     void UpdateButton() {
         using enum ProfitBoosterMenuContext::AddButtonState;
@@ -51,25 +52,38 @@ private:
     }
 
     void UpdateTexts() {
+        const state::ProfitBooster* shown = Shown();
+        const double seconds = shown ? TicksToSeconds(shown->Duration) : 0;
+        _context->IsOffered = shown != nullptr;
+        _context->SingleBoosterTime = static_cast<float>(seconds);
+        _context->MaxProfitDoublersTime = static_cast<float>(seconds * _sheet->MaxCount);
         try {
-            _context->Header = FormatText(_localization->GetText("Boost_Menu_Header"), {Shown().Multiplier});
-            _context->Description = Description();
+            if (!shown) {
+                _context->Header = _localization->GetText("Boost_Menu_Start");
+                _context->Description = _localization->GetText("Boost_Menu_Unavailable");
+                return;
+            }
+            _context->Header = FormatText(_localization->GetText("Boost_Menu_Header"), {shown->Multiplier});
+            _context->Description = Description(seconds);
         } catch (const FormatException&) {
             Log::Error("ProfitBoosterMenuMediator: Unable to format description string for language {}.",
                        EnumName(_localization->Language()));
         }
     }
 
-    std::string Description() const {
+    std::string Description(double seconds) const {
         const std::string text = _localization->GetText("Boost_Menu_Description");
         if (_localization->Language() == state::Language::German) {
-            return FormatText(text,
-                              {Saturate<int>(Seconds() / SecondsPerMinute), std::fmod(Seconds(), SecondsPerMinute)});
+            return FormatText(text, {Saturate<int>(seconds / SecondsPerMinute), std::fmod(seconds, SecondsPerMinute)});
         }
-        return FormatText(text, {Seconds() / SecondsPerHour});
+        // Hours and minutes, as the rewards of idle time are written.
+        const auto minutes = Saturate<std::int64_t>(seconds / SecondsPerMinute);
+        return FormatText(text, {fmt::format("{:02}:{:02}", minutes / MinutesPerHour, minutes % MinutesPerHour)});
     }
 
     void Open() {
+        // The tutorial's step may have begun or ended since.
+        UpdateTexts();
         _adIncentive->SetParentContext(_context);
         _createMenu->Dispatch(shell::MakeMenu<ProfitBoosterMenuMV>(_context, MenuPath));
     }

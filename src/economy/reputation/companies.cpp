@@ -8,6 +8,7 @@
 #include "shell/services/analytics/analytics.h"
 #include "state/config/columns.h"
 #include "state/config/rows.h"
+#include "state/currency/currency_controller.h"
 
 namespace quayvale::economy {
 
@@ -29,6 +30,7 @@ const AssetType<CompanyViewConfigurationCollection> companyViewsType;
 class CompanyConfigurationProvider final : public ICompanyConfigurationProvider, public Injectable {
 public:
     void PostConstruct() override {
+        _sheet->MatchCurrencies(*_currencies, *_errors);
         for (int index = 0; index < _sheet->CompanyCount(); ++index) {
             _companies.push_back({_sheet->CompanyTypeCode[index], _sheet->CompanyReputationCode[index],
                                   _sheet->CompanyReceivingCargo[index]});
@@ -47,6 +49,7 @@ public:
 private:
     Inject<ICompanyConfigurationCollection> _sheet{this};
     Inject<shell::IAnalyticsErrorConsumer> _errors{this};
+    Inject<state::ICurrencyController> _currencies{this};
     std::vector<CompanyConfiguration> _companies;
     CompanyConfiguration _blank;
 };
@@ -87,16 +90,30 @@ void ICompanyConfigurationCollection::Describe(state::Columns& columns) {
     columns("CompanyNameLocaKey", names);
     cargo::ReadCargoTypes(columns, "CompanyReceivingCargo", cargo, cargo::CargoKind::Container);
 
+    const std::vector<std::string> containers = cargo::CargoTypesOfKind(cargo::CargoKind::Container);
     for (int row = 0; row < state::RowCount(types, reputations, names, cargo); ++row) {
         const std::optional<std::string> type = state::CellAt(types, row);
-        const std::optional<std::string> reputation = state::CellAt(reputations, row);
-        const std::optional<std::string> receives = state::CellAt(cargo, row);
-        if (!type || !reputation || !receives) {
-            const char* missing = !type         ? "CompanyTypeCode"
-                                  : !reputation ? "CompanyReputationCode"
-                                                : "CompanyReceivingCargo";
-            columns.ReportCell(missing, row, "the company of that row is left out");
+        std::optional<std::string> reputation = state::CellAt(reputations, row);
+        std::optional<std::string> receives = state::CellAt(cargo, row);
+        if (!type) {
+            columns.ReportCell("CompanyTypeCode", row, "the company of that row is left out");
             continue;
+        }
+        if (!receives && !containers.empty()) {
+            // As a container that the groups do not list: a company whose trains take nothing would earn nothing.
+            receives = containers[std::min<std::size_t>(row, containers.size() - 1)];
+            columns.ReportCell("CompanyReceivingCargo", row, "the company's trains take " + *receives);
+        } else if (!receives) {
+            columns.ReportCell("CompanyReceivingCargo", row, "the company of that row is left out");
+            continue;
+        }
+        if (!reputation) {
+            // The shipped companies earn the reputation that bears their type's code, so a company is never dropped
+            // for the lack of one, and trains never pay into a currency without a code.
+            reputation = *type;
+            if (columns.Has("CompanyReputationCode")) {
+                columns.ReportCell("CompanyReputationCode", row, "the company earns reputation as " + *type);
+            }
         }
         std::optional<std::string> name = state::CellAt(names, row);
         if (!name) {
@@ -110,6 +127,23 @@ void ICompanyConfigurationCollection::Describe(state::Columns& columns) {
     }
     if (CompanyCount() == 0) {
         Log::Error("{}: There are no companies.", FileName);
+    }
+}
+
+void ICompanyConfigurationCollection::MatchCurrencies(state::ICurrencyController& currencies,
+                                                      shell::IAnalyticsErrorConsumer& errors) {
+    if (std::exchange(_areCurrenciesMatched, true)) {
+        return;
+    }
+    for (int company = 0; company < CompanyCount(); ++company) {
+        std::string& code = CompanyReputationCode[company];
+        const std::string& type = CompanyTypeCode[company];
+        if (currencies.GetCurrencyConfig(code) == nullptr && currencies.GetCurrencyConfig(type) != nullptr) {
+            errors.LogError(fmt::format("{}: No currency has the reputation code {} of company {}, so it earns {}.",
+                                        FileName, code, type, type));
+            code = type;
+        }
+        currencies.AcceptCode(code);
     }
 }
 

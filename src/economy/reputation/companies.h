@@ -13,6 +13,14 @@ class Sprite;
 class Template;
 } // namespace quayvale::inline engine
 
+namespace quayvale::state {
+class ICurrencyController;
+} // namespace quayvale::state
+
+namespace quayvale::shell {
+class IAnalyticsErrorConsumer;
+} // namespace quayvale::shell
+
 namespace quayvale::economy {
 
 /// The columns of "Company_Config". A company's index, everywhere, is its place here; a row that lacks a value that
@@ -26,6 +34,14 @@ struct ICompanyConfigurationCollection final : state::IConfigurationSingleton {
     std::vector<std::string> CompanyReceivingCargo;
 
     int CompanyCount() const { return static_cast<int>(CompanyTypeCode.size()); }
+
+    /// A reputation code that the currencies' sheet does not list becomes the company's type code if that one is
+    /// listed, as the shipped companies have it, so that reputation is earned in a currency the game shows. The
+    /// first call mends and reports; the codes that are left are accepted as they are.
+    void MatchCurrencies(state::ICurrencyController& currencies, shell::IAnalyticsErrorConsumer& errors);
+
+private:
+    bool _areCurrenciesMatched = false;
 };
 
 /// A company as its trains know it.

@@ -27,6 +27,7 @@ void ReputationComposition::Compose() {
 }
 
 void ReputationController::PostConstruct() {
+    _companies->MatchCurrencies(*_currencies, *_errors);
     if (!RequireRewards()) {
         return;
     }

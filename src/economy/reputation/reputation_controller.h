@@ -3,6 +3,7 @@
 #include "economy/reputation/reputation.h"
 #include "economy/reputation/reputation_signals.h"
 #include "economy/rewards/reward_signals.h"
+#include "shell/services/analytics/analytics.h"
 #include "state/currency/currency_signals.h"
 
 namespace quayvale::state {
@@ -64,6 +65,7 @@ private:
     Inject<IReputationConfiguration> _sheet{this};
     Inject<ICompanyConfigurationCollection> _companies{this};
     Inject<state::ICurrencyController> _currencies{this};
+    Inject<shell::IAnalyticsErrorConsumer> _errors{this};
     Inject<state::IGameState> _gameState{this};
     Inject<shell::ILocationQuery> _locations{this};
     Inject<state::CurrencyStateChangedSignal> _currencyChanged{this};

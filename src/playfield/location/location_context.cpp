@@ -46,11 +46,12 @@ class BuildLocationLayoutInstructionCommand final : public Command {
 public:
     void Execute() override {
         Binder().Bind<LayoutInstructions>().ToValue(
-            std::make_shared<LayoutInstructions>(BuildLayoutInstructions(*_layout)));
+            std::make_shared<LayoutInstructions>(BuildLayoutInstructions(*_layout, *_sheets)));
     }
 
 private:
     Inject<const state::ILocationLayoutConfiguration> _layout{this};
+    Inject<const SegmentConfigurations> _sheets{this};
 };
 
 /// Builds the segments from the profile, joins them to the world's offers and income, and sets the location running.

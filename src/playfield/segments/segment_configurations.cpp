@@ -57,7 +57,7 @@ private:
 
 void DescribeSegment(Columns& columns, VehicleSegmentConfiguration& segment, int slotCount) {
     segment.SegmentConfiguration::Describe(columns);
-    columns("SegmentTrucksSegmentPrefab", segment.SegmentViewAssetName);
+    segment.DescribeView(columns, "SegmentTrucksSegmentPrefab");
     columns.Count("VehicleModelCount", segment.VehicleModelCount, Exactly(slotCount));
     columns("VehicleSlotIsUnlockedTogether", segment.IsSlotUnlockedTogether);
     columns("VehicleSlotUnlockCost", segment.VehicleSlotUnlockCostSC);
@@ -132,11 +132,12 @@ HarborSegmentConfiguration::HarborSegmentConfiguration() {
 }
 
 void HarborSegmentConfiguration::Describe(Columns& columns) {
-    // A ship's hold has eight places, and its rows need not rise.
+    // A ship holds what the sheet says, though its look has places for eight: more stand on top, up to five high.
+    // Its rows need not rise.
     DescribeInbound(columns, *this,
                     {.slotCount = 3,
                      .lastEngine = 1,
-                     .capacity = {.min = 1, .max = 8},
+                     .capacity = {.min = 1, .max = 40},
                      .conveyorCount = Exactly(4),
                      .conveyorLook = {.min = 0, .max = 3}});
 }

@@ -3,9 +3,11 @@
 #include "state/model/enumerations.h"
 
 #include <map>
+#include <span>
 
 namespace quayvale::state {
 struct ILocationLayoutConfiguration;
+struct SegmentConfiguration;
 } // namespace quayvale::state
 
 namespace quayvale::playfield {
@@ -47,7 +49,11 @@ struct SegmentLayoutInstruction {
 
 using LayoutInstructions = std::vector<SegmentLayoutInstruction>;
 
-/// Positions that some condition column does not reach are reported and left out, rather than given away.
-LayoutInstructions BuildLayoutInstructions(const state::ILocationLayoutConfiguration& layout);
+/// One instruction for each row of the layout. A row without a kind of segment takes the kind of a sheet of the
+/// location that no other row names, and is left out only if there is none. A row that lacks a condition, or whose
+/// conditions the rest of the row could never meet, appears at once and is unlocked after the segment before it, so
+/// that a location always has a way through it. Each mend is reported.
+LayoutInstructions BuildLayoutInstructions(const state::ILocationLayoutConfiguration& layout,
+                                           std::span<const state::SegmentConfiguration* const> sheets);
 
 } // namespace quayvale::playfield

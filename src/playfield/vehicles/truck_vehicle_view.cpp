@@ -31,6 +31,8 @@ constexpr std::array PaintedMaterials{"CarBody Mat", "Vehicle Material", "Ship V
 constexpr float LatestSwayPhase = 15;
 /// The share of the arrival time still left by which an emptied vehicle rolls on.
 constexpr float RollOn = 0.1f;
+/// How far a crate stands above the one beneath it, on a vehicle that holds more than its look has spots for.
+constexpr float StackHeight = 1.8f;
 
 Color DrawPaint(Random& random) {
     const Color32 paint = Paints.at(random.Range(0, static_cast<int>(Paints.size())));
@@ -89,8 +91,10 @@ void TruckVehicleView::OnUpdate() {
         Body().SetEulerAngles(Sway(_swayPhase));
     }
     AssignCargoSpots();
-    for (std::size_t spot = 0; spot < _cargoOnSpots.size(); ++spot) {
-        PlaceCargo(_cargoOnSpots[spot], *_trolleySet->cargoSpots[spot]);
+    const std::size_t spots = _trolleySet->cargoSpots.size();
+    for (std::size_t place = 0; place < _cargoOnSpots.size(); ++place) {
+        PlaceCargo(_cargoOnSpots[place], *_trolleySet->cargoSpots[place % spots],
+                   UpAxis * (StackHeight * static_cast<float>(place / spots)));
     }
 }
 
@@ -110,12 +114,14 @@ void TruckVehicleView::ChooseTrolleySet() {
     const int capacity = _model->CargoHolder().Capacity();
     const int shownCapacity = Clamp(capacity, 1, static_cast<int>(_trolleySets.size()));
     if (shownCapacity != capacity && !std::exchange(_hasReportedCapacity, true)) {
-        Log::Error("TruckVehicleView: There is no look for a capacity of {}. That for {} is used.", capacity,
-                   shownCapacity);
+        Log::Error("TruckVehicleView: There is no look for a capacity of {}. That for {} is used, and what it has no "
+                   "spot for stands on top.",
+                   capacity, shownCapacity);
     }
 
     _trolleySet = &_trolleySets.at(shownCapacity - 1);
-    _cargoOnSpots.resize(_trolleySet->cargoSpots.size());
+    // Every piece on board has a place, so that it can be seen, dragged and counted in the load's worth.
+    _cargoOnSpots.resize(std::max(_trolleySet->cargoSpots.size(), static_cast<std::size_t>(std::max(capacity, 0))));
     for (const TrolleySet& set : _trolleySets) {
         for (const Handle<SceneObject>& trolley : set.trolleys) {
             trolley->SetActive(std::ranges::count(_trolleySet->trolleys, trolley) > 0);

@@ -28,9 +28,9 @@ void VehicleView::Attach(IVehicleModel& vehicle, VehicleSlotView& slotView) {
     _slotView = &slotView;
 }
 
-void VehicleView::PlaceCargo(const cargo::CargoPtr& cargo, const SceneObject& spot) const {
+void VehicleView::PlaceCargo(const cargo::CargoPtr& cargo, const SceneObject& spot, const Vec3& raise) const {
     if (cargo::CargoView* view = cargo ? _cargoViews->FindView(cargo) : nullptr) {
-        view->SetPosition(spot.Position());
+        view->SetPosition(spot.Position() + raise);
         view->SetRotation(spot.Rotation());
     }
 }

@@ -42,7 +42,8 @@ protected:
     VehicleSlotView& SlotView() const { return *_slotView; }
     SceneObject& Body() const { return *_bodyRoot; }
     const cargo::ICargoViewLookup& CargoViews() const { return *_cargoViews; }
-    void PlaceCargo(const std::shared_ptr<cargo::ICargoModel>& cargo, const SceneObject& spot) const;
+    void PlaceCargo(const std::shared_ptr<cargo::ICargoModel>& cargo, const SceneObject& spot,
+                    const Vec3& raise = {}) const;
 
 private:
     Inject<cargo::ICargoViewLookup> _cargoViews{this};

@@ -49,7 +49,7 @@ public:
         });
     }
 
-    Currency GetCurrency(std::string_view code) const override { return _state->State.Open(code); }
+    Currency GetCurrency(std::string_view code) const override { return {std::string(code), Amount(code)}; }
 
     const CurrencyConfiguration* GetCurrencyConfig(std::string_view code) const override {
         const auto found = std::ranges::find(_currencies, code, &CurrencyConfiguration::CurrencyCode);
@@ -57,6 +57,14 @@ public:
     }
 
     void AddCurrency(const Currency& currency, CurrencySourceContext source) override {
+        if (!IsListed(currency.Code)) {
+            if (currency.Value != 0 && _refused.insert(currency.Code).second) {
+                _errors->LogError(fmt::format("CurrencyController: No sheet lists the currency \"{}\", so it is not "
+                                              "credited.",
+                                              currency.Code));
+            }
+            return;
+        }
         const std::int64_t balance = Balance(currency.Code);
         if (currency.Value == 0) {
             return;
@@ -74,7 +82,7 @@ public:
 
     bool CanDeductCurrency(const std::vector<Currency>& price) const override {
         return std::ranges::all_of(
-            price, [&](const Currency& entry) { return Balance(entry.Code) >= TotalIn(price, entry.Code); });
+            price, [&](const Currency& entry) { return Amount(entry.Code) >= TotalIn(price, entry.Code); });
     }
 
     bool TryDeductCurrency(const std::vector<Currency>& price, std::string_view context) override {
@@ -92,8 +100,24 @@ public:
         return true;
     }
 
+    void AcceptCode(std::string_view code) override { _accepted.emplace(code); }
+
 private:
     std::int64_t& Balance(std::string_view code) const { return _state->State.Open(code).Value; }
+
+    /// A balance of a code that no sheet lists is never opened, so that the profile keeps none.
+    std::int64_t Amount(std::string_view code) const {
+        if (IsListed(code)) {
+            return Balance(code);
+        }
+        const Currency* held = _state->State.Find(code);
+        return held != nullptr ? held->Value : 0;
+    }
+
+    bool IsListed(std::string_view code) const {
+        return code == SoftCurrencyCode || code == HardCurrencyCode || GetCurrencyConfig(code) != nullptr ||
+               _accepted.contains(code);
+    }
 
     void ReportOverflow(std::string_view code) const {
         if (!Application::Current().Preferences().HasKey("LoadTestConfig")) {
@@ -109,6 +133,8 @@ private:
     Inject<shell::IAnalyticsEventReceiver> _analytics{this};
     Inject<shell::IAnalyticsErrorConsumer> _errors{this};
     std::vector<CurrencyConfiguration> _currencies;
+    std::set<std::string, std::less<>> _accepted;
+    std::set<std::string, std::less<>> _refused;
 };
 
 } // namespace

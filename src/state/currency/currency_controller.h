@@ -29,8 +29,11 @@ public:
     /// Nothing unless the sheet has exactly this code.
     virtual const CurrencyConfiguration* GetCurrencyConfig(std::string_view code) const = 0;
 
-    /// Credits without boosters, and saturates. The amount is 0 or more.
+    /// Credits without boosters, and saturates. The amount is 0 or more. A code that no sheet lists is reported once
+    /// and not credited, so that a typo in a sheet never becomes a balance that the profile keeps.
     virtual void AddCurrency(const Currency& currency, CurrencySourceContext source) = 0;
+    /// Lets a code that another sheet lists, such as a company's reputation, be credited.
+    virtual void AcceptCode(std::string_view code) = 0;
     virtual bool CanDeductCurrency(const std::vector<Currency>& price) const = 0;
     /// All or nothing. The context tells analytics what was bought.
     virtual bool TryDeductCurrency(const std::vector<Currency>& price, std::string_view context) = 0;

@@ -162,7 +162,7 @@ struct StandIn {
     std::string_view cells;
     std::optional<std::string_view> builtIn;
     std::string_view bound;
-    /// The one report, or none.
+    /// What the one report says, after the column and the sheet's name; empty when there is none.
     std::string_view report;
 };
 
@@ -195,169 +195,153 @@ protected:
         for (const StandIn& cell : cells) {
             SCOPED_TRACE(fmt::format("{} \"{}\" over \"{}\"", cell.key, cell.cells, cell.builtIn.value_or("nothing")));
             EXPECT_EQ(Bind(cell, form), cell.bound);
-            if (cell.report.empty()) {
-                EXPECT_THAT(TakeReports(), IsEmpty());
-            } else {
-                EXPECT_THAT(TakeReports(), ElementsAre("ConfigurationParser: " + std::string(cell.report)));
+            std::vector<std::string> reports;
+            if (!cell.report.empty()) {
+                reports.push_back(fmt::format("ConfigurationParser: {} of StandIns{}", cell.key, cell.report));
             }
+            EXPECT_EQ(TakeReports(), reports);
         }
+        TakeErrors();
     }
 };
 
 TEST_F(StandInTest, ACellOfTheBuiltInSheetThatCannotBeReadTakesTheRowAboveOrTheMembersValueWithinTheRules) {
-    Expect(Form::BuiltIn,
-           {
-               {"Float",
-                "abc",
-                {},
-                "1.5",
-                "Float of StandIns, row 4: Failed to parse Float value abc to Configuration property float. 1.5 is "
-                "used instead."},
-               {"FloatRanged",
-                "x",
-                {},
-                "2",
-                "FloatRanged of StandIns, row 4: Failed to parse Float value x to "
-                "Configuration property float. 2 is used instead."},
-               {"Int",
-                "2.5",
-                {},
-                "3",
-                "Int of StandIns, row 4: Failed to parse Int value 2.5 to Configuration "
-                "property int. 3 is used instead."},
-               {"IntRanged",
-                "x",
-                {},
-                "1",
-                "IntRanged of StandIns, row 4: Failed to parse Int value x to "
-                "Configuration property int. 1 is used instead."},
-               {"Long",
-                "9e3",
-                {},
-                "7",
-                "Long of StandIns, row 4: Failed to parse Long value 9e3 to Configuration "
-                "property long int. 7 is used instead."},
-               {"LongRanged",
-                "99999999999999999999",
-                {},
-                "100",
-                "LongRanged of StandIns, row 4: Failed to parse Long value 99999999999999999999 to Configuration "
-                "property long int. 100 is used instead."},
-               // Neither a new currency nor the largest amount there is.
-               {"Amount",
-                "x",
-                {},
-                "SC4",
-                "Amount of StandIns, row 4: Failed to parse Currency value x to "
-                "Configuration property Currency. SC4 is used instead."},
-               {"Amount",
-                "SC",
-                {},
-                "SC4",
-                "Amount of StandIns, row 4: Failed to parse Currency value SC to "
-                "Configuration property Currency. SC4 is used instead."},
-               {"AmountRanged",
-                "5",
-                {},
-                "HC2",
-                "AmountRanged of StandIns, row 4: Failed to parse Currency value 5 "
-                "to Configuration property Currency. HC2 is used instead."},
-               // A blank scalar keeps its member's value, as the built-in sheets leave some.
-               {"Float", "", {}, "1.5", ""},
-               {"Costs",
-                "SC1;HC1\nSC2;x\nSC3",
-                {},
-                "SC1;HC1,SC1;HC1,SC3",
-                "Costs of StandIns, row 5: Failed to parse Currency value SC2;x to Configuration property Currency[]. "
-                "SC1;HC1 is used instead."},
-               // In the first row, the nearest one below that reads.
-               {"Costs",
-                "SC\nHC9",
-                {},
-                "HC9,HC9",
-                "Costs of StandIns, row 4: Failed to parse Currency value SC to "
-                "Configuration property Currency[]. HC9 is used instead."},
-               {"Price",
-                "x\nSC5",
-                {},
-                "SC3,SC5",
-                "Price of StandIns, row 4: Failed to parse Currency value x to "
-                "Configuration property Currency. SC3 is used instead."},
-               {"Longs", "5\n\n9", {}, "5,5,9", "Longs of StandIns, row 5 is blank. 5 is used instead."},
-               {"Longs", "5\n9\n", {}, "5,9", ""},
-               {"Times",
-                "2\nx\n3",
-                {},
-                "2,2,3",
-                "Times of StandIns, row 5: Failed to parse Float value x to Configuration property float. 2 is used "
-                "instead."},
-               {"Times",
-                "x",
-                {},
-                "1",
-                "Times of StandIns, row 4: Failed to parse Float value x to Configuration "
-                "property float. 1 is used instead."},
-           });
-    // A table's row lacks what it cannot read, and its reader mends the row or leaves it out.
-    Expect(Form::BuiltIn,
-           {{"Table", "1\nx\n\n4", {}, "1,-,-,4", "Failed to parse Float value x to Configuration property float"}});
-    TakeErrors();
+    Expect(
+        Form::BuiltIn,
+        {
+            {"Float",
+             "abc",
+             {},
+             "1.5",
+             ", row 4: Failed to parse Float value abc to Configuration property float. 1.5 is used instead."},
+            {"FloatRanged",
+             "x",
+             {},
+             "2",
+             ", row 4: Failed to parse Float value x to Configuration property float. 2 is used instead."},
+            {"Int",
+             "2.5",
+             {},
+             "3",
+             ", row 4: Failed to parse Int value 2.5 to Configuration property int. 3 is used instead."},
+            {"IntRanged",
+             "x",
+             {},
+             "1",
+             ", row 4: Failed to parse Int value x to Configuration property int. 1 is used instead."},
+            {"Long",
+             "9e3",
+             {},
+             "7",
+             ", row 4: Failed to parse Long value 9e3 to Configuration property long int. 7 is used instead."},
+            {"LongRanged",
+             "99999999999999999999",
+             {},
+             "100",
+             ", row 4: Failed to parse Long value 99999999999999999999 to Configuration property long int. 100 is used "
+             "instead."},
+            // Neither a new currency, nor the largest amount there is.
+            {"Amount",
+             "x",
+             {},
+             "SC4",
+             ", row 4: Failed to parse Currency value x to Configuration property Currency. SC4 is used instead."},
+            {"Amount",
+             "SC",
+             {},
+             "SC4",
+             ", row 4: Failed to parse Currency value SC to Configuration property Currency. SC4 is used instead."},
+            {"AmountRanged",
+             "5",
+             {},
+             "HC2",
+             ", row 4: Failed to parse Currency value 5 to Configuration property Currency. HC2 is used instead."},
+            // A blank scalar keeps its member's value, as built-in sheets may leave some out.
+            {"Float", "", {}, "1.5", ""},
+            {"Costs",
+             "SC1;HC1\nSC2;x\nSC3",
+             {},
+             "SC1;HC1,SC1;HC1,SC3",
+             ", row 5: Failed to parse Currency value SC2;x to Configuration property Currency[]. SC1;HC1 is used "
+             "instead."},
+            // In the first row of a column whose member has none: no money, no time, and the least that the rules
+            // allow.
+            {"Costs",
+             "SC\nHC9",
+             {},
+             "SC0,HC9",
+             ", row 4: Failed to parse Currency value SC to Configuration property Currency[]. SC0 is used instead."},
+            {"Times",
+             "x\n3",
+             {},
+             "1,3",
+             ", row 4: Failed to parse Float value x to Configuration property float. 1 is used instead."},
+            {"Price",
+             "x\nSC5",
+             {},
+             "SC3,SC5",
+             ", row 4: Failed to parse Currency value x to Configuration property Currency. SC3 is used instead."},
+            {"Times",
+             "2\nx\n3",
+             {},
+             "2,2,3",
+             ", row 5: Failed to parse Float value x to Configuration property float. 2 is used instead."},
+            // A blank cell with filled ones below is a hole; one after the last filled cell ends the column.
+            {"Longs", "5\n\n9", {}, "5,5,9", ", row 5 is blank. 5 is used instead."},
+            {"Longs", "5\n9\n", {}, "5,9", ""},
+            // A table's row lacks what it cannot read, and its reader mends the row or leaves it out.
+            {"Table",
+             "1\nx\n\n4",
+             {},
+             "1,-,-,4",
+             ", row 5: Failed to parse Float value x to Configuration property float. The row is left without a "
+             "value."},
+        });
 }
 
 TEST_F(StandInTest, ACellOfAFetchedSheetThatCannotBeReadOrIsBlankTakesTheBuiltInCell) {
     Expect(Form::Fetched,
            {
                {"Float", "abc", "2.5", "2.5",
-                "Float of StandIns, row 4: Failed to parse Float value abc to "
-                "Configuration property float. 2.5 is used instead."},
-               {"Float", "", "2.5", "2.5", "Float of StandIns, row 4 is blank. 2.5 is used instead."},
+                ", row 4: Failed to parse Float value abc to Configuration property float. 2.5 is used instead."},
+               {"Float", "", "2.5", "2.5", ", row 4 is blank. 2.5 is used instead."},
                {"FloatRanged", "x", "7", "2",
-                "FloatRanged of StandIns, row 4: Failed to parse Float value x to "
-                "Configuration property float. 2 is used instead."},
+                ", row 4: Failed to parse Float value x to Configuration property float. 2 is used instead."},
                {"IntRanged", "x", "4", "4",
-                "IntRanged of StandIns, row 4: Failed to parse Int value x to "
-                "Configuration property int. 4 is used instead."},
-               {"LongRanged", "", "60", "60", "LongRanged of StandIns, row 4 is blank. 60 is used instead."},
+                ", row 4: Failed to parse Int value x to Configuration property int. 4 is used instead."},
+               {"LongRanged", "", "60", "60", ", row 4 is blank. 60 is used instead."},
                {"Amount", "SC", "HC9", "HC9",
-                "Amount of StandIns, row 4: Failed to parse Currency value SC to "
-                "Configuration property Currency. HC9 is used instead."},
-               {"AmountRanged", "", "HC90", "HC50", "AmountRanged of StandIns, row 4 is blank. HC50 is used instead."},
-               {"Costs", "SC1\n\nSC3", "SC1\nSC2\nSC3", "SC1,SC2,SC3",
-                "Costs of StandIns, row 5 is blank. SC2 is used instead."},
+                ", row 4: Failed to parse Currency value SC to Configuration property Currency. HC9 is used instead."},
+               {"AmountRanged", "", "HC90", "HC50", ", row 4 is blank. HC50 is used instead."},
+               {"Costs", "SC1\n\nSC3", "SC1\nSC2\nSC3", "SC1,SC2,SC3", ", row 5 is blank. SC2 is used instead."},
                {"Costs", "x", "SC900;HC2", "SC500;HC2",
-                "Costs of StandIns, row 4: Failed to parse Currency value x "
-                "to Configuration property Currency[]. SC500;HC2 is used "
+                ", row 4: Failed to parse Currency value x to Configuration property Currency[]. SC500;HC2 is used "
                 "instead."},
-               {"Costs", "", "SC1\nSC2", "SC1,SC2", "Costs of StandIns is empty. The built-in column is used instead."},
-               // A blank after the last filled cell ends the column, as the fetched sheet may have fewer rows.
+               {"Costs", "", "SC1\nSC2", "SC1,SC2", " is empty. The built-in column is used instead."},
+               // A fetched sheet may have fewer rows.
                {"Costs", "SC1\n", "SC1\nSC2", "SC1", ""},
                {"Times", "x\n3", "0", "1,3",
-                "Times of StandIns, row 4: Failed to parse Float value x to "
-                "Configuration property float. 1 is used instead."},
+                ", row 4: Failed to parse Float value x to Configuration property float. 1 is used instead."},
                {"Table", "1\nx\n3", "1\n2\n3", "1,2,3",
-                "Table of StandIns, row 5: Failed to parse Float value x "
-                "to Configuration property float. 2 is used instead."},
-               {"Table", "1\n\n3", "1\n2\n3", "1,2,3", "Table of StandIns, row 5 is blank. 2 is used instead."},
+                ", row 5: Failed to parse Float value x to Configuration property float. 2 is used instead."},
+               {"Table", "1\n\n3", "1\n2\n3", "1,2,3", ", row 5 is blank. 2 is used instead."},
            });
-    // Where the built-in sheet has no cell to take, a fetched sheet is read as a built-in one is.
-    Expect(Form::Fetched, {
-                              {"Float",
-                               "abc",
-                               {},
-                               "1.5",
-                               "Float of StandIns, row 4: Failed to parse Float value abc to "
-                               "Configuration property float. 1.5 is used instead."},
-                              {"Float", "", {}, "1.5", ""},
-                              {"Amount", "x", "", "SC4",
-                               "Amount of StandIns, row 4: Failed to parse Currency value x to "
-                               "Configuration property Currency. SC4 is used instead."},
-                              {"Costs", "SC1\nx", "SC1", "SC1,SC1",
-                               "Costs of StandIns, row 5: Failed to parse Currency value x "
-                               "to Configuration property Currency[]. SC1 is used instead."},
-                              {"Costs", "", {}, "", ""},
-                              {"Table", "1\n\n3", "1", "1,-,3", ""},
-                          });
-    TakeErrors();
+    // Where the built-in sheet has no cell to take, a fetched one is read as a built-in one is.
+    Expect(Form::Fetched,
+           {
+               {"Float",
+                "abc",
+                {},
+                "1.5",
+                ", row 4: Failed to parse Float value abc to Configuration property float. 1.5 is used instead."},
+               {"Float", "", {}, "1.5", ""},
+               {"Amount", "x", "", "SC4",
+                ", row 4: Failed to parse Currency value x to Configuration property Currency. SC4 is used instead."},
+               {"Costs", "SC1\nx", "SC1", "SC1,SC1",
+                ", row 5: Failed to parse Currency value x to Configuration property Currency[]. SC1 is used instead."},
+               {"Costs", "", {}, "", ""},
+               {"Table", "1\n\n3", "1", "1,-,3", ""},
+           });
 }
 
 TEST_F(SheetTest, AColumnOfATableRunsPastItsBlankAndUnreadableCells) {
@@ -383,7 +367,7 @@ TEST_F(SheetTest, CountsAndNamesThatCannotBeBuiltFromAreReplacedRowByRow) {
         std::vector<int> wagons;
         std::string_view report;
     } counts[]{
-        {"x\n2\n1\n9", {2, 2, 2, 4}, "Wagons of Sample_1, row 4: x is no count. 2 is used instead."},
+        {"x\n2\n1\n9", {1, 2, 2, 4}, "Wagons of Sample_1, row 4: x is no count. 1 is used instead."},
         {"3\nx\n4", {3, 3, 4}, "Wagons of Sample_1, row 5: x is no count. 3 is used instead."},
         {"99999999999", {1}, "row 4: 99999999999 is no count. 1 is used instead."},
     };

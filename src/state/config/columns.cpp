@@ -224,7 +224,8 @@ bool Columns::IsBlankRow(std::size_t valueRow) const {
 void Columns::ReportStandIn(std::string_view key, std::size_t valueRow, std::string_view cause,
                             std::string_view used) const {
     const std::string where = fmt::format("{}{} of {}, row {}", _prefix, key, _fileName, ValueRowIndex + valueRow);
-    const std::string instead = used.empty() ? "Nothing is used instead" : fmt::format("{} is used instead", used);
+    const std::string instead =
+        used.empty() ? "The row is left without a value" : fmt::format("{} is used instead", used);
     _parser.Send(cause.empty() ? fmt::format("{} is blank. {}.", where, instead)
                                : fmt::format("{}: {}. {}.", where, cause, instead));
 }

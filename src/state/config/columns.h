@@ -6,6 +6,7 @@
 #include "state/config/level_index_collection.h"
 
 #include <map>
+#include <set>
 #include <span>
 
 // How a record is tied to its sheet. It derives from `IConfigurationSingleton`, and its source file says:
@@ -62,6 +63,7 @@ public:
             ReportStandIn(key, 0, isBlank ? "" : _parser.Failure(), CellText(value));
         } else if (!isBlank) {
             CellParser::Fit<T>(value, rules, nullptr);
+            _guessed->emplace(_prefix + std::string(key), 0);
             ReportStandIn(key, 0, _parser.Failure(), CellText(value));
         }
     }
@@ -94,7 +96,7 @@ public:
             if (builtIn) {
                 ReportStandIn(key, row, cells[row] ? _parser.Failure() : "", CellText(*builtIn));
             } else if (cells[row]) {
-                _parser.Send(_parser.Failure());
+                ReportStandIn(key, row, _parser.Failure(), "");
                 LogNoValue(TypeName<T>());
             }
             column.push_back(std::move(builtIn));
@@ -123,6 +125,11 @@ public:
 
     /// Whether the sheet has the column, with room for a value.
     bool Has(std::string_view key) const { return FindColumn(key).has_value(); }
+    /// Whether a cell could not be read, nor be taken from the built-in sheet, and holds a guess in its stead: the
+    /// row above, or the member's own value. Something that pays by it had better not be offered.
+    bool IsGuessed(std::string_view key, int valueRow) const {
+        return _guessed->contains({_prefix + std::string(key), static_cast<std::size_t>(std::max(valueRow, 0))});
+    }
     /// For a cell that a record cannot build from, and mends or does without: reported as the faults of cells are,
     /// with where it is, what it holds and what is done `instead`. Rows count from the first row of values.
     void ReportCell(std::string_view key, int valueRow, std::string_view instead) const;
@@ -142,44 +149,36 @@ private:
             const T* previous = last ? &*last : nullptr;
             if (T parsed{}; cells[row] && _parser.Parse(*cells[row], parsed, rules, previous)) {
                 last = std::move(parsed);
-            } else if (const std::string why = cells[row] ? cause(*cells[row]) : "";
-                       (last = StandIn(key, row, cells, values, rules, previous))) {
-                ReportStandIn(key, row, why, CellText(*last));
             } else {
-                // Not one cell of the column reads, and the member keeps what it had.
-                ReportStandIn(key, row, why, "");
-                LogNoValue(TypeName<T>());
-                return;
+                std::optional<T> builtIn = ReadBuiltIn<T>(key, row, rules, previous);
+                if (!builtIn) {
+                    _guessed->emplace(_prefix + std::string(key), row);
+                }
+                last = builtIn ? std::move(*builtIn) : Guess(row, values, rules, previous);
+                ReportStandIn(key, row, cells[row] ? cause(*cells[row]) : "", CellText(*last));
             }
             column.push_back(*last);
         }
         values = std::move(column);
     }
 
+    /// The row above, or in the first row the member's own, or nothing at all: no time, no count beyond the least
+    /// allowed, no money.
     template <class T>
-    std::optional<T> StandIn(std::string_view key, std::size_t row,
-                             std::span<const std::optional<std::string_view>> cells, const std::vector<T>& own,
-                             const RulesFor<T>& rules, const T* previous) const {
-        if (std::optional<T> builtIn = ReadBuiltIn<T>(key, row, rules, previous)) {
-            return builtIn;
-        }
+    static T Guess(std::size_t row, const std::vector<T>& own, const RulesFor<T>& rules, const T* previous) {
         if (previous != nullptr) {
             return *previous;
         }
+        T value{};
         if (row < own.size()) {
-            T value = own[row];
-            CellParser::Fit<T>(value, rules, nullptr);
-            return value;
+            value = own[row];
+        } else if constexpr (std::is_same_v<T, Currency>) {
+            value = Currency::FallbackCurrency();
+        } else if constexpr (std::is_same_v<T, std::vector<Currency>>) {
+            value = Currency::FallbackCurrencyArray();
         }
-        for (std::size_t below = row + 1; below < cells.size(); ++below) {
-            if (std::optional<T> value = cells[below] ? ReadQuietly<T>(*cells[below], rules, nullptr) : std::nullopt) {
-                return value;
-            }
-        }
-        if constexpr (IsNumberCell<T>) {
-            return rules.Clamp(T{});
-        }
-        return std::nullopt;
+        CellParser::Fit<T>(value, rules, nullptr);
+        return value;
     }
 
     template <class T>
@@ -189,8 +188,7 @@ private:
         return text ? ReadQuietly<T>(*text, rules, previous) : std::nullopt;
     }
 
-    /// A cell that is read only to stand in for another says nothing of itself, and a fault of structure in it is
-    /// reported where that cell is read in its own right.
+    /// The built-in sheet was bound before, and has told of its own faults.
     template <class T>
     std::optional<T> ReadQuietly(std::string_view text, const RulesFor<T>& rules, const T* previous) const {
         T value{};
@@ -237,7 +235,7 @@ private:
     std::optional<std::string_view> FilledCell(std::string_view key, std::size_t valueRow) const;
     std::optional<std::string_view> FilledBuiltInCell(std::string_view key, std::size_t valueRow) const;
     bool IsBlankRow(std::size_t valueRow) const;
-    /// `cause` is empty for a blank cell, and `used` when nothing stands in for it.
+    /// `cause` is empty for a blank cell, and `used` for a cell of a table that is left without a value.
     void ReportStandIn(std::string_view key, std::size_t valueRow, std::string_view cause, std::string_view used) const;
     /// A name that `known` lacks becomes the same row of `fallback`, or its last, and is reported.
     void ReplaceUnknownName(std::string_view key, std::string& name, std::size_t row,
@@ -253,6 +251,9 @@ private:
     std::string _prefix;
     /// The built-in sheet of the same name, read quietly.
     std::shared_ptr<Columns> _builtIn;
+    /// Shared with the nested records' views of the sheet.
+    std::shared_ptr<std::set<std::pair<std::string, std::size_t>>> _guessed =
+        std::make_shared<std::set<std::pair<std::string, std::size_t>>>();
 };
 
 /// What the loader knows of a class of record.

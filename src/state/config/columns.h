@@ -14,7 +14,7 @@
 //     void HarborConfiguration::Describe(Columns& columns) {
 //         columns("BerthCount", BerthCount, {.min = 1, .max = 3});  // one value, from the first row of values
 //         columns("ShipLevel", Levels);                             // a `LevelIndexCollection`
-//         columns("ShipSpeed", Speed, {.order = Order::Increasing}); // a vector: down to the first blank cell
+//         columns("ShipSpeed", Speed, {.order = Order::Increasing}); // a vector: down to the last filled cell
 //         columns("ShipPrice", Price);                              // vectors of `Currency`: cells like "SC5;HC1"
 //         Drone.Describe(columns);                                  // any struct with a `Describe` of its own
 //     }
@@ -31,11 +31,11 @@ namespace quayvale::state {
 ///
 /// A cell that cannot be read takes a value that the game can play, within the column's rules, and is reported once.
 /// For a fetched sheet that is the same cell of the built-in sheet, if that one reads; else the row above, and in the
-/// first row the member's own value, or in a column without one the nearest row below that reads. A blank cell
-/// inside a column, with filled cells below it, is mended in the same way, while a blank one after the last filled
-/// cell ends the column. A blank scalar keeps its member's value, and a fetched sheet's empty column is the built-in
-/// one. In a table a cell belongs to its row alone: one that cannot be read, and in a fetched sheet a blank one of a
-/// row that holds something, takes the built-in cell, or leaves its row without a value.
+/// first row the member's own value, or no value at all for a column without one. A blank cell inside a column, with
+/// filled cells below it, is mended in the same way, while a blank one after the last filled cell ends the column. A
+/// blank scalar keeps its member's value, and a fetched sheet's empty column is the built-in one. In a table a cell
+/// belongs to its row alone: one that cannot be read, and in a fetched sheet a blank one of a row that holds
+/// something, takes the built-in cell, or leaves its row without a value.
 class Columns {
 public:
     using Rows = std::vector<std::vector<std::string>>;

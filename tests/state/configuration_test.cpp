@@ -29,6 +29,7 @@ struct SampleSegment final : SegmentConfiguration {
         columns("Price", prices, {.max = 500});
         columns.WithPrefix("Crane").WithPrefix("Box")("Name", craneName);
         columns.Count("Wagons", wagons, {.min = 1, .max = 4, .order = Order::Increasing});
+        columns.Count("Cranes", cranes, {.min = 1, .max = 4});
         columns.Names("Cargo", cargo, Colours, Colours);
     }
 
@@ -44,6 +45,7 @@ struct SampleSegment final : SegmentConfiguration {
     std::vector<std::vector<Currency>> prices;
     std::string craneName;
     std::vector<int> wagons;
+    int cranes = 0;
     std::vector<std::string> cargo;
 };
 
@@ -385,6 +387,12 @@ TEST_F(SheetTest, CountsAndNamesThatCannotBeBuiltFromAreReplacedRowByRow) {
     EXPECT_THAT(TakeReports(), ElementsAre(HasSubstr("Cargo of Sample_1 names nothing. Red, Green, Blue is used")));
     EXPECT_EQ(Read("Count", "4").cargo, SampleSegment::Colours);
     EXPECT_THAT(TakeReports(), IsEmpty());
+
+    // A count that no template could build is raised to one that it can, and told of only where the sheet has it.
+    EXPECT_EQ(Read("Count", "4").cranes, 1);
+    EXPECT_THAT(TakeReports(), IsEmpty());
+    EXPECT_EQ(Read("Cranes,Count", " ,4").cranes, 1);
+    EXPECT_THAT(TakeReports(), ElementsAre("ConfigurationParser: Cranes of Sample_1: 1 is used instead."));
 }
 
 TEST_F(SheetTest, AFaultInTheStructureRejectsTheWholeSet) {

@@ -8,6 +8,8 @@
 #include "state/state_compositions.h"
 #include "state_test.h"
 
+#include <fmt/ranges.h>
+
 namespace quayvale::state {
 
 namespace {
@@ -27,6 +29,7 @@ struct SampleSegment final : SegmentConfiguration {
         columns("Price", prices, {.max = 500});
         columns.WithPrefix("Crane").WithPrefix("Box")("Name", craneName);
         columns.Count("Wagons", wagons, {.min = 1, .max = 4, .order = Order::Increasing});
+        columns.Count("Cranes", cranes, {.min = 1, .max = 4});
         columns.Names("Cargo", cargo, Colours, Colours);
     }
 
@@ -42,6 +45,7 @@ struct SampleSegment final : SegmentConfiguration {
     std::vector<std::vector<Currency>> prices;
     std::string craneName;
     std::vector<int> wagons;
+    int cranes = 0;
     std::vector<std::string> cargo;
 };
 
@@ -60,12 +64,12 @@ protected:
     std::vector<std::string> TakeReports() { return std::exchange(analytics.errors, {}); }
 };
 
-TEST_F(SheetTest, ScalarsComeFromTheFirstRowAndColumnsRunToTheFirstBlank) {
+TEST_F(SheetTest, ScalarsComeFromTheFirstRowAndColumnsRunToTheirLastFilledCell) {
     const SampleSegment sample =
         Read("Count,Speed,Open ,Drag,Level,Rising,Price,BoxCraneName,Unknown", "4, ,False,manual,0:5,5,SC5;HC1, Bob,x\n"
                                                                                "9,2,,,0:9,6,7SC,,\n"
                                                                                ",,,,1:0,,,,\n"
-                                                                               ",,,,,7,,,");
+                                                                               ",,,,,,,,");
     EXPECT_EQ(sample.FileName, "Sample_1");
     EXPECT_EQ(sample.count, 4);
     EXPECT_EQ(sample.speed, 1);
@@ -80,13 +84,10 @@ TEST_F(SheetTest, ScalarsComeFromTheFirstRowAndColumnsRunToTheFirstBlank) {
     EXPECT_THAT(TakeReports(), IsEmpty());
 }
 
-TEST_F(SheetTest, FaultyValuesAreMendedAndReported) {
+TEST_F(SheetTest, ValuesBeyondTheRulesAreMendedAndReported) {
     EXPECT_EQ(Read("Count", "11").count, 10);
     EXPECT_THAT(TakeReports(),
                 ElementsAre("ConfigurationParser: Int value 11 is out of ranges and it is clamped in ranges 1-10"));
-    EXPECT_EQ(Read("Count", "2.5").count, std::numeric_limits<int>::max());
-    EXPECT_EQ(Read("Speed", "abc").speed, std::numeric_limits<float>::max());
-    EXPECT_THAT(TakeReports(), ElementsAre(HasSubstr("Int value 2.5"), HasSubstr("Float value abc")));
     EXPECT_THAT(Read("Rising", "1\n3\n2\n5\n6").rising, ElementsAre(1, 3, 3, 5));
     EXPECT_THAT(TakeReports(), ElementsAre(HasSubstr("contains 5 elements, but it has range of 4"),
                                            HasSubstr("previous value is 3, but current is 2")));
@@ -94,12 +95,255 @@ TEST_F(SheetTest, FaultyValuesAreMendedAndReported) {
     EXPECT_THAT(TakeReports(), ElementsAre(HasSubstr("Currency value 900SC")));
     EXPECT_EQ(Read("Goal", "cargo").goal, ObjectiveType::None);
     EXPECT_THAT(TakeReports(), IsEmpty());
+}
 
-    EXPECT_TRUE(Read("Open", "no").isOpen);
-    EXPECT_THAT(Read("Price", "SC1\nSC-2").prices, IsEmpty());
-    EXPECT_THAT(TakeReports(), ElementsAre(HasSubstr("Bool value no"), HasSubstr("Currency value SC-2")));
-    EXPECT_THAT(TakeErrors(),
-                ElementsAre(HasSubstr("Failed to inject property"), HasSubstr("Failed to inject property")));
+/// A record with a column of each kind of number and of money, with rules and without. Each member holds something
+/// before it is bound, as members do.
+struct StandIns final : IConfigurationSingleton {
+    void Describe(Columns& columns) override {
+        columns("Float", floating);
+        columns("FloatRanged", floatingRanged, {.min = 0.5f, .max = 2});
+        columns("Int", integer);
+        columns("IntRanged", integerRanged, {.min = 1, .max = 10});
+        columns("Long", large);
+        columns("LongRanged", largeRanged, {.min = 0, .max = 100});
+        columns("Amount", amount);
+        columns("AmountRanged", amountRanged, {.min = 1, .max = 50});
+        columns("Price", price); // a column of amounts, and `costs` one of lists
+        columns("Costs", costs, {.max = 500});
+        columns("Times", times, {.min = 1, .order = Order::Increasing});
+        columns("Longs", longs);
+        columns("Table", table);
+    }
+
+    std::string Show(std::string_view key) const {
+        const auto list = [](const auto& values) {
+            std::vector<std::string> texts;
+            for (const auto& value : values) {
+                if constexpr (requires { value.has_value(); }) {
+                    texts.push_back(value ? CellText(*value) : "-");
+                } else {
+                    texts.push_back(CellText(value));
+                }
+            }
+            return fmt::format("{}", fmt::join(texts, ","));
+        };
+        const std::map<std::string_view, std::string> shown{
+            {"Float", CellText(floating)}, {"FloatRanged", CellText(floatingRanged)},
+            {"Int", CellText(integer)},    {"IntRanged", CellText(integerRanged)},
+            {"Long", CellText(large)},     {"LongRanged", CellText(largeRanged)},
+            {"Amount", CellText(amount)},  {"AmountRanged", CellText(amountRanged)},
+            {"Price", list(price)},        {"Costs", list(costs)},
+            {"Times", list(times)},        {"Longs", list(longs)},
+            {"Table", list(table)},
+        };
+        return shown.at(key);
+    }
+
+    float floating = 1.5f;
+    float floatingRanged = 10;
+    int integer = 3;
+    int integerRanged = 0;
+    std::int64_t large = 7;
+    std::int64_t largeRanged = 500;
+    Currency amount{"SC", 4};
+    Currency amountRanged{"HC", 2};
+    std::vector<Currency> price{Currency("SC", 3)};
+    std::vector<std::vector<Currency>> costs;
+    std::vector<float> times;
+    std::vector<std::int64_t> longs;
+    std::vector<std::optional<float>> table;
+};
+
+const ConfigurationType<StandIns> standInSheet("StandIns");
+
+/// One column of a sheet, bound as the built-in sheet, or fetched and laid over a built-in one whose column holds
+/// `builtIn` (no column at all when absent).
+struct StandIn {
+    std::string_view key;
+    std::string_view cells;
+    std::optional<std::string_view> builtIn;
+    std::string_view bound;
+    /// What the one report says, after the column and the sheet's name; empty when there is none.
+    std::string_view report;
+};
+
+enum class Form { BuiltIn, Fetched };
+
+class StandInTest : public SheetTest {
+protected:
+    std::string Bind(const StandIn& cell, Form form) {
+        const auto sheet = [&](std::string_view cells) {
+            // A column that is filled in every row, so that a blank cell is no empty line.
+            std::string rows;
+            for (const std::string_view row : Split(cells, '\n')) {
+                rows += fmt::format("{},-\n", row);
+            }
+            return Sheet(fmt::format("{},Filled", cell.key), rows);
+        };
+        ConfigurationFiles builtIn;
+        if (form == Form::Fetched) {
+            builtIn.emplace_back("StandIns", cell.builtIn ? sheet(*cell.builtIn) : Sheet("Other", "1"));
+        }
+        return context->Binder()
+            .Make<ConfigurationParser>()
+            ->ResolveAllConfigurationTypes({{"StandIns", sheet(cell.cells)}}, builtIn)
+            .OfType<StandIns>()
+            .at(0)
+            ->Show(cell.key);
+    }
+
+    void Expect(Form form, std::initializer_list<StandIn> cells) {
+        for (const StandIn& cell : cells) {
+            SCOPED_TRACE(fmt::format("{} \"{}\" over \"{}\"", cell.key, cell.cells, cell.builtIn.value_or("nothing")));
+            EXPECT_EQ(Bind(cell, form), cell.bound);
+            std::vector<std::string> reports;
+            if (!cell.report.empty()) {
+                reports.push_back(fmt::format("ConfigurationParser: {} of StandIns{}", cell.key, cell.report));
+            }
+            EXPECT_EQ(TakeReports(), reports);
+        }
+        TakeErrors();
+    }
+};
+
+TEST_F(StandInTest, ACellOfTheBuiltInSheetThatCannotBeReadTakesTheRowAboveOrTheMembersValueWithinTheRules) {
+    Expect(
+        Form::BuiltIn,
+        {
+            {"Float",
+             "abc",
+             {},
+             "1.5",
+             ", row 4: Failed to parse Float value abc to Configuration property float. 1.5 is used instead."},
+            {"FloatRanged",
+             "x",
+             {},
+             "2",
+             ", row 4: Failed to parse Float value x to Configuration property float. 2 is used instead."},
+            {"Int",
+             "2.5",
+             {},
+             "3",
+             ", row 4: Failed to parse Int value 2.5 to Configuration property int. 3 is used instead."},
+            {"IntRanged",
+             "x",
+             {},
+             "1",
+             ", row 4: Failed to parse Int value x to Configuration property int. 1 is used instead."},
+            {"Long",
+             "9e3",
+             {},
+             "7",
+             ", row 4: Failed to parse Long value 9e3 to Configuration property long int. 7 is used instead."},
+            {"LongRanged",
+             "99999999999999999999",
+             {},
+             "100",
+             ", row 4: Failed to parse Long value 99999999999999999999 to Configuration property long int. 100 is used "
+             "instead."},
+            // Neither a new currency, nor the largest amount there is.
+            {"Amount",
+             "x",
+             {},
+             "SC4",
+             ", row 4: Failed to parse Currency value x to Configuration property Currency. SC4 is used instead."},
+            {"Amount",
+             "SC",
+             {},
+             "SC4",
+             ", row 4: Failed to parse Currency value SC to Configuration property Currency. SC4 is used instead."},
+            {"AmountRanged",
+             "5",
+             {},
+             "HC2",
+             ", row 4: Failed to parse Currency value 5 to Configuration property Currency. HC2 is used instead."},
+            // A blank scalar keeps its member's value, as built-in sheets may leave some out.
+            {"Float", "", {}, "1.5", ""},
+            {"Costs",
+             "SC1;HC1\nSC2;x\nSC3",
+             {},
+             "SC1;HC1,SC1;HC1,SC3",
+             ", row 5: Failed to parse Currency value SC2;x to Configuration property Currency[]. SC1;HC1 is used "
+             "instead."},
+            // In the first row of a column whose member has none: no money, no time, and the least that the rules
+            // allow.
+            {"Costs",
+             "SC\nHC9",
+             {},
+             "SC0,HC9",
+             ", row 4: Failed to parse Currency value SC to Configuration property Currency[]. SC0 is used instead."},
+            {"Times",
+             "x\n3",
+             {},
+             "1,3",
+             ", row 4: Failed to parse Float value x to Configuration property float. 1 is used instead."},
+            {"Price",
+             "x\nSC5",
+             {},
+             "SC3,SC5",
+             ", row 4: Failed to parse Currency value x to Configuration property Currency. SC3 is used instead."},
+            {"Times",
+             "2\nx\n3",
+             {},
+             "2,2,3",
+             ", row 5: Failed to parse Float value x to Configuration property float. 2 is used instead."},
+            // A blank cell with filled ones below is a hole; one after the last filled cell ends the column.
+            {"Longs", "5\n\n9", {}, "5,5,9", ", row 5 is blank. 5 is used instead."},
+            {"Longs", "5\n9\n", {}, "5,9", ""},
+            // A table's row lacks what it cannot read, and its reader mends the row or leaves it out.
+            {"Table",
+             "1\nx\n\n4",
+             {},
+             "1,-,-,4",
+             ", row 5: Failed to parse Float value x to Configuration property float. The row is left without a "
+             "value."},
+        });
+}
+
+TEST_F(StandInTest, ACellOfAFetchedSheetThatCannotBeReadOrIsBlankTakesTheBuiltInCell) {
+    Expect(Form::Fetched,
+           {
+               {"Float", "abc", "2.5", "2.5",
+                ", row 4: Failed to parse Float value abc to Configuration property float. 2.5 is used instead."},
+               {"Float", "", "2.5", "2.5", ", row 4 is blank. 2.5 is used instead."},
+               {"FloatRanged", "x", "7", "2",
+                ", row 4: Failed to parse Float value x to Configuration property float. 2 is used instead."},
+               {"IntRanged", "x", "4", "4",
+                ", row 4: Failed to parse Int value x to Configuration property int. 4 is used instead."},
+               {"LongRanged", "", "60", "60", ", row 4 is blank. 60 is used instead."},
+               {"Amount", "SC", "HC9", "HC9",
+                ", row 4: Failed to parse Currency value SC to Configuration property Currency. HC9 is used instead."},
+               {"AmountRanged", "", "HC90", "HC50", ", row 4 is blank. HC50 is used instead."},
+               {"Costs", "SC1\n\nSC3", "SC1\nSC2\nSC3", "SC1,SC2,SC3", ", row 5 is blank. SC2 is used instead."},
+               {"Costs", "x", "SC900;HC2", "SC500;HC2",
+                ", row 4: Failed to parse Currency value x to Configuration property Currency[]. SC500;HC2 is used "
+                "instead."},
+               {"Costs", "", "SC1\nSC2", "SC1,SC2", " is empty. The built-in column is used instead."},
+               // A fetched sheet may have fewer rows.
+               {"Costs", "SC1\n", "SC1\nSC2", "SC1", ""},
+               {"Times", "x\n3", "0", "1,3",
+                ", row 4: Failed to parse Float value x to Configuration property float. 1 is used instead."},
+               {"Table", "1\nx\n3", "1\n2\n3", "1,2,3",
+                ", row 5: Failed to parse Float value x to Configuration property float. 2 is used instead."},
+               {"Table", "1\n\n3", "1\n2\n3", "1,2,3", ", row 5 is blank. 2 is used instead."},
+           });
+    // Where the built-in sheet has no cell to take, a fetched one is read as a built-in one is.
+    Expect(Form::Fetched,
+           {
+               {"Float",
+                "abc",
+                {},
+                "1.5",
+                ", row 4: Failed to parse Float value abc to Configuration property float. 1.5 is used instead."},
+               {"Float", "", {}, "1.5", ""},
+               {"Amount", "x", "", "SC4",
+                ", row 4: Failed to parse Currency value x to Configuration property Currency. SC4 is used instead."},
+               {"Costs", "SC1\nx", "SC1", "SC1,SC1",
+                ", row 5: Failed to parse Currency value x to Configuration property Currency[]. SC1 is used instead."},
+               {"Costs", "", {}, "", ""},
+               {"Table", "1\n\n3", "1", "1,-,3", ""},
+           });
 }
 
 TEST_F(SheetTest, AColumnOfATableRunsPastItsBlankAndUnreadableCells) {
@@ -143,6 +387,12 @@ TEST_F(SheetTest, CountsAndNamesThatCannotBeBuiltFromAreReplacedRowByRow) {
     EXPECT_THAT(TakeReports(), ElementsAre(HasSubstr("Cargo of Sample_1 names nothing. Red, Green, Blue is used")));
     EXPECT_EQ(Read("Count", "4").cargo, SampleSegment::Colours);
     EXPECT_THAT(TakeReports(), IsEmpty());
+
+    // A count that no template could build is raised to one that it can, and told of only where the sheet has it.
+    EXPECT_EQ(Read("Count", "4").cranes, 1);
+    EXPECT_THAT(TakeReports(), IsEmpty());
+    EXPECT_EQ(Read("Cranes,Count", " ,4").cranes, 1);
+    EXPECT_THAT(TakeReports(), ElementsAre("ConfigurationParser: Cranes of Sample_1: 1 is used instead."));
 }
 
 TEST_F(SheetTest, AFaultInTheStructureRejectsTheWholeSet) {
@@ -273,7 +523,9 @@ protected:
         Compose<ConfigurationLoadingComposition>();
     }
 
-    static std::string Remote(int count) { return fmt::format("Count/endrow-/endrow-/endrow-/endrow{}", count); }
+    static std::string Remote(auto count, std::string_view key = "Count") {
+        return fmt::format("{}/endrow-/endrow-/endrow-/endrow{}", key, count);
+    }
 
     /// Each delivered sheet's name and count.
     std::string Load(std::optional<RemoteValues> answer, ConfigSource source = ConfigSource::RemoteCloud) {
@@ -300,6 +552,11 @@ TEST_F(LoadingTest, FetchedSheetsLieOverTheBuiltInOnesAndAreKeptForStartsWithout
     EXPECT_THAT(analytics.errors, ElementsAre(HasSubstr("Sample_B with empty string value")));
     EXPECT_EQ(Load(RemoteValues{{"Sample_B", Remote(6)}}), "A=1 B=6 ");
     EXPECT_EQ(Load(std::nullopt), "A=5 B=6 C=7 ");
+}
+
+TEST_F(LoadingTest, AFetchedCellThatCannotBeReadTakesTheBuiltInOneButAFetchedSheetReplacesItsBuiltInOneWhole) {
+    EXPECT_EQ(Load(RemoteValues{{"Sample_A", Remote("x")}, {"Sample_B", Remote(2, "Speed")}}), "A=1 B=3 ");
+    EXPECT_THAT(analytics.errors, ElementsAre(HasSubstr("Count of Sample_A, row 4: Failed to parse Int value x")));
 }
 
 TEST_F(LoadingTest, AFetchedSetThatCannotBeReadLeavesTheBuiltInOne) {

@@ -3,6 +3,7 @@
 #include "framework/config/cell_numbers.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 namespace quayvale::state {
 
@@ -33,16 +34,26 @@ std::string OrderReport(std::string_view word, Order order, Number previous, Num
                        word, order == Order::Increasing ? "increase" : "decrease", previous, current);
 }
 
+/// Whether the amount of a cell that reads as a currency has digits, and few enough for 64 bits.
+bool HasAmount(std::string_view text) {
+    std::string digits;
+    std::ranges::copy_if(text, std::back_inserter(digits),
+                         [](char character) { return character >= '0' && character <= '9'; });
+    return ParsePlainInteger<std::int64_t>(digits).has_value();
+}
+
+bool HasCode(const Currency& value) {
+    return !value.Code.empty();
+}
+
 } // namespace
 
 template <class Number>
-void CellParser::ParseNumber(std::string_view text, Number& value, const ColumnRules<Number>& rules,
+bool CellParser::ParseNumber(std::string_view text, Number& value, const ColumnRules<Number>& rules,
                              const Number* previous) const {
     const std::optional<Number> read = ReadNumber<Number>(text);
     if (!read) {
-        Fail(WordFor<Number>(), text, TypeName<Number>());
-        value = std::numeric_limits<Number>::max();
-        return;
+        return Fail(WordFor<Number>(), text, TypeName<Number>());
     }
 
     value = rules.Clamp(*read);
@@ -54,17 +65,18 @@ void CellParser::ParseNumber(std::string_view text, Number& value, const ColumnR
         Send(OrderReport(WordFor<Number>(), rules.order, *previous, *read));
         value = *previous;
     }
+    return true;
 }
 
-template void CellParser::ParseNumber(std::string_view, int&, const ColumnRules<int>&, const int*) const;
-template void CellParser::ParseNumber(std::string_view, float&, const ColumnRules<float>&, const float*) const;
-template void CellParser::ParseNumber(std::string_view, double&, const ColumnRules<double>&, const double*) const;
-template void CellParser::ParseNumber(std::string_view, std::int64_t&, const ColumnRules<std::int64_t>&,
+template bool CellParser::ParseNumber(std::string_view, int&, const ColumnRules<int>&, const int*) const;
+template bool CellParser::ParseNumber(std::string_view, float&, const ColumnRules<float>&, const float*) const;
+template bool CellParser::ParseNumber(std::string_view, double&, const ColumnRules<double>&, const double*) const;
+template bool CellParser::ParseNumber(std::string_view, std::int64_t&, const ColumnRules<std::int64_t>&,
                                       const std::int64_t*) const;
 
 bool CellParser::Parse(std::string_view text, Currency& value, const RulesFor<Currency>& rules,
                        const Currency* previous) const {
-    if (!Currency::TryParse(text, value)) {
+    if (!HasAmount(text) || !Currency::TryParse(text, value) || !HasCode(value)) {
         return Fail("Currency", text, "Currency");
     }
     ClampAmount(value, rules);
@@ -77,7 +89,9 @@ bool CellParser::Parse(std::string_view text, Currency& value, const RulesFor<Cu
 
 bool CellParser::Parse(std::string_view text, std::vector<Currency>& value, const RulesFor<Currency>& rules,
                        const std::vector<Currency>* /*previous*/) const {
-    if (!Currency::TryParse(text, value)) {
+    const std::vector<std::string_view> pieces = Split(text, ';');
+    if (!std::ranges::all_of(pieces, HasAmount) || !Currency::TryParse(text, value) ||
+        !std::ranges::all_of(value, HasCode)) {
         return Fail("Currency", text, "Currency[]");
     }
     for (Currency& entry : value) {
@@ -113,7 +127,7 @@ bool CellParser::ParsePlain(std::string_view text, ObjectiveType& value) const {
 }
 
 bool CellParser::ParsePlain(std::string_view /*text*/, std::vector<std::string>& /*value*/) const {
-    Send("Unable to reflect type string[]. Type parsing is not specified.");
+    _failure = "Unable to reflect type string[]. Type parsing is not specified.";
     return false;
 }
 
@@ -121,6 +135,7 @@ int CellParser::RequireEnumNumber(std::string_view text, std::string_view type) 
     const std::optional<int> number = ParsePlainInteger<int>(text);
     if (!number) {
         Fail("Enum", text, WithoutNamespaces(type));
+        Send(_failure);
         throw std::invalid_argument(fmt::format("{} has no value named \"{}\".", WithoutNamespaces(type), text));
     }
     return *number;
@@ -136,8 +151,42 @@ void CellParser::ClampAmount(Currency& value, const RulesFor<Currency>& rules) c
 }
 
 bool CellParser::Fail(std::string_view word, std::string_view text, std::string_view type) const {
-    Send(fmt::format("Failed to parse {} value {} to Configuration property {}", word, text, type));
+    _failure = fmt::format("Failed to parse {} value {} to Configuration property {}", word, text, type);
     return false;
+}
+
+std::string CellText(const std::string& value) {
+    return value;
+}
+
+std::string CellText(bool value) {
+    return value ? "True" : "False";
+}
+
+std::string CellText(const Ratio& value) {
+    return fmt::format("{}:{}", value.FirstValue, value.SecondValue);
+}
+
+std::string CellText(const Color& value) {
+    return "#" + value.ToHex();
+}
+
+std::string CellText(const Currency& value) {
+    return fmt::format("{}{}", value.Code, value.Value);
+}
+
+std::string CellText(const std::vector<Currency>& value) {
+    std::vector<std::string> entries;
+    std::ranges::transform(value, std::back_inserter(entries), [](const Currency& entry) { return CellText(entry); });
+    return fmt::format("{}", fmt::join(entries, ";"));
+}
+
+std::string CellText(const std::vector<std::string>& value) {
+    return fmt::format("{}", fmt::join(value, ";"));
+}
+
+std::string CellText(const LevelState& value) {
+    return fmt::format("{}:{}", value.MajorLevel, value.MinorLevel);
 }
 
 } // namespace quayvale::state

@@ -7,6 +7,8 @@
 #include "state/config/objective_type.h"
 #include "state/model/currency.h"
 
+#include <fmt/format.h>
+
 #include <functional>
 
 namespace quayvale::state {
@@ -18,22 +20,22 @@ inline constexpr bool IsNumberCell = std::is_arithmetic_v<T> && !std::is_same_v<
 template <class T>
 using RulesFor = ColumnRules<std::conditional_t<IsNumberCell<T>, T, std::int64_t>>;
 
-/// Turns the text of one cell into a value, and reports what it cannot read or has to correct.
-/// A `Parse` that answers false has made no value. `previous` is the value of the row above, if there is one.
+/// Turns the text of one cell into a value, and reports what it has to correct.
+/// A `Parse` that answers false has made no value, and `Failure` says why; what stands in for the cell is the
+/// caller's to choose. `previous` is the value of the row above, if there is one.
 class CellParser {
 public:
     using Report = std::function<void(const std::string&)>;
 
     explicit CellParser(Report report) : _report(std::move(report)) {}
 
-    /// An unreadable number becomes the largest one, so that a mistyped price is not free.
     template <class Number>
     bool Parse(std::string_view text, Number& value, const RulesFor<Number>& rules,
                const Number* previous) const requires IsNumberCell<Number> {
-        ParseNumber(text, value, rules, previous);
-        return true;
+        return ParseNumber(text, value, rules, previous);
     }
 
+    /// An amount needs a code and digits: "x" would otherwise be a new currency, and "SC" the largest amount.
     bool Parse(std::string_view text, Currency& value, const RulesFor<Currency>& rules, const Currency* previous) const;
     bool Parse(std::string_view text, std::vector<Currency>& value, const RulesFor<Currency>& rules,
                const std::vector<Currency>* previous) const;
@@ -43,11 +45,19 @@ public:
         return ParsePlain(text, value);
     }
 
+    /// Brings a value that stands in for a cell within the rules, as a cell's value is, but without a report: the
+    /// cell's own report says what was used.
+    template <class T>
+    static void Fit(T& value, const RulesFor<T>& rules, const T* previous);
+
+    /// Why the last `Parse` made no value.
+    const std::string& Failure() const { return _failure; }
+
     void Send(const std::string& message) const { _report(message); }
 
 private:
     template <class Number>
-    void ParseNumber(std::string_view text, Number& value, const ColumnRules<Number>& rules,
+    bool ParseNumber(std::string_view text, Number& value, const ColumnRules<Number>& rules,
                      const Number* previous) const;
 
     bool ParsePlain(std::string_view text, std::string& value) const;
@@ -70,6 +80,45 @@ private:
     bool Fail(std::string_view word, std::string_view text, std::string_view type) const;
 
     Report _report;
+    mutable std::string _failure;
 };
+
+/// A value as a sheet would hold it, for reports.
+std::string CellText(const std::string& value);
+std::string CellText(bool value);
+std::string CellText(const Ratio& value);
+std::string CellText(const Color& value);
+std::string CellText(const Currency& value);
+std::string CellText(const std::vector<Currency>& value);
+std::string CellText(const LevelState& value);
+std::string CellText(const std::vector<std::string>& value);
+
+template <class T>
+void CellParser::Fit(T& value, const RulesFor<T>& rules, const T* previous) {
+    if constexpr (IsNumberCell<T>) {
+        value = rules.Clamp(value);
+        if (previous != nullptr && rules.BreaksOrder(*previous, value)) {
+            value = *previous;
+        }
+    } else if constexpr (std::is_same_v<T, Currency>) {
+        value.Value = rules.Clamp(value.Value);
+        if (previous != nullptr && rules.BreaksOrder(previous->Value, value.Value)) {
+            value = *previous;
+        }
+    } else if constexpr (std::is_same_v<T, std::vector<Currency>>) {
+        for (Currency& entry : value) {
+            entry.Value = rules.Clamp(entry.Value);
+        }
+    }
+}
+
+template <class T>
+std::string CellText(const T& value) requires IsNumberCell<T> || NamedEnum<T> {
+    if constexpr (NamedEnum<T>) {
+        return EnumName(value);
+    } else {
+        return fmt::format("{}", value);
+    }
+}
 
 } // namespace quayvale::state

@@ -9,8 +9,11 @@ namespace quayvale::state {
 
 namespace {
 
-bool IsBlank(std::string_view cell) {
-    return Trim(cell).empty();
+std::optional<LevelState> ReadLevel(std::string_view text) {
+    const std::vector<std::string_view> parts = Split(text, ':');
+    const std::optional<int> major = ParsePlainInteger<int>(parts.front());
+    const std::optional<int> minor = parts.size() == 2 ? ParsePlainInteger<int>(parts[1]) : std::nullopt;
+    return major && minor ? std::optional<LevelState>({*major, *minor}) : std::nullopt;
 }
 
 LevelState ParseLevel(std::string_view text) {
@@ -34,8 +37,8 @@ std::vector<ConfigurationClass>& KnownClasses() {
 
 } // namespace
 
-Columns::Columns(const Rows& rows, std::string fileName, CellParser::Report report)
-    : _rows(rows), _fileName(std::move(fileName)), _parser(std::move(report)) {
+Columns::Columns(const Rows& rows, std::string fileName, CellParser::Report report, const Rows* builtIn)
+    : _rows(rows), _fileName(std::move(fileName)), _parser(std::move(report)), _quiet([](const std::string&) {}) {
     if (rows.empty()) {
         throw std::invalid_argument(fmt::format("{} is empty.", _fileName));
     }
@@ -45,43 +48,57 @@ Columns::Columns(const Rows& rows, std::string fileName, CellParser::Report repo
             throw std::invalid_argument(fmt::format("{} has two columns named {}.", _fileName, keys[column]));
         }
     }
+    if (builtIn != nullptr && builtIn->size() > ValueRowIndex) {
+        try {
+            _builtIn = std::make_shared<Columns>(*builtIn, _fileName, [](const std::string&) {});
+        } catch (const std::exception&) {
+            // A built-in sheet that cannot be read has no cells to lend.
+        }
+    }
 }
 
 void Columns::operator()(std::string_view key, LevelIndexCollection& levels, const RulesFor<int>& rules) {
+    const std::vector<std::optional<std::string_view>> cells =
+        ListCells(key, rules.maxRows, "StructBinder: LevelCollection");
+    if (cells.empty()) {
+        TakeBuiltInColumn(key, levels, rules);
+        return;
+    }
     std::vector<LevelState> column;
-    for (const std::string_view text : ColumnCells(key, rules.maxRows, "StructBinder: LevelCollection")) {
-        column.push_back(ParseLevel(text));
+    for (std::size_t row = 0; row < cells.size(); ++row) {
+        if (cells[row]) {
+            column.push_back(ParseLevel(*cells[row]));
+            continue;
+        }
+        // A hole: one more level of the major level above it, if the built-in sheet has none for it.
+        const std::optional<std::string_view> builtIn = FilledBuiltInCell(key, row);
+        std::optional<LevelState> level = builtIn ? ReadLevel(*builtIn) : std::nullopt;
+        if (!level && !column.empty()) {
+            level = column.back();
+        }
+        if (!level) {
+            // In the first row, the first level below it, which is also read in its own right.
+            level = ParseLevel(**std::ranges::find_if(cells, [](const auto& cell) { return cell.has_value(); }));
+        }
+        ReportStandIn(key, row, "", CellText(*level));
+        column.push_back(*level);
     }
-    if (!column.empty()) {
-        levels = LevelIndexCollection(column);
-    }
+    levels = LevelIndexCollection(column);
 }
 
 void Columns::Count(std::string_view key, int& count, const RulesFor<int>& rules) {
     (*this)(key, count, rules);
     if (const int kept = rules.Clamp(count); kept != count) {
-        _parser.Send(fmt::format("{} of {}: {} is used instead.", _prefix + std::string(key), _fileName, kept));
+        // A blank cell kept a value that cannot be built.
+        if (Has(key)) {
+            _parser.Send(fmt::format("{} of {}: {} is used instead.", _prefix + std::string(key), _fileName, kept));
+        }
         count = kept;
     }
 }
 
 void Columns::Count(std::string_view key, std::vector<int>& counts, const RulesFor<int>& rules) {
-    std::vector<int> column;
-    for (const std::string_view text : ColumnCells(key, rules.maxRows, "Array")) {
-        int count = 0;
-        _parser.Parse(text, count, rules, column.empty() ? nullptr : &column.back());
-        if (!ParseStyledNumber<int>(text)) {
-            // The largest count would lift every later row of a rising column to it.
-            const int used = column.empty() ? rules.Clamp(0) : column.back();
-            _parser.Send(fmt::format("{} of {}, row {}: {} is no count. {} is used instead.",
-                                     _prefix + std::string(key), _fileName, ValueRowIndex + column.size(), text, used));
-            count = used;
-        }
-        column.push_back(count);
-    }
-    if (!column.empty()) {
-        counts = std::move(column);
-    }
+    ReadList(key, counts, rules, [](std::string_view text) { return fmt::format("{} is no count", text); });
 }
 
 void Columns::Names(std::string_view key, std::vector<std::string>& names, std::span<const std::string> known,
@@ -140,6 +157,9 @@ void Columns::ReplaceUnknownName(std::string_view key, std::string& name, std::s
 Columns Columns::WithPrefix(std::string_view prefix) const {
     Columns nested = *this;
     nested._prefix.insert(0, prefix);
+    if (_builtIn) {
+        nested._builtIn = std::make_shared<Columns>(_builtIn->WithPrefix(prefix));
+    }
     return nested;
 }
 
@@ -157,37 +177,11 @@ std::optional<std::size_t> Columns::FindColumn(std::string_view key) const {
     return found->second;
 }
 
-const std::string* Columns::ScalarCell(std::string_view key) const {
-    const std::optional<std::size_t> column = FindColumn(key);
-    if (!column || IsBlank(_rows[ValueRowIndex][*column])) {
-        return nullptr;
-    }
-    return &_rows[ValueRowIndex][*column];
-}
-
-std::vector<std::string_view> Columns::ColumnCells(std::string_view key, int maxRows, std::string_view subject) const {
-    std::vector<std::string_view> cells;
-    const std::optional<std::size_t> column = FindColumn(key);
-    for (std::size_t row = ValueRowIndex; column && row < _rows.size(); ++row) {
-        if (*column >= _rows[row].size()) {
-            throw std::invalid_argument(fmt::format("Row {} of {} ends before column {}.", row, _fileName, key));
-        }
-        if (IsBlank(_rows[row][*column])) {
-            break;
-        }
-        cells.push_back(_rows[row][*column]);
-    }
-
-    CutToMaxRows(cells, maxRows, subject);
-    return cells;
-}
-
-std::vector<std::optional<std::string_view>> Columns::TableCells(std::string_view key, int maxRows) const {
+std::vector<std::optional<std::string_view>> Columns::TableCells(std::string_view key) const {
     std::vector<std::optional<std::string_view>> cells;
     const std::optional<std::size_t> column = FindColumn(key);
     bool isList = true;
     for (std::size_t row = ValueRowIndex; column && row < _rows.size(); ++row) {
-        // Up to the first blank cell the table is a list, and a short row there is the same fault.
         if (*column >= _rows[row].size() && isList) {
             throw std::invalid_argument(fmt::format("Row {} of {} ends before column {}.", row, _fileName, key));
         }
@@ -195,11 +189,45 @@ std::vector<std::optional<std::string_view>> Columns::TableCells(std::string_vie
         isList = isList && hasCell;
         cells.push_back(hasCell ? std::optional(std::string_view(_rows[row][*column])) : std::nullopt);
     }
+    return cells;
+}
+
+std::vector<std::optional<std::string_view>> Columns::ListCells(std::string_view key, int maxRows,
+                                                                std::string_view subject) const {
+    std::vector<std::optional<std::string_view>> cells = TableCells(key);
     while (!cells.empty() && !cells.back()) {
         cells.pop_back();
     }
-    CutToMaxRows(cells, maxRows, "Array");
+    cells.resize(CutToMaxRows(cells.size(), maxRows, subject));
     return cells;
+}
+
+std::optional<std::string_view> Columns::FilledCell(std::string_view key, std::size_t valueRow) const {
+    const auto found = _keys.find(_prefix + std::string(key));
+    const std::size_t row = ValueRowIndex + valueRow;
+    if (found == _keys.end() || row >= _rows.size() || found->second >= _rows[row].size() ||
+        IsBlank(_rows[row][found->second])) {
+        return std::nullopt;
+    }
+    return _rows[row][found->second];
+}
+
+std::optional<std::string_view> Columns::FilledBuiltInCell(std::string_view key, std::size_t valueRow) const {
+    return _builtIn ? _builtIn->FilledCell(key, valueRow) : std::nullopt;
+}
+
+bool Columns::IsBlankRow(std::size_t valueRow) const {
+    const std::size_t row = ValueRowIndex + valueRow;
+    return row >= _rows.size() || std::ranges::all_of(_rows[row], IsBlank);
+}
+
+void Columns::ReportStandIn(std::string_view key, std::size_t valueRow, std::string_view cause,
+                            std::string_view used) const {
+    const std::string where = fmt::format("{}{} of {}, row {}", _prefix, key, _fileName, ValueRowIndex + valueRow);
+    const std::string instead =
+        used.empty() ? "The row is left without a value" : fmt::format("{} is used instead", used);
+    _parser.Send(cause.empty() ? fmt::format("{} is blank. {}.", where, instead)
+                               : fmt::format("{}: {}. {}.", where, cause, instead));
 }
 
 void Columns::ReportCell(std::string_view key, int valueRow, std::string_view instead) const {
@@ -210,13 +238,13 @@ void Columns::ReportCell(std::string_view key, int valueRow, std::string_view in
                              hasCell ? std::string_view(_rows[row][*column]) : "", instead));
 }
 
-template <class Cell>
-void Columns::CutToMaxRows(std::vector<Cell>& cells, int maxRows, std::string_view subject) const {
-    if (std::ssize(cells) > maxRows) {
+std::size_t Columns::CutToMaxRows(std::size_t rows, int maxRows, std::string_view subject) const {
+    if (static_cast<std::ptrdiff_t>(rows) > maxRows) {
         _parser.Send(fmt::format("{0} contains {1} elements, but it has range of {2} elements. Only {2} were parsed.",
-                                 subject, cells.size(), maxRows));
-        cells.resize(static_cast<std::size_t>(maxRows));
+                                 subject, rows, maxRows));
+        return static_cast<std::size_t>(maxRows);
     }
+    return rows;
 }
 
 void Columns::LogNoValue(std::string_view type) const {

@@ -6,6 +6,7 @@
 #include "state/config/level_index_collection.h"
 
 #include <map>
+#include <set>
 #include <span>
 
 // How a record is tied to its sheet. It derives from `IConfigurationSingleton`, and its source file says:
@@ -13,7 +14,7 @@
 //     void HarborConfiguration::Describe(Columns& columns) {
 //         columns("BerthCount", BerthCount, {.min = 1, .max = 3});  // one value, from the first row of values
 //         columns("ShipLevel", Levels);                             // a `LevelIndexCollection`
-//         columns("ShipSpeed", Speed, {.order = Order::Increasing}); // a vector: down to the first blank cell
+//         columns("ShipSpeed", Speed, {.order = Order::Increasing}); // a vector: down to the last filled cell
 //         columns("ShipPrice", Price);                              // vectors of `Currency`: cells like "SC5;HC1"
 //         Drone.Describe(columns);                                  // any struct with a `Describe` of its own
 //     }
@@ -25,8 +26,16 @@
 
 namespace quayvale::state {
 
-/// A sheet as a record sees it. A column that the sheet lacks, or that is blank, leaves its member as it was.
+/// A sheet as a record sees it. A column that the sheet lacks leaves its member as it was.
 /// Faulty values are reported and mended; a fault in the sheet's structure throws.
+///
+/// A cell that cannot be read takes a value that the game can play, within the column's rules, and is reported once.
+/// For a fetched sheet that is the same cell of the built-in sheet, if that one reads; else the row above, and in the
+/// first row the member's own value, or no value at all for a column without one. A blank cell inside a column, with
+/// filled cells below it, is mended in the same way, while a blank one after the last filled cell ends the column. A
+/// blank scalar keeps its member's value, and a fetched sheet's empty column is the built-in one. In a table a cell
+/// belongs to its row alone: one that cannot be read, and in a fetched sheet a blank one of a row that holds
+/// something, takes the built-in cell, or leaves its row without a value.
 class Columns {
 public:
     using Rows = std::vector<std::vector<std::string>>;
@@ -34,57 +43,71 @@ public:
     static constexpr std::size_t ParameterRowIndex = 0;
     static constexpr std::size_t ValueRowIndex = 4;
 
-    /// The rows must outlive this.
-    Columns(const Rows& rows, std::string fileName, CellParser::Report report);
+    /// The rows must outlive this. `builtIn` are the rows of the built-in sheet of the same name, when this one was
+    /// fetched to be laid over it.
+    Columns(const Rows& rows, std::string fileName, CellParser::Report report, const Rows* builtIn = nullptr);
 
     template <class T>
     void operator()(std::string_view key, T& value, const RulesFor<T>& rules = {}) {
-        const std::string* text = ScalarCell(key);
-        if (T parsed{}; text != nullptr && ParseCell<T>(*text, parsed, rules, nullptr)) {
+        const std::optional<std::size_t> column = FindColumn(key);
+        if (!column) {
+            return;
+        }
+        const std::string& text = _rows[ValueRowIndex][*column];
+        const bool isBlank = IsBlank(text);
+        const T* noRowAbove = nullptr;
+        if (T parsed{}; !isBlank && _parser.Parse(text, parsed, rules, noRowAbove)) {
             value = std::move(parsed);
+        } else if (std::optional<T> builtIn = ReadBuiltIn<T>(key, 0, rules, noRowAbove)) {
+            value = std::move(*builtIn);
+            ReportStandIn(key, 0, isBlank ? "" : _parser.Failure(), CellText(value));
+        } else if (!isBlank) {
+            CellParser::Fit<T>(value, rules, nullptr);
+            _guessed->emplace(_prefix + std::string(key), 0);
+            ReportStandIn(key, 0, _parser.Failure(), CellText(value));
         }
     }
 
     template <class T>
     void operator()(std::string_view key, std::vector<T>& values, const RulesFor<T>& rules = {}) {
-        std::vector<T> column;
-        std::optional<T> previous;
-        for (const std::string_view text : ColumnCells(key, rules.maxRows, "Array")) {
-            T parsed{};
-            if (!ParseCell<T>(text, parsed, rules, previous ? &*previous : nullptr)) {
-                return;
-            }
-            column.push_back(parsed);
-            previous = std::move(parsed);
-        }
-        if (!column.empty()) {
-            values = std::move(column);
-        }
+        ReadList(key, values, rules, [this](std::string_view) { return _parser.Failure(); });
     }
 
-    /// A column of a table, from the first row of values to its last filled cell. A blank cell, or one that cannot be
-    /// read, leaves its row without a value.
+    /// A column of a table, from the first row of values to its last filled cell.
     template <class T>
     void operator()(std::string_view key, std::vector<std::optional<T>>& values, const RulesFor<T>& rules = {}) {
+        const std::vector<std::optional<std::string_view>> cells = TableCells(key);
+        std::size_t end = cells.size();
+        while (end > 0 && !cells[end - 1] && (IsBlankRow(end - 1) || !FilledBuiltInCell(key, end - 1))) {
+            --end;
+        }
+        end = CutToMaxRows(end, rules.maxRows, "Array");
+
         std::vector<std::optional<T>> column;
-        std::optional<T> previous;
-        for (const std::optional<std::string_view> text : TableCells(key, rules.maxRows)) {
+        for (std::size_t row = 0; row < end; ++row) {
+            const T* previous = Last(column);
             T parsed{};
-            if (text && ParseCell<T>(*text, parsed, rules, previous ? &*previous : nullptr)) {
-                previous = parsed;
+            if (cells[row] && _parser.Parse(*cells[row], parsed, rules, previous)) {
                 column.emplace_back(std::move(parsed));
-            } else {
-                column.emplace_back();
+                continue;
             }
+            std::optional<T> builtIn =
+                cells[row] || !IsBlankRow(row) ? ReadBuiltIn<T>(key, row, rules, previous) : std::nullopt;
+            if (builtIn) {
+                ReportStandIn(key, row, cells[row] ? _parser.Failure() : "", CellText(*builtIn));
+            } else if (cells[row]) {
+                ReportStandIn(key, row, _parser.Failure(), "");
+                LogNoValue(TypeName<T>());
+            }
+            column.push_back(std::move(builtIn));
         }
         values = std::move(column);
     }
 
     void operator()(std::string_view key, LevelIndexCollection& levels, const RulesFor<int>& rules = {});
 
-    /// A number of things that are made or kept, such as the models that a template has. Unlike other numbers, an
-    /// unreadable cell stands for the largest count that the rules allow rather than the largest there is. In a column
-    /// of counts by level it stands for the row above, and in the first row for the smallest count allowed.
+    /// A number of things that are made or kept, such as the models that a template has: always within the rules,
+    /// even where the member's own value is not, which a sheet without the column keeps without a report.
     void Count(std::string_view key, int& count, const RulesFor<int>& rules);
     void Count(std::string_view key, std::vector<int>& counts, const RulesFor<int>& rules);
 
@@ -102,36 +125,135 @@ public:
 
     /// Whether the sheet has the column, with room for a value.
     bool Has(std::string_view key) const { return FindColumn(key).has_value(); }
+    /// Whether a cell could not be read, nor be taken from the built-in sheet, and holds a guess in its stead: the
+    /// row above, or the member's own value. Something that pays by it had better not be offered.
+    bool IsGuessed(std::string_view key, int valueRow) const {
+        return _guessed->contains({_prefix + std::string(key), static_cast<std::size_t>(std::max(valueRow, 0))});
+    }
     /// For a cell that a record cannot build from, and mends or does without: reported as the faults of cells are,
     /// with where it is, what it holds and what is done `instead`. Rows count from the first row of values.
     void ReportCell(std::string_view key, int valueRow, std::string_view instead) const;
 
 private:
-    template <class T>
-    bool ParseCell(std::string_view text, T& value, const RulesFor<T>& rules, const T* previous) const {
-        const bool hasValue = _parser.Parse(text, value, rules, previous);
-        if (!hasValue) {
-            LogNoValue(TypeName<T>());
+    /// `Cause` answers why a cell that is not blank cannot be read, from its text.
+    template <class T, class Cause>
+    void ReadList(std::string_view key, std::vector<T>& values, const RulesFor<T>& rules, Cause cause) {
+        const std::vector<std::optional<std::string_view>> cells = ListCells(key, rules.maxRows, "Array");
+        if (cells.empty()) {
+            TakeBuiltInColumn(key, values, rules);
+            return;
         }
-        return hasValue;
+        std::vector<T> column;
+        std::optional<T> last;
+        for (std::size_t row = 0; row < cells.size(); ++row) {
+            const T* previous = last ? &*last : nullptr;
+            if (T parsed{}; cells[row] && _parser.Parse(*cells[row], parsed, rules, previous)) {
+                last = std::move(parsed);
+            } else {
+                std::optional<T> builtIn = ReadBuiltIn<T>(key, row, rules, previous);
+                if (!builtIn) {
+                    _guessed->emplace(_prefix + std::string(key), row);
+                }
+                last = builtIn ? std::move(*builtIn) : Guess(row, values, rules, previous);
+                ReportStandIn(key, row, cells[row] ? cause(*cells[row]) : "", CellText(*last));
+            }
+            column.push_back(*last);
+        }
+        values = std::move(column);
     }
 
+    /// The row above, or in the first row the member's own, or nothing at all: no time, no count beyond the least
+    /// allowed, no money.
+    template <class T>
+    static T Guess(std::size_t row, const std::vector<T>& own, const RulesFor<T>& rules, const T* previous) {
+        if (previous != nullptr) {
+            return *previous;
+        }
+        T value{};
+        if (row < own.size()) {
+            value = own[row];
+        } else if constexpr (std::is_same_v<T, Currency>) {
+            value = Currency::FallbackCurrency();
+        } else if constexpr (std::is_same_v<T, std::vector<Currency>>) {
+            value = Currency::FallbackCurrencyArray();
+        }
+        CellParser::Fit<T>(value, rules, nullptr);
+        return value;
+    }
+
+    template <class T>
+    std::optional<T> ReadBuiltIn(std::string_view key, std::size_t row, const RulesFor<T>& rules,
+                                 const T* previous) const {
+        const std::optional<std::string_view> text = FilledBuiltInCell(key, row);
+        return text ? ReadQuietly<T>(*text, rules, previous) : std::nullopt;
+    }
+
+    /// The built-in sheet was bound before, and has told of its own faults.
+    template <class T>
+    std::optional<T> ReadQuietly(std::string_view text, const RulesFor<T>& rules, const T* previous) const {
+        T value{};
+        try {
+            return _quiet.Parse(text, value, rules, previous) ? std::optional(std::move(value)) : std::nullopt;
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    }
+
+    template <class Column, class Rules>
+    void TakeBuiltInColumn(std::string_view key, Column& values, const Rules& rules) {
+        if (!_builtIn || !FindColumn(key) || _builtIn->ListCells(key, rules.maxRows, "").empty()) {
+            return;
+        }
+        try {
+            (*_builtIn)(key, values, rules);
+            _parser.Send(
+                fmt::format("{}{} of {} is empty. The built-in column is used instead.", _prefix, key, _fileName));
+        } catch (const std::exception&) {
+            // The built-in sheet was bound before this one, so it has no fault of structure.
+        }
+    }
+
+    template <class T>
+    static const T* Last(const std::vector<std::optional<T>>& column) {
+        for (auto cell = column.rbegin(); cell != column.rend(); ++cell) {
+            if (*cell) {
+                return &**cell;
+            }
+        }
+        return nullptr;
+    }
+
+    static bool IsBlank(std::string_view cell) { return Trim(cell).empty(); }
+
     std::optional<std::size_t> FindColumn(std::string_view key) const;
-    const std::string* ScalarCell(std::string_view key) const;
-    std::vector<std::string_view> ColumnCells(std::string_view key, int maxRows, std::string_view subject) const;
-    std::vector<std::optional<std::string_view>> TableCells(std::string_view key, int maxRows) const;
+    /// Every row of values, a blank cell or a row too short for the column as nothing. A short row before the first
+    /// blank cell throws: it ends a list, and the rows below would be read as the wrong ones.
+    std::vector<std::optional<std::string_view>> TableCells(std::string_view key) const;
+    /// Down to the last filled cell, a blank one above it being a hole.
+    std::vector<std::optional<std::string_view>> ListCells(std::string_view key, int maxRows,
+                                                           std::string_view subject) const;
+    std::optional<std::string_view> FilledCell(std::string_view key, std::size_t valueRow) const;
+    std::optional<std::string_view> FilledBuiltInCell(std::string_view key, std::size_t valueRow) const;
+    bool IsBlankRow(std::size_t valueRow) const;
+    /// `cause` is empty for a blank cell, and `used` for a cell of a table that is left without a value.
+    void ReportStandIn(std::string_view key, std::size_t valueRow, std::string_view cause, std::string_view used) const;
     /// A name that `known` lacks becomes the same row of `fallback`, or its last, and is reported.
     void ReplaceUnknownName(std::string_view key, std::string& name, std::size_t row,
                             std::span<const std::string> known, std::span<const std::string> fallback) const;
-    template <class Cell>
-    void CutToMaxRows(std::vector<Cell>& cells, int maxRows, std::string_view subject) const;
+    std::size_t CutToMaxRows(std::size_t rows, int maxRows, std::string_view subject) const;
     void LogNoValue(std::string_view type) const;
 
     const Rows& _rows;
     std::string _fileName;
     CellParser _parser;
+    CellParser _quiet;
     std::map<std::string_view, std::size_t> _keys;
     std::string _prefix;
+    /// The built-in sheet of the same name, read quietly.
+    std::shared_ptr<Columns> _builtIn;
+    /// Shared with the nested records' views of the sheet.
+    std::shared_ptr<std::set<std::pair<std::string, std::size_t>>> _guessed =
+        std::make_shared<std::set<std::pair<std::string, std::size_t>>>();
 };
 
 /// What the loader knows of a class of record.

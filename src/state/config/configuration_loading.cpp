@@ -36,6 +36,12 @@ public:
 private:
     using Collection = std::optional<ParsedConfigurationCollection>;
 
+    /// The built-in set, bound, and the files that it was bound from.
+    struct BuiltIn {
+        Collection collection;
+        ConfigurationFiles files;
+    };
+
     IConfigurationProvider& ProviderFor(ConfigSource source) const {
         switch (source) {
         case ConfigSource::RemoteCloud: return *_providerCloud;
@@ -47,18 +53,19 @@ private:
 
     void Process(ConfigFetchResult result) {
         Report(fmt::format("Remote config result received ({}).", result.IsSuccess ? "True" : "False"));
-        Collection builtIn = LoadBuiltIn();
+        BuiltIn builtIn = LoadBuiltIn();
         if (result.IsSuccess && result.FilesStrings && !result.FilesStrings->empty()) {
             SaveBackup(*result.FilesStrings);
         } else if (auto backup = LoadBackup()) {
             result.FilesStrings = std::move(backup);
         }
 
-        if (const Collection fetched = result.FilesStrings ? BindFetched(*result.FilesStrings) : std::nullopt) {
-            Deliver(builtIn ? builtIn->Merge(*fetched) : *fetched);
+        if (const Collection fetched =
+                result.FilesStrings ? BindFetched(*result.FilesStrings, builtIn.files) : std::nullopt) {
+            Deliver(builtIn.collection ? builtIn.collection->Merge(*fetched) : *fetched);
             Report("Remote config processed and supplied.");
-        } else if (builtIn) {
-            Deliver(*builtIn);
+        } else if (builtIn.collection) {
+            Deliver(*builtIn.collection);
             Report("Default config loaded as primary.");
         } else {
             Log::Error("Configuration Manager: Unable to ResolveAllConfigurationTypes Any configuration sources! "
@@ -67,23 +74,26 @@ private:
         }
     }
 
-    Collection LoadBuiltIn() {
+    /// Without a collection when it cannot be bound, and then without files either: a fetched sheet takes no cell
+    /// from a set that the game does not play.
+    BuiltIn LoadBuiltIn() {
         try {
             ConfigFetchResult local;
             _providerLocal->TryLoadConfiguration(ConfigSource::Local,
                                                  {this, [&local](const ConfigFetchResult& result) { local = result; }});
             if (!local.IsSuccess) {
-                return std::nullopt;
+                return {};
             }
-            Collection collection = _parser->ResolveAllConfigurationTypes(local.FilesStrings.value());
+            BuiltIn builtIn{_parser->ResolveAllConfigurationTypes(local.FilesStrings.value()),
+                            std::move(local.FilesStrings).value()};
             Report("Local config loaded.");
-            return collection;
+            return builtIn;
         } catch (const std::exception& error) {
             Log::Warning("ConfigurationLoadingController: Encounter an error while trying to parse default "
                          "configuration. {}",
                          error.what());
             Report("Local config is null.");
-            return std::nullopt;
+            return {};
         }
     }
 
@@ -113,9 +123,9 @@ private:
         }
     }
 
-    Collection BindFetched(const ConfigurationFiles& files) {
+    Collection BindFetched(const ConfigurationFiles& files, const ConfigurationFiles& builtIn) {
         try {
-            return _parser->ResolveAllConfigurationTypes(files);
+            return _parser->ResolveAllConfigurationTypes(files, builtIn);
         } catch (const std::exception& error) {
             Log::Error("ConfigurationLoadingController: {}", error.what());
             return std::nullopt;

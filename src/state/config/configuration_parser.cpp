@@ -7,7 +7,21 @@
 
 namespace quayvale::state {
 
-ParsedConfigurationCollection ConfigurationParser::ResolveAllConfigurationTypes(const ConfigurationFiles& files) {
+namespace {
+
+Columns::Rows ToRows(std::string_view text) {
+    return LiteCsvParser(ReplaceAll(text, "\\n", "\n"), EmptyLineBehavior::Ignore).ReadAll();
+}
+
+const std::string* FindText(const ConfigurationFiles& files, std::string_view name) {
+    const auto found = std::ranges::find(files, name, &ConfigurationFiles::value_type::first);
+    return found != files.end() ? &found->second : nullptr;
+}
+
+} // namespace
+
+ParsedConfigurationCollection ConfigurationParser::ResolveAllConfigurationTypes(const ConfigurationFiles& files,
+                                                                                const ConfigurationFiles& builtIn) {
     ParsedConfigurationCollection collection;
     for (const auto& [name, text] : files) {
         const ConfigurationClass* owner = ConfigurationClass::ForFile(name);
@@ -20,7 +34,7 @@ ParsedConfigurationCollection ConfigurationParser::ResolveAllConfigurationTypes(
         const std::shared_ptr<IConfiguration> configuration = owner->create();
         configuration->FileName = name;
         try {
-            Parse(text, *configuration);
+            Parse(text, FindText(builtIn, name), *configuration);
         } catch (const std::exception& error) {
             _errors->LogError(error.what());
             throw;
@@ -30,11 +44,14 @@ ParsedConfigurationCollection ConfigurationParser::ResolveAllConfigurationTypes(
     return collection;
 }
 
-void ConfigurationParser::Parse(std::string_view text, IConfiguration& configuration) {
-    const std::string lines = ReplaceAll(text, "\\n", "\n");
-    const Columns::Rows rows = LiteCsvParser(lines, EmptyLineBehavior::Ignore).ReadAll();
-    Columns columns(rows, configuration.FileName,
-                    [this](const std::string& report) { _errors->LogError("ConfigurationParser: " + report); });
+void ConfigurationParser::Parse(std::string_view text, const std::string* builtIn, IConfiguration& configuration) {
+    const Columns::Rows rows = ToRows(text);
+    const std::optional<Columns::Rows> builtInRows =
+        builtIn != nullptr ? std::optional(ToRows(*builtIn)) : std::nullopt;
+    Columns columns(
+        rows, configuration.FileName,
+        [this](const std::string& report) { _errors->LogError("ConfigurationParser: " + report); },
+        builtInRows ? &*builtInRows : nullptr);
     try {
         configuration.Describe(columns);
     } catch (const std::exception& error) {

@@ -2,16 +2,14 @@
 
 #include "state/config/columns.h"
 
-#include <limits>
-
 namespace quayvale::state {
 
-/// A value that an offer pays by, if it can pay: there, read from its cell rather than standing for one that could not
+/// A value that an offer pays by, if it can pay: there, read from a sheet rather than guessed for a cell that could not
 /// be read, and above `least`. Otherwise the cell is reported, with what becomes of the offer.
 template <class Number>
 std::optional<Number> PayingValue(const Columns& columns, std::string_view key, int row, std::optional<Number> value,
                                   double least, std::string_view instead) {
-    if (value && *value > least && *value != std::numeric_limits<Number>::max()) {
+    if (value && *value > least && !columns.IsGuessed(key, row)) {
         return value;
     }
     columns.ReportCell(key, row, instead);

@@ -6,6 +6,7 @@
 #include "state/model/game_state.h"
 #include "state/profile/saved_element.h"
 
+#include <algorithm>
 #include <sstream>
 
 // The form of the profile: the names and the order of every saved member. Players' files depend on both.

@@ -1,6 +1,7 @@
 // The player's progress under random input, kills, a full disk and hours of play. Each test runs briefly here, and at
 // length through tools/safety.sh, which sets the sizes below in the environment.
 
+#include "driver/autoplay/autoplayer.h"
 #include "driver/builder.h"
 #include "driver/monkey.h"
 #include "driver/status.h"
@@ -8,16 +9,20 @@
 #include "game/driver_process.h"
 #include "game/long_runs.h"
 #include "state/model/game_state.h"
+#include "state/profile/base64.h"
 #include "state/profile/profile_files.h"
 #include "state/profile/profile_repository.h"
 #include "state/profile/profile_serializer.h"
 #include "state/profile/time_texts.h"
 #include "support/game_test.h"
+#include "support/immutable_file.h"
 
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <thread>
 
 namespace quayvale::test {
@@ -250,6 +255,173 @@ TEST_F(SavedProgressTest, AFullDiskLeavesTheProfileAsItWasAndTheGamePlaysOn) {
     EXPECT_EQ(roomAgain.saves.size(), 1u);
     EXPECT_NE(FileText(primary), before[0]);
 }
+
+// What else lies in the profile's folder
+
+/// What a player's machine can leave in the profile's folder.
+enum class Folder { TextsThatXmlCannotHold, FoldersInPlaceOfFiles, ImmutableUnreadablePrimary, NoLocation, NamedPipe };
+
+/// What a player would miss if it were lost.
+struct Holdings {
+    std::map<std::string, std::int64_t> balances;
+    /// Running and completed.
+    std::set<std::string> objectives;
+    int unlockedSegments = 0;
+    Ticks created = 0;
+};
+
+Holdings HoldingsOf(const state::GameState& game) {
+    Holdings progress;
+    for (const state::Currency& balance : game.CurrencyState.State.Entries()) {
+        progress.balances[balance.Code] = balance.Value;
+    }
+    for (const auto& objective : game.ObjectiveSystemState.ObjectiveStates) {
+        progress.objectives.insert(objective->ObjectiveId.value_or(""));
+    }
+    progress.objectives.insert(game.ObjectiveSystemState.CompletedObjectiveIds.begin(),
+                               game.ObjectiveSystemState.CompletedObjectiveIds.end());
+    for (const state::PlayfieldState& playfield : game.PlayfieldStates) {
+        progress.unlockedSegments += static_cast<int>(
+            std::ranges::count_if(playfield.SegmentStates, [](const auto& segment) { return segment->IsUnlocked(); }));
+    }
+    progress.created = game.MetaInformationState.CreationTimestamp / TicksPerSecond;
+    return progress;
+}
+
+/// Nothing is bought while the game quits and starts again, so that nothing may be less afterwards.
+void ExpectNothingLost(const Holdings& before, const Holdings& after) {
+    EXPECT_EQ(after.created, before.created) << "The game started as another player";
+    for (const auto& [code, amount] : before.balances) {
+        EXPECT_GE(after.balances.contains(code) ? after.balances.at(code) : 0, amount) << code;
+    }
+    EXPECT_TRUE(std::ranges::includes(after.objectives, before.objectives));
+    EXPECT_GE(after.unlockedSegments, before.unlockedSegments);
+}
+
+class HostileFolderTest : public GameTest, public testing::WithParamInterface<Folder> {
+protected:
+    HostileFolderTest() { CopyLateGame(dataFolder.Path()); }
+
+    std::string LateGameXml() const { return state::DecodeBase64(ReadFile(primary).value()).value(); }
+
+    void ExpectOnlyTheProfilesFaults() {
+        for (const std::string& error : TakeErrors()) {
+            EXPECT_THAT(error, testing::AnyOf(testing::HasSubstr("ProfileRepositoryLocal: "),
+                                              testing::HasSubstr("is spelt in two ways")));
+        }
+    }
+
+    /// The files that were put aside.
+    std::vector<std::filesystem::path> KeptAside() const {
+        std::vector<std::filesystem::path> kept;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (Contains(entry.path().filename().string(), state::ProfileFiles::UnreadableSuffix)) {
+                kept.push_back(entry.path());
+            }
+        }
+        return kept;
+    }
+
+    const std::filesystem::path folder = dataFolder.Path() / "Profile";
+    const std::filesystem::path primary = folder / state::ProfileFiles::FileNameProfile;
+    const std::filesystem::path backup = folder / state::ProfileFiles::FileNameProfileBackup;
+    const std::filesystem::path unfinished = primary.string() + std::string(state::ProfileFiles::UnfinishedSuffix);
+};
+
+TEST_P(HostileFolderTest, AnHourOfPlayWithSavesAndRestartsLosesNothingThatWasSaved) {
+    const double minutes = SizeFromEnvironment("QUAYVALE_FOLDER_MINUTES", IsSanitized ? 1 : 2);
+    Random random(Seed() * 5 + static_cast<std::uint64_t>(GetParam()));
+    SCOPED_TRACE(fmt::format("seed {}", Seed()));
+    std::optional<ImmutableFile> immutable;
+    std::string left;
+    switch (GetParam()) {
+    case Folder::TextsThatXmlCannotHold: {
+        // Codes, objectives and drone kinds as a sheet with control characters made them, beside the codes that they
+        // are once those are left out.
+        std::string xml = ReplaceAll(LateGameXml(), ">CA<", ">C&#1;A<");
+        xml = ReplaceAll(xml, "<CurrenciesList>",
+                         "<CurrenciesList><Currency><Code>CA</Code><Value>1000</Value></Currency>");
+        xml = ReplaceAll(ReplaceAll(xml, ">objective_Unload2<", ">objective_&#2;Unload2<"), ">objective_3<",
+                         ">objective_&#x1F;3<");
+        ReplaceFile(primary, state::EncodeBase64(ReplaceAll(xml, ">Swif1<", ">Sw&#xFFFE;if1<")));
+        break;
+    }
+    case Folder::FoldersInPlaceOfFiles:
+        for (const std::filesystem::path& file : {backup, unfinished}) {
+            ReplaceFile(file / "kept", "a file of the player's own");
+        }
+        break;
+    case Folder::ImmutableUnreadablePrimary:
+        std::filesystem::rename(primary, backup);
+        left = ReadFile(backup).value().substr(0, 1000);
+        ReplaceFile(primary, left);
+        if (!immutable.emplace(primary).IsHeld()) {
+            GTEST_SKIP() << "This system makes no file immutable";
+        }
+        break;
+    case Folder::NoLocation:
+        // As a later version might have saved it, with no backup beside it.
+        left = state::EncodeBase64(ReplaceAll(LateGameXml(), "PlayfieldStates", "playfieldStates"));
+        ReplaceFile(primary, left);
+        break;
+    case Folder::NamedPipe:
+        std::filesystem::rename(primary, backup);
+        ASSERT_EQ(mkfifo(primary.c_str(), 0600), 0);
+        break;
+    }
+
+    Boot(TicksToSeconds(TicksPerHour));
+    ASSERT_EQ(Saved().PlayfieldStates.empty(), false);
+    if (GetParam() == Folder::TextsThatXmlCannotHold) {
+        EXPECT_GE(Balance("CA"), 542840) << "The two spellings of the code were not added up";
+    }
+    // An hour in rounds of about ten minutes, each ending in a restart after some time away.
+    const int rounds = std::max(2, static_cast<int>(minutes / 10));
+    std::optional<std::size_t> keptAside;
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE(fmt::format("round {}", round));
+        driver::Autoplayer(Player()).Play(minutes * 60 / rounds);
+        const Holdings before = HoldingsOf(Saved());
+        ASSERT_EQ(Player().TakeMeasures().exceptions, 0);
+        Boot(random.Range(0, 3600));
+        ExpectNothingLost(before, HoldingsOf(Saved()));
+        ExpectOnlyTheProfilesFaults();
+        // Each start must not keep one more copy than the one before.
+        EXPECT_EQ(KeptAside().size(), keptAside.value_or(KeptAside().size()));
+        keptAside = KeptAside().size();
+    }
+    application->Shutdown();
+    ExpectOnlyTheProfilesFaults();
+
+    switch (GetParam()) {
+    case Folder::TextsThatXmlCannotHold:
+        EXPECT_FALSE(Contains(LateGameXml(), "&#"));
+        EXPECT_THAT(KeptAside(), testing::IsEmpty());
+        break;
+    case Folder::FoldersInPlaceOfFiles:
+        for (const std::filesystem::path& file : {backup, unfinished}) {
+            EXPECT_EQ(ReadFile(file / "kept"), "a file of the player's own");
+        }
+        break;
+    case Folder::ImmutableUnreadablePrimary:
+    case Folder::NoLocation:
+        EXPECT_EQ(ReadFile(primary.string() + ".unreadable"), left);
+        EXPECT_EQ(KeptAside().size(), 1u);
+        break;
+    case Folder::NamedPipe: EXPECT_TRUE(std::filesystem::is_fifo(primary.string() + ".unreadable")); break;
+    }
+}
+
+std::string FolderName(const testing::TestParamInfo<Folder>& info) {
+    constexpr std::array names{"TextsThatXmlCannotHold", "FoldersInPlaceOfFiles", "ImmutableUnreadablePrimary",
+                               "NoLocation", "NamedPipe"};
+    return names.at(static_cast<std::size_t>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(, HostileFolderTest,
+                         testing::Values(Folder::TextsThatXmlCannotHold, Folder::FoldersInPlaceOfFiles,
+                                         Folder::ImmutableUnreadablePrimary, Folder::NoLocation, Folder::NamedPipe),
+                         FolderName);
 
 // Hours of play
 

@@ -346,6 +346,15 @@ TEST_F(StandInTest, ACellOfAFetchedSheetThatCannotBeReadOrIsBlankTakesTheBuiltIn
            });
 }
 
+TEST_F(SheetTest, TextsAreReadWithoutWhatTheProfileCannotHold) {
+    // A name or a code may be saved, and what is saved must be what the game holds.
+    const SampleSegment sample = Read("BoxCraneName,Cargo", "B\x01o\x1F\xFF,Gr\x02"
+                                                            "een");
+    EXPECT_EQ(sample.craneName, "Bo\xEF\xBF\xBD");
+    EXPECT_THAT(sample.cargo, ElementsAre("Green"));
+    EXPECT_THAT(TakeReports(), IsEmpty());
+}
+
 TEST_F(SheetTest, AColumnOfATableRunsPastItsBlankAndUnreadableCells) {
     const Columns::Rows rows =
         LiteCsvParser(Sheet("Count,Open", "1,True\n,\n3,yes\n4,\n,\n"), EmptyLineBehavior::Ignore).ReadAll();

@@ -8,11 +8,15 @@
 #include "state/profile/profile_serializer.h"
 #include "state/profile/time_texts.h"
 #include "state_test.h"
+#include "support/immutable_file.h"
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
+#include <future>
 #include <thread>
 
 namespace quayvale::state {
@@ -38,6 +42,60 @@ std::string Utf16(std::string_view utf8, bool isBigEndian) {
         at += length;
     }
     return bytes;
+}
+
+/// Every character that XML 1.0 cannot hold, as a file may hold it all the same: bytes that are no UTF-8, and
+/// references, which readers take. Only the reference to 0 is left out, for a text ends there.
+std::string Unholdable() {
+    std::string text = "\xC0\xAF\xED\xA0\x80\xFF";
+    for (int code = 1; code < 0x20; ++code) {
+        if (code != '\t' && code != '\n') {
+            text += fmt::format("&#{};", code);
+        }
+    }
+    return text + "&#xD800;&#xDFFF;&#xFFFE;&#xFFFF;";
+}
+
+/// Every text and code that the profile keeps, as the game holds it.
+std::vector<std::string> TextsOf(const GameState& state) {
+    std::vector<std::string> texts;
+    const auto addDriver = [&](const DriverState& driver) {
+        for (const std::optional<std::string>* key :
+             {&driver.DriverNameKey, &driver.DriverSurnameKey, &driver.DriverAvatarID}) {
+            texts.push_back(key->value_or("(none)"));
+        }
+    };
+    for (const PlayfieldState& playfield : state.PlayfieldStates) {
+        for (const std::shared_ptr<SegmentPersistentState>& segment : playfield.SegmentStates) {
+            texts.push_back(ClassNameOf(*segment));
+            if (const auto* lanes = dynamic_cast<const VehicleSegmentPersistentState*>(segment.get())) {
+                texts.push_back(lanes->DroneState.Identity.StoredConfigurationId());
+            }
+            if (const auto* inbound = dynamic_cast<const InboundSegmentPersistentState*>(segment.get())) {
+                for (const TruckVehicleState& truck : inbound->TruckVehicleStateCollection.States) {
+                    addDriver(truck.DriverState);
+                }
+            }
+            if (const auto* station = dynamic_cast<const TrainsSegmentPersistentState*>(segment.get())) {
+                for (const TrainVehicleState& train : station->TrainVehicleStateCollection.States) {
+                    addDriver(train.DriverState);
+                }
+            }
+        }
+    }
+    for (const CurrencyLedger* ledger : {&state.CurrencyState.State, &state.IdleGainsState.State}) {
+        for (const Currency& amount : ledger->Entries()) {
+            texts.push_back(amount.Code);
+        }
+    }
+    for (const DroneIdentity& drone : state.DroneInventoryState.DroneIdsInStock) {
+        texts.push_back(drone.StoredConfigurationId());
+    }
+    for (const std::shared_ptr<ObjectiveState>& objective : state.ObjectiveSystemState.ObjectiveStates) {
+        texts.push_back(objective->ObjectiveId.value_or("(none)"));
+    }
+    std::ranges::copy(state.ObjectiveSystemState.CompletedObjectiveIds, std::back_inserter(texts));
+    return texts;
 }
 
 /// While it lasts, no file can grow beyond a few bytes.
@@ -159,9 +217,11 @@ TEST_F(ProfileTest, EveryMemberOfAStoredProfileIsReadAndWrittenBackAsItWas) {
     EXPECT_EQ(state->PlayfieldStates.at(0).SegmentStates.at(1)->Type(), SegmentType::Harbor);
     EXPECT_THAT(state->CurrencyState.State.Entries(), ElementsAre(Currency("SC", LargestAmount), Currency("", 100)));
     EXPECT_EQ(state->ObjectiveSystemState.CompletedObjectiveIds.at(0), "Fish & <Chips> ü");
-    // An empty kind is the default one, and is written back empty all the same.
+    // An empty kind is written back empty until it is asked for. Then it is the default one, and saved so.
     EXPECT_EQ(state->DroneInventoryState.DroneIdsInStock.at(1), DroneIdentity("DefaultDrone", 46));
     EXPECT_EQ(state->DroneInventoryState.DroneIdsInStock.at(1).ConfigurationId(), "DefaultDrone");
+    const auto saved = serializer.Deserialize(serializer.Serialize(*state));
+    EXPECT_EQ(saved->DroneInventoryState.DroneIdsInStock.at(1).StoredConfigurationId(), "DefaultDrone");
 }
 
 TEST_F(ProfileTest, TheFileIsBase64OfXmlOnOneLineAndTheSaveBeforeItIsTheBackup) {
@@ -230,6 +290,42 @@ TEST_F(ProfileTest, TextsAreSavedWithoutWhatXmlCannotHoldAndReadBackAsSaved) {
     EXPECT_EQ(serializer.Serialize(*state), xml);
 }
 
+TEST_F(ProfileTest, AProfileReadsBackAsTheGameHeldItWhateverItsTextsAndCodesHold) {
+    std::string xml = ReadFile(options.assetsFolder / "../tests/state/data/profile.xml").value();
+    for (const char* text : {"_code", "Code", "_configurationId", "ConfigurationId", "DriverNameKey",
+                             "DriverSurnameKey", "DriverAvatarID", "ObjectiveId", "string"}) {
+        xml = ReplaceAll(xml, fmt::format("<{}>", text), fmt::format("<{}>{}", text, Unholdable()));
+    }
+    xml = ReplaceAll(xml, R"(xsi:type=")", R"(xsi:type="&#1;&#xFFFE;)");
+    // Codes that are one once what XML cannot hold is left out, as a sheet's code with a control character was.
+    xml =
+        ReplaceAll(xml, "</CurrenciesList>",
+                   "<Currency><Code>HC</Code><Value>7</Value></Currency>"
+                   "<Currency><_code>H&#1;C</_code><Code>H&#x1F;C</Code><Value>3</Value></Currency></CurrenciesList>");
+    xml = ReplaceAll(xml, "</StateArray>",
+                     "<Currency><Code>&#2;S&#xFFFF;C</Code><Value>5</Value></Currency>"
+                     "<Currency><Code>SC</Code><Value>6</Value></Currency></StateArray>");
+    xml = ReplaceAll(xml, "</CompletedObjectiveIds>", "<string>Fish&#0;Chips</string></CompletedObjectiveIds>");
+    ReplaceFile(primary, xml);
+
+    const auto held = Load();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("CurrenciesList: The code HC is spelt in two ways"),
+                                          HasSubstr("StateArray: The code SC is spelt in two ways")));
+    EXPECT_EQ(held->CurrencyState.State.Find("HC")->Value, 10);
+    EXPECT_EQ(held->IdleGainsState.State.Find("SC")->Value, 11);
+    EXPECT_EQ(held->ObjectiveSystemState.CompletedObjectiveIds.back(), "Fish");
+    const std::vector<std::string> texts = TextsOf(*held);
+    for (const std::string& text : texts) {
+        EXPECT_EQ(XmlText(text), text) << "The game holds what it cannot save";
+    }
+
+    EXPECT_EQ(Repository()->Write(*held, false).CurState(), PromiseState::Resolved);
+    const auto readBack = Load();
+    EXPECT_EQ(TextsOf(*readBack), texts);
+    EXPECT_EQ(serializer.Serialize(*readBack), serializer.Serialize(*held));
+    EXPECT_THAT(ProfileFolder(), ElementsAre("PlayerProfile.qvx", "PlayerProfile.qvx.backup"));
+}
+
 TEST_F(ProfileTest, AHandWrittenProfileLoadsWithDefaultsForWhatItLeavesOut) {
     ReplaceFile(primary, Profile(R"(
         <GDPRState>none</GDPRState> <Unknown><Deep/></Unknown>
@@ -256,6 +352,7 @@ TEST_F(ProfileTest, AHandWrittenProfileLoadsWithDefaultsForWhatItLeavesOut) {
 TEST_F(ProfileTest, WithNoProfileOrNoLocationsThePlayerIsNew) {
     for (const char* const next : {"<GDPRState>Accepted</GDPRState>", "<PlayfieldStates/>", ""}) {
         const auto state = Load();
+        EXPECT_THAT(TakeErrors(), testing::AnyOf(IsEmpty(), ElementsAre(HasSubstr("holds no location"))));
         const auto& yard =
             dynamic_cast<TrucksSegmentPersistentState&>(*state->PlayfieldStates.at(0).SegmentStates.at(0));
         EXPECT_FALSE(yard.IsUnlocked());
@@ -330,6 +427,132 @@ TEST_F(ProfileTest, FilesThatCannotBeReadAreKeptOnceAndNeverDeleted) {
                             "PlayerProfile.qvx.unreadable", "PlayerProfile.qvx.unreadable.2"));
     EXPECT_EQ(ReadFile(primaryKept), damaged[0]);
     EXPECT_EQ(ReadFile(backupKept), damaged[1]);
+}
+
+TEST_F(ProfileTest, AFileWithoutLocationsIsKeptAsItWasAndTheBackupPlays) {
+    Save(1);
+    Save(2);
+    // As a later version might have saved it.
+    const std::string later =
+        EncodeBase64(ReplaceAll(DecodeBase64(ReadFile(primary).value()).value(), "PlayfieldStates", "playfieldStates"));
+    ReplaceFile(primary, later);
+    EXPECT_EQ(SavedMark(), 1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("holds no location")));
+
+    Save(3);
+    Save(4);
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::EndsWith(primary.string() + ".unreadable")));
+    EXPECT_EQ(ReadFile(primary.string() + ".unreadable"), later);
+    EXPECT_EQ(SavedMark(), 4);
+    std::filesystem::remove(primary);
+    EXPECT_EQ(SavedMark(), 3);
+}
+
+/// The kinds of thing in a file's place that cannot be moved or written.
+enum class InThePlace { FolderAtBackup, FolderAtUnfinished, ImmutableUnreadablePrimary };
+
+class UnmovableProfileTest : public ProfileTest, public testing::WithParamInterface<InThePlace> {};
+
+TEST_P(UnmovableProfileTest, TheSaveLandsWhereTheNextStartReadsItAndTheFaultIsLoggedOnce) {
+    Save(1);
+    Save(2);
+    const std::filesystem::path folder =
+        GetParam() == InThePlace::FolderAtBackup ? backup : std::filesystem::path(primary.string() + ".tmp");
+    std::optional<test::ImmutableFile> immutable;
+    if (GetParam() == InThePlace::ImmutableUnreadablePrimary) {
+        ReplaceFile(primary, "not Base64!");
+        if (!immutable.emplace(primary).IsHeld()) {
+            GTEST_SKIP() << "This system makes no file immutable";
+        }
+        EXPECT_EQ(SavedMark(), 1);
+        TakeErrors();
+    } else {
+        std::filesystem::remove(folder);
+        ReplaceFile(folder / "kept", "a file of the player's own");
+    }
+
+    std::vector<std::string> logs;
+    for (int mark = 3; mark <= 5; ++mark) {
+        EXPECT_EQ(Save(mark).CurState(), PromiseState::Resolved);
+        EXPECT_EQ(SavedMark(), mark);
+        // Each start that reads the primary logs that it cannot.
+        std::ranges::remove_copy_if(TakeErrors(), std::back_inserter(logs),
+                                    [](const std::string& log) { return Contains(log, "Deserialize primary"); });
+    }
+    if (GetParam() == InThePlace::ImmutableUnreadablePrimary) {
+        EXPECT_THAT(logs, ElementsAre(HasSubstr("cannot be put aside"),
+                                      HasSubstr("so the game is saved in " + backup.string()),
+                                      testing::EndsWith(primary.string() + ".unreadable")));
+        EXPECT_EQ(ReadFile(primary), "not Base64!");
+        EXPECT_EQ(ReadFile(primary.string() + ".unreadable"), "not Base64!");
+    } else {
+        EXPECT_THAT(logs, ElementsAre(HasSubstr(folder.string())));
+        EXPECT_EQ(ReadFile(folder / "kept"), "a file of the player's own");
+        std::filesystem::remove(primary);
+        // The backup is the save before the last, or a folder that was left as it was.
+        EXPECT_EQ(SavedMark(), GetParam() == InThePlace::FolderAtBackup ? std::nullopt : std::optional(4));
+        TakeErrors();
+    }
+}
+
+std::string NameOf(const testing::TestParamInfo<InThePlace>& info) {
+    constexpr std::array names{"FolderAtBackup", "FolderAtUnfinished", "ImmutableUnreadablePrimary"};
+    return names.at(static_cast<std::size_t>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(, UnmovableProfileTest,
+                         testing::Values(InThePlace::FolderAtBackup, InThePlace::FolderAtUnfinished,
+                                         InThePlace::ImmutableUnreadablePrimary),
+                         NameOf);
+
+TEST_F(ProfileTest, ANamedPipeInTheProfilesPlaceIsUnreadableAndKeepsNoReadOrSaveWaiting) {
+    Save(1);
+    Save(2);
+    std::filesystem::remove(primary);
+    const std::string pipes[]{primary.string(), primary.string() + ".tmp"};
+    for (const std::string& pipe : pipes) {
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    }
+    // Bounded, so that a game that waits fails here rather than hangs: opening a pipe for both ends lets a reader or
+    // a writer that waits on it go on.
+    const auto withinAMinute = [&](const std::function<void()>& action) {
+        std::future<void> done = std::async(std::launch::async, action);
+        if (done.wait_for(std::chrono::minutes(1)) == std::future_status::timeout) {
+            ADD_FAILURE() << "The game waits on a named pipe";
+            for (const std::string& pipe : pipes) {
+                close(open(pipe.c_str(), O_RDWR | O_NONBLOCK));
+            }
+        }
+        done.get();
+    };
+
+    std::optional<int> mark;
+    withinAMinute([&] { mark = SavedMark(); });
+    EXPECT_EQ(mark, 1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The file cannot be read")));
+    withinAMinute([&] { Save(3); });
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(pipes[1] + " is taken by something that is no file"),
+                                          testing::EndsWith(primary.string() + ".unreadable")));
+    EXPECT_EQ(SavedMark(), 3);
+    EXPECT_TRUE(std::filesystem::is_fifo(primary.string() + ".unreadable"));
+}
+
+TEST_F(ProfileTest, AProfileReachedThroughLinksIsSavedThroughThemAndTheyStayLinks) {
+    const TemporaryFolder synced;
+    const std::filesystem::path targets[]{synced.Path() / "quayvale.qvx", synced.Path() / "quayvale.qvx.backup"};
+    std::filesystem::create_directories(primary.parent_path());
+    std::filesystem::create_symlink(std::filesystem::relative(targets[0], primary.parent_path()), primary);
+    std::filesystem::create_symlink(targets[1], backup);
+
+    for (int mark = 1; mark <= 3; ++mark) {
+        Save(mark);
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(primary));
+    EXPECT_TRUE(std::filesystem::is_symlink(backup));
+    EXPECT_EQ(ReadFile(primary), ReadFile(targets[0]));
+    EXPECT_EQ(SavedMark(), 3);
+    std::filesystem::remove(targets[0]);
+    EXPECT_EQ(SavedMark(), 2);
 }
 
 TEST_F(ProfileTest, AnyDamageEndsInAProfileThatCanBeSavedAgainOrInAnError) {

@@ -24,6 +24,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <thread>
 
 namespace quayvale::state {
@@ -106,8 +107,8 @@ TEST_F(StartUpTest, ChangingTheConsentRestartsTheGameWithItsProgressAndNothingOf
     ExpectTheDeclinedRestartToKeep(123);
 }
 
-// The save's worker is held on a pipe in place of its draft until the reset has begun, so that it ends, and its answer
-// comes back, while the old game is taken down. The sanitizers see any use of what has gone.
+// The save's worker is held on its draft, which the test holds a lease on, until the reset has begun, so that it ends,
+// and its answer comes back, while the old game is taken down. The sanitizers see any use of what has gone.
 TEST_F(StartUpTest, AConsentResetWhileASaveIsStillBeingWrittenRestartsWithTheNewAnswer) {
     SkipTutorial();
     Boot();
@@ -115,8 +116,15 @@ TEST_F(StartUpTest, AConsentResetWhileASaveIsStillBeingWrittenRestartsWithTheNew
     const Handle<MVCSSContext> oldRoot = &Root();
     host.runsInRealTime = true;
     const std::filesystem::path draft = application->DataFolder() / "Profile" / "PlayerProfile.qvx.tmp";
-    std::filesystem::create_directories(draft.parent_path());
-    ASSERT_EQ(mkfifo(draft.c_str(), 0600), 0) << std::strerror(errno);
+    ReplaceFile(draft, "");
+    // Opening a file for writing waits until a lease on it is given up, and its holder is told by a signal.
+    const auto usualSignal = std::signal(SIGIO, SIG_IGN);
+    const int lease = open(draft.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fcntl(lease, F_SETLEASE, F_RDLCK) != 0) {
+        close(lease);
+        std::signal(SIGIO, usualSignal);
+        GTEST_SKIP() << "This system gives no lease on a file: " << std::strerror(errno);
+    }
     const SceneObject* start = Scene::Current().Find("InitializationContext");
     ASSERT_NE(start, nullptr);
     start->RequireComponent<ContextView>().GetContext().Binder().GetInstance<ProfileController>().SaveGameState(true);
@@ -125,14 +133,12 @@ TEST_F(StartUpTest, AConsentResetWhileASaveIsStillBeingWrittenRestartsWithTheNew
 
     std::thread reader([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        const int pipe = open(draft.c_str(), O_RDONLY);
-        std::array<char, 4096> bytes{};
-        while (pipe >= 0 && read(pipe, bytes.data(), bytes.size()) > 0) {
-        }
-        close(pipe);
+        fcntl(lease, F_SETLEASE, F_UNLCK);
+        close(lease);
     });
     Player().Press("Accept");
     reader.join();
+    std::signal(SIGIO, usualSignal);
     Player().RunFrames(3);
 
     EXPECT_FALSE(oldRoot);

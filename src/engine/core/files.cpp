@@ -1,6 +1,7 @@
 #include "engine/core/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -70,8 +71,10 @@ std::string FromUtf16(std::string_view bytes, bool bigEndian) {
 } // namespace
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-    const FileDescriptor descriptor(file, O_RDONLY);
-    if (!descriptor.IsOpen()) {
+    // Opening a pipe waits for a writer unless it is told not to.
+    const FileDescriptor descriptor(file, O_RDONLY | O_NONBLOCK);
+    struct stat kind {};
+    if (!descriptor.IsOpen() || fstat(descriptor.Number(), &kind) != 0 || !S_ISREG(kind.st_mode)) {
         return std::nullopt;
     }
     std::string bytes;

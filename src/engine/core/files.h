@@ -6,7 +6,8 @@
 
 namespace quayvale::inline engine {
 
-/// The file's bytes, or nothing if it cannot be read.
+/// The file's bytes, or nothing if it cannot be read. Only a regular file is read, through any symbolic links: a named
+/// pipe or a device could keep the reader waiting for ever.
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
 
 /// The file as UTF-8. A byte-order mark, of UTF-8 or UTF-16, is honoured and dropped.

@@ -144,6 +144,37 @@ std::string FormatDecimal(Decimal number, std::string_view format) {
     return kind == 'P' ? number.Text() + '%' : number.Text();
 }
 
+constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
+
+/// The character at the start of the text and its length in bytes, or nothing where the text is no UTF-8 there.
+std::optional<std::pair<char32_t, std::size_t>> FirstCharacter(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    if (lead < 0x80) {
+        return std::pair{char32_t{lead}, std::size_t{1}};
+    }
+    const std::size_t length = lead < 0xC0 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF8 ? 4 : 0;
+    if (length == 0 || text.size() < length) {
+        return std::nullopt;
+    }
+    char32_t code = lead & (0x7F >> length);
+    for (const char next : text.substr(1, length - 1)) {
+        if ((static_cast<unsigned char>(next) & 0xC0) != 0x80) {
+            return std::nullopt;
+        }
+        code = code << 6 | (static_cast<unsigned char>(next) & 0x3F);
+    }
+    constexpr std::array<char32_t, 5> shortestOfLength{0, 0, 0x80, 0x800, 0x10000};
+    if (code < shortestOfLength.at(length) || code > 0x10FFFF || (code >= 0xD800 && code < 0xE000)) {
+        return std::nullopt;
+    }
+    return std::pair{code, length};
+}
+
+bool IsXmlCharacter(char32_t code) {
+    return code == '\t' || code == '\n' || (code >= 0x20 && code < 0xD800) || (code >= 0xE000 && code < 0xFFFE) ||
+           code >= 0x10000;
+}
+
 } // namespace
 
 std::string ToUpperAscii(std::string_view text) {
@@ -214,6 +245,28 @@ std::vector<std::string_view> SplitWords(std::string_view text) {
         words.push_back(text.substr(0, text.find_first_of(Blanks)));
     }
     return words;
+}
+
+std::string XmlText(std::string_view text) {
+    if (std::ranges::all_of(text,
+                            [](char byte) { return (byte >= ' ' && byte < 0x7F) || byte == '\t' || byte == '\n'; })) {
+        return std::string(text);
+    }
+    std::string kept;
+    kept.reserve(text.size());
+    while (!text.empty()) {
+        const std::optional<std::pair<char32_t, std::size_t>> character = FirstCharacter(text);
+        if (!character) {
+            kept += ReplacementCharacter;
+            text.remove_prefix(1);
+            continue;
+        }
+        if (IsXmlCharacter(character->first)) {
+            kept += text.substr(0, character->second);
+        }
+        text.remove_prefix(character->second);
+    }
+    return kept;
 }
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {

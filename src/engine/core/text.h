@@ -30,6 +30,12 @@ std::string_view Trim(std::string_view text);
 std::vector<std::string_view> Split(std::string_view text, char separator);
 std::vector<std::string_view> SplitWords(std::string_view text);
 
+/// The text as XML 1.0 can hold it, which a reader would otherwise refuse whole: without control characters, carriage
+/// returns (a reader would make line feeds of them) and the two non-characters U+FFFE and U+FFFF, and with the
+/// replacement character for each byte that is no UTF-8. Texts that the game keeps pass through this as they come in,
+/// so that what it saves is what it holds.
+std::string XmlText(std::string_view text);
+
 /// What was inserted is not searched again.
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 

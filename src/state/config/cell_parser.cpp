@@ -101,7 +101,8 @@ bool CellParser::Parse(std::string_view text, std::vector<Currency>& value, cons
 }
 
 bool CellParser::ParsePlain(std::string_view text, std::string& value) const {
-    value = text;
+    // A code or an id may be saved in the profile, which cannot hold everything that a sheet can.
+    value = XmlText(text);
     return true;
 }
 

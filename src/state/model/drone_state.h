@@ -7,8 +7,8 @@
 
 namespace quayvale::state {
 
-/// One particular drone: its kind, and a number that tells it from the others of that kind. The kind is kept as it
-/// was given, for the profile stores it so, and an empty one reads as the default kind.
+/// One particular drone: its kind, and a number that tells it from the others of that kind. The profile keeps the kind
+/// as it was given, and a kind that is missing or empty becomes the default one once it is asked for, and is saved so.
 class DroneIdentity {
 public:
     static constexpr std::string_view DefaultConfgirationId = "DefaultDrone";
@@ -17,10 +17,12 @@ public:
     DroneIdentity(std::string_view configurationId, int id) : Id(id), _configurationId(configurationId) {}
 
     const std::string& ConfigurationId() const {
-        static const std::string defaultId(DefaultConfgirationId);
-        return _configurationId.empty() ? defaultId : _configurationId;
+        if (_configurationId.empty()) {
+            _configurationId = DefaultConfgirationId;
+        }
+        return _configurationId;
     }
-    /// The kind as it was given, which may be empty.
+    /// The kind as it was given, or as it was replaced when asked for.
     const std::string& StoredConfigurationId() const { return _configurationId; }
     void SetConfigurationId(std::string_view id) { _configurationId = id; }
 
@@ -31,7 +33,7 @@ public:
     int Id = 0;
 
 private:
-    std::string _configurationId{DefaultConfgirationId};
+    mutable std::string _configurationId{DefaultConfgirationId};
 };
 
 struct DroneState {

@@ -6,6 +6,7 @@
 #include "engine/platform/host.h"
 #include "engine/scene/scene.h"
 #include "shell/loop/async_operations_resolver.h"
+#include "state/model/game_state.h"
 #include "state/profile/base64.h"
 #include "state/profile/profile_serializer.h"
 
@@ -18,7 +19,7 @@ namespace {
 /// What a write did, to be told on the main thread.
 struct WriteOutcome {
     std::exception_ptr error;
-    std::vector<std::filesystem::path> putAside;
+    ProfileFiles::Written written;
 };
 
 WriteOutcome TryWrite(ProfileFiles& files, std::string_view xml, std::uint64_t saveNumber) {
@@ -30,9 +31,12 @@ WriteOutcome TryWrite(ProfileFiles& files, std::string_view xml, std::uint64_t s
 }
 
 void Settle(const Promise& promise, const WriteOutcome& outcome) {
-    if (!outcome.putAside.empty()) {
+    for (const std::string& trouble : outcome.written.troubles) {
+        Log::Error("ProfileRepositoryLocal: {}", trouble);
+    }
+    if (!outcome.written.putAside.empty()) {
         std::vector<std::string> places;
-        for (const std::filesystem::path& place : outcome.putAside) {
+        for (const std::filesystem::path& place : outcome.written.putAside) {
             places.push_back(place.string());
         }
         Log::Error("ProfileRepositoryLocal: What could not be read of the profile is kept, and will not be deleted, "
@@ -135,7 +139,12 @@ std::shared_ptr<GameState> ProfileRepositoryLocal::Decode(const std::optional<st
             throw std::runtime_error("The file cannot be read");
         }
         xml = ProfileXmlOf(*_serializer, *content);
-        return xml ? _serializer->Deserialize(*xml) : nullptr;
+        std::shared_ptr<GameState> state = xml ? _serializer->Deserialize(*xml) : nullptr;
+        // Such as a later version's file: a new player would save over a whole game.
+        if (state && state->PlayfieldStates.empty()) {
+            throw std::runtime_error("The profile holds no location");
+        }
+        return state;
     } catch (const std::exception& error) {
         Log::Error("ProfileRepositoryLocal: Error while trying to Deserialize {} profile save file.\nError:{}\n"
                    "StackTrace:\nFileContent:{}",

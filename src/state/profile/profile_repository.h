@@ -24,7 +24,7 @@ class IProfileRepository {
 public:
     virtual ~IProfileRepository() = default;
 
-    /// The last save that can be read; nothing if there is none.
+    /// The last save that can be read and holds a location; nothing if there is none.
     virtual std::shared_ptr<GameState> Read() = 0;
     virtual ValuePromise<std::shared_ptr<GameState>> ReadAsync() = 0;
     /// Stores the state as it is at this call, even if the disk is written later. A failure only rejects the promise.

@@ -1,10 +1,12 @@
 #include "state/profile/profile_serializer.h"
 
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/platform/application.h"
 #include "state/model/game_state.h"
 #include "state/profile/saved_element.h"
 
+#include <algorithm>
 #include <sstream>
 
 // The form of the profile: the names and the order of every saved member. Players' files depend on both.
@@ -37,16 +39,23 @@ namespace saved {
 struct Currency {
     state::Currency amount;
     bool hasCode = true;
+    /// In upper case, but as the file spells it otherwise, with what XML cannot hold.
+    std::string storedCode;
 };
 
 static void Members(SavedElement element, Currency& currency) {
     element("_code", currency.amount.Code);
     element("Code", currency.amount.Code);
     element("Value", currency.amount.Value);
-    currency.hasCode = element.Has("_code") || element.Has("Code");
+    if (element.IsReading()) {
+        currency.hasCode = element.Has("_code") || element.Has("Code");
+        currency.storedCode = ToUpper(element.StoredText(element.Has("Code") ? "Code" : "_code"));
+    }
 }
 
 /// Writes or reads a ledger. An entry that is read goes in if `accept` agrees, which is told whether its code is new.
+/// Two codes that differ only in what XML cannot hold are one code to the game, and so their amounts are added up:
+/// keeping one would lose the other's money, and the next save would repeat the code.
 template <class Accept>
 static void Ledger(SavedElement element, const char* name, CurrencyLedger& ledger, Accept accept) {
     std::vector<Currency> entries;
@@ -57,9 +66,18 @@ static void Ledger(SavedElement element, const char* name, CurrencyLedger& ledge
     if (!element.IsReading()) {
         return;
     }
-    for (const Currency& entry : entries) {
-        if (accept(entry, ledger.Find(entry.amount.Code) == nullptr)) {
-            ledger.Open(entry.amount.Code).Value = entry.amount.Value;
+    for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
+        const bool isNew = ledger.Find(entry->amount.Code) == nullptr;
+        const bool isSpeltBefore =
+            std::ranges::find(entries.begin(), entry, entry->storedCode, &Currency::storedCode) != entry;
+        if (!isNew && !isSpeltBefore && entry->hasCode) {
+            Log::Error("{}: The code {} is spelt in two ways that differ only in what the profile cannot hold. Their "
+                       "amounts are added up.",
+                       name, ToUpper(entry->amount.Code));
+            state::Currency& merged = ledger.Open(entry->amount.Code);
+            merged.Value = SaturatingAdd(merged.Value, entry->amount.Value);
+        } else if (accept(*entry, isNew)) {
+            ledger.Open(entry->amount.Code).Value = entry->amount.Value;
         }
     }
 }

@@ -36,6 +36,8 @@ public:
     /// Unreadable, it is 0.
     void TimeSpan(const char* name, Ticks& duration) const;
     void Attribute(const char* name, std::string& text) const;
+    /// The text of a child as the file holds it, before what XML cannot hold is left out of it as it is read.
+    std::string_view StoredText(const char* name) const;
 
     [[noreturn]] void Fail(std::string_view problem) const;
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+
+namespace quayvale::test {
+
+/// Makes a file one that nothing can change, rename or remove while this lasts, where the system lets it: as a sync
+/// tool or a virus scanner may hold a player's file. A test that needs one skips where it cannot be had.
+class ImmutableFile {
+public:
+    explicit ImmutableFile(std::filesystem::path file);
+    ImmutableFile(const ImmutableFile&) = delete;
+    ImmutableFile& operator=(const ImmutableFile&) = delete;
+    ~ImmutableFile();
+
+    bool IsHeld() const { return _isHeld; }
+
+private:
+    std::filesystem::path _file;
+    bool _isHeld = false;
+};
+
+} // namespace quayvale::test

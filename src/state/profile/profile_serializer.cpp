@@ -49,7 +49,7 @@ static void Members(SavedElement element, Currency& currency) {
     element("Value", currency.amount.Value);
     if (element.IsReading()) {
         currency.hasCode = element.Has("_code") || element.Has("Code");
-        currency.storedCode = ToUpper(element.StoredText(element.Has("Code") ? "Code" : "_code"));
+        currency.storedCode = ToUpperAscii(element.StoredText(element.Has("Code") ? "Code" : "_code"));
     }
 }
 
@@ -73,7 +73,7 @@ static void Ledger(SavedElement element, const char* name, CurrencyLedger& ledge
         if (!isNew && !isSpeltBefore && entry->hasCode) {
             Log::Error("{}: The code {} is spelt in two ways that differ only in what the profile cannot hold. Their "
                        "amounts are added up.",
-                       name, ToUpper(entry->amount.Code));
+                       name, ToUpperAscii(entry->amount.Code));
             state::Currency& merged = ledger.Open(entry->amount.Code);
             merged.Value = SaturatingAdd(merged.Value, entry->amount.Value);
         } else if (accept(*entry, isNew)) {

@@ -211,22 +211,31 @@ TEST_F(LayoutRows, ARowThatLacksAConditionOrCouldNeverMeetItFollowsTheSegmentBef
 TEST_F(LayoutRows, ASegmentWhoseViewNoTemplateHasTakesTheViewOfItsBuiltInSheet) {
     const std::string name = "Segment_Trains_Config_CloverVale_0";
     const std::string shipped = "Segment_View_Trains_CloverVale";
-    for (const char* cell : {"x", "", shipped.c_str()}) {
-        state::Columns::Rows rows = LiteCsvParser(Resources::LoadText("Configuration/Local/Sheet/" + name).value().text,
-                                                  EmptyLineBehavior::Ignore)
-                                        .ReadAll();
+    const state::Columns::Rows builtIn =
+        LiteCsvParser(Resources::LoadText("Configuration/Local/Sheet/" + name).value().text, EmptyLineBehavior::Ignore)
+            .ReadAll();
+    // The binder itself fills a blank cell from the built-in sheet; a name it can read is the record's to judge.
+    const struct {
+        std::string cell;
+        std::string report;
+    } cases[]{{"x", "no view has the name x, so that of the built-in sheet, " + shipped + ", is used"},
+              {"", "row 4 is blank. " + shipped + " is used instead."},
+              {shipped, ""}};
+    for (const auto& [cell, report] : cases) {
+        state::Columns::Rows rows = builtIn;
         const auto& keys = rows[state::Columns::ParameterRowIndex];
         rows[state::Columns::ValueRowIndex][std::ranges::find(keys, "SegmentTrucksSegmentPrefab") - keys.begin()] =
             cell;
         std::vector<std::string> reports;
-        state::Columns columns(rows, name, [&](const std::string& report) { reports.push_back(report); });
+        state::Columns columns(
+            rows, name, [&](const std::string& report) { reports.push_back(report); }, &builtIn);
         TrainSegmentConfiguration sheet;
         sheet.FileName = name;
         sheet.Describe(columns);
 
         EXPECT_EQ(sheet.SegmentViewAssetName, shipped) << cell;
-        EXPECT_THAT(reports, Contains(HasSubstr("so that of the built-in sheet, " + shipped)).Times(cell != shipped))
-            << cell;
+        EXPECT_THAT(reports, Contains(HasSubstr(report)).Times(report.empty() ? 0 : 1)) << cell;
+        EXPECT_THAT(reports, SizeIs(report.empty() ? 0 : 1)) << cell;
     }
 }
 

@@ -130,6 +130,22 @@ public:
     bool IsGuessed(std::string_view key, int valueRow) const {
         return _guessed->contains({_prefix + std::string(key), static_cast<std::size_t>(std::max(valueRow, 0))});
     }
+    /// Reads the column of the built-in sheet that this fetched one is laid over, for a record that can tell a value it
+    /// cannot build from, such as a name that no template has. Without a built-in sheet, or its column, `value` stays
+    /// as it was and the answer is false.
+    template <class T>
+    bool ReadBuiltInColumn(std::string_view key, T& value) {
+        if (!_builtIn || !_builtIn->Has(key)) {
+            return false;
+        }
+        try {
+            (*_builtIn)(key, value);
+            return true;
+        } catch (const std::exception&) {
+            // The built-in sheet was bound before this one, so it has no fault of structure.
+            return false;
+        }
+    }
     /// For a cell that a record cannot build from, and mends or does without: reported as the faults of cells are,
     /// with where it is, what it holds and what is done `instead`. Rows count from the first row of values.
     void ReportCell(std::string_view key, int valueRow, std::string_view instead) const;

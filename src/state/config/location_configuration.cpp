@@ -2,7 +2,6 @@
 
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
-#include "framework/config/csv_parser.h"
 #include "state/config/columns.h"
 #include "state/config/parsed_configuration_collection.h"
 #include "state/state_compositions.h"
@@ -14,30 +13,10 @@ namespace {
 const ConfigurationType<LocationLayoutConfiguration, ILocationLayoutConfiguration> layoutSheet("Location_Config");
 
 constexpr std::string_view SegmentViewFolder = "Playfield/Segment Views/";
-constexpr std::string_view BuiltInSheetFolder = "Configuration/Local/Sheet/";
 
 bool HasSegmentView(std::string_view name) {
     return !Trim(name).empty() &&
            Resources::LoadTemplate(std::string(SegmentViewFolder) + std::string(name)) != nullptr;
-}
-
-/// The values of the column in the shipped sheet of that name, if the game ships one, down to the first blank cell.
-std::vector<std::string> BuiltInColumn(const std::string& fileName, std::string_view key) {
-    std::vector<std::string> values;
-    const std::optional<TextResource> sheet = Resources::LoadText(std::string(BuiltInSheetFolder) + fileName);
-    if (!sheet) {
-        return values;
-    }
-    const Columns::Rows rows = LiteCsvParser(sheet->text, EmptyLineBehavior::Ignore).ReadAll();
-    const auto column = static_cast<std::size_t>(std::ranges::find(rows.at(Columns::ParameterRowIndex), key) -
-                                                 rows.at(Columns::ParameterRowIndex).begin());
-    for (std::size_t row = Columns::ValueRowIndex; row < rows.size(); ++row) {
-        if (column >= rows[row].size() || Trim(rows[row][column]).empty()) {
-            break;
-        }
-        values.push_back(rows[row][column]);
-    }
-    return values;
 }
 
 class LocationConfigurationProvider final : public ILocationConfigurationProvider {
@@ -165,7 +144,8 @@ void LocationLayoutConfiguration::Describe(Columns& columns) {
     // A row without its reward would let the segment, and with the first row the whole location, be had for nothing.
     const std::size_t read = UnlockRequirementsReputation.size();
     if (read < SegmentType.size()) {
-        const std::vector<std::string> builtIn = BuiltInColumn(FileName, "UnlockConditionsReputation");
+        std::vector<std::string> builtIn;
+        columns.ReadBuiltInColumn("UnlockConditionsReputation", builtIn);
         for (std::size_t row = read; row < std::min(SegmentType.size(), builtIn.size()); ++row) {
             UnlockRequirementsReputation.push_back(builtIn[row]);
         }
@@ -187,12 +167,11 @@ void SegmentConfiguration::DescribeView(Columns& columns, std::string_view key) 
         return;
     }
     // A segment without a view can be neither seen nor played, and holds up every step that needs it.
-    const std::vector<std::string> builtIn = BuiltInColumn(FileName, key);
-    if (!builtIn.empty() && HasSegmentView(builtIn.front())) {
+    if (std::string builtIn; columns.ReadBuiltInColumn(key, builtIn) && HasSegmentView(builtIn)) {
         columns.ReportCell(key, 0,
                            fmt::format("no view has the name {}, so that of the built-in sheet, {}, is used",
-                                       SegmentViewAssetName, builtIn.front()));
-        SegmentViewAssetName = builtIn.front();
+                                       SegmentViewAssetName, builtIn));
+        SegmentViewAssetName = std::move(builtIn);
     } else {
         columns.ReportCell(key, 0, fmt::format("no view has the name {}", SegmentViewAssetName));
     }

@@ -46,8 +46,8 @@ struct SegmentConfiguration : IConfigurationSingleton {
     void Describe(Columns& columns) override;
     virtual SegmentType Type() const = 0;
 
-    /// Reads the column that names the template of the view. A name that no template has, as that of a blank cell's
-    /// default may be, takes the name that the built-in sheet of the same name gives, if that one has a template.
+    /// Reads the column that names the template of the view. In a fetched sheet, a name that no template has, as that
+    /// of a blank cell's default may be, takes the name that the built-in sheet gives, if that one has a template.
     void DescribeView(Columns& columns, std::string_view key);
 
     SegmentConfigurationMeta Meta;

@@ -232,16 +232,16 @@ struct Bounds {
     std::size_t objects = 0;
     std::chrono::seconds wallTime{};
     int tutorialStep = 0;
-    std::map<std::string, double> balances;
+    std::map<std::string, long double> balances;
     std::map<std::string, Earnings> earned;
 };
 
-/// Each balance at its highest over the run's statuses.
-std::map<std::string, double> HighestBalances(const DriverRun& run) {
-    std::map<std::string, double> highest;
+/// Each balance at its highest over the run's statuses; wide enough to hold every 64-bit amount as it is.
+std::map<std::string, long double> HighestBalances(const DriverRun& run) {
+    std::map<std::string, long double> highest;
     for (const nlohmann::json& status : run.statuses) {
         for (const auto& [code, amount] : status["balances"].items()) {
-            highest[code] = std::max(highest[code], amount.get<double>());
+            highest[code] = std::max(highest[code], amount.get<long double>());
         }
     }
     return highest;
@@ -385,15 +385,16 @@ protected:
         return {};
     }
 
-    /// Empty when no balance ran away: each is of a code that a sheet lists, and none grew beyond a thousand times the
-    /// shipped run's.
+    /// Empty when no balance ran away: each that holds anything is of a code that a sheet lists, and none grew beyond a
+    /// thousand times the shipped run's. An empty entry of an unknown code, which a reward that leads nowhere leaves,
+    /// pays nobody and shows nowhere.
     static std::string MoneyFaultOf(const DriverRun& run, const Bounds& bounds) {
         for (const auto& [code, amount] : HighestBalances(run)) {
-            if (!ListedCodes().contains(code)) {
+            if (!ListedCodes().contains(code) && amount != 0) {
                 return fmt::format("a balance of \"{}\", which no sheet lists: {:.0f}", code, amount);
             }
-            const double shipped = bounds.balances.contains(code) ? bounds.balances.at(code) : 0;
-            if (amount > BalanceFactor * std::max(shipped, BalanceFloor)) {
+            const long double shipped = bounds.balances.contains(code) ? bounds.balances.at(code) : 0;
+            if (amount > BalanceFactor * std::max<long double>(shipped, BalanceFloor)) {
                 return fmt::format("{} ran to {:.0f}, beyond {:.0f} times the shipped sheets' {:.0f}", code, amount,
                                    BalanceFactor, shipped);
             }

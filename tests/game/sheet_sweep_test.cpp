@@ -47,11 +47,11 @@ constexpr double LateProfileAutoplaySeconds = 300;
 constexpr double WaitSeconds = 20;
 
 /// How far short of the shipped sheets' tutorial step a new player may stop. On the shipped sheets the player reaches
-/// step 13 (the logistics centre's unlock) between 6 and 8 minutes into the game on the seeds 1 to 9, and is still at
-/// 12 (the crane) a minute before on some of them: so a change that only slows the player by a third or so may end the
-/// ten minutes one step short, which a player would not notice. Two steps short is a player who waits for something
-/// that does not come.
-constexpr int TutorialStepMargin = 1;
+/// step 13 (the logistics centre's unlock) between six and eight minutes into the game on the seeds 1 to 9, and stays
+/// there for lack of coins: the ten minutes already leave a slower player two minutes or more, and every seed ends on
+/// the same step. A step short is no margin to give: the step before is the crane's purchase, where a player whose
+/// crane has a price nobody can pay waits for ever.
+constexpr int TutorialStepMargin = 0;
 
 /// A balance may not grow beyond this many times the shipped run's, which is far beyond any change that only moves a
 /// price or a payment, and far below the largest numbers that a slip can stand in for.
@@ -180,12 +180,16 @@ void Shuffle(std::vector<Change>& changes, std::size_t count) {
 }
 
 /// All of them, or a seeded sample; if `QUAYVALE_SWEEP_ONLY` is set, only those whose sheet and column, written
-/// "Sheet Column", hold its text, and if `QUAYVALE_SWEEP_UNWRITTEN` is 1, only the unreadable and empty cells.
+/// "Sheet Column", hold one of its texts, which a '|' parts, and if `QUAYVALE_SWEEP_UNWRITTEN` is 1, only the
+/// unreadable and empty cells.
 std::vector<Change> ChangesToPlay(int count) {
     std::vector<Change> changes = EveryChange();
     if (const char* only = std::getenv("QUAYVALE_SWEEP_ONLY")) {
-        std::erase_if(changes,
-                      [&](const Change& change) { return !Contains(change.sheet + " " + change.column, only); });
+        const std::vector<std::string_view> texts = Split(only, '|');
+        std::erase_if(changes, [&](const Change& change) {
+            return std::ranges::none_of(
+                texts, [&](std::string_view text) { return Contains(change.sheet + " " + change.column, text); });
+        });
     }
     if (SizeFromEnvironment("QUAYVALE_SWEEP_UNWRITTEN", 0) == 1) {
         std::erase_if(changes, [](const Change& change) { return !change.IsUnwritten(); });
@@ -402,8 +406,8 @@ protected:
         return {};
     }
 
-    /// Empty when the player got about as far as with the shipped sheets: on a new profile, to the same tutorial step
-    /// or one short of it; on the built-up one, to a tenth of the shipped sheets' earnings, by play and as idle gains,
+    /// Empty when the player got about as far as with the shipped sheets: on a new profile, to the same tutorial step;
+    /// on the built-up one, to a tenth of the shipped sheets' earnings, by play and as idle gains,
     /// of each code that they pay often.
     static std::string ProgressFaultOf(const DriverRun& run, const Bounds& bounds) {
         if (bounds.profile == Profile::New) {

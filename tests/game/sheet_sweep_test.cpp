@@ -1,7 +1,9 @@
 // Every value of every shipped sheet, changed one cell at a time as an operator's slip would reach the game: the game
-// must still show a location and play, whatever the cell holds. Each change runs the driver in a process of its own,
-// so that a start that never ends or memory that runs away is stopped and named rather than taking the test with it.
-// CI plays a seeded sample; tools/sweep.sh plays every change (see docs/testing.md).
+// must still show a location and play, whatever the cell holds, and no balance may run away. Where the slip is an
+// unreadable word or nothing, the player must also get as far and earn as much as with the shipped sheets, give or
+// take a margin. Each change runs the driver in a process of its own, so that a start that never ends or memory that
+// runs away is stopped and named rather than taking the test with it. CI plays a seeded sample; tools/sweep.sh plays
+// every change (see docs/testing.md).
 
 #include "engine/assets/resources.h"
 #include "engine/core/random.h"
@@ -10,6 +12,7 @@
 #include "game/long_runs.h"
 #include "state/config/columns.h"
 #include "state/config/configuration_parser.h"
+#include "state/model/enumerations.h"
 #include "support/game_test.h"
 
 #include <nlohmann/json.hpp>
@@ -18,6 +21,7 @@
 #include <fstream>
 #include <iostream>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace quayvale::test {
@@ -26,15 +30,77 @@ namespace {
 using namespace std::chrono_literals;
 using state::Columns;
 
-/// What an operator's slip leaves in a cell: a word where a number belongs, nothing, zero, a negative number and one
-/// far beyond any range.
-constexpr std::array SlipValues{"zebra", "", "0", "-1", "99999999999"};
+/// What an operator's slip leaves in a cell: an unreadable word, nothing, zero, a negative number and one far beyond
+/// any range. The first two stand for a value that the operator meant to write but did not, so the game must play them
+/// as it plays the shipped sheets; a number is what the operator wrote, and a 0 may stop what it prices or times.
+constexpr std::array SlipValues{"x", "", "0", "-1", "99999999999"};
+constexpr std::array UnwrittenValues{SlipValues[0], SlipValues[1]};
 
 /// The time of the fixture's last save, an hour later.
 constexpr std::string_view Now = "2026-01-31T13:00:00Z";
 
-/// The game time each change is played for, after the start.
-constexpr double PlayedSeconds = 60;
+/// The game time the player plays each change for after the start: long enough for a new player to be well into the
+/// tutorial, and for the built-up profile to send each company's trains several times. Twenty random inputs and a wait
+/// follow.
+constexpr double NewProfileAutoplaySeconds = 600;
+constexpr double LateProfileAutoplaySeconds = 300;
+constexpr double WaitSeconds = 20;
+
+/// How far short of the shipped sheets' tutorial step a new player may stop. On the shipped sheets the player reaches
+/// step 13 (the logistics centre's unlock) between six and eight minutes into the game on the seeds 1 to 9, and stays
+/// there for lack of coins: the ten minutes already leave a slower player two minutes or more, and every seed ends on
+/// the same step. A step short is no margin to give: the step before is the crane's purchase, where a player whose
+/// crane has a price nobody can pay waits for ever.
+constexpr int TutorialStepMargin = 0;
+
+/// A balance may not grow beyond this many times the shipped run's, which is far beyond any change that only moves a
+/// price or a payment, and far below the largest numbers that a slip can stand in for.
+constexpr double BalanceFactor = 1000;
+/// The least balance that the factor multiplies. A code that the shipped run holds none of (the reputation of a new
+/// player, whose trains have not come yet) may still be paid by a change that brings a step sooner; a new player earns
+/// some eight thousand coins in all in ten minutes, so a million of a currency that the shipped run never saw is beyond
+/// any such change, yet far below the stand-ins.
+constexpr double BalanceFloor = 1000;
+
+/// What the built-up profile must earn of a code, as a part of what the shipped sheets earn of it.
+constexpr double EarningsPart = 0.1;
+/// The payments of a code that the shipped run must have had for the built-up profile's earnings of it to be judged:
+/// gems come once or twice in five minutes, or not at all on some seeds, and a tenth of that is less than a payment.
+/// Coins and each company's reputation come tens to hundreds of times.
+constexpr int JudgedPayments = 5;
+
+enum class Profile { New, Late };
+
+const char* Named(Profile profile) {
+    return profile == Profile::New ? "new" : "late";
+}
+
+/// What a run was paid in one currency, as its ledger counted it: by playing, and as idle gains for the hour away.
+struct Earnings {
+    double played = 0;
+    int payments = 0;
+    double idle = 0;
+};
+
+/// The currency codes that the shipped sheets list: the currencies, and the companies' reputation.
+const std::set<std::string>& ListedCodes() {
+    static const std::set<std::string> codes = [] {
+        std::set<std::string> listed;
+        for (const auto& [sheet, column] :
+             {std::pair{"Currency_Config", "CurrencyCode"}, std::pair{"Company_Config", "CompanyReputationCode"}}) {
+            const Columns::Rows rows = ShippedSheet(sheet);
+            const std::vector<std::string>& keys = rows.at(Columns::ParameterRowIndex);
+            const auto index = static_cast<std::size_t>(std::ranges::find(keys, column) - keys.begin());
+            for (std::size_t row = Columns::ValueRowIndex; row < rows.size(); ++row) {
+                if (index < rows[row].size() && !Trim(rows[row][index]).empty()) {
+                    listed.emplace(Trim(rows[row][index]));
+                }
+            }
+        }
+        return listed;
+    }();
+    return codes;
+}
 
 /// One cell of one sheet, changed.
 struct Change {
@@ -45,9 +111,12 @@ struct Change {
     /// The whole sheet with the change.
     std::string text;
 
-    std::string Name() const {
-        return fmt::format("{} {} row {} = \"{}\"", sheet, column, row - Columns::ValueRowIndex + 1, value);
-    }
+    std::string Name() const { return fmt::format("{} {} row {} = \"{}\"", sheet, column, RowNumber(), value); }
+
+    /// The row of values, counted from 1.
+    std::size_t RowNumber() const { return row - Columns::ValueRowIndex + 1; }
+
+    bool IsUnwritten() const { return std::ranges::find(UnwrittenValues, value) != UnwrittenValues.end(); }
 
     void Apply() {
         Columns::Rows rows = ShippedSheet(sheet);
@@ -111,12 +180,19 @@ void Shuffle(std::vector<Change>& changes, std::size_t count) {
 }
 
 /// All of them, or a seeded sample; if `QUAYVALE_SWEEP_ONLY` is set, only those whose sheet and column, written
-/// "Sheet Column", hold its text.
+/// "Sheet Column", hold one of its texts, which a '|' parts, and if `QUAYVALE_SWEEP_UNWRITTEN` is 1, only the
+/// unreadable and empty cells.
 std::vector<Change> ChangesToPlay(int count) {
     std::vector<Change> changes = EveryChange();
     if (const char* only = std::getenv("QUAYVALE_SWEEP_ONLY")) {
-        std::erase_if(changes,
-                      [&](const Change& change) { return !Contains(change.sheet + " " + change.column, only); });
+        const std::vector<std::string_view> texts = Split(only, '|');
+        std::erase_if(changes, [&](const Change& change) {
+            return std::ranges::none_of(
+                texts, [&](std::string_view text) { return Contains(change.sheet + " " + change.column, text); });
+        });
+    }
+    if (SizeFromEnvironment("QUAYVALE_SWEEP_UNWRITTEN", 0) == 1) {
+        std::erase_if(changes, [](const Change& change) { return !change.IsUnwritten(); });
     }
     Shuffle(changes, count > 0 && count < std::ssize(changes) ? static_cast<std::size_t>(count) : changes.size());
     std::ranges::for_each(changes, &Change::Apply);
@@ -131,8 +207,6 @@ bool IsStructuralFaultOf(const Change& change, std::string_view message) {
     return !change.value.empty() &&
            std::ranges::any_of(forms, [&](const std::string& form) { return Contains(message, form); });
 }
-
-enum class Profile { New, Late };
 
 /// Where the changed sheet lies.
 enum class Form {
@@ -150,15 +224,52 @@ struct DriverRun {
     long peakKilobytes = 0;
     double wallSeconds = 0;
     std::string fault;
+    std::map<std::string, Earnings> earned;
 };
 
-/// What a run may take before it counts as running away, and the location that the shipped sheets show first.
+/// What a run may take before it counts as running away, and what the shipped sheets showed on that profile: the
+/// location shown first, the tutorial step reached, the highest balances and the earnings.
 struct Bounds {
+    Profile profile = Profile::New;
     int location = 0;
     long kilobytes = 0;
     std::size_t objects = 0;
     std::chrono::seconds wallTime{};
+    int tutorialStep = 0;
+    std::map<std::string, long double> balances;
+    std::map<std::string, Earnings> earned;
 };
+
+/// Each balance at its highest over the run's statuses; wide enough to hold every 64-bit amount as it is.
+std::map<std::string, long double> HighestBalances(const DriverRun& run) {
+    std::map<std::string, long double> highest;
+    for (const nlohmann::json& status : run.statuses) {
+        for (const auto& [code, amount] : status["balances"].items()) {
+            highest[code] = std::max(highest[code], amount.get<long double>());
+        }
+    }
+    return highest;
+}
+
+/// What the ledger's file holds, added up by code.
+std::map<std::string, Earnings> ReadEarnings(const std::filesystem::path& ledger) {
+    std::map<std::string, Earnings> earned;
+    std::ifstream file(ledger);
+    for (std::string line; std::getline(file, line);) {
+        const nlohmann::json entry = nlohmann::json::parse(line, nullptr, false);
+        if (!entry.is_object() || !entry.contains("earned")) {
+            continue;
+        }
+        Earnings& earnings = earned[entry["earned"].get<std::string>()];
+        if (entry["source"] == "IdleGains") {
+            earnings.idle += entry["amount"].get<double>();
+        } else {
+            earnings.played += entry["amount"].get<double>();
+            ++earnings.payments;
+        }
+    }
+    return earned;
+}
 
 class SheetSweepTest : public GameTest {
 protected:
@@ -177,10 +288,18 @@ protected:
             arguments.insert(arguments.end(), {"--assets", AssetsWith(*change, folder.Path() / "assets")});
         }
         const std::filesystem::path script = folder.Path() / "script";
-        std::ofstream(script) << fmt::format("boot\nstatus\nautoplay {}\nmonkey 20\nwait {}\nstatus\n",
-                                             PlayedSeconds * 2 / 3, PlayedSeconds / 3);
+        const std::filesystem::path ledger = folder.Path() / "ledger";
+        std::ofstream(script) << fmt::format(
+            "boot\nstatus\nledger {}\nautoplay {}\nstatus\nmonkey 20\nwait {}\nstatus\n", ledger.string(),
+            AutoplaySeconds(profile), WaitSeconds);
         arguments.push_back(script);
-        return Watch(arguments, bounds);
+        DriverRun run = Watch(arguments, bounds);
+        run.earned = ReadEarnings(ledger);
+        return run;
+    }
+
+    static double AutoplaySeconds(Profile profile) {
+        return profile == Profile::New ? NewProfileAutoplaySeconds : LateProfileAutoplaySeconds;
     }
 
     /// The shipped assets, but for the one sheet; the rest are links to their files.
@@ -226,8 +345,8 @@ protected:
         return run;
     }
 
-    /// Empty when the run played: a location was shown, a minute went by and nothing ran away or reached the frame
-    /// loop.
+    /// Empty when the run played: a location was shown, the whole script's game time went by and nothing ran away or
+    /// reached the frame loop.
     static std::string FaultOf(const DriverRun& run, const Bounds& bounds) {
         if (!run.fault.empty()) {
             return run.fault;
@@ -257,8 +376,9 @@ protected:
         if (last["exceptions"].get<int>() > 0) {
             return fmt::format("{} exceptions reached the frame loop", last["exceptions"].get<int>());
         }
-        if (last["game_seconds"].get<double>() - booted["game_seconds"].get<double>() < PlayedSeconds) {
-            return "it played less than a minute";
+        const double played = last["game_seconds"].get<double>() - booted["game_seconds"].get<double>();
+        if (played < AutoplaySeconds(bounds.profile) + WaitSeconds) {
+            return fmt::format("it played {:.0f} s of {:.0f}", played, AutoplaySeconds(bounds.profile) + WaitSeconds);
         }
         if (last["objects"].get<std::size_t>() > bounds.objects) {
             return fmt::format("{} objects, beyond {}", last["objects"].get<std::size_t>(), bounds.objects);
@@ -269,17 +389,79 @@ protected:
         return {};
     }
 
+    /// Empty when no balance ran away: each that holds anything is of a code that a sheet lists, and none grew beyond a
+    /// thousand times the shipped run's. An empty entry of an unknown code, which a reward that leads nowhere leaves,
+    /// pays nobody and shows nowhere.
+    static std::string MoneyFaultOf(const DriverRun& run, const Bounds& bounds) {
+        for (const auto& [code, amount] : HighestBalances(run)) {
+            if (!ListedCodes().contains(code) && amount != 0) {
+                return fmt::format("a balance of \"{}\", which no sheet lists: {:.0f}", code, amount);
+            }
+            const long double shipped = bounds.balances.contains(code) ? bounds.balances.at(code) : 0;
+            if (amount > BalanceFactor * std::max<long double>(shipped, BalanceFloor)) {
+                return fmt::format("{} ran to {:.0f}, beyond {:.0f} times the shipped sheets' {:.0f}", code, amount,
+                                   BalanceFactor, shipped);
+            }
+        }
+        return {};
+    }
+
+    /// Empty when the player got about as far as with the shipped sheets: on a new profile, to the same tutorial step;
+    /// on the built-up one, to a tenth of the shipped sheets' earnings, by play and as idle gains,
+    /// of each code that they pay often.
+    static std::string ProgressFaultOf(const DriverRun& run, const Bounds& bounds) {
+        if (bounds.profile == Profile::New) {
+            const int step = run.statuses.back()["tutorial_step"].get<int>();
+            if (step < bounds.tutorialStep - TutorialStepMargin) {
+                return fmt::format("the tutorial stopped at {} ({}), where the shipped sheets reach {} ({})",
+                                   EnumName(static_cast<state::TutorialState>(step)), step,
+                                   EnumName(static_cast<state::TutorialState>(bounds.tutorialStep)),
+                                   bounds.tutorialStep);
+            }
+            return {};
+        }
+        for (const auto& [code, shipped] : bounds.earned) {
+            const Earnings earned = run.earned.contains(code) ? run.earned.at(code) : Earnings{};
+            if (shipped.payments >= JudgedPayments && earned.played < EarningsPart * shipped.played) {
+                return fmt::format("play earned {:.0f} {}, where the shipped sheets earn {:.0f}", earned.played, code,
+                                   shipped.played);
+            }
+            if (shipped.payments >= JudgedPayments && earned.idle < EarningsPart * shipped.idle) {
+                return fmt::format("the hour away earned {:.0f} {}, where the shipped sheets earn {:.0f}", earned.idle,
+                                   code, shipped.idle);
+            }
+        }
+        return {};
+    }
+
+    /// The whole verdict on a fetched sheet: it plays, no balance runs away, and a cell left unwritten or unreadable
+    /// costs the player no progress.
+    static std::string FetchedFaultOf(const Change& change, const DriverRun& run, const Bounds& bounds) {
+        std::string fault = FaultOf(run, bounds);
+        if (fault.empty()) {
+            fault = MoneyFaultOf(run, bounds);
+        }
+        if (fault.empty() && change.IsUnwritten()) {
+            fault = ProgressFaultOf(run, bounds);
+        }
+        return fault;
+    }
+
     static bool IsStopped(const DriverRun& run) {
         return std::ranges::any_of(run.lines, [](const std::string& line) {
             return Contains(line, "Unable to ResolveAllConfigurationTypes Any configuration sources!");
         });
     }
 
-    /// A built-in set plays as a fetched one does, unless the change is a fault of structure: then the loading stops,
-    /// and the loader's warning names the fault.
+    /// A built-in set plays as a fetched one does, and no balance runs away, unless the change is a fault of
+    /// structure: then the loading stops, and the loader's warning names the fault. Progress is not judged: a built-in
+    /// cell has no other file's cell to stand in for it, so what takes its place may play differently.
     static std::string BuiltInFaultOf(const Change& change, const DriverRun& run, const Bounds& bounds) {
         std::string fault = FaultOf(run, bounds);
-        if (fault.empty() || !IsStopped(run)) {
+        if (fault.empty()) {
+            return MoneyFaultOf(run, bounds);
+        }
+        if (!IsStopped(run)) {
             return fault;
         }
         const bool isNamed = std::ranges::any_of(run.lines, [&](const std::string& line) {
@@ -303,23 +485,36 @@ protected:
         // The shipped sheets first, which must play: what they hold sets the bounds of a run.
         std::map<Profile, Bounds> bounds;
         for (const Profile profile : profiles) {
-            Bounds unbounded{-1, std::numeric_limits<long>::max(), std::numeric_limits<std::size_t>::max(), 600s};
+            Bounds unbounded{profile, -1, std::numeric_limits<long>::max(), std::numeric_limits<std::size_t>::max(),
+                             1200s};
             const DriverRun shipped = Play(std::nullopt, form, profile, unbounded);
             ASSERT_FALSE(shipped.statuses.empty()) << "the shipped sheets do not play";
             unbounded.location = shipped.statuses.front()["location"].get<int>();
             ASSERT_EQ(FaultOf(shipped, unbounded), "") << "the shipped sheets do not play";
-            bounds[profile] = {.location = unbounded.location,
+            bounds[profile] = {.profile = profile,
+                               .location = unbounded.location,
                                .kilobytes = 2 * shipped.peakKilobytes + 512 * 1024,
                                .objects = 3 * shipped.statuses.back()["objects"].get<std::size_t>(),
-                               .wallTime = std::chrono::seconds(20 + static_cast<long>(10 * shipped.wallSeconds))};
+                               .wallTime = std::chrono::seconds(20 + static_cast<long>(10 * shipped.wallSeconds)),
+                               .tutorialStep = shipped.statuses.back()["tutorial_step"].get<int>(),
+                               .balances = HighestBalances(shipped),
+                               .earned = shipped.earned};
+            std::cout << fmt::format("the shipped sheets on the {} profile: tutorial step {}, balances {}\n",
+                                     Named(profile), bounds[profile].tutorialStep,
+                                     shipped.statuses.back()["balances"].dump());
         }
 
         std::vector<std::string> faults(changes.size() * profiles.size());
         const auto describe = [&](std::size_t index) {
             return fmt::format("{} on the {} profile: {}", changes[index / profiles.size()].Name(),
-                               profiles[index % profiles.size()] == Profile::New ? "new" : "late", faults[index]);
+                               Named(profiles[index % profiles.size()]), faults[index]);
         };
-        // Each fault is shown as it is found too, for a long run that is watched.
+        // Each fault is shown as it is found too, for a long run that is watched, and written to the file that
+        // QUAYVALE_SWEEP_FAILURES names, a line of tab-separated fields each, for those who mend what it finds.
+        std::ofstream failures;
+        if (const char* path = std::getenv("QUAYVALE_SWEEP_FAILURES")) {
+            failures.open(path, std::ios::app);
+        }
         std::mutex printing;
         std::size_t played = 0;
         std::atomic<std::size_t> next = 0;
@@ -338,6 +533,9 @@ protected:
                     const std::lock_guard lock(printing);
                     if (!faults[index].empty()) {
                         std::cout << "broken: " << describe(index) << std::endl;
+                        failures << fmt::format("{}\t{}\t{}\t\"{}\"\t{}\t{}", change.sheet, change.column,
+                                                change.RowNumber(), change.value, Named(profile), faults[index])
+                                 << std::endl;
                     }
                     if (++played % 200 == 0) {
                         std::cout << fmt::format("{} of {} runs played\n", played, faults.size()) << std::flush;
@@ -360,14 +558,15 @@ protected:
     }
 };
 
+/// A new player gets as far, and the built-up profile earns about as much, as with the shipped sheets when a cell is
+/// left unreadable or empty; whatever the cell holds, the game plays and no balance runs away.
 TEST_F(SheetSweepTest, AnyValueInTheFetchedSheetsPlays) {
-    Sweep(Form::Fetched, {Profile::New, Profile::Late},
-          [](const Change&, const DriverRun& run, const Bounds& bounds) { return FaultOf(run, bounds); });
+    Sweep(Form::Fetched, {Profile::New, Profile::Late}, FetchedFaultOf);
 }
 
 /// A built-in set that binds gives the game the same records as the fetched sheet laid over it, which the test above
 /// plays on both profiles; here each change is started on a new one, where only a fault in a sheet's structure may stop
-/// the loading, and then with its error line.
+/// the loading, and then with its error line, and where it plays no balance may run away.
 TEST_F(SheetSweepTest, AnyValueInTheBuiltInSheetsPlaysOrStopsTheLoadingWithItsFault) {
     Sweep(Form::BuiltIn, {Profile::New}, BuiltInFaultOf);
 }
@@ -375,7 +574,8 @@ TEST_F(SheetSweepTest, AnyValueInTheBuiltInSheetsPlaysOrStopsTheLoadingWithItsFa
 TEST_F(SheetSweepTest, ABuiltInSheetWithAFaultOfStructureStopsTheLoadingWithIt) {
     Change change{"Location_Config_CloverVale", "LocationSegmentType", Columns::ValueRowIndex, "zebra"};
     change.Apply();
-    const Bounds bounds{0, std::numeric_limits<long>::max(), std::numeric_limits<std::size_t>::max(), 600s};
+    const Bounds bounds{Profile::New, 0, std::numeric_limits<long>::max(), std::numeric_limits<std::size_t>::max(),
+                        1200s};
     const DriverRun run = Play(change, Form::BuiltIn, Profile::New, bounds);
     EXPECT_TRUE(IsStopped(run));
     EXPECT_EQ(BuiltInFaultOf(change, run, bounds), "");

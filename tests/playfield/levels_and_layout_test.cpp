@@ -239,6 +239,32 @@ TEST_F(LayoutRows, ASegmentWhoseViewNoTemplateHasTakesTheViewOfItsBuiltInSheet) 
     }
 }
 
+TEST_F(LayoutRows, AFetchedColumnThatEndsTooSoonGoesOnWithTheRowsOfTheBuiltInSheet) {
+    const std::string name = "Segment_Trains_Config_FrostPeak_0";
+    const state::Columns::Rows builtIn =
+        LiteCsvParser(Resources::LoadText("Configuration/Local/Sheet/" + name).value().text, EmptyLineBehavior::Ignore)
+            .ReadAll();
+    const auto read = [&](const state::Columns::Rows& rows, const state::Columns::Rows* laidOver) {
+        state::Columns columns(
+            rows, name, [](const std::string&) {}, laidOver);
+        TrainSegmentConfiguration sheet;
+        sheet.FileName = name;
+        sheet.Describe(columns);
+        return sheet.CompanyTypes;
+    };
+    const std::vector<std::string> shipped = read(builtIn, nullptr);
+    ASSERT_THAT(shipped, SizeIs(4));
+    state::Columns::Rows rows = builtIn;
+    const auto& keys = rows[state::Columns::ParameterRowIndex];
+    rows[state::Columns::ValueRowIndex + 3][std::ranges::find(keys, "VehicleCompanyType") - keys.begin()] = "";
+
+    EXPECT_EQ(read(rows, &builtIn), shipped);
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("3 of 4 rows of VehicleCompanyType. The built-in sheet stands")));
+    // Built in itself, the column has no other sheet to go on with.
+    EXPECT_THAT(read(rows, nullptr), ElementsAre(shipped[0], shipped[1], shipped[2], shipped[2]));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("3 of 4 rows of VehicleCompanyType. The last one stands")));
+}
+
 TEST_F(LayoutTest, AShortenedLayoutKeepsEveryBoughtSegmentAndDropsTheLockedOnes) {
     const auto saved = [](state::SegmentType type, bool isBought) {
         auto segment = state::SegmentPersistentState::CreateDefault(type);

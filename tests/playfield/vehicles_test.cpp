@@ -12,6 +12,7 @@
 #include "playfield/row_test.h"
 #include "playfield/segments/cargo_handler.h"
 #include "playfield/segments/segment_mediator.h"
+#include "playfield/segments/segment_query.h"
 #include "playfield/segments/train_segment.h"
 #include "playfield/vehicles/delivery_model.h"
 #include "playfield/vehicles/entity_level_model.h"
@@ -32,6 +33,7 @@ using state::DeliveryPhase;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Pair;
 using testing::SizeIs;
 
 class VehicleTest : public RowTest {
@@ -287,6 +289,19 @@ TEST_F(TrainTest, AWagonTakesAnyTypeFromTheMomentTheCargoTurnsRainbow) {
 
     ASSERT_TRUE(Get<cargo::ICargoViewLookup>().FindView(container)->RainbowBoostVisualization());
     EXPECT_TRUE(wagon.CanReceiveCargo(container, state::DragType::Manual));
+}
+
+TEST_F(TrainTest, ATrackWhoseCompanyNoSheetKnowsTakesACompanyThatNoOtherTrackNames) {
+    SetColumn(StationSheet, "VehicleCompanyType", {"x", "CB", "Cd", "CB"});
+    OpenStation();
+
+    std::map<int, std::string> companies;
+    for (const ITrainVehicleModel* train : Get<ISegmentQuery>().TrainVehicles()) {
+        companies[train->Slot().Index()] = train->CompanyConfiguration().TypeCode;
+    }
+    // A company named twice keeps both its tracks.
+    EXPECT_THAT(companies, ElementsAre(Pair(0, "CA"), Pair(1, "CB"), Pair(2, "CC"), Pair(3, "CB")));
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("type x of track 1 of segment")).Times(1));
 }
 
 TEST_F(TrainTest, AnUpgradeAddsWagonsAndReputationReplacesTheTracksSign) {

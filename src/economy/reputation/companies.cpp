@@ -46,6 +46,8 @@ public:
         return _companies.empty() ? _blank : _companies.front();
     }
 
+    const std::vector<CompanyConfiguration>& Companies() const override { return _companies; }
+
 private:
     Inject<ICompanyConfigurationCollection> _sheet{this};
     Inject<shell::IAnalyticsErrorConsumer> _errors{this};

@@ -59,6 +59,8 @@ public:
 
     /// An unknown type is reported and answered with the first company, or with a blank one if there are none.
     virtual const CompanyConfiguration& GetConfiguration(std::string_view type) const = 0;
+    /// In the order of the sheet.
+    virtual const std::vector<CompanyConfiguration>& Companies() const = 0;
 };
 
 /// A company's look.

@@ -23,7 +23,8 @@ constexpr IntRules Rising(int min, int max) {
 }
 
 /// Reads columns that another table indexes. One blank cell is enough to cut such a column short, so it is reported
-/// here, once, and goes on with its last entry instead of failing in the middle of play.
+/// here, once, and goes on instead of failing in the middle of play: in a fetched sheet with the rows of the built-in
+/// one, and past those with its last entry.
 class IndexedColumns {
 public:
     IndexedColumns(Columns& columns, std::string_view fileName, int rowCount)
@@ -32,22 +33,29 @@ public:
     template <class T>
     void operator()(std::string_view key, std::vector<T>& values, const state::RulesFor<T>& rules = {}) const {
         _columns(key, values, rules);
-        FillUp(key, values);
+        FillUp(key, values, rules);
     }
 
     void Count(std::string_view key, std::vector<int>& counts, const IntRules& rules) const {
         _columns.Count(key, counts, rules);
-        FillUp(key, counts);
+        FillUp(key, counts, rules);
     }
 
 private:
     template <class T>
-    void FillUp(std::string_view key, std::vector<T>& values) const {
-        if (std::ssize(values) < _rowCount) {
-            Log::Error("SegmentConfiguration: {} has {} of {} rows of {}. The last one stands for the rest.", _fileName,
-                       values.size(), _rowCount, key);
-            values.resize(_rowCount, values.empty() ? T{} : T(values.back()));
+    void FillUp(std::string_view key, std::vector<T>& values, const state::RulesFor<T>& rules) const {
+        if (std::ssize(values) >= _rowCount) {
+            return;
         }
+        const std::size_t read = values.size();
+        if (std::vector<T> builtIn; _columns.ReadBuiltInColumn(key, builtIn, rules)) {
+            for (std::size_t row = read; row < builtIn.size() && std::ssize(values) < _rowCount; ++row) {
+                values.push_back(builtIn[row]);
+            }
+        }
+        Log::Error("SegmentConfiguration: {} has {} of {} rows of {}. {} stands for the rest.", _fileName, read,
+                   _rowCount, key, values.size() > read ? "The built-in sheet" : "The last one");
+        values.resize(_rowCount, values.empty() ? T{} : T(values.back()));
     }
 
     Columns& _columns;

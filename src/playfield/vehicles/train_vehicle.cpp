@@ -118,6 +118,7 @@ public:
         _configuration = &configuration;
         _segmentIndex = segmentIndex;
         _offerFactory = &offerFactory;
+        AssignCompanies();
         Muster(states, slotProvider);
     }
 
@@ -147,7 +148,7 @@ public:
 
 private:
     void CreateVehicle(state::TrainVehicleState& saved, IVehicleSlotModel& track, bool /*isJustBought*/) override {
-        const auto& company = _companies->GetConfiguration(_configuration->CompanyTypes.at(saved.SlotIndex));
+        const economy::CompanyConfiguration& company = *_trackCompanies.at(saved.SlotIndex);
         TrainVehicleModel& train = Enlist(std::make_unique<TrainVehicleModel>(saved, *_configuration, track, company,
                                                                               *_offerFactory, *_boosterController));
         _receivers.push_back(&train);
@@ -155,6 +156,32 @@ private:
             OnCargoReceived(train, cargo, dragType);
         });
         _trainCreated->Dispatch(&train, _segmentIndex);
+    }
+
+    /// A track whose company the sheet does not know takes one that no track of the station names, so that a slip in
+    /// the sheet never leaves a company without a train to fill.
+    void AssignCompanies() {
+        const std::vector<std::string>& named = _configuration->CompanyTypes;
+        const std::vector<economy::CompanyConfiguration>& companies = _companies->Companies();
+        std::vector<const economy::CompanyConfiguration*> unnamed;
+        for (const economy::CompanyConfiguration& company : companies) {
+            if (std::ranges::find(named, company.TypeCode) == named.end()) {
+                unnamed.push_back(&company);
+            }
+        }
+        _trackCompanies.clear();
+        for (std::size_t track = 0; track < named.size(); ++track) {
+            const bool isKnown =
+                std::ranges::find(companies, named[track], &economy::CompanyConfiguration::TypeCode) != companies.end();
+            if (isKnown || unnamed.empty()) {
+                _trackCompanies.push_back(&_companies->GetConfiguration(named[track]));
+                continue;
+            }
+            Log::Error("TrainVehicleController: No company has the type {} of track {} of segment {}, so it takes {}.",
+                       named[track], track + 1, _segmentIndex, unnamed.front()->TypeCode);
+            _trackCompanies.push_back(unnamed.front());
+            unnamed.erase(unnamed.begin());
+        }
     }
 
     void OnCargoReceived(TrainVehicleModel& train, const cargo::CargoPtr& cargo, DragType dragType) {
@@ -200,6 +227,7 @@ private:
     Inject<RewardTrainVehicleSignal> _rewardTrain{this};
 
     const TrainVehicleConfiguration* _configuration = nullptr;
+    std::vector<const economy::CompanyConfiguration*> _trackCompanies;
     state::IOfferFactory* _offerFactory = nullptr;
     std::vector<cargo::ICargoReceiver*> _receivers;
     int _segmentIndex = 0;

@@ -133,13 +133,13 @@ public:
     /// Reads the column of the built-in sheet that this fetched one is laid over, for a record that can tell a value it
     /// cannot build from, such as a name that no template has. Without a built-in sheet, or its column, `value` stays
     /// as it was and the answer is false.
-    template <class T>
-    bool ReadBuiltInColumn(std::string_view key, T& value) {
+    template <class T, class... Rules>
+    bool ReadBuiltInColumn(std::string_view key, T& value, const Rules&... rules) {
         if (!_builtIn || !_builtIn->Has(key)) {
             return false;
         }
         try {
-            (*_builtIn)(key, value);
+            (*_builtIn)(key, value, rules...);
             return true;
         } catch (const std::exception&) {
             // The built-in sheet was bound before this one, so it has no fault of structure.

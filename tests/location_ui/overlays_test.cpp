@@ -2,6 +2,7 @@
 #include "economy/boosters/booster_sequence_signals.h"
 #include "engine/assets/resources.h"
 #include "engine/binding/context_holder.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -74,6 +75,74 @@ protected:
             }
         }
         return everywhere;
+    }
+
+    const std::vector<std::string> OfferBanners = {"Sponsor", "Investor", "ChanceBooster", "ValueMultiplier"};
+
+    void ShowEveryBanner(int location) {
+        Get<economy::ShowHcSponsorButtonSignal>(location).Dispatch();
+        for (const auto step :
+             {economy::BoosterSequenceStep::Investor, economy::BoosterSequenceStep::MarkedCargoChanceBooster,
+              economy::BoosterSequenceStep::MarkedCargoValueMultiplier}) {
+            Get<economy::ShowBannerButtonSignal>(location).Dispatch(step);
+        }
+    }
+
+    /// Where the location's offer banners stand once they have stopped moving, shown anew if need be: a banner leaves
+    /// when it has been ignored for a while, and any change of the boosters takes the chance and value banners away.
+    std::map<std::string, Rect> EveryBannerAtRest(int location) {
+        std::map<std::string, Rect> banners = BannersAtRest();
+        for (int attempt = 0; attempt < 3 && banners.size() < OfferBanners.size(); ++attempt) {
+            // One that is on its way out is hidden a second later, even if it is shown again before.
+            Player().Wait(1.1);
+            ShowEveryBanner(location);
+            banners = BannersAtRest();
+        }
+        return banners;
+    }
+
+    /// Where the offer banners that can be seen stand, once they have stopped moving.
+    std::map<std::string, Rect> BannersAtRest() const {
+        std::map<std::string, Rect> shown;
+        for (int frame = 0; frame < 60; ++frame) {
+            Player().RunFrames(1);
+            std::map<std::string, Rect> now;
+            for (const std::string& name : OfferBanners) {
+                if (RectTransform* banner = FindVisibleElement(name)) {
+                    now[name] = banner->ScreenRect();
+                }
+            }
+            if (std::exchange(shown, now) == now) {
+                break;
+            }
+        }
+        return shown;
+    }
+
+    /// The numbers of the location's lanes, berths and tracks that are on screen, in pixels.
+    std::vector<Rect> NumbersOnScreen(int location) {
+        const auto& camera = Get<playfield::ICameraTransformationProvider>(location);
+        std::vector<Rect> numbers;
+        for (const auto* slot : Get<shell::IViewRegistry>(location).GetViews<playfield::VehicleSlotView>()) {
+            if (const auto corners = slot->NumberCorners()) {
+                Rect box{camera.WorldToScreenSpace((*corners)[0]), camera.WorldToScreenSpace((*corners)[0])};
+                for (const Vec3& corner : *corners) {
+                    box = {glm::min(box.min, camera.WorldToScreenSpace(corner)),
+                           glm::max(box.max, camera.WorldToScreenSpace(corner))};
+                }
+                if (Rect{{}, host.screenSize}.Overlaps(box)) {
+                    numbers.push_back(box);
+                }
+            }
+        }
+        return numbers;
+    }
+
+    /// With QUAYVALE_PICTURES set to a folder, leaves a picture of the screen there.
+    void KeepPicture(const std::string& name) const {
+        if (const char* folder = std::getenv("QUAYVALE_PICTURES")) {
+            WritePng(Player().Shot(), std::filesystem::path(folder) / (name + ".png"));
+        }
     }
 
     playfield::ISegment& Segment(int position) { return *Get<playfield::ISegmentController>().Segments().at(position); }
@@ -191,12 +260,11 @@ TEST_F(Overlays, ASpecialTrucksBarShowsOneThingAtATime) {
     EXPECT_THAT(shownFills(), testing::IsEmpty());
 }
 
-TEST_F(Overlays, AnOfferBannerLeavesTheSpecialTrucksGaugeClearOnScreensOfEveryShape) {
+TEST_F(Overlays, NoOfferBannerCoversTheSpecialTrucksGaugeOnScreensOfEveryShape) {
     std::filesystem::copy(FindAssetsFolder().parent_path() / "tests/fixtures/late_game", dataFolder.Path(),
                           std::filesystem::copy_options::recursive);
     Boot();
-    Get<economy::ShowBannerButtonSignal>(driver::ShownLocation().value())
-        .Dispatch(economy::BoosterSequenceStep::Investor);
+    const int location = driver::ShownLocation().value();
     // The gauge with its label above it.
     const auto extent = [](const SceneObject& bar) {
         Rect all{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
@@ -208,14 +276,14 @@ TEST_F(Overlays, AnOfferBannerLeavesTheSpecialTrucksGaugeClearOnScreensOfEverySh
     for (const Vec2 size : {Vec2(540, 960), Vec2(720, 960), Vec2(1280, 720)}) {
         host.screenSize = size;
         Player().Wait(1);
-        RectTransform* banner = FindVisibleElement("Investor");
+        const std::map<std::string, Rect> banners = EveryBannerAtRest(location);
         RectTransform* gauge = FindVisibleElement("SpecialSpotBar");
-        ASSERT_TRUE(banner && gauge) << size.x << "x" << size.y;
-        const Rect covered = banner->ScreenRect();
+        ASSERT_TRUE(gauge) << size.x << "x" << size.y;
+        EXPECT_EQ(banners.size(), OfferBanners.size()) << size.x << "x" << size.y;
         const Rect shown = extent(gauge->Object());
-        const bool overlaps =
-            glm::all(glm::lessThan(covered.min, shown.max)) && glm::all(glm::lessThan(shown.min, covered.max));
-        EXPECT_FALSE(overlaps) << "at " << size.x << "x" << size.y;
+        for (const auto& [name, banner] : banners) {
+            EXPECT_FALSE(banner.Overlaps(shown)) << name << " at " << size.x << "x" << size.y;
+        }
     }
 }
 
@@ -241,7 +309,8 @@ TEST_F(Overlays, WhateverHangsOverABuiltUpRowIsReadWholeOrNotShownWhereverTheCam
     }
 }
 
-// Where the camera comes to rest in each location, which shows the numbers of its lanes, berths and tracks.
+// Where the camera comes to rest in each location, and wherever it stops along the row, which shows the numbers of its
+// lanes, berths and tracks. Nor does a banner, to keep clear of them, cover another or a button of the HUD.
 TEST_F(Overlays, NoOfferBannerCoversTheNumberOfALaneBerthOrTrackInAnyLocationOnScreensOfEveryShape) {
     std::filesystem::copy(FindAssetsFolder().parent_path() / "tests/fixtures/late_game", dataFolder.Path(),
                           std::filesystem::copy_options::recursive);
@@ -250,50 +319,52 @@ TEST_F(Overlays, NoOfferBannerCoversTheNumberOfALaneBerthOrTrackInAnyLocationOnS
     for (int location = 0; location < locations; ++location) {
         Get<shell::SwitchToLocationContextSignal>().Dispatch(location);
         Player().Wait(6);
-        Get<economy::ShowHcSponsorButtonSignal>(location).Dispatch();
-        for (const auto step :
-             {economy::BoosterSequenceStep::Investor, economy::BoosterSequenceStep::MarkedCargoChanceBooster,
-              economy::BoosterSequenceStep::MarkedCargoValueMultiplier}) {
-            Get<economy::ShowBannerButtonSignal>(location).Dispatch(step);
-        }
-        for (const Vec2 size : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
+        SceneObject& camera = Get<playfield::ICameraController>(location).GetCurrentCamera()->Object();
+        const float resting = camera.Position().x;
+        const float length = Get<playfield::LocationMediator>(location).LocationDimensions().Size().x;
+        const auto moveCameraTo = [&](float x) { camera.SetPosition({x, camera.Position().y, camera.Position().z}); };
+        for (const Vec2 size : ScreenShapes) {
             host.screenSize = size;
+            Player().RunFrames(1);
+            moveCameraTo(resting);
+            ShowEveryBanner(location);
             Player().Wait(1);
-            std::vector<Rect> numbers;
-            const auto& camera = Get<playfield::ICameraTransformationProvider>(location);
-            for (const auto* slot : Get<shell::IViewRegistry>(location).GetViews<playfield::VehicleSlotView>()) {
-                if (const auto corners = slot->NumberCorners()) {
-                    Rect box{camera.WorldToScreenSpace((*corners)[0]), camera.WorldToScreenSpace((*corners)[0])};
-                    for (const Vec3& corner : *corners) {
-                        box = {glm::min(box.min, camera.WorldToScreenSpace(corner)),
-                               glm::max(box.max, camera.WorldToScreenSpace(corner))};
-                    }
-                    if (Rect{{}, size}.Overlaps(box)) {
-                        numbers.push_back(box);
+            const std::string shape = fmt::format("location {} on {}x{}", location, size.x, size.y);
+            std::vector<std::string> covered;
+            const auto lookAtTheBanners = [&](const std::string& where) {
+                const std::map<std::string, Rect> banners = EveryBannerAtRest(location);
+                EXPECT_EQ(banners.size(), OfferBanners.size()) << shape << " with the camera " << where;
+                std::map<std::string, Rect> kept;
+                for (const char* name : {"Boost", "Rainbow", "Objectives", "Reputation", "WorldMap", "Settings"}) {
+                    if (RectTransform* button = FindVisibleElement(name)) {
+                        kept[name] = button->ScreenRect();
                     }
                 }
+                const std::vector<Rect> numbers = NumbersOnScreen(location);
+                for (const auto& [name, banner] : banners) {
+                    for (const Rect& number : numbers) {
+                        if (banner.Overlaps(number)) {
+                            covered.push_back(fmt::format("{} covers a number with the camera {}", name, where));
+                        }
+                    }
+                    for (const auto& [other, rect] : kept) {
+                        if (banner.Overlaps(rect)) {
+                            covered.push_back(fmt::format("{} covers {} with the camera {}", name, other, where));
+                        }
+                    }
+                    kept[name] = banner;
+                }
+            };
+            lookAtTheBanners("at rest");
+            KeepPicture(fmt::format("banners-{}-{}x{}", location, size.x, size.y));
+            for (float x = -10; x <= length + 10; ++x) {
+                moveCameraTo(x);
+                lookAtTheBanners(fmt::format("at {}", x));
             }
-            ASSERT_FALSE(numbers.empty()) << "location " << location << " at " << size.x << "x" << size.y;
-            int banners = 0;
-            for (const char* name : {"Sponsor", "Investor", "ChanceBooster", "ValueMultiplier"}) {
-                RectTransform* banner = FindVisibleElement(name);
-                if (banner == nullptr) {
-                    continue;
-                }
-                ++banners;
-                // Not yet: in a wide window the right-hand banners stand beside the column of Clover Vale's track
-                // numbers, and no place just above them is clear.
-                if (location == 0 && size.x > size.y && std::string_view(name) != "Sponsor") {
-                    continue;
-                }
-                for (const Rect& number : numbers) {
-                    EXPECT_FALSE(banner->ScreenRect().Overlaps(number))
-                        << name << " covers a number in location " << location << " at " << size.x << "x" << size.y;
-                }
-            }
-            EXPECT_GE(banners, 2) << "location " << location;
+            EXPECT_THAT(covered, testing::IsEmpty()) << shape;
+            // Ignored long enough, the banners leave, to come anew for the next shape.
+            Player().Wait(30);
         }
-        host.screenSize = Vec2(540, 960);
     }
 }
 

@@ -79,4 +79,15 @@ void ShinyEffect::Describe(Fields& fields) {
     fields("brightness", brightness);
 }
 
+bool IsFadedOut(const SceneObject& object) {
+    for (const SceneObject* above = &object; above != nullptr; above = above->Parent()) {
+        const auto* element = above->GetComponent<RectTransform>();
+        const auto* group = above->GetComponent<CanvasGroup>();
+        if ((element != nullptr && element->Opacity() <= 0) || (group != nullptr && group->alpha <= 0)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace quayvale::inline engine

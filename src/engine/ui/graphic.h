@@ -54,6 +54,9 @@ public:
     bool blocksRaycasts = true;
 };
 
+/// Whether the object, or one above it, is faded out wholly, so that nothing of it is seen.
+bool IsFadedOut(const SceneObject& object);
+
 /// A band of light across the picture or panel on its object.
 class ShinyEffect final : public Component {
 public:

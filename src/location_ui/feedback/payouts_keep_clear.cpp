@@ -18,12 +18,8 @@ std::optional<Rect> PayoutsKeepClear::ShownRect() const {
     if (auto* keeper = Object().GetComponent<shell::KeepInsideScreen>()) {
         keeper->Keep();
     }
-    for (const SceneObject* object = &Object(); object != nullptr; object = object->Parent()) {
-        const auto* element = object->GetComponent<RectTransform>();
-        const auto* group = object->GetComponent<CanvasGroup>();
-        if ((element != nullptr && element->Opacity() <= 0) || (group != nullptr && group->alpha <= 0)) {
-            return std::nullopt;
-        }
+    if (IsFadedOut(Object())) {
+        return std::nullopt;
     }
     return Object().RequireComponent<RectTransform>().ScreenRect();
 }

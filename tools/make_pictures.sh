@@ -66,8 +66,7 @@ built_up <<SCRIPT
 boot
 autoplay 60
 $(travel 1)
-drag 60 790 460 790 1
-wait 4
+$(along 0)
 shot $pictures/quayvale.png
 SCRIPT
 

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Makes the pictures in docs/pictures anew through the driver: the three locations built up, the upgrade, reputation
-# and boost screens, the tutorial and the special truck's cards, a wide window, French, and quayvale.png for the README.
+# Makes docs/pictures/quayvale.png for the README anew through the driver, and a review set of the screens as a player
+# sees them, at a phone's two sizes and in a wide window, into build/pictures (or the folder named), which is not kept.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
 pictures=$root/docs/pictures
+review=${1:-$root/build/pictures}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$pictures"
+rm -rf "$review"
+mkdir -p "$pictures" "$review"
 
 [[ -x $root/build/release/quayvale-drive ]] || build release quayvale-drive
 drive() {
@@ -21,14 +23,56 @@ drive() {
 built_up() {
     rm -rf "$work/data"
     cp -r "$root/tests/fixtures/late_game" "$work/data"
-    drive --data-dir "$work/data"
+    drive --data-dir "$work/data" "$@"
 }
+
+# The review plays on the scenarios' clock, so that every run reaches the same states.
+same_run=(--seed 7 --now 2026-01-31T12:00:00Z)
 
 travel() {
     printf 'press WorldMap\nwait 1\npress Location%s\nwait 6\n' "$1"
 }
 
+# shots NAME: the screen as it stands at 540x960, then at 1080x2400 and 1280x720, each named with its size; the screen
+# goes back to 540x960 afterwards, where the scripts' points are meant.
+shots() {
+    local size
+    for size in 540x960 1080x2400 1280x720; do
+        printf 'resize %s\nwait 0.5\nshot %s\n' "${size/x/ }" "$review/$1_$size.png"
+    done
+    printf 'resize 540 960\nwait 0.5\n'
+}
+
+# along N: the camera swept back to the start of the row, then dragged N times along it by a finger that stops before it
+# lets go, so that the view does not glide on, and left at rest.
+along() {
+    printf 'drag 100 850 400 850\nwait 2\ndrag 100 850 400 850\nwait 4\n'
+    for ((i = 0; i < $1; ++i)); do
+        printf 'down 500 850\nmove 100 850\nwait 0.5\nup\nwait 3\n'
+    done
+}
+
+# in_language N: picks the Nth language after English in the settings, in the order of the picker.
+in_language() {
+    printf 'press Settings\nwait 1\n'
+    for ((i = 0; i < $1; ++i)); do
+        printf 'press LanguageNext\nwait 0.5\n'
+    done
+    printf 'press Close\nwait 1\n'
+}
+declare -A picker=([de]=1 [fr]=3 [tr]=4 [pl]=6 [ru]=9 [ja]=12)
+
 built_up <<SCRIPT
+boot
+autoplay 60
+$(travel 1)
+$(along 0)
+shot $pictures/quayvale.png
+SCRIPT
+
+# Built up: the three locations, the upgrade, reputation and boost screens, the offer banners beside the lane numbers,
+# and the payouts of Frost Peak's trains at both edges of the screen.
+built_up "${same_run[@]}" <<SCRIPT
 boot
 autoplay 60
 $(travel 2)
@@ -36,49 +80,85 @@ drag 60 790 460 790 1
 wait 2
 drag 60 790 460 790 1
 wait 4
-shot $pictures/amber_bay.png
+$(shots amber_bay)
 $(travel 3)
 drag 500 790 100 790 1
 wait 4
-shot $pictures/frost_peak.png
-$(travel 1)
+$(shots payouts_right_frost_peak)
+drag 60 790 460 790 1
 wait 2
-shot $pictures/clover_vale.png
 drag 60 790 460 790 1
 wait 4
-shot $pictures/quayvale.png
+$(shots payouts_left_frost_peak)
+$(travel 1)
+wait 2
+$(shots clover_vale)
 press Truck 3
 wait 1
-shot $pictures/upgrade_screen.png
+$(shots upgrade_screen)
 press Close
 wait 1
 press Reputation
 wait 1
-shot $pictures/reputation_screen.png
+$(shots reputation_screen)
 press Close
 wait 1
 press Boost
 wait 1
-shot $pictures/boost_card.png
+$(shots boost_card)
+press Close
+wait 1
+# The sponsor comes two and a half minutes after the start, beside lane 1.
+wait 100
+where Sponsor
+$(shots sponsor_clover_vale)
+$(travel 2)
+drag 60 790 460 790 1
+wait 2
+drag 60 790 460 790 1
+wait 160
+where Sponsor
+$(shots sponsor_amber_bay)
 SCRIPT
 
-# A new player, a little way into the tutorial, when the hand shows the first drag.
-drive <<SCRIPT
+# The units on the upgrade cards of the station's conveyor and the centre's box crane, upper-cased by each language's rules.
+for language in de fr tr pl ru ja; do
+    built_up "${same_run[@]}" <<SCRIPT
+boot
+autoplay 60
+$(in_language "${picker[$language]}")
+$(travel 1)
+$(along 1)
+press "Box crane"
+wait 1
+$(shots units_box_crane_$language)
+press Close
+wait 2
+$(along 3)
+press "Provider belt"
+wait 1
+$(shots units_station_conveyor_$language)
+SCRIPT
+done
+
+# A new player, a little way into the tutorial, when the hand shows the first drag; a goal beside the guide; the special
+# truck's first card.
+drive "${same_run[@]}" <<SCRIPT
 boot
 wait 14
-shot $pictures/tutorial.png
+$(shots tutorial)
 autoplay 600 until tutorial_step >= 7
 wait 1
-shot $pictures/tutorial_goal.png
+$(shots tutorial_goal)
 autoplay 900 until tutorial_step >= 8
 wait 4
 press "Special truck"
 wait 1
-shot $pictures/special_truck_card.png
+$(shots special_truck_card)
 SCRIPT
 
 # The special truck's upgrade card, which names what the truck earns.
-drive <<SCRIPT
+drive "${same_run[@]}" <<SCRIPT
 boot
 build 1
 autoplay 60
@@ -88,22 +168,59 @@ press "Special truck"
 wait 1
 press Ok
 wait 1
-shot $pictures/special_truck_upgrade.png
+$(shots special_truck_upgrade)
 SCRIPT
 
-# A new player's first screen in a wide window, and in French.
-drive --size 1280x720 <<SCRIPT
+# A new player's first screen in each shape of window, and in French.
+for size in 540x960 1080x2400 1280x720; do
+    drive "${same_run[@]}" --size "$size" <<SCRIPT
 boot
 wait 3
-shot $pictures/wide_window.png
+shot $review/first_screen_$size.png
 SCRIPT
-drive --language fr <<SCRIPT
+done
+drive "${same_run[@]}" --language fr <<SCRIPT
 boot
 autoplay 900 until tutorial_step >= 6
 press Close
 wait 12 until texts has troisième couloir
 wait 1
-shot $pictures/french.png
+$(shots french)
 SCRIPT
 
+# A new player through the tutorial in Clover Vale: the guide on the reputation screen beside the cards it speaks of, the
+# map's hint the moment Amber Bay opens, after its notice and once the screen is closed, the station conveyor's first
+# card, and the padlocks and teasers of both locations wherever the camera comes to rest.
+for language in en fr ja pl; do
+    drive "${same_run[@]}" --language "$language" <<SCRIPT
+boot
+autoplay 4000 until tutorial_step >= 23
+wait 1
+$(shots guide_companies_$language)
+autoplay 600 until tutorial_step >= 25
+wait 1
+$(shots guide_shared_reward_$language)
+# Collecting the shared card opens Amber Bay while the reputation screen is open.
+autoplay 4000 until segments_unlocked.1 == 1
+wait 0.5
+$(shots map_hint_$language)
+wait 8
+$(shots map_hint_later_$language)
+press Close
+wait 1
+$(shots map_hint_closed_$language)
+$(along 3)
+press "Provider belt"
+wait 1
+$(shots station_conveyor_$language)
+press Close
+wait 2
+$(for i in 0 1 2 3 4; do along $i; shots labels_clover_vale_${i}_$language; done)
+$(travel 2)
+$(shots labels_amber_bay_start_$language)
+$(for i in 0 1 2; do along $i; shots labels_amber_bay_${i}_$language; done)
+SCRIPT
+done
+
 ls "$pictures"
+echo "$(find "$review" -name '*.png' | wc -l) pictures to look at in $review"

@@ -206,7 +206,7 @@ wait 0.5
 $(shots map_hint_$language)
 wait 8
 $(shots map_hint_later_$language)
-press Close
+# The player's own play closes the screen by now.
 wait 1
 $(shots map_hint_closed_$language)
 $(along 3)

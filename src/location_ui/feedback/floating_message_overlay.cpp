@@ -1,6 +1,7 @@
 #include "location_ui/feedback/floating_message_overlay.h"
 
 #include "engine/assets/registry.h"
+#include "engine/platform/application.h"
 #include "engine/platform/time.h"
 #include "location_ui/feedback/payouts_keep_clear.h"
 #include "location_ui/queries.h"
@@ -79,6 +80,26 @@ void FloatingMessageOverlayMV::Show(const Template& look, const FloatingMessageI
                        info.source, state::FirstActiveBooster(*_boosters, state::BoosterType::SoftCurrency) != nullptr);
 }
 
+bool FloatingMessageOverlayMV::MakeRoom(FloatingMessageViewBase& shown, const std::vector<Rect>& taken, bool upwards) {
+    const float lifted = shown.Lifted();
+    // Each move takes it past one of the others for good, so this many are enough.
+    for (std::size_t move = 0; move < taken.size(); ++move) {
+        const Rect place = shown.ScreenRect();
+        const auto covered = std::ranges::find_if(taken, [&](const Rect& other) { return place.Overlaps(other); });
+        if (covered == taken.end()) {
+            break;
+        }
+        shown.Lift(upwards ? covered->max.y - place.min.y + StackGap : covered->min.y - place.max.y - StackGap);
+    }
+    const Rect safe = Application::Current().SafeArea();
+    const Rect place = shown.ScreenRect();
+    if (place.max.y <= safe.max.y && place.min.y >= safe.min.y) {
+        return true;
+    }
+    shown.Lift(lifted - shown.Lifted());
+    return false;
+}
+
 void FloatingMessageOverlayMV::KeepClear() {
     std::vector<Rect> taken;
     for (const PayoutsKeepClear* obstacle : _views->GetViews<PayoutsKeepClear>()) {
@@ -91,14 +112,9 @@ void FloatingMessageOverlayMV::KeepClear() {
         if (shown == nullptr) {
             continue;
         }
-        // Each lift takes it above one of the others for good, so this many are enough.
-        for (std::size_t lift = 0; lift < taken.size(); ++lift) {
-            const Rect place = shown->ScreenRect();
-            const auto covered = std::ranges::find_if(taken, [&](const Rect& other) { return place.Overlaps(other); });
-            if (covered == taken.end()) {
-                break;
-            }
-            shown->Lift(covered->max.y - place.min.y + StackGap);
+        // A stack that would rise past the top of the screen stands below what it would cover instead.
+        if (!MakeRoom(*shown, taken, true)) {
+            MakeRoom(*shown, taken, false);
         }
         taken.push_back(shown->ScreenRect());
     }

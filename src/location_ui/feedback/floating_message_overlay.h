@@ -40,6 +40,9 @@ private:
     void Show(const Template& look, const FloatingMessageInfo& info,
               std::optional<FloatingMessageProgressionRange> progression);
     void KeepClear();
+    /// Moves the message up, or down, past what it would cover. False, and the message where it was, if that takes it
+    /// off the screen.
+    static bool MakeRoom(FloatingMessageViewBase& shown, const std::vector<Rect>& taken, bool upwards);
 
     Inject<shell::IIconProvider> _icons{this};
     Inject<shell::IViewRegistry> _views{this};

@@ -31,8 +31,9 @@ public:
 
     /// Where it is drawn now, in pixels.
     Rect ScreenRect();
-    /// Keeps it this many more pixels above its point, for as long as it is shown.
+    /// Keeps it this many more pixels above its point, for as long as it is shown; below it, for a negative number.
     void Lift(float pixels);
+    float Lifted() const { return _lift; }
 
     /// Raised in every frame once its time is up.
     Event<> ReadyToDestroy;

@@ -100,6 +100,9 @@ struct Rect {
 
     Vec2 Size() const { return max - min; }
     Vec2 Centre() const { return (min + max) * 0.5f; }
+    Rect Moved(const Vec2& shift) const { return {min + shift, max + shift}; }
+    /// The smallest rectangle that holds both.
+    Rect Union(const Rect& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
     bool Contains(const Vec2& point) const;
     /// Whether the two share more than an edge.
     bool Overlaps(const Rect& other) const;

@@ -21,10 +21,6 @@ constexpr float GlideSpeed = 1400;
 
 const ComponentType<StaysClear> staysClearType;
 
-Rect Moved(const Rect& rect, const Vec2& shift) {
-    return {rect.min + shift, rect.max + shift};
-}
-
 bool Within(const Rect& inner, const Rect& outer) {
     // Rounding that puts it a hair outside is not out.
     constexpr float Tolerance = 0.01f;
@@ -53,7 +49,7 @@ void StaysClear::OnLateFrame() {
         return;
     }
     Rect rest = Object().RequireComponent<RectTransform>().RestingScreenRect();
-    rest = Moved(rest, -_shift * Canvas::ScaleFactor());
+    rest = rest.Moved(-_shift * Canvas::ScaleFactor());
     std::vector<Rect> obstacles = Obstacles();
     if (rest != _searchedFor || obstacles != _searchedAround) {
         _found = ShiftFor(rest, obstacles);
@@ -74,7 +70,7 @@ bool StaysClear::IsShown() const {
 
 Vec2 StaysClear::ShiftFor(const Rect& element, const std::vector<Rect>& obstacles) const {
     const auto isClear = [&](const Vec2& shift) {
-        const Rect moved = Moved(element, shift);
+        const Rect moved = element.Moved(shift);
         return std::ranges::none_of(obstacles, [&](const Rect& obstacle) { return moved.Overlaps(obstacle); });
     };
     if (isClear({})) {
@@ -93,7 +89,7 @@ Vec2 StaysClear::ShiftFor(const Rect& element, const std::vector<Rect>& obstacle
     places.reserve(across.size() * along.size());
     for (const float x : across) {
         for (const float y : along) {
-            if (Within(Moved(element, {x, y}), safe)) {
+            if (Within(element.Moved({x, y}), safe)) {
                 places.emplace_back(x, y);
             }
         }

@@ -9,10 +9,6 @@ namespace {
 
 const ComponentType<KeepInsideScreen> keepInsideScreenType;
 
-Rect Union(const Rect& a, const Rect& b) {
-    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
-}
-
 } // namespace
 
 float SidewaysIntoSafeArea(const Rect& element, float margin) {
@@ -67,7 +63,7 @@ std::optional<Rect> KeepInsideScreen::Extent() const {
     std::optional<Rect> extent;
     for (const Handle<RectTransform>& part : _fit) {
         if (part->Object().IsActiveInHierarchy()) {
-            extent = extent ? Union(*extent, part->ScreenRect()) : part->ScreenRect();
+            extent = extent ? extent->Union(part->ScreenRect()) : part->ScreenRect();
         }
     }
     return extent;

@@ -19,16 +19,8 @@ constexpr float GlideSpeed = 1400;
 
 const ComponentType<GuideStand> guideStandType;
 
-Rect Union(const Rect& a, const Rect& b) {
-    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
-}
-
 bool AreApart(const Rect& a, const Rect& b, float gap) {
     return a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y + gap <= b.min.y || b.max.y + gap <= a.min.y;
-}
-
-Rect Lifted(const Rect& rect, float lift) {
-    return {rect.min + Vec2(0, lift), rect.max + Vec2(0, lift)};
 }
 
 /// What the tutorial of the screens now shown points at and talks about.
@@ -83,10 +75,8 @@ std::optional<Rect> GuideStand::GuideAtRest() {
         const float lift = stand->_lift * Canvas::ScaleFactor();
         for (const Handle<RectTransform>& part : stand->_parts) {
             if (part->Object().IsActiveInHierarchy()) {
-                Rect rect = part->RestingScreenRect();
-                rect.min.y -= lift;
-                rect.max.y -= lift;
-                guide = guide ? Union(*guide, rect) : rect;
+                const Rect rect = part->RestingScreenRect().Moved({0, -lift});
+                guide = guide ? guide->Union(rect) : rect;
             }
         }
     }
@@ -98,7 +88,7 @@ float GuideStand::LiftFor(const Rect& guide) const {
     std::vector<Rect> obstacles = ShownSubjects();
     const float gap = Gap * Canvas::ScaleFactor();
     const auto isClear = [&](float candidate) {
-        const Rect moved = Lifted(guide, candidate);
+        const Rect moved = guide.Moved({0, candidate});
         return std::ranges::all_of(obstacles, [&](const Rect& obstacle) { return AreApart(moved, obstacle, gap); });
     };
     if (isClear(lift)) {
@@ -112,7 +102,7 @@ float GuideStand::LiftFor(const Rect& guide) const {
     std::optional<float> nearest;
     for (const Rect& obstacle : obstacles) {
         for (const float candidate : {obstacle.max.y + gap - guide.min.y, obstacle.min.y - gap - guide.max.y}) {
-            const Rect moved = Lifted(guide, candidate);
+            const Rect moved = guide.Moved({0, candidate});
             const bool isOnScreen = moved.min.y >= screen.min.y + gap && moved.max.y <= screen.max.y - gap;
             if (isOnScreen && isClear(candidate) &&
                 (!nearest || std::abs(candidate - lift) < std::abs(*nearest - lift))) {

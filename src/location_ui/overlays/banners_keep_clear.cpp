@@ -4,6 +4,7 @@
 #include "engine/scene/running.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "shell/widgets/keep_inside_screen.h"
 
 namespace quayvale::location_ui {
 namespace {
@@ -20,17 +21,7 @@ std::optional<Rect> BannersKeepClear::ShownRect() const {
     if (IsFadedOut(Object())) {
         return std::nullopt;
     }
-    if (_fit.empty()) {
-        return Object().RequireComponent<RectTransform>().ScreenRect();
-    }
-    std::optional<Rect> shown;
-    for (const Handle<RectTransform>& part : _fit) {
-        if (part->Object().IsActiveInHierarchy()) {
-            const Rect rect = part->ScreenRect();
-            shown = shown ? Rect{glm::min(shown->min, rect.min), glm::max(shown->max, rect.max)} : rect;
-        }
-    }
-    return shown;
+    return shell::ShownExtent(Object().RequireComponent<RectTransform>(), _fit);
 }
 
 void BannersKeepClear::OnEnabled() {

@@ -57,11 +57,15 @@ void KeepInsideScreen::Keep() {
 }
 
 std::optional<Rect> KeepInsideScreen::Extent() const {
-    if (_fit.empty()) {
-        return _element->ScreenRect();
+    return ShownExtent(*_element, _fit);
+}
+
+std::optional<Rect> ShownExtent(RectTransform& element, std::span<const Handle<RectTransform>> parts) {
+    if (parts.empty()) {
+        return element.ScreenRect();
     }
     std::optional<Rect> extent;
-    for (const Handle<RectTransform>& part : _fit) {
+    for (const Handle<RectTransform>& part : parts) {
         if (part->Object().IsActiveInHierarchy()) {
             extent = extent ? extent->Union(part->ScreenRect()) : part->ScreenRect();
         }

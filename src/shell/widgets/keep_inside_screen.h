@@ -3,6 +3,8 @@
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
+#include <span>
+
 namespace quayvale::inline engine {
 class RectTransform;
 }
@@ -12,6 +14,10 @@ namespace quayvale::shell {
 /// How far, in pixels, an element must move sideways to lie wholly within the sides of the safe area, keeping this
 /// margin. One that is too wide for that is moved to the left side, where its text starts.
 float SidewaysIntoSafeArea(const Rect& element, float margin);
+
+/// Where an element that is made of `parts` is shown, in pixels: around those of them that are active, or, if it names
+/// none, the element's own rectangle. Nothing when no part is active.
+std::optional<Rect> ShownExtent(RectTransform& element, std::span<const Handle<RectTransform>> parts);
 
 /// Keeps an element that hangs over a point of the playfield wholly on screen, or hides it: a label is read whole or
 /// not at all, wherever the camera stops and whatever the screen's shape. While the point, its pivot where code or

@@ -1,6 +1,8 @@
 #include "economy/boosters/booster_sequence_signals.h"
 #include "engine/input/key_code.h"
+#include "engine/platform/application.h"
 #include "engine/render/camera.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_queries.h"
 #include "location_ui/feedback/floating_message_overlay.h"
@@ -42,21 +44,34 @@ protected:
         Messages().ScheduleCurrencyFloatinMessage({"SC", amount}, {x, 0, 14}, source);
     }
 
-    /// The payouts on screen, where they are shown.
+    /// The payouts on screen, the oldest first, where they are shown.
     std::vector<Rect> ShownPayouts() {
         std::vector<Rect> shown;
         for (const FloatingMessageViewComposite* message :
              Messages().Object().GetComponentsInChildren<FloatingMessageViewComposite>()) {
-            if (FloatingMessageViewBase* view = message->ShownView(); view != nullptr && !message->ReadyForDestroy()) {
+            FloatingMessageViewBase* view = message->ShownView();
+            if (view != nullptr && !message->ReadyForDestroy() && !IsFadedOut(view->Object())) {
                 shown.push_back(view->ScreenRect());
             }
         }
         return shown;
     }
 
-    /// The prices and the amount of reputation on their way to the HUD.
-    std::vector<Rect> ShownObstacles() const {
+    /// Where the elements of this name that the location's screens show are.
+    std::vector<Rect> ShownNamed(std::string_view name) const {
         std::vector<Rect> shown;
+        for (RectTransform* element : Location().GetContextView().GetComponentsInChildren<RectTransform>()) {
+            if (element->Object().Name() == name && !IsFadedOut(element->Object())) {
+                shown.push_back(element->ScreenRect());
+            }
+        }
+        return shown;
+    }
+
+    /// The prices, the markers to tap and the amount of reputation on its way to the HUD.
+    std::vector<Rect> ShownObstacles() const {
+        std::vector<Rect> shown = ShownNamed("Issue marker");
+        std::ranges::copy(ShownNamed("Teaser button"), std::back_inserter(shown));
         if (RectTransform* gain = FindVisibleElement("Reputation gain")) {
             shown.push_back(gain->ScreenRect());
         }
@@ -65,6 +80,16 @@ protected:
             if (holder->ContextAs<ButtonContext>() && price.Opacity() > 0) {
                 shown.push_back(price.ScreenRect());
             }
+        }
+        return shown;
+    }
+
+    /// The rows and buttons of the HUD at the top and the bottom of the screen, which are drawn over the payouts.
+    std::vector<Rect> ShownHud() const {
+        std::vector<Rect> shown;
+        for (const char* name : {"Coins", "Gems", "IdleRate", "Settings", "Companies", "CargoIssue", "Boost", "Rainbow",
+                                 "Objectives", "Reputation", "WorldMap"}) {
+            std::ranges::copy(ShownNamed(name), std::back_inserter(shown));
         }
         return shown;
     }
@@ -90,20 +115,27 @@ protected:
     }
 
     /// Follows the messages on screen for this long, the camera moving on by this much in each frame, and fails in
-    /// every frame in which one is cut at an edge, or covers another or a price.
+    /// every frame in which one is cut at an edge, lies under the HUD, or covers another, a price or a marker.
     void FollowThePayouts(double seconds, float drift) {
+        const Rect safe = Application::Current().SafeArea();
         for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
             Camera().SetPosition(Camera().Position() + Vec3(drift, 0, 0));
             Player().RunFrames(1);
             EXPECT_THAT(CutByTheScreenEdge({"FloatingMessageOverlayMV"}), testing::IsEmpty());
-            const std::vector<Rect> payouts = ShownPayouts();
+            const std::vector<Rect> now = ShownPayouts();
             const std::vector<Rect> obstacles = ShownObstacles();
-            for (std::size_t i = 0; i < payouts.size(); ++i) {
-                for (std::size_t j = i + 1; j < payouts.size(); ++j) {
-                    EXPECT_FALSE(payouts[i].Overlaps(payouts[j])) << "payouts " << i << " and " << j;
+            const std::vector<Rect> hud = ShownHud();
+            for (auto payout = now.begin(); payout != now.end(); ++payout) {
+                const Rect& place = *payout;
+                EXPECT_TRUE(safe.Contains(place.min) && safe.Contains(place.max)) << "a payout is cut at an edge";
+                for (auto other = std::next(payout); other != now.end(); ++other) {
+                    EXPECT_FALSE(place.Overlaps(*other)) << "two payouts cover each other";
                 }
                 for (const Rect& obstacle : obstacles) {
-                    EXPECT_FALSE(payouts[i].Overlaps(obstacle)) << "payout " << i << " covers a price or reputation";
+                    EXPECT_FALSE(place.Overlaps(obstacle)) << "a payout covers a price, a marker or reputation";
+                }
+                for (const Rect& element : hud) {
+                    EXPECT_FALSE(place.Overlaps(element)) << "a payout passes under the HUD";
                 }
             }
         }
@@ -282,6 +314,31 @@ TEST_F(Hud, PayoutsKeepClearOfTheReputationOnItsWayToTheHud) {
                                                       CurrencySourceContext::TrainReward);
         }
         FollowThePayouts(1.6, 0);
+        Player().Wait(1);
+    }
+}
+
+// Payouts appear under each row and button of the HUD, at the top of the screen and at the bottom, beyond the top of
+// the screen, and in a stack at the right edge.
+TEST_F(Hud, EveryPayoutStaysWithinTheRoomThatTheHudLeaves) {
+    Boot();
+    for (const Vec2 size : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
+        host.screenSize = size;
+        Player().Wait(0.6);
+        for (int wagon = 0; wagon < 4; ++wagon) {
+            Messages().ScheduleCurrencyFloatinMessage({"SC", 6'200'000'000},
+                                                      AtScreenX(size.x) + Vec3(0.6f * wagon, 0, 0),
+                                                      CurrencySourceContext::TrainReward);
+        }
+        for (const Rect& element : ShownHud()) {
+            Messages().ScheduleCurrencyFloatinMessage({"SC", 207'000}, OnGround({element.Centre().x, element.min.y}),
+                                                      CurrencySourceContext::TrainReward);
+        }
+        Messages().ScheduleCurrencyFloatinMessage({"SC", 207'000}, OnGround({0.5f * size.x, size.y}),
+                                                  CurrencySourceContext::TrainReward);
+        Player().RunFrames(1);
+        EXPECT_EQ(ShownPayouts().size(), ShownHud().size() + 5) << "every payout finds room at " << size.x;
+        FollowThePayouts(1.8, 0);
         Player().Wait(1);
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/assets/registry.h"
 #include "engine/platform/application.h"
 #include "engine/platform/time.h"
+#include "engine/ui/rect_transform.h"
 #include "location_ui/feedback/payouts_keep_clear.h"
 #include "location_ui/queries.h"
 
@@ -82,29 +83,40 @@ void FloatingMessageOverlayMV::Show(const Template& look, const FloatingMessageI
 
 bool FloatingMessageOverlayMV::MakeRoom(FloatingMessageViewBase& shown, const std::vector<Rect>& taken, bool upwards) {
     const float lifted = shown.Lifted();
-    // Each move takes it past one of the others for good, so this many are enough.
-    for (std::size_t move = 0; move < taken.size(); ++move) {
+    // Each move takes it past one of the others for good, unless the edge of its band holds it back, so this many are
+    // enough.
+    for (std::size_t move = 0;; ++move) {
         const Rect place = shown.ScreenRect();
         const auto covered = std::ranges::find_if(taken, [&](const Rect& other) { return place.Overlaps(other); });
         if (covered == taken.end()) {
+            return true;
+        }
+        if (move == taken.size()) {
             break;
         }
         shown.Lift(upwards ? covered->max.y - place.min.y + StackGap : covered->min.y - place.max.y - StackGap);
-    }
-    const Rect safe = Application::Current().SafeArea();
-    const Rect place = shown.ScreenRect();
-    if (place.max.y <= safe.max.y && place.min.y >= safe.min.y) {
-        return true;
     }
     shown.Lift(lifted - shown.Lifted());
     return false;
 }
 
 void FloatingMessageOverlayMV::KeepClear() {
+    // The HUD is drawn over the payouts. Stacked past its rows, a payout would be pushed far down the screen, and would
+    // leap as they come and go; held within the band between them, it stays put and passes under none.
+    const Rect safe = Application::Current().SafeArea();
+    Rect band = safe;
     std::vector<Rect> taken;
     for (const PayoutsKeepClear* obstacle : _views->GetViews<PayoutsKeepClear>()) {
-        if (const std::optional<Rect> shown = obstacle->ShownRect()) {
+        const std::optional<Rect> shown = obstacle->ShownRect();
+        if (!shown) {
+            continue;
+        }
+        if (!obstacle->IsFrame()) {
             taken.push_back(*shown);
+        } else if (shown->Centre().y > safe.Centre().y) {
+            band.max.y = std::min(band.max.y, shown->min.y);
+        } else {
+            band.min.y = std::max(band.min.y, shown->max.y);
         }
     }
     for (const Handle<FloatingMessageViewComposite>& message : _activeMessages) {
@@ -112,11 +124,14 @@ void FloatingMessageOverlayMV::KeepClear() {
         if (shown == nullptr) {
             continue;
         }
-        // A stack that would rise past the top of the screen stands below what it would cover instead.
-        if (!MakeRoom(*shown, taken, true)) {
-            MakeRoom(*shown, taken, false);
+        shown->KeepWithin(band);
+        // A stack that would rise past the top of the band stands below what it would cover instead. Where the band
+        // has no room either way, the payout waits unseen: it is read whole or not at all.
+        const bool placed = MakeRoom(*shown, taken, true) || MakeRoom(*shown, taken, false);
+        shown->Object().RequireComponent<RectTransform>().SetOpacity(placed ? 1 : 0);
+        if (placed) {
+            taken.push_back(shown->ScreenRect());
         }
-        taken.push_back(shown->ScreenRect());
     }
 }
 

@@ -4,7 +4,9 @@
 #include "engine/animation/easing.h"
 #include "engine/animation/tween.h"
 #include "engine/assets/registry.h"
+#include "engine/platform/application.h"
 #include "engine/platform/time.h"
+#include "engine/ui/canvas.h"
 #include "location_ui/queries.h"
 #include "shell/widgets/keep_inside_screen.h"
 #include "shell/widgets/shiny_effect_animator.h"
@@ -13,8 +15,17 @@ namespace quayvale::location_ui {
 
 namespace {
 
-/// Pixels between a message and the side of the screen that it is kept from.
-constexpr float ScreenMargin = 6;
+/// Canvas units between a message and the edge of the screen or the band that it is kept within.
+constexpr float ScreenMargin = 10;
+
+/// How far an element must move up or down to lie within the top and bottom of these bounds. One that is too tall for
+/// them keeps its top within them, where its text is.
+float UpOrDownInto(const Rect& element, const Rect& bounds) {
+    if (element.max.y > bounds.max.y || element.Size().y > bounds.Size().y) {
+        return bounds.max.y - element.max.y;
+    }
+    return element.min.y < bounds.min.y ? bounds.min.y - element.min.y : 0;
+}
 
 /// Rises, grows a little and fades.
 class FloatingMessageView final : public FloatingMessageViewBase {
@@ -119,6 +130,11 @@ void FloatingMessageViewBase::Lift(float pixels) {
     OnLateFrame();
 }
 
+void FloatingMessageViewBase::KeepWithin(const Rect& band) {
+    _band = band;
+    OnLateFrame();
+}
+
 void FloatingMessageViewBase::OnFrame() {
     _time += Time::Delta();
     if (_time >= _duration) {
@@ -130,8 +146,12 @@ void FloatingMessageViewBase::OnFrame() {
 void FloatingMessageViewBase::OnLateFrame() {
     PlaceOver(Object(), _origin + UpAxis * Rise(), *_camera);
     Object().SetPosition(Object().Position() + Vec3(0, _lift, 0));
-    // A payout at the edge of the screen is read in full.
-    Object().SetPosition(Object().Position() + Vec3(shell::SidewaysIntoSafeArea(ScreenRect(), ScreenMargin), 0, 0));
+    // A payout at an edge of the screen, or of the band that the HUD leaves free, is read in full.
+    const float margin = ScreenMargin * Canvas::ScaleFactor();
+    const Rect band = _band.value_or(Application::Current().SafeArea());
+    const Rect place = ScreenRect();
+    Object().SetPosition(Object().Position() + Vec3(shell::SidewaysIntoSafeArea(place, margin),
+                                                    UpOrDownInto(place, {band.min + margin, band.max - margin}), 0));
 }
 
 void FloatingMessageViewComposite::Describe(Fields& fields) {

@@ -34,6 +34,10 @@ public:
     /// Keeps it this many more pixels above its point, for as long as it is shown; below it, for a negative number.
     void Lift(float pixels);
     float Lifted() const { return _lift; }
+    /// Keeps it, from now on, between the top and the bottom of this part of the screen, in pixels, however far it is
+    /// lifted or rises; until this is given, between those of the safe area. It keeps within the sides of the safe
+    /// area in any case.
+    void KeepWithin(const Rect& band);
 
     /// Raised in every frame once its time is up.
     Event<> ReadyToDestroy;
@@ -57,6 +61,7 @@ private:
     Inject<playfield::ICameraTransformationProvider> _camera{this};
     Vec3 _originOffset{0, 0.5f, 0};
     Vec3 _origin{};
+    std::optional<Rect> _band;
     float _lift = 0;
     float _time = 0;
 };

@@ -13,6 +13,10 @@ const ComponentType<PayoutsKeepClear> payoutsKeepClearType;
 
 } // namespace
 
+void PayoutsKeepClear::Describe(Fields& fields) {
+    fields("frame", _frame);
+}
+
 std::optional<Rect> PayoutsKeepClear::ShownRect() const {
     // It may not have been brought on screen yet in this frame.
     if (auto* keeper = Object().GetComponent<shell::KeepInsideScreen>()) {
@@ -21,7 +25,11 @@ std::optional<Rect> PayoutsKeepClear::ShownRect() const {
     if (IsFadedOut(Object())) {
         return std::nullopt;
     }
-    return Object().RequireComponent<RectTransform>().ScreenRect();
+    const Rect shown = Object().RequireComponent<RectTransform>().ScreenRect();
+    if (shown.Size().x <= 0 || shown.Size().y <= 0) {
+        return std::nullopt;
+    }
+    return shown;
 }
 
 void PayoutsKeepClear::OnEnabled() {

@@ -59,6 +59,25 @@ TEST_F(CameraTest, FitsEveryWindowAndStartsAtTheLeftmostStop) {
     }
 }
 
+// A window resized, or a phone turned, keeps the player's place along the row: what was in the middle of the view
+// stays there, unless the wider view would then look past the row's end.
+TEST_F(CameraTest, AResizedWindowKeepsWhatThePlayerWasLookingAt) {
+    Boot();
+    Player().Drag(Right, Left);
+    Player().Drag(Right, Left);
+    Player().Wait(4);
+    const float looked = GroundXAt(0.5f);
+    ASSERT_GT(looked, Stops().front() + 10);
+    for (const Vec2 size : {Vec2(1080, 2400), Vec2(400, 900), Vec2(540, 960)}) {
+        host.screenSize = size;
+        Player().RunFrames(2);
+        EXPECT_NEAR(GroundXAt(0.5f), looked, 0.01f) << size.x << " by " << size.y;
+    }
+    host.screenSize = {1280, 720};
+    Player().Wait(1);
+    EXPECT_NEAR(GroundXAt(0.5f), looked, 0.01f);
+}
+
 TEST_F(CameraTest, AnOrthographicPresetStaysWhereItsSheetPutsIt) {
     SetColumn("CameraConfig", "ControlsCameraPresetIsOrthographic", {"true", "true", "true"});
     Boot();

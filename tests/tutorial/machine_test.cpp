@@ -6,14 +6,18 @@
 #include "driver/builder.h"
 #include "economy/objectives/objective_signals.h"
 #include "economy/reputation/reputation_signals.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_queries.h"
+#include "playfield/camera/camera.h"
+#include "playfield/camera/camera_segment_position.h"
 #include "playfield/segments/inbound_segment.h"
 #include "playfield/segments/segment_controller.h"
 #include "playfield/segments/train_segment.h"
 #include "playfield/slots/vehicle_slot.h"
 #include "shell/app/app_signals.h"
+#include "shell/gui/view_registry.h"
 #include "shell/world/location_query.h"
 #include "shell/world/world_signals.h"
 #include "state/model/game_state.h"
@@ -349,6 +353,15 @@ TEST_F(TutorialTest, TheGuideCoversNoScreensTitleNorWhatItsStepsAskForThere) {
         closeAll();
         for (const Vec2 size : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
             host.screenSize = size;
+            // A resized window keeps the camera where it was; the screens are opened from the row's first stop.
+            Player().RunFrames(1);
+            float first = std::numeric_limits<float>::max();
+            for (const auto* stop : Get<shell::IViewRegistry>().GetViews<playfield::CameraSegmentPosition>()) {
+                first = std::min(first, stop->Object().Position().x);
+            }
+            SceneObject& camera = Get<playfield::ICameraController>().GetCurrentCamera()->Object();
+            camera.SetPosition({first, camera.Position().y, camera.Position().z});
+            Player().RunFrames(2);
             for (const auto& [screen, open, steps] : screens) {
                 Saved().TutorialPersistentState.IsSpecialSlotTutorialPopupShown = false;
                 // The first line begins before the screen opens, the others while it is open.
@@ -371,7 +384,8 @@ TEST_F(TutorialTest, TheGuideCoversNoScreensTitleNorWhatItsStepsAskForThere) {
                         ASSERT_NE(part, nullptr) << shown;
                         for (const char* name : parts) {
                             RectTransform* element = FindVisibleElement(name);
-                            ASSERT_NE(element, nullptr) << name << " of " << screen;
+                            ASSERT_NE(element, nullptr) << name << " of " << screen << " at " << size.x << "x" << size.y
+                                                        << " module " << EnumName(module);
                             EXPECT_FALSE(overlaps(part->ScreenRect(), element->ScreenRect()))
                                 << EnumName(module) << ": " << shown << " " << guide << " covers " << name << " of "
                                 << screen << " at " << size.x << "x" << size.y;

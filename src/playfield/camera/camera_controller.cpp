@@ -74,8 +74,14 @@ public:
         }
         _movement->Update(deltaTime);
         const Vec2 screenSize = Application::Current().ScreenSize();
-        if (std::exchange(_lastScreenSize, screenSize) != screenSize) {
+        if (const Vec2 before = std::exchange(_lastScreenSize, screenSize); before != screenSize) {
+            // The first fit starts at the row's first stop; a window resized later, or a phone turned, keeps in the
+            // middle of the view what the player was looking at.
+            const std::optional<float> looked = before != Vec2{} ? GroundXInTheMiddle() : std::nullopt;
             FitPreset();
+            if (const std::optional<float> looks = GroundXInTheMiddle(); looked && looks) {
+                SetX(CameraPosition().x + *looked - *looks);
+            }
             UpdateLimits(_locationMediator->LocationDimensions());
         }
     }
@@ -202,6 +208,11 @@ private:
         const Ray ray = _camera->ViewportPointToRay(viewportPoint);
         const std::optional<float> distance = ray.DistanceToPlane({}, UpAxis);
         return distance ? std::optional(CameraPosition().x - ray.PointAt(*distance).x) : std::nullopt;
+    }
+
+    std::optional<float> GroundXInTheMiddle() const {
+        const std::optional<float> reach = GroundReachLeftOfCamera(Vec2(0.5f));
+        return reach ? std::optional(CameraPosition().x - *reach) : std::nullopt;
     }
 
     void MoveToSegment(ISegmentMediator* segment, float seconds, bool animate, bool lockInteractions) {

@@ -93,6 +93,7 @@ $(shots payouts_left_frost_peak)
 $(travel 1)
 wait 2
 $(shots clover_vale)
+$(along 0)
 press Truck 3
 wait 1
 $(shots upgrade_screen)

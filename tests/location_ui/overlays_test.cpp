@@ -4,6 +4,7 @@
 #include "engine/binding/context_holder.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_queries.h"
@@ -24,6 +25,8 @@
 #include "playfield/slots/vehicle_slot_view.h"
 #include "shell/app/app_signals.h"
 #include "shell/gui/view_registry.h"
+#include "shell/widgets/keep_inside_screen.h"
+#include "state/localization/localization.h"
 #include "state/model/enumerations.h"
 #include "state/model/game_state.h"
 #include "state/offers/offer.h"
@@ -58,6 +61,8 @@ protected:
                 Player().RunFrames(2);
                 EXPECT_THAT(CutByTheScreenEdge(OverPlayfield), testing::IsEmpty())
                     << "with the camera at " << camera.Position().x << " on " << size.x << "x" << size.y;
+                EXPECT_THAT(NumbersCovered(location), testing::IsEmpty())
+                    << "with the camera at " << camera.Position().x << " on " << size.x << "x" << size.y;
                 for (const std::string& name : names) {
                     if (const RectTransform* element = FindVisibleElement(name); element != nullptr) {
                         seen.insert(name);
@@ -75,6 +80,22 @@ protected:
             }
         }
         return everywhere;
+    }
+
+    /// What is kept on screen over the playfield, such as a padlock with its condition, a price or a teaser, and covers
+    /// the number of a lane, berth or track, each by its name.
+    std::vector<std::string> NumbersCovered(int location) {
+        std::vector<std::string> covering;
+        const std::vector<Rect> numbers = NumbersOnScreen(location);
+        for (const shell::KeepInsideScreen* kept : Scene::Current().FindAll<shell::KeepInsideScreen>()) {
+            const std::optional<Rect> shown = kept->ShownRect();
+            if (shown && std::ranges::any_of(numbers, [&](const Rect& number) { return number.Overlaps(*shown); })) {
+                // Named by the control within it, if it has one: its own node is seldom named.
+                const std::vector<Button*> controls = kept->Object().GetComponentsInChildren<Button>();
+                covering.push_back(controls.empty() ? kept->Object().Name() : controls.front()->Object().Name());
+            }
+        }
+        return covering;
     }
 
     const std::vector<std::string> OfferBanners = {"Sponsor", "Investor", "ChanceBooster", "ValueMultiplier"};
@@ -292,6 +313,27 @@ TEST_F(Overlays, WhateverHangsOverANewPlayersRowIsReadWholeOrNotShownWhereverThe
     Boot();
     const std::vector<std::string> kinds = {"Padlock", "Count", "Reason", "UnlockButton", "Teaser button"};
     EXPECT_THAT(SweepTheCamera(kinds), testing::ContainerEq(std::set<std::string>(kinds.begin(), kinds.end())));
+}
+
+// Amber Bay, just opened, has padlocks over its berths and its station, with conditions that some languages make long.
+TEST_F(Overlays, WhateverHangsOverANewlyOpenedRowIsReadWholeAndCoversNoNumberInEveryLanguage) {
+    SkipTutorial();
+    Boot();
+    for (const char* company : {"CA", "CB", "CC", "CD"}) {
+        Give(1'000'000, company);
+    }
+    Player().Wait(1);
+    Get<shell::SwitchToLocationContextSignal>().Dispatch(1);
+    Player().Wait(6);
+    ASSERT_EQ(driver::ShownLocation(), 1);
+    const std::vector<std::string> kinds = {"Padlock", "Count", "Reason"};
+    for (int index = static_cast<int>(state::Language::English); index < static_cast<int>(state::Language::TypeCount);
+         ++index) {
+        const auto language = static_cast<state::Language>(index);
+        Get<state::ILocalizationController>().LoadLanguage(language);
+        EXPECT_THAT(SweepTheCamera(kinds), testing::ContainerEq(std::set<std::string>(kinds.begin(), kinds.end())))
+            << EnumName(language);
+    }
 }
 
 TEST_F(Overlays, WhateverHangsOverABuiltUpRowIsReadWholeOrNotShownWhereverTheCameraStops) {

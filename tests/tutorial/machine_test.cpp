@@ -7,6 +7,7 @@
 #include "economy/objectives/objective_signals.h"
 #include "economy/reputation/reputation_signals.h"
 #include "engine/render/camera.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_queries.h"
@@ -443,6 +444,73 @@ TEST_P(EachModule, TheMapIsPointedAtInTheFrameThatTheRewardOpensTheNextLocation)
         }
         EXPECT_EQ(opened.count(1), 1) << EnumName(module);
     }
+}
+
+// The companies may open the next location while the player looks at their rewards. Nothing then comes over the cards:
+// the map's hint and its line wait with the notice until the screen is closed, when they come at once.
+TEST_P(EachModule, ALocationThatOpensUnderTheReputationScreenIsToldOfOnceTheScreenIsClosed) {
+    const tutorial::TutorialModule module = GetParam();
+    SetColumn("Tutorial_Config", "TutorialModuleName", {EnumName(module)});
+    Boot();
+    ResumeAt(Step::SwitchLocation);
+    Get<economy::OpenReputationScreenSignal>().Dispatch();
+    Player().Wait(1);
+    ASSERT_NE(FindVisibleElement("Rewards"), nullptr);
+    for (const char* company : {"CA", "CB", "CC", "CD"}) {
+        Give(1'000'000, company);
+    }
+    const auto& locations = Get<shell::ILocationQuery>();
+    for (int frame = 0; frame < 300 && locations.IsLocationLocked(1); ++frame) {
+        Player().RunFrames(1);
+    }
+    ASSERT_FALSE(locations.IsLocationLocked(1)) << EnumName(module);
+
+    std::vector<std::string> covered;
+    const auto lookAtTheCards = [&](const std::string& when) {
+        const RectTransform* rewards = FindVisibleElement("Rewards");
+        ASSERT_NE(rewards, nullptr) << when;
+        const Rect shown = const_cast<RectTransform*>(rewards)->ScreenRect();
+        std::vector<Rect> cards;
+        for (Button* card : rewards->Object().GetComponentsInChildren<Button>()) {
+            auto& rect = card->Object().RequireComponent<RectTransform>();
+            // Each card is named by its reward's number.
+            if (card->Object().Name().starts_with("Reward") && card->IsActiveAndEnabled() &&
+                shown.Contains(rect.ScreenRect().Centre())) {
+                cards.push_back(rect.ScreenRect());
+            }
+        }
+        ASSERT_GE(cards.size(), 4) << when;
+        for (const char* part : {"Portrait", "Bubble", "Toast"}) {
+            if (RectTransform* over = FindVisibleElement(part)) {
+                for (const Rect& card : cards) {
+                    if (over->ScreenRect().Overlaps(card)) {
+                        covered.push_back(fmt::format("the {} covers a card {}", part, when));
+                        break;
+                    }
+                }
+            }
+        }
+        if (Get<tutorial::Stage>().Hand().Enabled()) {
+            covered.push_back(fmt::format("the hand points {}", when));
+        }
+    };
+    for (int step = 0; step < 40; ++step) {
+        Player().Wait(0.1);
+        lookAtTheCards(fmt::format("{:.1f} s after the location opened", 0.1 * (step + 1)));
+    }
+    for (const Vec2 size : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
+        host.screenSize = size;
+        Player().Wait(1);
+        lookAtTheCards(fmt::format("at {}x{}", size.x, size.y));
+    }
+    EXPECT_THAT(covered, testing::IsEmpty()) << EnumName(module);
+
+    host.screenSize = Vec2(540, 960);
+    Player().Press("Close");
+    Player().Wait(0.5);
+    EXPECT_TRUE(Sees("All four companies thank you!")) << EnumName(module);
+    EXPECT_TRUE(Sees("Tap the map to travel there")) << EnumName(module);
+    EXPECT_TRUE(Get<tutorial::Stage>().Hand().Enabled()) << EnumName(module);
 }
 
 // What a step on the reputation screen speaks of: the companies, the first reward of each, the one just reached among

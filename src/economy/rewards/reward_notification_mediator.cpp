@@ -7,6 +7,7 @@
 #include "engine/platform/application.h"
 #include "framework/mvc/instance_provider.h"
 #include "playfield/location/location_context_facade.h"
+#include "shell/gui/gui_controllers.h"
 #include "shell/gui/gui_parameters.h"
 #include "shell/gui/popups.h"
 #include "shell/services/analytics/analytics.h"
@@ -47,7 +48,14 @@ private:
                 EnumName(reward.Source) + (namesCompany ? std::to_string(*reward.CompanyIndex) : "");
         }
         context->RewardContent = Content(reward.BundleId);
-        _createPopup->Dispatch(shell::MakePrompt<shell::PopupSelfClosingMV>(context, NotificationPath));
+        const shell::PopupRequest notice = shell::MakePrompt<shell::PopupSelfClosingMV>(context, NotificationPath);
+        // The rewards that all companies bring together come from play, not from a tap on the screen that is open:
+        // told over that screen, the notice would cover what the player is looking at there, so it waits for it to
+        // close.
+        if (reward.Source == RewardSource::AllCompanies) {
+            notice->HoldWhile([menus = _menus.Get()] { return menus->HasActiveMenu(); });
+        }
+        _createPopup->Dispatch(notice);
     }
 
     std::optional<std::string> Headline(const RewardNotificationParameters& reward) const {
@@ -112,6 +120,7 @@ private:
     Inject<ICompanyConfigurationCollection> _companies{this};
     Inject<ShowRewardNotificationSignal> _show{this};
     Inject<shell::CreatePopupSignal> _createPopup{this};
+    Inject<shell::IMenuGuiController> _menus{this};
     Inject<playfield::ILocationContextFacade> _location{this};
     Inject<IIdleGainsController> _idleGains{this};
     Inject<IReputationController> _reputation{this};

@@ -7,9 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "location_ui/overlays/banners_keep_clear.h"
-#include "playfield/camera/camera.h"
 #include "playfield/slots/vehicle_slot_view.h"
-#include "shell/gui/view_registry.h"
 
 namespace quayvale::location_ui {
 namespace {
@@ -103,16 +101,7 @@ std::vector<Rect> StaysClear::Obstacles() const {
     const float gap = Gap * Canvas::ScaleFactor();
     std::vector<Rect> obstacles;
     const auto add = [&](const Rect& rect) { obstacles.push_back({rect.min - gap, rect.max + gap}); };
-    for (const playfield::VehicleSlotView* slot : _views->GetViews<playfield::VehicleSlotView>()) {
-        if (const std::optional<std::array<Vec3, 4>> corners = slot->NumberCorners()) {
-            Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-            for (const Vec3& corner : *corners) {
-                const Vec2 point = _camera->WorldToScreenSpace(corner);
-                box = {glm::min(box.min, point), glm::max(box.max, point)};
-            }
-            add(box);
-        }
-    }
+    std::ranges::for_each(playfield::VehicleSlotView::NumbersOnScreen(), add);
     for (const BannersKeepClear* marked : Running<BannersKeepClear>::All()) {
         if (const std::optional<Rect> shown = marked->ShownRect()) {
             add(*shown);

@@ -3,14 +3,6 @@
 #include "engine/core/math.h"
 #include "framework/mvc/view.h"
 
-namespace quayvale::playfield {
-class ICameraTransformationProvider;
-}
-
-namespace quayvale::shell {
-class IViewRegistry;
-}
-
 namespace quayvale::location_ui {
 
 /// Keeps an element that stands over the playfield, such as a row of offer banners, off what the player must see and
@@ -32,8 +24,6 @@ private:
     std::vector<Rect> Obstacles() const;
     void Place(const Vec2& shift);
 
-    Inject<playfield::ICameraTransformationProvider> _camera{this};
-    Inject<shell::IViewRegistry> _views{this};
     Vec2 _place{};
     /// In canvas units.
     Vec2 _shift{};

@@ -3,9 +3,12 @@
 #include "economy/reputation/companies.h"
 #include "engine/assets/registry.h"
 #include "engine/assets/template.h"
+#include "engine/platform/application.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/world_picture.h"
+#include "engine/scene/running.h"
 #include "framework/path/bezier_path.h"
+#include "playfield/camera/camera.h"
 #include "playfield/slots/vehicle_slot.h"
 
 namespace quayvale::playfield {
@@ -41,6 +44,38 @@ std::optional<std::array<Vec3, 4>> VehicleSlotView::NumberCorners() const {
     const Vec2 half = Vec2(0.6f * height * static_cast<float>(_indexText->Text().size()), height) / 2.0f;
     return std::array{number.TransformPoint({-half.x, -half.y, 0}), number.TransformPoint({half.x, -half.y, 0}),
                       number.TransformPoint({half.x, half.y, 0}), number.TransformPoint({-half.x, half.y, 0})};
+}
+
+std::optional<Rect> VehicleSlotView::NumberOnScreen() const {
+    const std::optional<std::array<Vec3, 4>> corners = NumberCorners();
+    if (!corners) {
+        return std::nullopt;
+    }
+    Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec3& corner : *corners) {
+        const Vec2 point = _camera->WorldToScreenSpace(corner);
+        box = {glm::min(box.min, point), glm::max(box.max, point)};
+    }
+    return box;
+}
+
+std::vector<Rect> VehicleSlotView::NumbersOnScreen() {
+    const Rect screen{Vec2(0), Application::Current().ScreenSize()};
+    std::vector<Rect> numbers;
+    for (const VehicleSlotView* slot : Running<VehicleSlotView>::All()) {
+        if (const std::optional<Rect> number = slot->NumberOnScreen(); number && number->Overlaps(screen)) {
+            numbers.push_back(*number);
+        }
+    }
+    return numbers;
+}
+
+void VehicleSlotView::OnEnabled() {
+    Running<VehicleSlotView>::Add(this);
+}
+
+void VehicleSlotView::OnDisabled() {
+    Running<VehicleSlotView>::Remove(this);
 }
 
 void VehicleSlotView::Initialize(IVehicleSlotModel& model) {

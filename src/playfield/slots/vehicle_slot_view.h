@@ -22,6 +22,7 @@ struct CompanyViewConfiguration;
 
 namespace quayvale::playfield {
 
+class ICameraTransformationProvider;
 class IVehicleSlotController;
 
 /// A lane, berth or track in the scene, with the paths that its vehicle follows. Only tracks have lights and a sign.
@@ -39,6 +40,11 @@ public:
 
     /// The corners of the box around the number painted on the slot, in the world. Nothing while it is hidden.
     std::optional<std::array<Vec3, 4>> NumberCorners() const;
+    /// The box around that number on screen, in pixels. Nothing while it is hidden.
+    std::optional<Rect> NumberOnScreen() const;
+    /// The numbers of the lanes, berths and tracks of the location shown that lie on screen, in pixels. What hangs
+    /// over the playfield keeps them readable.
+    static std::vector<Rect> NumbersOnScreen();
 
     /// Shows red instead of green.
     void SetIsArriving(bool isArriving);
@@ -53,9 +59,12 @@ public:
     Vec3 UnlockOverlayWorldSpacePosition() const override { return _unlockButtonPoint->Position(); }
 
 private:
+    void OnEnabled() override;
+    void OnDisabled() override;
     void ShowLock();
 
     Inject<VehicleSlotInteractedSignal> _slotInteracted{this};
+    Inject<ICameraTransformationProvider> _camera{this};
 
     Handle<MeshRenderer> _bodyRenderer;
     Handle<BezierPath> _arrivalPath;

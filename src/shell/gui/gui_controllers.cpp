@@ -129,7 +129,7 @@ private:
     }
 
     void ShowNextIfFree() {
-        while (!_activePopup && !_queue.empty()) {
+        while (!_activePopup && !_queue.empty() && !_queue.front()->IsHeld()) {
             const PopupRequest request = std::move(_queue.front());
             _queue.pop_front();
             _activePopup = request->CreatePopupCanvas(*_popupRoot);

@@ -4,6 +4,8 @@
 #include "shell/gui/gui_signals.h"
 #include "shell/gui/screens.h"
 
+#include <functional>
+
 // Requests for screens. Only a request knows its screen's class, so it is the request that builds the canvas:
 //
 //     _createMenu->Dispatch(MakeMenu<SettingsMenuMV>(_context, "MenuPrefabs/SettingsMenuMV"));
@@ -47,6 +49,9 @@ public:
     /// Whether the request is dropped while a popup of its `PopupType` is shown or queued.
     bool ForceSingle() const { return _forceSingle; }
     int SortingOrder() const { return _sortingOrder; }
+    /// Keeps the request waiting in the queue while the condition holds, and those behind it with it.
+    void HoldWhile(std::function<bool()> condition) { _holdWhile = std::move(condition); }
+    bool IsHeld() const { return _holdWhile && _holdWhile(); }
     virtual TypeId PopupType() const = 0;
     /// Whether this view model is of exactly the `PopupType`.
     virtual bool IsTypeOf(const PopupMV& popup) const = 0;
@@ -58,6 +63,7 @@ private:
 
     int _sortingOrder;
     bool _forceSingle;
+    std::function<bool()> _holdWhile;
 };
 
 class IOverlayParameters : public ScreenParameters {

@@ -3,7 +3,9 @@
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
+#include <optional>
 #include <span>
+#include <vector>
 
 namespace quayvale::inline engine {
 class RectTransform;
@@ -15,6 +17,10 @@ namespace quayvale::shell {
 /// margin. One that is too wide for that is moved to the left side, where its text starts.
 float SidewaysIntoSafeArea(const Rect& element, float margin);
 
+/// How far, in pixels, an element must move up or down to cover none of the numbers, with this gap around each, and
+/// stay within the top and bottom of the safe area: the shortest way. Nothing where there is no such place.
+std::optional<float> VerticallyClearOf(const Rect& element, const std::vector<Rect>& numbers, float gap);
+
 /// Where an element that is made of `parts` is shown, in pixels: around those of them that are active, or, if it names
 /// none, the element's own rectangle. Nothing when no part is active.
 std::optional<Rect> ShownExtent(RectTransform& element, std::span<const Handle<RectTransform>> parts);
@@ -23,8 +29,9 @@ std::optional<Rect> ShownExtent(RectTransform& element, std::span<const Handle<R
 /// not at all, wherever the camera stops and whatever the screen's shape. While the point, its pivot where code or
 /// layout put it, lies within the sides of the safe area, the element moves in from a side it would cross. Once the
 /// point has left, or while the element crosses the top or bottom or is wider than the safe area, it is hidden and
-/// catches no touch. It owns its element's opacity. With `fit`, what must be whole is those elements, the shown ones
-/// among them, in place of its own.
+/// catches no touch. Nor does it cover the number of a lane, berth or track: it moves up or down the shortest way off
+/// them, and is hidden where there is no room on screen for that. It owns its element's opacity. With `fit`, what must
+/// be whole is those elements, the shown ones among them, in place of its own.
 class KeepInsideScreen final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -33,6 +40,8 @@ public:
     /// frame, it changes nothing, so code that must know where the element is shown may call it first.
     void Keep();
     bool IsShown() const { return _isShown; }
+    /// In pixels, what must be whole, where it is shown; nothing while it is hidden.
+    std::optional<Rect> ShownRect() const { return _isShown ? Extent() : std::nullopt; }
 
 private:
     void OnCreated() override;

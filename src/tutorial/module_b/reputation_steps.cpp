@@ -92,10 +92,8 @@ public:
         _hint->Start([this] { Update(0); });
     }
 
-    void Update(float /*deltaTime*/) override {
-        _hint->Update();
-        _introMessage->IsSuspended = !_hint->IsLocationOpen();
-    }
+    /// The line speaks of the map's button, and waits with the hand while a screen hides it.
+    void Update(float /*deltaTime*/) override { _introMessage->IsSuspended = !_hint->Update(); }
 
 private:
     void OnFinished() override { _hint->Stop(); }

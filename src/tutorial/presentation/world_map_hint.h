@@ -22,7 +22,6 @@ public:
     void Start(std::function<void()> onLocationOpened);
     void Stop();
 
-    bool IsLocationOpen() const { return _isLocationOpen; }
     /// Answers whether the hand is shown.
     bool Update();
 

@@ -58,9 +58,14 @@ protected:
         return context;
     }
 
-    auto QueuePopup(std::string label, bool single = false, std::string path = "Popup") {
+    auto QueuePopup(std::string label, bool single = false, std::string path = "Popup",
+                    std::function<bool()> holdWhile = {}) {
         auto context = std::make_shared<Labelled<PopupClosableContext>>(std::move(label));
-        Get<CreatePopupSignal>().Dispatch(MakePopup<PopupClosableMV>(context, std::move(path), 1, single));
+        const PopupRequest request = MakePopup<PopupClosableMV>(context, std::move(path), 1, single);
+        if (holdWhile) {
+            request->HoldWhile(std::move(holdWhile));
+        }
+        Get<CreatePopupSignal>().Dispatch(request);
         RunFrames(2);
         return context;
     }
@@ -118,6 +123,19 @@ TEST_F(GuiTest, PopupsTakeTurnsInTheLocationThatIsShownAndASingleOneIsDropped) {
     Get<ForcePopupSignal>().Dispatch();
     EXPECT_EQ(Get<IPopupGuiController>(0).ActivePopup(), nullptr);
     EXPECT_EQ(Get<IPopupGuiController>(1).ActivePopup(), nullptr);
+}
+
+TEST_F(GuiTest, APopupThatIsHeldLetsThoseBehindItGoFirstAndComesOnOnceItIsFree) {
+    bool held = true;
+    QueuePopup("held", false, "Popup", [&held] { return held; });
+    QueuePopup("behind");
+    EXPECT_TRUE(Sees("[behind]"));
+    Player().Press("Done");
+    EXPECT_EQ(Get<IPopupGuiController>().ActivePopup(), nullptr);
+
+    held = false;
+    RunFrames(1);
+    EXPECT_TRUE(Sees("[held]"));
 }
 
 TEST_F(GuiTest, ATapGoesToThePopupThenTheMenuThenTheOverlay) {

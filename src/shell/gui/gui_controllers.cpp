@@ -129,9 +129,14 @@ private:
     }
 
     void ShowNextIfFree() {
-        while (!_activePopup && !_queue.empty() && !_queue.front()->IsHeld()) {
-            const PopupRequest request = std::move(_queue.front());
-            _queue.pop_front();
+        while (!_activePopup) {
+            const auto next =
+                std::ranges::find_if(_queue, [](const PopupRequest& queued) { return !queued->IsHeld(); });
+            if (next == _queue.end()) {
+                return;
+            }
+            const PopupRequest request = *next;
+            _queue.erase(next);
             _activePopup = request->CreatePopupCanvas(*_popupRoot);
             if (_activePopup) {
                 _activePopup->CanvasMV().Completed.Subscribe(this, &PopupGuiController::OnPopupCompleted);

@@ -49,7 +49,7 @@ public:
     /// Whether the request is dropped while a popup of its `PopupType` is shown or queued.
     bool ForceSingle() const { return _forceSingle; }
     int SortingOrder() const { return _sortingOrder; }
-    /// Keeps the request waiting in the queue while the condition holds, and those behind it with it.
+    /// Keeps the request waiting in the queue while the condition holds; those behind it go first meanwhile.
     void HoldWhile(std::function<bool()> condition) { _holdWhile = std::move(condition); }
     bool IsHeld() const { return _holdWhile && _holdWhile(); }
     virtual TypeId PopupType() const = 0;

@@ -291,6 +291,7 @@ TEST_F(TutorialTest, NeitherTheGuideNorAnInstructionTakesTheTouchesItsStepAsksFo
 // The guide may go on speaking over any screen that opens: its own step's screen, or the settings, the goals or a
 // first-time card that the player opens meanwhile. It must leave in view the screen's title and close button, and what
 // the steps ask for there: the upgrade button, the free boost, the company plates and the reputation screen's help.
+// Over the location itself it leaves the HUD's buttons in view.
 TEST_F(TutorialTest, TheGuideCoversNoScreensTitleNorWhatItsStepsAskForThere) {
     using namespace tutorial::module_a;
     const auto pressing = [this](std::vector<const char*> names) {
@@ -305,8 +306,15 @@ TEST_F(TutorialTest, TheGuideCoversNoScreensTitleNorWhatItsStepsAskForThere) {
         const char* name;
         std::function<void()> open;
         std::vector<const char*> parts;
+        /// A menu shows all of its parts and a title; the HUD over the location shows its buttons as the game
+        /// goes.
+        bool isMenu = true;
     };
     const std::vector<Screen> screens = {
+        {"location",
+         [] {},
+         {"Settings", "Companies", "CargoIssue", "Boost", "Rainbow", "Objectives", "Reputation", "WorldMap"},
+         false},
         {"settings", pressing({"Settings"}), {}},
         {"goals", [this] { Get<economy::OpenObjectiveMenuSignal>().Dispatch(); }, {}},
         {"boost", pressing({"Boost"}), {"AddTime"}},
@@ -363,7 +371,7 @@ TEST_F(TutorialTest, TheGuideCoversNoScreensTitleNorWhatItsStepsAskForThere) {
             SceneObject& camera = Get<playfield::ICameraController>().GetCurrentCamera()->Object();
             camera.SetPosition({first, camera.Position().y, camera.Position().z});
             Player().RunFrames(2);
-            for (const auto& [screen, open, steps] : screens) {
+            for (const auto& [screen, open, steps, isMenu] : screens) {
                 Saved().TutorialPersistentState.IsSpecialSlotTutorialPopupShown = false;
                 // The first line begins before the screen opens, the others while it is open.
                 const std::vector<Line> guides = lines(module);
@@ -378,13 +386,18 @@ TEST_F(TutorialTest, TheGuideCoversNoScreensTitleNorWhatItsStepsAskForThere) {
                         guides[guide](true);
                     }
                     Player().Wait(1);
-                    std::vector<const char*> parts = {"Header", "Close"};
-                    parts.insert(parts.end(), steps.begin(), steps.end());
+                    std::vector<const char*> parts = steps;
+                    if (isMenu) {
+                        parts.insert(parts.end(), {"Header", "Close"});
+                    }
                     for (const char* shown : {"Portrait", "Bubble"}) {
                         RectTransform* part = FindVisibleElement(shown);
                         ASSERT_NE(part, nullptr) << shown;
                         for (const char* name : parts) {
                             RectTransform* element = FindVisibleElement(name);
+                            if (element == nullptr && !isMenu) {
+                                continue;
+                            }
                             ASSERT_NE(element, nullptr) << name << " of " << screen << " at " << size.x << "x" << size.y
                                                         << " module " << EnumName(module);
                             EXPECT_FALSE(overlaps(part->ScreenRect(), element->ScreenRect()))
@@ -514,7 +527,8 @@ TEST_P(EachModule, ALocationThatOpensUnderTheReputationScreenIsToldOfOnceTheScre
 }
 
 // What a step on the reputation screen speaks of: the companies, the first reward of each, the one just reached among
-// them, and the rewards that they bring together; and what its circle marks.
+// them, and the rewards that they bring together; and what its circle marks. It speaks of the reward cards, too: where
+// the screen leaves room beside or below them, the guide covers none; where it doesn't, no more than one row.
 TEST_P(EachModule, TheGuideCoversNothingThatAReputationStepPointsAtOrSpeaksOf) {
     const auto overlaps = [](const Rect& a, const Rect& b) {
         return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
@@ -532,7 +546,8 @@ TEST_P(EachModule, TheGuideCoversNothingThatAReputationStepPointsAtOrSpeaksOf) {
             if (CurrentStep() != step) {
                 continue;
             }
-            for (const Vec2 size : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
+            for (const auto& [size, rowsCovered] :
+                 {std::pair(Vec2(540, 960), 1), std::pair(Vec2(1080, 2400), 0), std::pair(Vec2(1280, 720), 0)}) {
                 host.screenSize = size;
                 Player().Wait(0.5);
                 if (FindVisibleElement("Header") == nullptr) {
@@ -558,7 +573,17 @@ TEST_P(EachModule, TheGuideCoversNothingThatAReputationStepPointsAtOrSpeaksOf) {
                         subjects.emplace_back(name, element->ScreenRect());
                     }
                 }
+                std::vector<Rect> cards;
+                for (RectTransform* card : Scene::Current().FindAll<RectTransform>()) {
+                    const std::string& name = card->Object().Name();
+                    if (name.starts_with("Reward") && name.size() > 6 && std::isdigit(name[6]) != 0 &&
+                        card->Object().IsActiveInHierarchy()) {
+                        cards.push_back(card->ScreenRect());
+                    }
+                }
+                ASSERT_GE(cards.size(), 16) << EnumName(step);
                 int shown = 0;
+                std::set<float> rowsUnder;
                 for (const char* part : {"Portrait", "Bubble"}) {
                     RectTransform* guide = FindVisibleElement(part);
                     if (guide == nullptr) {
@@ -571,7 +596,15 @@ TEST_P(EachModule, TheGuideCoversNothingThatAReputationStepPointsAtOrSpeaksOf) {
                             << EnumName(module) << " in " << EnumName(step) << ": the " << part << " covers " << name
                             << " at " << size.x << "x" << size.y;
                     }
+                    for (const Rect& card : cards) {
+                        if (overlaps(guide->ScreenRect(), card)) {
+                            rowsUnder.insert(std::round(card.min.y));
+                        }
+                    }
                 }
+                EXPECT_LE(std::ssize(rowsUnder), rowsCovered)
+                    << EnumName(module) << " in " << EnumName(step) << ": the guide covers reward cards at " << size.x
+                    << "x" << size.y;
                 guidesSeen += shown;
             }
             host.screenSize = Vec2(540, 960);

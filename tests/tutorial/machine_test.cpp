@@ -524,6 +524,19 @@ TEST_P(EachModule, ALocationThatOpensUnderTheReputationScreenIsToldOfOnceTheScre
     EXPECT_TRUE(Sees("All four companies thank you!")) << EnumName(module);
     EXPECT_TRUE(Sees("Tap the map to travel there")) << EnumName(module);
     EXPECT_TRUE(Get<tutorial::Stage>().Hand().Enabled()) << EnumName(module);
+    // The guide speaks beside the notice, never under it.
+    for (const Vec2 size : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
+        host.screenSize = size;
+        Player().Wait(0.4);
+        RectTransform* notice = FindVisibleElement("Toast");
+        ASSERT_NE(notice, nullptr) << size.x;
+        for (const char* part : {"Portrait", "Bubble"}) {
+            if (RectTransform* guide = FindVisibleElement(part)) {
+                EXPECT_FALSE(guide->ScreenRect().Overlaps(notice->ScreenRect()))
+                    << EnumName(module) << ": the " << part << " is under the notice at " << size.x << "x" << size.y;
+            }
+        }
+    }
 }
 
 // What a step on the reputation screen speaks of: the companies, the first reward of each, the one just reached among

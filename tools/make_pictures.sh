@@ -110,7 +110,8 @@ $(shots boost_card)
 press Close
 wait 1
 # The sponsor comes two and a half minutes after the start, beside lane 1.
-wait 100
+$(along 0)
+wait 94
 where Sponsor
 $(shots sponsor_clover_vale)
 $(travel 2)

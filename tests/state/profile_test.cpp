@@ -350,9 +350,24 @@ TEST_F(ProfileTest, AHandWrittenProfileLoadsWithDefaultsForWhatItLeavesOut) {
 }
 
 TEST_F(ProfileTest, WithNoProfileOrNoLocationsThePlayerIsNew) {
-    for (const char* const next : {"<GDPRState>Accepted</GDPRState>", "<PlayfieldStates/>", ""}) {
+    // No file, and an empty one, are no loss; a file without locations may be a later version's, and is reported.
+    const std::pair<std::optional<std::string>, bool> files[]{
+        {std::nullopt, false},
+        {Profile("<GDPRState>Accepted</GDPRState>"), true},
+        {Profile("<PlayfieldStates/>"), true},
+        {"", false},
+    };
+    for (const auto& [file, isReported] : files) {
+        SCOPED_TRACE(file.value_or("no file"));
+        if (file) {
+            ReplaceFile(primary, *file);
+        }
         const auto state = Load();
-        EXPECT_THAT(TakeErrors(), testing::AnyOf(IsEmpty(), ElementsAre(HasSubstr("holds no location"))));
+        if (isReported) {
+            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("holds no location")));
+        } else {
+            EXPECT_THAT(TakeErrors(), IsEmpty());
+        }
         const auto& yard =
             dynamic_cast<TrucksSegmentPersistentState&>(*state->PlayfieldStates.at(0).SegmentStates.at(0));
         EXPECT_FALSE(yard.IsUnlocked());
@@ -361,7 +376,6 @@ TEST_F(ProfileTest, WithNoProfileOrNoLocationsThePlayerIsNew) {
         EXPECT_TRUE(state->UserSettingsState.MusicEnabled);
         EXPECT_EQ(state->GDPRState, GDPRState::None);
         EXPECT_EQ(state->IdleGainsState.IdleStartTimestamp, host.utcNow);
-        ReplaceFile(primary, Profile(next));
     }
 }
 

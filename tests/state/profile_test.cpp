@@ -710,6 +710,29 @@ TEST_F(ProfileTest, ASaveWritesOnlyIntoAFileThatItHasJustCreated) {
                                              "PlayerProfile.qvx.tmp.2", "PlayerProfile.qvx.unreadable"));
 }
 
+TEST_F(ProfileTest, ASaveThatCannotLandAnywhereIsTurnedDownWithTheSystemsReason) {
+    Save(1);
+    Save(2);
+    const std::string second = ReadFile(primary).value();
+    const TemporaryFolder elsewhere;
+    {
+        // Nothing can be made in the folder, nor changed in it.
+        const test::ImmutableFile folder(primary.parent_path());
+        if (folder.IsHeld()) {
+            EXPECT_EQ(ErrorOf(Save(3)), std::errc::operation_not_permitted);
+            EXPECT_EQ(ReadFile(primary), second);
+        }
+    }
+    // Both lead into a folder that is not there.
+    for (const std::filesystem::path& name : {primary, backup}) {
+        std::filesystem::remove(name);
+        std::filesystem::create_symlink(elsewhere.Path() / "unmounted" / name.filename(), name);
+    }
+    EXPECT_EQ(ErrorOf(Save(4)), std::errc::no_such_file_or_directory);
+    EXPECT_THAT(ProfileFolder(), ElementsAre("PlayerProfile.qvx", "PlayerProfile.qvx.backup"));
+    EXPECT_FALSE(std::filesystem::exists(elsewhere.Path() / "unmounted"));
+}
+
 TEST_F(ProfileTest, WhatXmlCannotHoldIsLeftOutOfANameBeforeTheNameIsRead) {
     game.UserSettingsState = {.Language = Language::English, .MusicEnabled = true};
     game.GDPRState = GDPRState::Accepted;

@@ -259,7 +259,17 @@ TEST_F(SavedProgressTest, AFullDiskLeavesTheProfileAsItWasAndTheGamePlaysOn) {
 // What else lies in the profile's folder
 
 /// What a player's machine can leave in the profile's folder.
-enum class Folder { TextsThatXmlCannotHold, FoldersInPlaceOfFiles, ImmutableUnreadablePrimary, NoLocation, NamedPipe };
+enum class Folder {
+    TextsThatXmlCannotHold,
+    FoldersInPlaceOfFiles,
+    ImmutableUnreadablePrimary,
+    NoLocation,
+    NamedPipe,
+    BothNamesLinkToOneFile,
+    PrimaryLinksIntoAMissingFolder,
+    ImmutablePrimary,
+    UnfinishedNamesTaken,
+};
 
 /// What a player would miss if it were lost.
 struct Holdings {
@@ -322,10 +332,24 @@ protected:
         return kept;
     }
 
+    /// The unfinished save's name, and the ones that follow it.
+    std::filesystem::path Unfinished(int number) const {
+        return number == 1 ? unfinished : std::filesystem::path(fmt::format("{}.{}", unfinished.string(), number));
+    }
+
+    /// What is no file, at the names of the unfinished save after the first.
+    static constexpr std::array NoFiles{std::filesystem::file_type::directory, std::filesystem::file_type::fifo,
+                                        std::filesystem::file_type::symlink};
+
     const std::filesystem::path folder = dataFolder.Path() / "Profile";
     const std::filesystem::path primary = folder / state::ProfileFiles::FileNameProfile;
     const std::filesystem::path backup = folder / state::ProfileFiles::FileNameProfileBackup;
     const std::filesystem::path unfinished = primary.string() + std::string(state::ProfileFiles::UnfinishedSuffix);
+    /// As a synced or removable folder.
+    const TemporaryFolder elsewhere;
+    const std::filesystem::path synced = elsewhere.Path() / "quayvale.qvx";
+    const std::filesystem::path unmounted = elsewhere.Path() / "unmounted";
+    const std::filesystem::path keptEarlier = primary.string() + ".unreadable";
 };
 
 TEST_P(HostileFolderTest, AnHourOfPlayWithSavesAndRestartsLosesNothingThatWasSaved) {
@@ -368,6 +392,36 @@ TEST_P(HostileFolderTest, AnHourOfPlayWithSavesAndRestartsLosesNothingThatWasSav
         std::filesystem::rename(primary, backup);
         ASSERT_EQ(mkfifo(primary.c_str(), 0600), 0);
         break;
+    case Folder::BothNamesLinkToOneFile:
+        std::filesystem::copy_file(primary, synced);
+        std::filesystem::remove(primary);
+        for (const std::filesystem::path& name : {primary, backup}) {
+            std::filesystem::create_symlink(synced, name);
+        }
+        break;
+    case Folder::PrimaryLinksIntoAMissingFolder:
+        std::filesystem::rename(primary, backup);
+        std::filesystem::create_symlink(unmounted / "quayvale.qvx", primary);
+        break;
+    case Folder::ImmutablePrimary:
+        left = ReadFile(primary).value();
+        if (!immutable.emplace(primary).IsHeld()) {
+            GTEST_SKIP() << "This system makes no file immutable";
+        }
+        break;
+    case Folder::UnfinishedNamesTaken:
+        // A copy that an earlier start kept aside, with a second name where a save is written first, and what is no
+        // file at each name after that.
+        ReplaceFile(keptEarlier, "kept from an earlier start");
+        std::filesystem::create_hard_link(keptEarlier, unfinished);
+        for (int number = 2; number <= 8; ++number) {
+            switch (NoFiles.at(static_cast<std::size_t>(number) % NoFiles.size())) {
+            case std::filesystem::file_type::directory: std::filesystem::create_directory(Unfinished(number)); break;
+            case std::filesystem::file_type::fifo: ASSERT_EQ(mkfifo(Unfinished(number).c_str(), 0600), 0); break;
+            default: std::filesystem::create_symlink(primary, Unfinished(number)); break;
+            }
+        }
+        break;
     }
 
     Boot(TicksToSeconds(TicksPerHour));
@@ -409,18 +463,46 @@ TEST_P(HostileFolderTest, AnHourOfPlayWithSavesAndRestartsLosesNothingThatWasSav
         EXPECT_EQ(KeptAside().size(), 1u);
         break;
     case Folder::NamedPipe: EXPECT_TRUE(std::filesystem::is_fifo(primary.string() + ".unreadable")); break;
+    case Folder::BothNamesLinkToOneFile:
+        EXPECT_TRUE(std::filesystem::is_symlink(primary) && std::filesystem::is_symlink(backup));
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(synced)));
+        break;
+    case Folder::PrimaryLinksIntoAMissingFolder:
+        EXPECT_TRUE(std::filesystem::is_symlink(primary));
+        EXPECT_FALSE(std::filesystem::exists(unmounted));
+        break;
+    case Folder::ImmutablePrimary: EXPECT_EQ(ReadFile(primary), left); break;
+    case Folder::UnfinishedNamesTaken:
+        for (const std::filesystem::path& name : {keptEarlier, unfinished}) {
+            EXPECT_EQ(ReadFile(name), "kept from an earlier start") << name;
+        }
+        for (int number = 2; number <= 8; ++number) {
+            EXPECT_EQ(std::filesystem::symlink_status(Unfinished(number)).type(),
+                      NoFiles.at(static_cast<std::size_t>(number) % NoFiles.size()))
+                << number;
+        }
+        break;
     }
 }
 
 std::string FolderName(const testing::TestParamInfo<Folder>& info) {
-    constexpr std::array names{"TextsThatXmlCannotHold", "FoldersInPlaceOfFiles", "ImmutableUnreadablePrimary",
-                               "NoLocation", "NamedPipe"};
+    constexpr std::array names{"TextsThatXmlCannotHold",
+                               "FoldersInPlaceOfFiles",
+                               "ImmutableUnreadablePrimary",
+                               "NoLocation",
+                               "NamedPipe",
+                               "BothNamesLinkToOneFile",
+                               "PrimaryLinksIntoAMissingFolder",
+                               "ImmutablePrimary",
+                               "UnfinishedNamesTaken"};
     return names.at(static_cast<std::size_t>(info.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(, HostileFolderTest,
                          testing::Values(Folder::TextsThatXmlCannotHold, Folder::FoldersInPlaceOfFiles,
-                                         Folder::ImmutableUnreadablePrimary, Folder::NoLocation, Folder::NamedPipe),
+                                         Folder::ImmutableUnreadablePrimary, Folder::NoLocation, Folder::NamedPipe,
+                                         Folder::BothNamesLinkToOneFile, Folder::PrimaryLinksIntoAMissingFolder,
+                                         Folder::ImmutablePrimary, Folder::UnfinishedNamesTaken),
                          FolderName);
 
 // Hours of play

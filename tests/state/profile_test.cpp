@@ -132,10 +132,28 @@ protected:
 
     std::shared_ptr<IProfileRepository> Repository() { return context->Binder().CreateInstance<IProfileRepository>(); }
 
-    /// Saves are told apart by their location index.
+    /// Quits, and starts again on the same files.
+    void Restart() {
+        Relaunch();
+        NewContext();
+        Start();
+    }
+
+    /// Saves are told apart by their location index, and are a second apart, as the game stamps them.
     Promise Save(int mark) {
         game.LastVisitedLocationIndex = mark;
+        game.MetaInformationState.ModificationTimestamp = host.utcNow + mark * TicksPerSecond;
         return Repository()->Write(game, false);
+    }
+
+    /// What a save that was turned down was turned down with.
+    static std::error_code ErrorOf(const Promise& save) {
+        std::error_code code;
+        save.Catch([&](const std::exception& error) {
+            const auto* failure = dynamic_cast<const std::system_error*>(&error);
+            code = failure ? failure->code() : std::make_error_code(std::errc::invalid_argument);
+        });
+        return code;
     }
 
     std::optional<int> SavedMark() {
@@ -350,9 +368,24 @@ TEST_F(ProfileTest, AHandWrittenProfileLoadsWithDefaultsForWhatItLeavesOut) {
 }
 
 TEST_F(ProfileTest, WithNoProfileOrNoLocationsThePlayerIsNew) {
-    for (const char* const next : {"<GDPRState>Accepted</GDPRState>", "<PlayfieldStates/>", ""}) {
+    // No file, and an empty one, are no loss; a file without locations may be a later version's, and is reported.
+    const std::pair<std::optional<std::string>, bool> files[]{
+        {std::nullopt, false},
+        {Profile("<GDPRState>Accepted</GDPRState>"), true},
+        {Profile("<PlayfieldStates/>"), true},
+        {"", false},
+    };
+    for (const auto& [file, isReported] : files) {
+        SCOPED_TRACE(file.value_or("no file"));
+        if (file) {
+            ReplaceFile(primary, *file);
+        }
         const auto state = Load();
-        EXPECT_THAT(TakeErrors(), testing::AnyOf(IsEmpty(), ElementsAre(HasSubstr("holds no location"))));
+        if (isReported) {
+            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("holds no location")));
+        } else {
+            EXPECT_THAT(TakeErrors(), IsEmpty());
+        }
         const auto& yard =
             dynamic_cast<TrucksSegmentPersistentState&>(*state->PlayfieldStates.at(0).SegmentStates.at(0));
         EXPECT_FALSE(yard.IsUnlocked());
@@ -361,7 +394,6 @@ TEST_F(ProfileTest, WithNoProfileOrNoLocationsThePlayerIsNew) {
         EXPECT_TRUE(state->UserSettingsState.MusicEnabled);
         EXPECT_EQ(state->GDPRState, GDPRState::None);
         EXPECT_EQ(state->IdleGainsState.IdleStartTimestamp, host.utcNow);
-        ReplaceFile(primary, Profile(next));
     }
 }
 
@@ -504,6 +536,223 @@ INSTANTIATE_TEST_SUITE_P(, UnmovableProfileTest,
                          testing::Values(InThePlace::FolderAtBackup, InThePlace::FolderAtUnfinished,
                                          InThePlace::ImmutableUnreadablePrimary),
                          NameOf);
+
+/// Folders in which saves went astray: two names that lead to one file, a primary that cannot take a save, and every
+/// name for the unfinished save taken.
+enum class Astray {
+    BackupLinksToPrimary,
+    PrimaryLinksToBackup,
+    BothLinkToOneFile,
+    HardLinkedPair,
+    PrimaryLinksIntoAMissingFolder,
+    ImmutablePrimary,
+    AppendOnlyPrimary,
+    NoFileAtAnyUnfinishedName,
+};
+
+class AstrayProfileTest : public ProfileTest, public testing::WithParamInterface<Astray> {};
+
+TEST_P(AstrayProfileTest, EverySaveLandsAndTheNextStartLoadsIt) {
+    Save(1);
+    Save(2);
+    const std::string second = ReadFile(primary).value();
+    const TemporaryFolder elsewhere;
+    const std::filesystem::path shared = elsewhere.Path() / "quayvale.qvx";
+    const std::filesystem::path unmounted = elsewhere.Path() / "unmounted";
+    const auto unfinished = [&](int number) {
+        return primary.string() + ".tmp" + (number == 1 ? "" : fmt::format(".{}", number));
+    };
+    std::optional<test::ImmutableFile> held;
+    // What each start's first save logs.
+    std::string told;
+    switch (GetParam()) {
+    case Astray::BackupLinksToPrimary:
+        std::filesystem::remove(backup);
+        std::filesystem::create_symlink(primary.filename(), backup);
+        told = "lead to one file";
+        break;
+    case Astray::PrimaryLinksToBackup:
+        std::filesystem::rename(primary, backup);
+        std::filesystem::create_symlink(backup.filename(), primary);
+        told = "lead to one file";
+        break;
+    case Astray::BothLinkToOneFile:
+        std::filesystem::rename(primary, shared);
+        std::filesystem::remove(backup);
+        std::filesystem::create_symlink(shared, primary);
+        std::filesystem::create_symlink(shared, backup);
+        told = "lead to one file";
+        break;
+    case Astray::HardLinkedPair:
+        std::filesystem::remove(backup);
+        std::filesystem::create_hard_link(primary, backup);
+        break;
+    case Astray::PrimaryLinksIntoAMissingFolder:
+        std::filesystem::remove(primary);
+        std::filesystem::create_symlink(unmounted / "quayvale.qvx", primary);
+        told = "so the game is saved in " + backup.string();
+        break;
+    case Astray::ImmutablePrimary:
+    case Astray::AppendOnlyPrimary:
+        if (!held.emplace(primary, GetParam() == Astray::ImmutablePrimary ? test::ImmutableFile::Hold::Whole
+                                                                          : test::ImmutableFile::Hold::AppendOnly)
+                 .IsHeld()) {
+            GTEST_SKIP() << "This system holds no file so";
+        }
+        told = "so the game is saved in " + backup.string();
+        break;
+    case Astray::NoFileAtAnyUnfinishedName:
+        for (int number = 1; number <= 8; ++number) {
+            if (number % 3 == 0) {
+                ASSERT_EQ(mkfifo(unfinished(number).c_str(), 0600), 0);
+            } else if (number % 3 == 1) {
+                std::filesystem::create_directory(unfinished(number));
+            } else {
+                std::filesystem::create_symlink(primary.filename(), unfinished(number));
+            }
+        }
+        told = "is taken by something that is no file";
+        break;
+    }
+
+    for (int mark = 3; mark <= 5; ++mark) {
+        SCOPED_TRACE(fmt::format("save {}", mark));
+        EXPECT_EQ(Save(mark).CurState(), PromiseState::Resolved);
+        const std::vector<std::string> logs = TakeErrors();
+        if (told.empty()) {
+            EXPECT_THAT(logs, IsEmpty());
+        } else {
+            EXPECT_THAT(logs, ElementsAre(HasSubstr(told)));
+        }
+        Restart();
+        EXPECT_EQ(SavedMark(), mark);
+    }
+
+    switch (GetParam()) {
+    case Astray::BackupLinksToPrimary:
+    case Astray::PrimaryLinksToBackup:
+    case Astray::BothLinkToOneFile:
+        EXPECT_TRUE(std::filesystem::is_symlink(GetParam() == Astray::PrimaryLinksToBackup ? primary : backup));
+        EXPECT_EQ(std::filesystem::is_symlink(primary), GetParam() != Astray::BackupLinksToPrimary);
+        EXPECT_EQ(ReadFile(backup), ReadFile(primary));
+        break;
+    case Astray::HardLinkedPair:
+        std::filesystem::remove(primary);
+        EXPECT_EQ(SavedMark(), 4);
+        break;
+    case Astray::PrimaryLinksIntoAMissingFolder:
+        EXPECT_TRUE(std::filesystem::is_symlink(primary));
+        EXPECT_FALSE(std::filesystem::exists(unmounted)) << "A folder was made where another should be mounted";
+        break;
+    case Astray::ImmutablePrimary:
+    case Astray::AppendOnlyPrimary: EXPECT_EQ(ReadFile(primary), second); break;
+    case Astray::NoFileAtAnyUnfinishedName:
+        for (int number = 1; number <= 8; ++number) {
+            const std::filesystem::file_type kinds[]{std::filesystem::file_type::fifo,
+                                                     std::filesystem::file_type::directory,
+                                                     std::filesystem::file_type::symlink};
+            EXPECT_EQ(std::filesystem::symlink_status(unfinished(number)).type(), kinds[number % 3]) << number;
+        }
+        EXPECT_TRUE(std::filesystem::is_empty(unfinished(1)));
+        break;
+    }
+}
+
+std::string AstrayName(const testing::TestParamInfo<Astray>& info) {
+    constexpr std::array names{"BackupLinksToPrimary", "PrimaryLinksToBackup",           "BothLinkToOneFile",
+                               "HardLinkedPair",       "PrimaryLinksIntoAMissingFolder", "ImmutablePrimary",
+                               "AppendOnlyPrimary",    "NoFileAtAnyUnfinishedName"};
+    return names.at(static_cast<std::size_t>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(, AstrayProfileTest,
+                         testing::Values(Astray::BackupLinksToPrimary, Astray::PrimaryLinksToBackup,
+                                         Astray::BothLinkToOneFile, Astray::HardLinkedPair,
+                                         Astray::PrimaryLinksIntoAMissingFolder, Astray::ImmutablePrimary,
+                                         Astray::AppendOnlyPrimary, Astray::NoFileAtAnyUnfinishedName),
+                         AstrayName);
+
+TEST_F(ProfileTest, ASaveWritesOnlyIntoAFileThatItHasJustCreated) {
+    Save(1);
+    Save(2);
+    ReplaceFile(primary, "not Base64!");
+    EXPECT_EQ(SavedMark(), 1);
+    Save(3);
+    TakeErrors();
+    const std::string kept = primary.string() + ".unreadable";
+    const std::string unfinished = primary.string() + ".tmp";
+    const std::string third = ReadFile(primary).value();
+    // Other names of the profile and of the copy kept aside, and what a save that was cut short left.
+    std::filesystem::create_hard_link(primary, unfinished);
+    std::filesystem::create_hard_link(kept, unfinished + ".2");
+    ReplaceFile(unfinished + ".3", third.substr(0, 100));
+
+    std::error_code turnedDown;
+    {
+        const FullDisk fullDisk;
+        turnedDown = ErrorOf(Save(4));
+    }
+    EXPECT_EQ(turnedDown, std::errc::file_too_large);
+    for (const std::string& file : {primary.string(), unfinished}) {
+        EXPECT_EQ(ReadFile(file), third) << file;
+    }
+    for (const std::string& file : {kept, unfinished + ".2"}) {
+        EXPECT_EQ(ReadFile(file), "not Base64!") << file;
+    }
+
+    EXPECT_EQ(Save(5).CurState(), PromiseState::Resolved);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(unfinished + " is taken by a file that has another name too")));
+    Restart();
+    EXPECT_EQ(SavedMark(), 5);
+    EXPECT_EQ(ReadFile(backup), third);
+    EXPECT_EQ(ReadFile(unfinished), third);
+    EXPECT_THAT(ProfileFolder(), ElementsAre("PlayerProfile.qvx", "PlayerProfile.qvx.backup", "PlayerProfile.qvx.tmp",
+                                             "PlayerProfile.qvx.tmp.2", "PlayerProfile.qvx.unreadable"));
+}
+
+TEST_F(ProfileTest, ASaveThatCannotLandAnywhereIsTurnedDownWithTheSystemsReason) {
+    Save(1);
+    Save(2);
+    const std::string second = ReadFile(primary).value();
+    const TemporaryFolder elsewhere;
+    {
+        // Nothing can be made in the folder, nor changed in it.
+        const test::ImmutableFile folder(primary.parent_path());
+        if (folder.IsHeld()) {
+            EXPECT_EQ(ErrorOf(Save(3)), std::errc::operation_not_permitted);
+            EXPECT_EQ(ReadFile(primary), second);
+        }
+    }
+    // Both lead into a folder that is not there.
+    for (const std::filesystem::path& name : {primary, backup}) {
+        std::filesystem::remove(name);
+        std::filesystem::create_symlink(elsewhere.Path() / "unmounted" / name.filename(), name);
+    }
+    EXPECT_EQ(ErrorOf(Save(4)), std::errc::no_such_file_or_directory);
+    EXPECT_THAT(ProfileFolder(), ElementsAre("PlayerProfile.qvx", "PlayerProfile.qvx.backup"));
+    EXPECT_FALSE(std::filesystem::exists(elsewhere.Path() / "unmounted"));
+}
+
+TEST_F(ProfileTest, WhatXmlCannotHoldIsLeftOutOfANameBeforeTheNameIsRead) {
+    game.UserSettingsState = {.Language = Language::English, .MusicEnabled = true};
+    game.GDPRState = GDPRState::Accepted;
+    Save(1);
+    Save(2);
+    std::string xml = DecodeBase64(ReadFile(primary).value()).value();
+    for (const auto& [name, spelt] : {std::pair{"<Language>English<", "<Language>Eng&#3;lish<"},
+                                      {"<GDPRState>Accepted<", "<GDPRState>&#x1F;Accepted&#xFFFE;<"},
+                                      {"<MusicEnabled>true<", "<MusicEnabled>tr&#1;ue<"}}) {
+        ASSERT_TRUE(Contains(xml, name)) << name;
+        xml = ReplaceAll(xml, name, spelt);
+    }
+    ReplaceFile(primary, EncodeBase64(xml));
+
+    const auto state = Load();
+    EXPECT_EQ(state->LastVisitedLocationIndex, 2) << "The backup played";
+    EXPECT_EQ(state->UserSettingsState.Language, Language::English);
+    EXPECT_TRUE(state->UserSettingsState.MusicEnabled);
+    EXPECT_EQ(state->GDPRState, GDPRState::Accepted);
+}
 
 TEST_F(ProfileTest, ANamedPipeInTheProfilesPlaceIsUnreadableAndKeepsNoReadOrSaveWaiting) {
     Save(1);

@@ -8,7 +8,7 @@
 namespace quayvale::test {
 namespace {
 
-bool SetImmutable(const std::filesystem::path& file, bool isImmutable) {
+bool SetFlag(const std::filesystem::path& file, int flag, bool isSet) {
     const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
         return false;
@@ -16,7 +16,7 @@ bool SetImmutable(const std::filesystem::path& file, bool isImmutable) {
     int flags = 0;
     bool isDone = ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
     if (isDone) {
-        flags = isImmutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        flags = isSet ? flags | flag : flags & ~flag;
         isDone = ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
     }
     close(descriptor);
@@ -25,11 +25,13 @@ bool SetImmutable(const std::filesystem::path& file, bool isImmutable) {
 
 } // namespace
 
-ImmutableFile::ImmutableFile(std::filesystem::path file) : _file(std::move(file)), _isHeld(SetImmutable(_file, true)) {}
+ImmutableFile::ImmutableFile(std::filesystem::path file, Hold hold)
+    : _file(std::move(file)), _flag(hold == Hold::Whole ? FS_IMMUTABLE_FL : FS_APPEND_FL),
+      _isHeld(SetFlag(_file, _flag, true)) {}
 
 ImmutableFile::~ImmutableFile() {
     if (_isHeld) {
-        SetImmutable(_file, false);
+        SetFlag(_file, _flag, false);
     }
 }
 

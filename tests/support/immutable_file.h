@@ -5,10 +5,13 @@
 namespace quayvale::test {
 
 /// Makes a file one that nothing can change, rename or remove while this lasts, where the system lets it: as a sync
-/// tool or a virus scanner may hold a player's file. A test that needs one skips where it cannot be had.
+/// tool or a virus scanner may hold a player's file. Held so that it can only grow, it takes writes at its end alone.
+/// A test that needs one skips where it cannot be had.
 class ImmutableFile {
 public:
-    explicit ImmutableFile(std::filesystem::path file);
+    enum class Hold { Whole, AppendOnly };
+
+    explicit ImmutableFile(std::filesystem::path file, Hold hold = Hold::Whole);
     ImmutableFile(const ImmutableFile&) = delete;
     ImmutableFile& operator=(const ImmutableFile&) = delete;
     ~ImmutableFile();
@@ -17,6 +20,7 @@ public:
 
 private:
     std::filesystem::path _file;
+    int _flag;
     bool _isHeld = false;
 };
 

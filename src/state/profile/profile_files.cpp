@@ -3,16 +3,22 @@
 #include "engine/core/files.h"
 #include "engine/core/text.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <system_error>
 
 namespace quayvale::state {
 
 namespace {
 
-/// Names tried for the unfinished save before the write is given up.
-constexpr int MostUnfinishedNames = 8;
+/// Names tried for the unfinished save before the write is given up. Only names that others hold are passed over.
+constexpr int MostUnfinishedNames = 1000;
 /// As many as the system itself follows.
 constexpr int MostLinks = 40;
 
@@ -51,13 +57,86 @@ std::filesystem::path ThroughLinks(std::filesystem::path file) {
     return file;
 }
 
-/// Whether it is the name that keeps a file from being written there, so that another name would do, rather than the
-/// disk.
-bool IsNameAtFault(const std::error_code& error) {
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+/// Creates the file under a name that nothing has, writes the bytes into it and returns only once they are on the
+/// disk. A name that anything has, even a link that leads nowhere, is `EEXIST`; a failed write leaves no file.
+std::error_code CreateDurably(const std::filesystem::path& file, std::string_view bytes) {
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (descriptor < 0) {
+        return LastError();
+    }
+    std::error_code error;
+    while (!bytes.empty() && !error) {
+        const ssize_t count = write(descriptor, bytes.data(), bytes.size());
+        if (count >= 0) {
+            bytes.remove_prefix(static_cast<std::size_t>(count));
+        } else if (errno != EINTR) {
+            error = LastError();
+        }
+    }
+    if (!error && fsync(descriptor) != 0) {
+        error = LastError();
+    }
+    close(descriptor);
+    if (error) {
+        unlink(file.c_str());
+    }
+    return error;
+}
+
+/// What a save that was cut short leaves behind: a file that has no other name, so that removing it changes no other
+/// file, and that none of the profile's names leads to.
+bool IsLeftOver(const std::filesystem::path& file, std::initializer_list<const std::filesystem::path*> profile) {
+    struct stat kind {};
+    if (lstat(file.c_str(), &kind) != 0 || !S_ISREG(kind.st_mode) || kind.st_nlink != 1) {
+        return false;
+    }
+    return std::ranges::none_of(profile, [&](const std::filesystem::path* name) {
+        std::error_code unreachable;
+        return std::filesystem::equivalent(file, *name, unreachable);
+    });
+}
+
+/// Whether the system keeps the file, or folder, from being replaced or removed, whoever asks.
+bool IsHeld(const std::filesystem::path& file) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        return false;
+    }
+    int flags = 0;
+    const bool isHeld = ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0 && (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL));
+    close(descriptor);
+    return isHeld;
+}
+
+/// Why a file that is there, at the end of any links, cannot be replaced, if it cannot: the system holds it, or its
+/// folder, as it is, or the folder takes no new names.
+std::optional<std::error_code> WhyFixed(const std::filesystem::path& target) {
+    struct stat kind {};
+    if (stat(target.c_str(), &kind) != 0 || !S_ISREG(kind.st_mode)) {
+        return std::nullopt;
+    }
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    if (IsHeld(target) || IsHeld(folder)) {
+        return std::make_error_code(std::errc::operation_not_permitted);
+    }
+    if (faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+        return LastError();
+    }
+    return std::nullopt;
+}
+
+/// Whether it is where the file would go that cannot take it, so that another place might, rather than the disk.
+bool IsPlaceAtFault(const std::error_code& error) {
     for (const std::errc fault :
-         {std::errc::is_a_directory, std::errc::operation_not_permitted, std::errc::permission_denied,
+         {std::errc::no_such_file_or_directory, std::errc::not_a_directory, std::errc::is_a_directory,
+          std::errc::operation_not_permitted, std::errc::permission_denied, std::errc::read_only_file_system,
           std::errc::text_file_busy, std::errc::too_many_symbolic_link_levels, std::errc::no_such_device_or_address,
-          std::errc::file_exists, std::errc::device_or_resource_busy}) {
+          std::errc::file_exists, std::errc::device_or_resource_busy, std::errc::cross_device_link,
+          std::errc::filename_too_long}) {
         if (error == fault) {
             return true;
         }
@@ -77,7 +156,8 @@ ProfileFiles::ProfileFiles(const std::filesystem::path& folder)
 
 ProfileFiles::Contents ProfileFiles::Read() {
     const std::lock_guard lock(_locker);
-    return {ReadIfThere(_primary), ReadIfThere(_backup), _lastWrittenSave};
+    return {ReadIfThere(_primary), ReadIfThere(_backup), WhyFixed(ThroughLinks(_primary)).has_value(),
+            _lastWrittenSave};
 }
 
 void ProfileFiles::Judge(const Contents& read, Verdict verdict) {
@@ -92,10 +172,33 @@ ProfileFiles::Written ProfileFiles::Write(std::string_view text, std::uint64_t s
     if (saveNumber < _lastWrittenSave) {
         return {};
     }
+    // What a failed save found is told by the next one that lands.
+    const std::set<Trouble> told = _told;
+    try {
+        return WriteLocked(text, saveNumber);
+    } catch (const std::exception&) {
+        _told = told;
+        throw;
+    }
+}
 
+ProfileFiles::Written ProfileFiles::WriteLocked(std::string_view text, std::uint64_t saveNumber) {
     std::filesystem::create_directories(_primary.parent_path());
     Written written;
-    const std::filesystem::path unfinished = WriteUnfinished(_primary, text, written);
+    const std::filesystem::path primary = ThroughLinks(_primary);
+    // Why the save cannot go to the primary, once that is known.
+    std::optional<std::error_code> fault = WhyFixed(primary);
+    std::optional<std::filesystem::path> unfinished;
+    if (!fault) {
+        try {
+            unfinished = WriteUnfinished(_primary, text, written);
+        } catch (const std::filesystem::filesystem_error& failure) {
+            if (!IsPlaceAtFault(failure.code())) {
+                throw;
+            }
+            fault = failure.code();
+        }
+    }
     try {
         for (const auto& [isUnreadable, file] :
              {std::pair{_verdict.isPrimaryUnreadable, &_primary}, {_verdict.isBackupUnreadable, &_backup}}) {
@@ -105,39 +208,44 @@ ProfileFiles::Written ProfileFiles::Write(std::string_view text, std::uint64_t s
                 }
             }
         }
-        // A primary that could not be read is no save to keep, and the backup stays as it was.
-        if (!_verdict.isFromBackup && !_verdict.isPrimaryUnreadable && Exists(_primary)) {
+        // A primary that could not be read is no save to keep, and the backup stays as it was; so it does when the
+        // save cannot go to the primary.
+        if (unfinished && !_verdict.isFromBackup && !_verdict.isPrimaryUnreadable && Exists(_primary)) {
             Rotate(written);
         }
     } catch (const std::exception&) {
-        std::error_code ignored;
-        std::filesystem::remove(unfinished, ignored);
+        if (unfinished) {
+            std::error_code ignored;
+            std::filesystem::remove(*unfinished, ignored);
+        }
         throw;
     }
 
-    const std::filesystem::path primary = ThroughLinks(_primary);
-    std::error_code error;
-    std::filesystem::rename(unfinished, primary, error);
-    if (!error) {
-        _verdict = {};
-    } else {
-        std::error_code ignored;
-        std::filesystem::remove(unfinished, ignored);
-        if (!_verdict.isPrimaryUnreadable) {
-            throw std::filesystem::filesystem_error("Cannot replace the profile", primary, error);
+    if (unfinished) {
+        std::error_code error;
+        std::filesystem::rename(*unfinished, primary, error);
+        if (!error) {
+            _verdict = {};
+            _lastWrittenSave = saveNumber;
+            Flush(primary);
+            return written;
         }
-        // What it held is kept aside, or it held nothing, and a start that cannot read it reads the backup.
-        Replace(_backup, text, written);
-        Tell(written, Trouble::Primary,
-             fmt::format("{} cannot be replaced ({}), so the game is saved in {}, which the next start reads.",
-                         primary.string(), error.message(), _backup.string()));
-        _verdict = {.isPrimaryUnreadable = true, .isFromBackup = true};
+        std::error_code ignored;
+        std::filesystem::remove(*unfinished, ignored);
+        fault = error;
     }
+    // Only a start that reads the backup would find the save there.
+    if (!_verdict.isPrimaryUnreadable && Exists(_primary) && !WhyFixed(primary)) {
+        throw std::filesystem::filesystem_error("Cannot replace the profile", primary, *fault);
+    }
+    // What the primary held is kept aside, or is kept where it is, or it held nothing.
+    Replace(_backup, text, written);
+    Tell(written, Trouble::Primary,
+         fmt::format("{} cannot be replaced ({}), so the game is saved in {}, which the next start reads.",
+                     primary.string(), fault->message(), _backup.string()));
+    _verdict = {.isPrimaryUnreadable = _verdict.isPrimaryUnreadable, .isFromBackup = true};
     _lastWrittenSave = saveNumber;
-    FlushFolder(_primary.parent_path());
-    if (primary.parent_path() != _primary.parent_path()) {
-        FlushFolder(primary.parent_path());
-    }
+    Flush(ThroughLinks(_backup));
     return written;
 }
 
@@ -146,31 +254,23 @@ std::filesystem::path ProfileFiles::WriteUnfinished(const std::filesystem::path&
     const std::string first = ThroughLinks(file).string() + std::string(UnfinishedSuffix);
     for (int number = 1;; ++number) {
         const std::filesystem::path unfinished = number == 1 ? first : fmt::format("{}.{}", first, number);
-        std::error_code error;
-        const std::filesystem::file_type type = std::filesystem::symlink_status(unfinished, error).type();
-        // Writing would follow a link, wait for a pipe's reader, or fail on a folder.
-        if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular) {
-            if (number >= MostUnfinishedNames) {
-                throw std::filesystem::filesystem_error("No name is left for the save", unfinished,
-                                                        std::make_error_code(std::errc::file_exists));
-            }
-            Tell(written, Trouble::Unfinished,
-                 fmt::format("{} is taken by something that is no file, so the save is written under another name "
-                             "first.",
-                             unfinished.string()));
-            continue;
+        if (IsLeftOver(unfinished, {&_primary, &_backup})) {
+            std::error_code ignored;
+            std::filesystem::remove(unfinished, ignored);
         }
-        try {
-            WriteFileDurably(unfinished, text);
+        const std::error_code error = CreateDurably(unfinished, text);
+        if (!error) {
             return unfinished;
-        } catch (const std::system_error& failure) {
-            std::filesystem::remove(unfinished, error);
-            if (number >= MostUnfinishedNames || !IsNameAtFault(failure.code())) {
-                throw;
-            }
-            Tell(written, Trouble::Unfinished,
-                 fmt::format("{}, so the save is written under another name first.", failure.what()));
         }
+        if (error != std::errc::file_exists || number >= MostUnfinishedNames) {
+            throw std::filesystem::filesystem_error("Cannot write the save", unfinished, error);
+        }
+        std::error_code ignored;
+        Tell(written, Trouble::Unfinished,
+             fmt::format("{} is taken by {}, so the save is written under another name first.", unfinished.string(),
+                         std::filesystem::is_regular_file(std::filesystem::symlink_status(unfinished, ignored))
+                             ? "a file that has another name too"
+                             : "something that is no file"));
     }
 }
 
@@ -187,13 +287,20 @@ void ProfileFiles::Replace(const std::filesystem::path& file, std::string_view t
 }
 
 void ProfileFiles::Rotate(Written& written) {
-    // Renaming a link would move the link, rather than what it leads to.
+    // Renaming a link would move the link, rather than what it leads to. Two names of one file stay so.
     if (!IsLink(_primary) && !IsLink(_backup)) {
         std::error_code error;
         std::filesystem::rename(_primary, _backup, error);
         if (!error) {
             return;
         }
+    }
+    std::error_code error;
+    if (std::filesystem::equivalent(_primary, _backup, error)) {
+        Tell(written, Trouble::OneFile,
+             fmt::format("{} and {} lead to one file, so only the last save is kept.", _primary.string(),
+                         _backup.string()));
+        return;
     }
     try {
         const std::optional<std::string> bytes = ReadFile(_primary);
@@ -239,12 +346,8 @@ std::optional<std::filesystem::path> ProfileFiles::PutAside(const std::filesyste
              fmt::format("{} cannot be put aside ({}), so a copy of it is kept instead.", file.string(),
                          error.message()));
     }
-    try {
-        WriteFileDurably(place, *bytes);
-    } catch (const std::exception&) {
-        std::error_code ignored;
-        std::filesystem::remove(place, ignored);
-        throw;
+    if (const std::error_code error = CreateDurably(place, *bytes)) {
+        throw std::filesystem::filesystem_error("Cannot keep a copy", place, error);
     }
     return place;
 }
@@ -252,6 +355,13 @@ std::optional<std::filesystem::path> ProfileFiles::PutAside(const std::filesyste
 void ProfileFiles::Tell(Written& written, Trouble trouble, std::string text) {
     if (_told.insert(trouble).second) {
         written.troubles.push_back(std::move(text));
+    }
+}
+
+void ProfileFiles::Flush(const std::filesystem::path& saved) const {
+    FlushFolder(_primary.parent_path());
+    if (saved.parent_path() != _primary.parent_path()) {
+        FlushFolder(saved.parent_path());
     }
 }
 

@@ -13,20 +13,23 @@ namespace quayvale::state {
 /// The profile and its backup on the disk. Whenever the process or the disk gives out, one of them is whole and is
 /// the last save or the one before it. A file that held something the game could not read may be the player's only
 /// copy of their progress, so it is put aside before a save would replace it, and never deleted. Either name may be a
-/// symbolic link, which stays one: saves go to where it leads. Any thread may use it.
+/// symbolic link, which stays one: saves go to where it leads. A save writes only into files that it has just created,
+/// so whatever else has the names that it tries is left as it is. Any thread may use it.
 class ProfileFiles {
 public:
     static constexpr std::string_view FileNameProfile = "PlayerProfile.qvx";
     static constexpr std::string_view FileNameProfileBackup = "PlayerProfile.qvx.backup";
     /// Follows the name of a file that is put aside, and then a number if that name is taken.
     static constexpr std::string_view UnreadableSuffix = ".unreadable";
-    /// Follows the name of the file that a save is written to first, and then a number if that name cannot be used.
+    /// Follows the name of the file that a save is written to first, and then a number if that name is taken.
     static constexpr std::string_view UnfinishedSuffix = ".tmp";
 
     struct Contents {
         /// A missing file is empty, and one that cannot be read, or is no regular file, is nothing.
         std::optional<std::string> primary;
         std::optional<std::string> backup;
+        /// The primary is there but cannot be replaced, so saves go to the backup, and a later save there plays.
+        bool isPrimaryFixed = false;
         /// Tells a read from the writes around it.
         std::uint64_t lastWrittenSave = 0;
     };
@@ -43,7 +46,7 @@ public:
     struct Written {
         /// Where the files that could not be read were put.
         std::vector<std::filesystem::path> putAside;
-        /// What kept the files from being handled as usual. Each kind is told once in a run, not at every save.
+        /// What kept the files from being handled as usual. Each kind is told once in a run, by a save that lands.
         std::vector<std::string> troubles;
     };
 
@@ -53,15 +56,18 @@ public:
     /// Decides what the next write does with the files. Comes to nothing if a write came after the read.
     void Judge(const Contents& read, Verdict verdict);
     /// Saves are numbered as they are asked for, and one that has been overtaken is dropped.
-    /// When the backup cannot be replaced it is left as it was, and when a primary that could not be read cannot be
-    /// replaced either, the save goes to the backup, which the next start reads. Throws if the disk fails, and then the
-    /// files that the game can read are as they were.
+    /// When the backup cannot be replaced it is left as it was. When the primary cannot take the save, and the next
+    /// start reads the backup (the primary could not be read, leads nowhere, or cannot be replaced), the save goes to
+    /// the backup. Throws a `std::filesystem::filesystem_error` with the system's error if the save cannot land, and
+    /// then the files that the game can read are as they were.
     Written Write(std::string_view text, std::uint64_t saveNumber);
 
 private:
-    enum class Trouble { Unfinished, Backup, PutAside, Primary };
+    enum class Trouble { Unfinished, Backup, PutAside, Primary, OneFile };
 
-    /// Writes the text beside where the file leads, under a name of its own, and answers that name.
+    Written WriteLocked(std::string_view text, std::uint64_t saveNumber);
+    /// Writes the text beside where the file leads, into a file of its own under a name that nothing else has, and
+    /// answers that name.
     std::filesystem::path WriteUnfinished(const std::filesystem::path& file, std::string_view text, Written& written);
     /// Replaces the file, or where it leads, by the text.
     void Replace(const std::filesystem::path& file, std::string_view text, Written& written);
@@ -70,6 +76,8 @@ private:
     /// Nothing if a copy of the file is already aside, and then the file is no longer the only one.
     std::optional<std::filesystem::path> PutAside(const std::filesystem::path& file, Written& written);
     void Tell(Written& written, Trouble trouble, std::string text);
+    /// Makes the save's new name survive a power cut.
+    void Flush(const std::filesystem::path& saved) const;
 
     std::filesystem::path _primary;
     std::filesystem::path _backup;

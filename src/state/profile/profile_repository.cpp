@@ -122,10 +122,15 @@ std::shared_ptr<GameState> ProfileRepositoryLocal::Choose(const ProfileFiles::Co
     ProfileFiles::Verdict verdict;
     std::shared_ptr<GameState> state = Decode(contents.primary, "primary");
     verdict.isPrimaryUnreadable = !state && HoldsSomething(contents.primary);
-    if (!state) {
-        state = Decode(contents.backup, "backup");
-        verdict.isBackupUnreadable = !state && HoldsSomething(contents.backup);
-        verdict.isFromBackup = state != nullptr;
+    // Saves that could not replace the primary went to the backup.
+    if (!state || contents.isPrimaryFixed) {
+        std::shared_ptr<GameState> backup = Decode(contents.backup, "backup");
+        verdict.isBackupUnreadable = !backup && HoldsSomething(contents.backup);
+        if (backup && (!state || backup->MetaInformationState.ModificationTimestamp >
+                                     state->MetaInformationState.ModificationTimestamp)) {
+            state = std::move(backup);
+            verdict.isFromBackup = true;
+        }
     }
     _store->files.Judge(contents, verdict);
     return state;

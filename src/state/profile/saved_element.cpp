@@ -91,8 +91,9 @@ void SavedElement::Transfer(bool& value) const {
         SetText(value ? "true" : "false");
         return;
     }
-    value = Text() == "true" || Text() == "1";
-    if (!value && Text() != "false" && Text() != "0") {
+    const std::string word = Word();
+    value = word == "true" || word == "1";
+    if (!value && word != "false" && word != "0") {
         Fail("neither true nor false");
     }
 }
@@ -136,6 +137,10 @@ pugi::xml_node SavedElement::Append(const char* name) const {
 
 std::string_view SavedElement::Text() const {
     return Trim(_node.text().get());
+}
+
+std::string SavedElement::Word() const {
+    return std::string(Trim(XmlText(_node.text().get())));
 }
 
 void SavedElement::SetText(const std::string& text) const {

@@ -53,7 +53,7 @@ private:
     void Transfer(E& value) const {
         if (!IsReading()) {
             SetText(EnumName(value));
-        } else if (const std::optional<E> named = ParseEnum<E>(Text())) {
+        } else if (const std::optional<E> named = ParseEnum<E>(Word())) {
             value = *named;
         } else {
             int number = 0;
@@ -103,6 +103,8 @@ private:
 
     pugi::xml_node Append(const char* name) const;
     std::string_view Text() const;
+    /// The text of a value that is one of a few names, without what XML cannot hold, as every text is read.
+    std::string Word() const;
     void SetText(const std::string& text) const;
 
     pugi::xml_node _node;

@@ -3,6 +3,11 @@
 #include "engine/core/files.h"
 #include "support/engine_test.h"
 
+#include <sys/stat.h>
+
+#include <fstream>
+#include <map>
+
 namespace quayvale::test {
 namespace {
 
@@ -129,6 +134,75 @@ TEST(Files, TextIsReadInEveryEncodingWithAByteOrderMark) {
         EXPECT_EQ(ReadTextFile(file), "é😀");
     }
     EXPECT_FALSE(ReadFile(folder.Path()));
+}
+
+/// What the folder holds, name by name: a file's bytes, where a link leads, or that it is something else.
+std::map<std::string, std::string> Contents(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string name = std::filesystem::relative(entry.path(), folder).string();
+        if (entry.is_symlink()) {
+            contents[name] = "link to " + std::filesystem::read_symlink(entry.path()).string();
+        } else if (entry.is_regular_file()) {
+            contents[name] = ReadFile(entry.path()).value_or("(unreadable)");
+        } else {
+            contents[name] = "(no file)";
+        }
+    }
+    return contents;
+}
+
+TEST(Files, AReplacedFileIsWrittenOnlyIntoADraftOfItsOwn) {
+    using Setup = void (*)(const std::filesystem::path& draft);
+    const std::tuple<const char*, Setup, bool> cases[] = {
+        {"nothing", [](const std::filesystem::path&) {}, false},
+        {"what a write that was cut short left", [](const auto& draft) { std::ofstream(draft) << "half a"; }, true},
+        {"another name of a file",
+         [](const auto& draft) {
+             std::ofstream(draft.parent_path() / "other") << "the bytes of another file";
+             std::filesystem::create_hard_link(draft.parent_path() / "other", draft);
+         },
+         false},
+        {"a folder",
+         [](const auto& draft) {
+             std::filesystem::create_directory(draft);
+             std::ofstream(draft / "inside") << "kept";
+         },
+         false},
+        {"a link that leads nowhere", [](const auto& draft) { std::filesystem::create_symlink("nowhere", draft); },
+         false},
+        {"a pipe", [](const auto& draft) { ASSERT_EQ(mkfifo(draft.c_str(), 0600), 0); }, false},
+    };
+    for (const auto& [standing, setUp, isLeftOver] : cases) {
+        SCOPED_TRACE(standing);
+        const TemporaryFolder folder;
+        const std::filesystem::path file = folder.Path() / "settings.ini";
+        std::ofstream(file) << "old";
+        setUp(folder.Path() / "settings.ini.tmp");
+        std::map<std::string, std::string> expected = Contents(folder.Path());
+        expected["settings.ini"] = "new";
+        if (isLeftOver) {
+            expected.erase("settings.ini.tmp");
+        }
+
+        ReplaceFile(file, "new");
+        EXPECT_EQ(Contents(folder.Path()), expected);
+    }
+}
+
+TEST(Files, AReplaceThatCannotLandSaysWhyAndLeavesEverythingAsItWas) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "settings.ini";
+    std::filesystem::create_directory(file);
+    std::ofstream(file / "inside") << "kept";
+    const std::map<std::string, std::string> before = Contents(folder.Path());
+    try {
+        ReplaceFile(file, "new");
+        ADD_FAILURE() << "a folder was replaced";
+    } catch (const std::filesystem::filesystem_error& failure) {
+        EXPECT_EQ(failure.code(), std::errc::is_a_directory);
+    }
+    EXPECT_EQ(Contents(folder.Path()), before);
 }
 
 } // namespace

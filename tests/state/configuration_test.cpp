@@ -579,8 +579,22 @@ TEST_F(LoadingTest, AFetchedNameCannotLeadOutOfTheBackupFolder) {
     EXPECT_EQ(ReadFile(dataFolder.Path() / "Config/kept"), "x");
 }
 
+TEST_F(LoadingTest, AFetchedSheetIsDraftedBesideTheBackupFolderAndNeverIntoAnotherFile) {
+    const std::filesystem::path other = dataFolder.Path() / "kept";
+    ReplaceFile(other, "a file of the player's own");
+    std::filesystem::create_hard_link(other, dataFolder.Path() / "Config.tmp");
+    EXPECT_EQ(Load(RemoteValues{{"Sample_A", Remote(5)}, {"Sample_C", Remote(7)}}), "A=5 B=2 C=7 ");
+    EXPECT_EQ(ReadFile(other), "a file of the player's own");
+    std::vector<std::string> backup;
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path() / "Config")) {
+        backup.push_back(entry.path().filename().string());
+    }
+    EXPECT_THAT(backup, testing::UnorderedElementsAre("Sample_A", "Sample_C"));
+    EXPECT_EQ(Load(std::nullopt), "A=5 B=2 C=7 ");
+}
+
 TEST_F(LoadingTest, ABackupFolderThatCannotBeUsedStopsNothing) {
-    WriteFileDurably(dataFolder.Path() / "Config", "a file in the folder's place");
+    ReplaceFile(dataFolder.Path() / "Config", "a file in the folder's place");
     EXPECT_EQ(Load(RemoteValues{{"Sample_A", Remote(5)}}), "A=5 B=2 ");
     EXPECT_EQ(TakeErrors().size(), 1u);
     EXPECT_EQ(Load(std::nullopt), "A=1 B=2 ");

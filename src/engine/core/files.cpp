@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <system_error>
 
@@ -30,8 +31,11 @@ private:
     int _number;
 };
 
-[[noreturn]] void ThrowWriteError(const std::filesystem::path& file) {
-    throw std::system_error(errno, std::generic_category(), "Cannot write " + file.string());
+/// Names tried for a draft before the write is given up. Only names that something else has are passed over.
+constexpr int MostDraftNames = 1000;
+
+std::error_code LastError() {
+    return {errno, std::generic_category()};
 }
 
 void AppendUtf8(std::string& text, char32_t code) {
@@ -108,33 +112,76 @@ std::string TextOfBytes(std::string bytes) {
     return bytes;
 }
 
-void WriteFileDurably(const std::filesystem::path& file, std::string_view bytes) {
-    const FileDescriptor descriptor(file, O_WRONLY | O_CREAT | O_TRUNC);
-    if (!descriptor.IsOpen()) {
-        ThrowWriteError(file);
-    }
-    while (!bytes.empty()) {
-        const ssize_t count = write(descriptor.Number(), bytes.data(), bytes.size());
-        if (count >= 0) {
-            bytes.remove_prefix(static_cast<std::size_t>(count));
-        } else if (errno != EINTR) {
-            ThrowWriteError(file);
+void CreateFileDurably(const std::filesystem::path& file, std::string_view bytes, std::error_code& error) noexcept {
+    error.clear();
+    {
+        const FileDescriptor descriptor(file, O_WRONLY | O_CREAT | O_EXCL);
+        if (!descriptor.IsOpen()) {
+            error = LastError();
+            return;
+        }
+        while (!bytes.empty() && !error) {
+            const ssize_t count = write(descriptor.Number(), bytes.data(), bytes.size());
+            if (count >= 0) {
+                bytes.remove_prefix(static_cast<std::size_t>(count));
+            } else if (errno != EINTR) {
+                error = LastError();
+            }
+        }
+        if (!error && fsync(descriptor.Number()) != 0) {
+            error = LastError();
         }
     }
-    if (fsync(descriptor.Number()) != 0) {
-        ThrowWriteError(file);
+    if (error) {
+        unlink(file.c_str());
     }
 }
 
-void ReplaceFile(const std::filesystem::path& file, std::string_view bytes) {
+bool IsLeftOver(const std::filesystem::path& file, std::initializer_list<std::filesystem::path> names) {
+    struct stat kind {};
+    if (lstat(file.c_str(), &kind) != 0 || !S_ISREG(kind.st_mode) || kind.st_nlink != 1) {
+        return false;
+    }
+    return std::ranges::none_of(names, [&](const std::filesystem::path& name) {
+        std::error_code unreachable;
+        return std::filesystem::equivalent(file, name, unreachable);
+    });
+}
+
+void ReplaceFile(const std::filesystem::path& file, std::string_view bytes, const std::filesystem::path& draft) {
     const std::filesystem::path folder = std::filesystem::absolute(file).parent_path();
     std::filesystem::create_directories(folder);
 
+    std::filesystem::path written;
+    for (int number = 1; written.empty(); ++number) {
+        const std::filesystem::path name =
+            number == 1 ? draft : std::filesystem::path(draft.string() + '.' + std::to_string(number));
+        if (IsLeftOver(name, {file})) {
+            std::error_code ignored;
+            std::filesystem::remove(name, ignored);
+        }
+        std::error_code error;
+        CreateFileDurably(name, bytes, error);
+        if (!error) {
+            written = name;
+        } else if (error != std::errc::file_exists || number >= MostDraftNames) {
+            throw std::filesystem::filesystem_error("Cannot write", name, error);
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(written, file, error);
+    if (error) {
+        std::error_code ignored;
+        std::filesystem::remove(written, ignored);
+        throw std::filesystem::filesystem_error("Cannot replace", file, error);
+    }
+    FlushFolder(folder);
+}
+
+void ReplaceFile(const std::filesystem::path& file, std::string_view bytes) {
     std::filesystem::path draft = file;
     draft += ".tmp";
-    WriteFileDurably(draft, bytes);
-    std::filesystem::rename(draft, file);
-    FlushFolder(folder);
+    ReplaceFile(file, bytes, draft);
 }
 
 void FlushFolder(const std::filesystem::path& folder) {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 namespace quayvale::inline engine {
 
@@ -16,10 +19,21 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& file);
 /// Text in bytes as `ReadTextFile` reads them, for text that came by another way than a file.
 std::string TextOfBytes(std::string bytes);
 
-/// Returns only when the bytes are on the disk, and throws `std::system_error` if they cannot be.
-void WriteFileDurably(const std::filesystem::path& file, std::string_view bytes);
+/// Creates the file with the bytes and returns only once they are on the disk, or sets `error` to why it could not.
+/// Nothing may have the name yet, not even a link that leads nowhere (`file_exists`), so that no other file is ever
+/// written into; a write that fails leaves no file.
+void CreateFileDurably(const std::filesystem::path& file, std::string_view bytes, std::error_code& error) noexcept;
 
-/// Creates the folder if need be, and leaves either the old content or the new. Throws `std::system_error`.
+/// Whether the file is what a write that was cut short leaves behind: a regular file with no other name, and none of
+/// the names leads to it, so that removing it changes no other file.
+bool IsLeftOver(const std::filesystem::path& file, std::initializer_list<std::filesystem::path> names);
+
+/// Creates the folder if need be, and leaves either the old content or the new. The new content is written first into
+/// a file of its own at `draft`, and takes the file's name once it is on the disk; where anything other than a
+/// left-over has the draft's name, the draft is written at `draft.2`, `draft.3` and so on. A symbolic link at the
+/// file's name gives way to the file. Throws `std::filesystem::filesystem_error`.
+void ReplaceFile(const std::filesystem::path& file, std::string_view bytes, const std::filesystem::path& draft);
+/// The same with the draft at the file's name followed by ".tmp".
 void ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
 
 /// A file's new name survives a power cut only once its folder is on the disk too.

@@ -145,9 +145,12 @@ private:
         return pending;
     }
 
-    // Every start writes the file anew, so it is not worth waiting for the disk.
     void Store(const std::vector<Notification>& pending) const {
-        std::ofstream(_file) << ToText(nlohmann::json(pending), 2) << '\n';
+        try {
+            ReplaceFile(_file, ToText(nlohmann::json(pending), 2) + '\n');
+        } catch (const std::system_error& error) {
+            Log::Warning("Notifications: {}", error.what());
+        }
     }
 
     std::filesystem::path _file = Application::Current().DataFolder() / "notifications.json";

@@ -150,12 +150,11 @@ std::optional<ConfigurationFiles> ConfigurationIO::Load() const {
 
 void ConfigurationIO::Save(const ConfigurationFiles& files) {
     const std::filesystem::path folder = CreateBackupFolder();
-    // Outside the folder, where a later load cannot mistake half a file for a sheet.
-    const std::filesystem::path unfinished = folder.string() + ".tmp";
+    // Drafted outside the folder, where a later load cannot mistake half a file for a sheet.
+    const std::filesystem::path draft = folder.string() + ".tmp";
     for (const auto& [name, text] : files) {
         if (IsPlainName(name) && ReadFile(folder / name) != text) {
-            WriteFileDurably(unfinished, text);
-            std::filesystem::rename(unfinished, folder / name);
+            ReplaceFile(folder / name, text, draft);
         }
     }
 }

@@ -10,7 +10,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <system_error>
 
 namespace quayvale::state {
@@ -59,45 +58,6 @@ std::filesystem::path ThroughLinks(std::filesystem::path file) {
 
 std::error_code LastError() {
     return {errno, std::generic_category()};
-}
-
-/// Creates the file under a name that nothing has, writes the bytes into it and returns only once they are on the
-/// disk. A name that anything has, even a link that leads nowhere, is `EEXIST`; a failed write leaves no file.
-std::error_code CreateDurably(const std::filesystem::path& file, std::string_view bytes) {
-    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (descriptor < 0) {
-        return LastError();
-    }
-    std::error_code error;
-    while (!bytes.empty() && !error) {
-        const ssize_t count = write(descriptor, bytes.data(), bytes.size());
-        if (count >= 0) {
-            bytes.remove_prefix(static_cast<std::size_t>(count));
-        } else if (errno != EINTR) {
-            error = LastError();
-        }
-    }
-    if (!error && fsync(descriptor) != 0) {
-        error = LastError();
-    }
-    close(descriptor);
-    if (error) {
-        unlink(file.c_str());
-    }
-    return error;
-}
-
-/// What a save that was cut short leaves behind: a file that has no other name, so that removing it changes no other
-/// file, and that none of the profile's names leads to.
-bool IsLeftOver(const std::filesystem::path& file, std::initializer_list<const std::filesystem::path*> profile) {
-    struct stat kind {};
-    if (lstat(file.c_str(), &kind) != 0 || !S_ISREG(kind.st_mode) || kind.st_nlink != 1) {
-        return false;
-    }
-    return std::ranges::none_of(profile, [&](const std::filesystem::path* name) {
-        std::error_code unreachable;
-        return std::filesystem::equivalent(file, *name, unreachable);
-    });
 }
 
 /// Whether the system keeps the file, or folder, from being replaced or removed, whoever asks.
@@ -254,11 +214,12 @@ std::filesystem::path ProfileFiles::WriteUnfinished(const std::filesystem::path&
     const std::string first = ThroughLinks(file).string() + std::string(UnfinishedSuffix);
     for (int number = 1;; ++number) {
         const std::filesystem::path unfinished = number == 1 ? first : fmt::format("{}.{}", first, number);
-        if (IsLeftOver(unfinished, {&_primary, &_backup})) {
+        if (IsLeftOver(unfinished, {_primary, _backup})) {
             std::error_code ignored;
             std::filesystem::remove(unfinished, ignored);
         }
-        const std::error_code error = CreateDurably(unfinished, text);
+        std::error_code error;
+        CreateFileDurably(unfinished, text, error);
         if (!error) {
             return unfinished;
         }
@@ -346,7 +307,9 @@ std::optional<std::filesystem::path> ProfileFiles::PutAside(const std::filesyste
              fmt::format("{} cannot be put aside ({}), so a copy of it is kept instead.", file.string(),
                          error.message()));
     }
-    if (const std::error_code error = CreateDurably(place, *bytes)) {
+    std::error_code error;
+    CreateFileDurably(place, *bytes, error);
+    if (error) {
         throw std::filesystem::filesystem_error("Cannot keep a copy", place, error);
     }
     return place;

@@ -10,9 +10,10 @@ class DataFolderInUse : public std::runtime_error {
 public:
     explicit DataFolderInUse(const std::filesystem::path& folder);
 
-    /// What the player is told in a window.
+    /// What the player is told in a window, in lines that a small one holds.
     static constexpr std::string_view PlayerMessage =
-        "Quayvale is already running. Two games at once would save over each other's progress, so this one stops. "
+        "Quayvale is already running.\n"
+        "Two games at once would save over each other's progress.\n"
         "Close the other game first, then start again.";
 };
 

@@ -1,6 +1,10 @@
 // What the player is told when saves cannot land, and when they land again.
 
 #include "engine/core/files.h"
+#include "engine/ui/ui_queries.h"
+#include "shell/gui/gui_parameters.h"
+#include "shell/gui/popups.h"
+#include "shell/gui/shared_contexts.h"
 #include "state/localization/localization.h"
 #include "state/profile/profile_controller.h"
 #include "state_test.h"
@@ -122,6 +126,48 @@ INSTANTIATE_TEST_SUITE_P(, SaveNoticeTest,
                                          UnwritableFolder{"FileInItsPlace", "ko",
                                                           "저장 폴더를 찾을 수 없어요. 게임은 계속 저장을 시도해요."}),
                          [](const testing::TestParamInfo<UnwritableFolder>& info) { return info.param.name; });
+
+/// The notices as the game fills them.
+struct NoticeTexts final : shell::PopupDefaultContext {
+    Property<std::string> Headline{this, "Headline"};
+    Property<std::string> Reason{this, "Reason"};
+};
+
+class SaveNoticeLanguagesTest : public test::GameTest {};
+
+TEST_F(SaveNoticeLanguagesTest, EveryLanguageShowsTheNoticesWhole) {
+    Boot();
+    auto& texts = Get<ILocalizationController>();
+    const std::vector<std::pair<std::string, std::string>> notices{
+        {"SaveTroubleNoticePopupMV", "Save_Trouble_No_Room"},
+        {"SaveTroubleNoticePopupMV", "Save_Trouble_No_Permission"},
+        {"SaveTroubleNoticePopupMV", "Save_Trouble_No_Folder"},
+        {"SaveTroubleNoticePopupMV", "Save_Trouble_Other"},
+        {"SavesAgainNoticePopupMV", ""},
+    };
+    for (int index = static_cast<int>(Language::English); index < static_cast<int>(Language::TypeCount); ++index) {
+        const auto language = static_cast<Language>(index);
+        texts.LoadLanguage(language);
+        for (const auto& [path, reason] : notices) {
+            SCOPED_TRACE(fmt::format("{} in {}", reason.empty() ? path : reason, EnumName(language)));
+            const auto notice = std::make_shared<NoticeTexts>();
+            notice->Headline = texts.GetText(reason.empty() ? "Save_Works_Again" : "Save_Trouble_Headline");
+            notice->Reason = reason.empty() ? "" : texts.GetText(reason);
+            Get<shell::CreatePopupSignal>().Dispatch(
+                shell::MakePrompt<shell::PopupSelfClosingMV>(notice, "PopupPrefabs/" + path));
+            Player().Wait(1);
+            ASSERT_TRUE(Sees(notice->Headline.Get()));
+            const auto isTheNotices = [&](const std::string& text) {
+                return text == notice->Headline.Get() || text == notice->Reason.Get();
+            };
+            EXPECT_THAT(OverflowingTexts(), testing::Not(testing::Contains(testing::Truly(isTheNotices))));
+            EXPECT_THAT(TextsWithMissingGlyphs(), testing::Not(testing::Contains(testing::Truly(isTheNotices))));
+            EXPECT_THAT(CutByTheScreenEdge({path}), testing::IsEmpty());
+            notice->Withdraw();
+            Player().Wait(1.5);
+        }
+    }
+}
 
 } // namespace
 } // namespace quayvale::state

@@ -19,6 +19,10 @@ int main(int argumentCount, char** arguments) {
             RunOnDesktop(line->options, line->screenSize);
         }
         return EXIT_SUCCESS;
+    } catch (const DataFolderInUse& error) {
+        fmt::print(stderr, "quayvale: {}\n", error.what());
+        ShowStopMessage("Quayvale", std::string(DataFolderInUse::PlayerMessage));
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "quayvale: {}\n", error.what());
         return EXIT_FAILURE;

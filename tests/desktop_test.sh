@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The real program under Xvfb: it refuses bad starts in one line, opens a window, takes a real click on the consent
-# prompt, and saves and quits cleanly on SIGTERM.
+# The real program under Xvfb: it refuses bad starts in one line, opens a window, refuses a second game on its data
+# folder in a line and a box, takes a real click on the consent prompt, and saves and quits cleanly on SIGTERM.
 # Usage: desktop_test.sh PROGRAM
 set -euo pipefail
 program=$1
@@ -57,6 +57,23 @@ click_until_playing() {
     grep -q 'CalculateIdleGainsCommand' "$folder/log"
 }
 await find_window
+
+# A second game on the same folder says why, in one line and in a box, and stops with 1 once the box is closed. The box
+# stands in the middle of the screen, above the game's window, and has one button.
+"$program" --data-dir "$folder/data" >"$folder/second" 2>&1 &
+second=$!
+said_why() { grep -q 'another game is running on the data folder' "$folder/second"; }
+await said_why
+[[ $(wc -l <"$folder/second") == 1 ]] || fail "the second game said more than one line"
+for ((row = 250; row < 520; row += 10)); do
+    kill -0 "$second" 2>/dev/null || break
+    xdotool mousemove "$((800 / 2))" "$row" click 1
+    sleep 0.2
+done
+status=0
+wait "$second" || status=$?
+[[ $status == 1 ]] || fail "the second game ended with $status"
+
 await click_until_playing
 
 kill -TERM "$game"

@@ -84,6 +84,10 @@ void DriverProcess::Kill() {
     Wait();
 }
 
+void DriverProcess::Hold(bool isHeld) {
+    kill(_process, isHeld ? SIGSTOP : SIGCONT);
+}
+
 int DriverProcess::Wait() {
     if (!_status) {
         int status = 0;

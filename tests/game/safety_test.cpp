@@ -83,11 +83,26 @@ INSTANTIATE_TEST_SUITE_P(, MonkeyTest, testing::Values(Progress::New, Progress::
 
 // Kills and a full disk
 
+/// Every file below the folder, by its path within it: its bytes, and when it was last written.
+std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>>
+FolderContents(const std::filesystem::path& folder) {
+    std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> contents;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            contents[std::filesystem::relative(entry.path(), folder).string()] = {
+                ReadTextFile(entry.path()).value_or(""), entry.last_write_time()};
+        }
+    }
+    return contents;
+}
+
 /// What a run of the driver showed, line by line.
 struct Outcome {
     std::vector<nlohmann::json> statuses;
     /// The moments of the saves that it reported as finished.
     std::vector<Ticks> saves;
+    /// Saves that were due in the background, and those that the log reported as failed.
+    int cuedSaves = 0;
     int failedSaves = 0;
 
     void Read(std::string_view line) {
@@ -98,13 +113,18 @@ struct Outcome {
             line.remove_prefix(start + finished.size());
             saves.push_back(state::ParseTimestamp(line.substr(0, line.size() - 1)).value());
         }
+        cuedSaves += Contains(line, "Triggering Game Save") ? 1 : 0;
         failedSaves += Contains(line, "exception while trying to save") ? 1 : 0;
     }
 };
 
 class SavedProgressTest : public GameTest {
 protected:
-    SavedProgressTest() { CopyLateGame(dataFolder.Path()); }
+    /// The games are drivers of their own, so this process keeps off their folder.
+    SavedProgressTest() {
+        StepAside(scratch.Path());
+        CopyLateGame(dataFolder.Path());
+    }
 
     /// Starts the driver on the data folder, an hour after the last save.
     std::unique_ptr<DriverProcess> Play(const std::string& script, std::optional<rlim_t> fileLimit = {}) {
@@ -243,8 +263,9 @@ TEST_F(SavedProgressTest, AFullDiskLeavesTheProfileAsItWasAndTheGamePlaysOn) {
     EXPECT_EQ(full->Wait(), 0);
     ExpectTheLateGameLoaded(outcome);
     EXPECT_EQ(outcome.statuses.back()["exceptions"], 0);
-    // A timed save and the one on quitting.
-    EXPECT_GE(outcome.failedSaves, 2);
+    // A timed save and the one on quitting both fail, and the log tells of the failure once.
+    EXPECT_GE(outcome.cuedSaves, 1);
+    EXPECT_EQ(outcome.failedSaves, 1);
     EXPECT_THAT(outcome.saves, testing::IsEmpty());
     EXPECT_EQ(FileText(primary), before[0]);
     EXPECT_EQ(FileText(backup), before[1]);
@@ -254,6 +275,39 @@ TEST_F(SavedProgressTest, AFullDiskLeavesTheProfileAsItWasAndTheGamePlaysOn) {
     ExpectTheLateGameLoaded(roomAgain);
     EXPECT_EQ(roomAgain.saves.size(), 1u);
     EXPECT_NE(FileText(primary), before[0]);
+}
+
+// Two games on one data folder
+
+TEST_F(SavedProgressTest, ASecondGameOnTheFolderSaysWhyAndStopsWhileTheFirstPlaysAndSavesOn) {
+    const auto first = Play("boot\nstatus\nwait 100000\n");
+    Outcome firstSeen;
+    while (firstSeen.statuses.empty()) {
+        firstSeen.Read(first->NextLine(120s).value());
+    }
+    // Held still, the first writes nothing while the second tries.
+    first->Hold(true);
+    const auto before = FolderContents(dataFolder.Path());
+    const auto second = Play("boot\nstatus\n");
+    std::vector<std::string> said;
+    while (const std::optional<std::string> line = second->NextLine(120s)) {
+        said.push_back(*line);
+    }
+    EXPECT_EQ(second->Wait(), 1);
+    EXPECT_THAT(said, testing::ElementsAre(testing::HasSubstr("another game is running on the data folder")));
+    EXPECT_EQ(FolderContents(dataFolder.Path()), before) << "the second game touched the folder";
+    first->Hold(false);
+
+    while (firstSeen.saves.empty()) {
+        firstSeen.Read(first->NextLine(120s).value());
+    }
+    ExpectTheLateGameLoaded(firstSeen);
+    // Gone without a word, as in a crash: nothing of it keeps the next game out.
+    first->Kill();
+    EXPECT_GE(SavedAt(primary).value(), firstSeen.saves.back());
+    const Outcome next = Finish(*Play("boot\nstatus\n"));
+    ExpectTheLateGameLoaded(next);
+    EXPECT_EQ(next.saves.size(), 1u);
 }
 
 // What else lies in the profile's folder
@@ -269,6 +323,7 @@ enum class Folder {
     PrimaryLinksIntoAMissingFolder,
     ImmutablePrimary,
     UnfinishedNamesTaken,
+    HeldByARunningGame,
 };
 
 /// What a player would miss if it were lost.
@@ -341,6 +396,15 @@ protected:
     static constexpr std::array NoFiles{std::filesystem::file_type::directory, std::filesystem::file_type::fifo,
                                         std::filesystem::file_type::symlink};
 
+    /// As the next start would read it.
+    Holdings SavedHoldings() const {
+        const std::optional<std::string> xml = state::ProfileXmlOf(serializer, ReadFile(primary).value());
+        return HoldingsOf(*serializer.Deserialize(xml.value()));
+    }
+
+    void PlayBesideAGameThatHoldsTheFolder(double minutes, Random& random);
+
+    state::ProfileSerializerXml serializer;
     const std::filesystem::path folder = dataFolder.Path() / "Profile";
     const std::filesystem::path primary = folder / state::ProfileFiles::FileNameProfile;
     const std::filesystem::path backup = folder / state::ProfileFiles::FileNameProfileBackup;
@@ -356,6 +420,10 @@ TEST_P(HostileFolderTest, AnHourOfPlayWithSavesAndRestartsLosesNothingThatWasSav
     const double minutes = SizeFromEnvironment("QUAYVALE_FOLDER_MINUTES", IsSanitized ? 1 : 2);
     Random random(Seed() * 5 + static_cast<std::uint64_t>(GetParam()));
     SCOPED_TRACE(fmt::format("seed {}", Seed()));
+    if (GetParam() == Folder::HeldByARunningGame) {
+        PlayBesideAGameThatHoldsTheFolder(minutes, random);
+        return;
+    }
     std::optional<ImmutableFile> immutable;
     std::string left;
     switch (GetParam()) {
@@ -422,6 +490,7 @@ TEST_P(HostileFolderTest, AnHourOfPlayWithSavesAndRestartsLosesNothingThatWasSav
             }
         }
         break;
+    case Folder::HeldByARunningGame: break;
     }
 
     Boot(TicksToSeconds(TicksPerHour));
@@ -482,7 +551,54 @@ TEST_P(HostileFolderTest, AnHourOfPlayWithSavesAndRestartsLosesNothingThatWasSav
                 << number;
         }
         break;
+    case Folder::HeldByARunningGame: break;
     }
+}
+
+/// In each round another game, a driver of its own, holds the folder and plays. A start here is refused and leaves the
+/// folder as it was. The other game is then killed at a moment after one of its saves, and a start here plays on from
+/// what it saved, and quits again.
+void HostileFolderTest::PlayBesideAGameThatHoldsTheFolder(double minutes, Random& random) {
+    const TemporaryFolder aside;
+    StepAside(aside.Path());
+    const std::filesystem::path script =
+        dataFolder.Path().parent_path() / (dataFolder.Path().filename().string() + ".drive");
+    std::ofstream(script) << "boot\nstatus\nautoplay 100000\n";
+    const int rounds = std::max(2, static_cast<int>(minutes / 10));
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE(fmt::format("round {}", round));
+        DriverProcess holder({"--data-dir", dataFolder.Path(), "--now", IsoMoment(host.utcNow), script});
+        Outcome seen;
+        while (seen.statuses.empty()) {
+            seen.Read(holder.NextLine(120s).value());
+        }
+        holder.Hold(true);
+        const auto before = FolderContents(dataFolder.Path());
+        EXPECT_THROW((Application{options, host}), DataFolderInUse);
+        EXPECT_EQ(FolderContents(dataFolder.Path()), before) << "the refused start touched the folder";
+        holder.Hold(false);
+
+        // Some rounds let it play for a while.
+        const std::size_t saves = static_cast<std::size_t>(random.Range(1, 3));
+        while (seen.saves.size() < saves) {
+            seen.Read(holder.NextLine(120s).value());
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(random.Range(0, 300)));
+        holder.Kill();
+        host.utcNow = std::max(host.utcNow, seen.saves.back());
+        const Holdings saved = SavedHoldings();
+
+        Boot(random.Range(0, 3600));
+        ExpectNothingLost(saved, HoldingsOf(Saved()));
+        driver::Autoplayer(Player()).Play(minutes * 60 / rounds / 2);
+        ASSERT_EQ(Player().TakeMeasures().exceptions, 0);
+        const Holdings played = HoldingsOf(Saved());
+        application->Shutdown();
+        ExpectNothingLost(played, SavedHoldings());
+        StepAside(aside.Path());
+        ExpectOnlyTheProfilesFaults();
+    }
+    std::filesystem::remove(script);
 }
 
 std::string FolderName(const testing::TestParamInfo<Folder>& info) {
@@ -494,7 +610,8 @@ std::string FolderName(const testing::TestParamInfo<Folder>& info) {
                                "BothNamesLinkToOneFile",
                                "PrimaryLinksIntoAMissingFolder",
                                "ImmutablePrimary",
-                               "UnfinishedNamesTaken"};
+                               "UnfinishedNamesTaken",
+                               "HeldByARunningGame"};
     return names.at(static_cast<std::size_t>(info.param));
 }
 
@@ -502,7 +619,8 @@ INSTANTIATE_TEST_SUITE_P(, HostileFolderTest,
                          testing::Values(Folder::TextsThatXmlCannotHold, Folder::FoldersInPlaceOfFiles,
                                          Folder::ImmutableUnreadablePrimary, Folder::NoLocation, Folder::NamedPipe,
                                          Folder::BothNamesLinkToOneFile, Folder::PrimaryLinksIntoAMissingFolder,
-                                         Folder::ImmutablePrimary, Folder::UnfinishedNamesTaken),
+                                         Folder::ImmutablePrimary, Folder::UnfinishedNamesTaken,
+                                         Folder::HeldByARunningGame),
                          FolderName);
 
 // Hours of play

@@ -49,6 +49,15 @@ void GameTest::Launch(double secondsAway) {
     _driver = std::make_unique<driver::Driver>(*application, host);
 }
 
+void GameTest::StepAside(const std::filesystem::path& folder) {
+    _driver.reset();
+    const ApplicationOptions kept = options;
+    options.dataFolder = folder;
+    options.startScene.clear();
+    Relaunch();
+    options = kept;
+}
+
 void GameTest::SetColumn(const std::string& sheet, const std::string& key, const std::vector<std::string>& values) {
     Columns::Rows rows = ShippedSheet(sheet);
     std::vector<std::string>& keys = rows.at(Columns::ParameterRowIndex);

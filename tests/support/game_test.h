@@ -34,6 +34,9 @@ protected:
     void Boot(double secondsAway = 0);
     /// Starts the game and leaves its first frame to the test.
     void Launch(double secondsAway = 0);
+    /// Quits the game, and keeps an application that runs no game on the other folder, so that a driver of its own may
+    /// hold the data folder. The next `Boot` comes back to the data folder.
+    void StepAside(const std::filesystem::path& folder);
 
     /// Replaces or adds a column of a sheet, for the next start: `SetColumn("Constants_Config", "LocationsCount",
     /// {"1"})`.

@@ -31,8 +31,11 @@ std::filesystem::path FindAssetsFolder() {
 }
 
 Application::Application(ApplicationOptions options, IHost& host)
-    : _options(std::move(options)), _host(host), _preferences(_options.dataFolder / "preferences.ini"),
-      _settings(_options.dataFolder / SettingsFile) {
+    : Application(options, host, DataFolderLock(options.dataFolder)) {}
+
+Application::Application(ApplicationOptions options, IHost& host, DataFolderLock dataFolderLock)
+    : _options(std::move(options)), _host(host), _dataFolderLock(std::move(dataFolderLock)),
+      _preferences(_options.dataFolder / "preferences.ini"), _settings(_options.dataFolder / SettingsFile) {
     if (current != nullptr) {
         throw std::logic_error("Application: another one is still running.");
     }

@@ -5,6 +5,7 @@
 #include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "engine/core/ticks.h"
+#include "engine/platform/data_folder_lock.h"
 #include "engine/platform/key_value_file.h"
 
 #include <filesystem>
@@ -34,10 +35,13 @@ struct ApplicationOptions {
 std::filesystem::path FindAssetsFolder();
 
 /// One run of the game: its scene, resources, clocks and preferences. There is one at a time.
-/// Whoever owns it, the desktop program or a test, drives it frame by frame.
+/// Whoever owns it, the desktop program or a test, drives it frame by frame. It holds its data folder from its first
+/// moment to its last, and throws `DataFolderInUse` if another game holds it.
 class Application {
 public:
     Application(ApplicationOptions options, IHost& host);
+    /// With the data folder already held, for a program that checks before it opens a window.
+    Application(ApplicationOptions options, IHost& host, DataFolderLock dataFolderLock);
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
     ~Application();
@@ -100,6 +104,8 @@ private:
 
     ApplicationOptions _options;
     IHost& _host;
+    /// Before anything that reads the folder.
+    DataFolderLock _dataFolderLock;
     KeyValueFile _preferences;
     KeyValueFile _settings;
     FrameClock _clock;

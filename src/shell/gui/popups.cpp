@@ -55,7 +55,8 @@ void PopupSelfClosingMV::Describe(Fields& fields) {
 
 void PopupSelfClosingMV::Initialize(const ContextPtr& context) {
     _viewRegistry->Register(this);
-    if (dynamic_cast<PopupDefaultContext*>(context.get()) == nullptr) {
+    _context = std::dynamic_pointer_cast<PopupDefaultContext>(context);
+    if (!_context) {
         return;
     }
     const Ticks duration = SecondsToTicks(_secondsToClose);
@@ -66,9 +67,19 @@ void PopupSelfClosingMV::Initialize(const ContextPtr& context) {
     }
     _closeTimer = _timerController->AddAndRunTimer(duration, {this, &PopupMV::InvokeCompleted});
     _tapsToSkip = 0;
+    _wasUpdated = false;
 }
 
 void PopupSelfClosingMV::ModelUpdate(float /*deltaTime*/) {
+    const bool isFirstUpdate = !std::exchange(_wasUpdated, true);
+    if (_context && _context->isWithdrawn && !_isClosing) {
+        // One withdrawn while it waited goes before its opening has shown anything.
+        if (isFirstUpdate) {
+            InvokeCompleted();
+            return;
+        }
+        Close();
+    }
     if (_closeTimer && Input::Current().AnyDown() && ++_tapsToSkip >= TapsToClose) {
         Close();
     }

@@ -13,6 +13,7 @@ namespace quayvale::shell {
 
 class ITimerController;
 class ITimerModel;
+struct PopupDefaultContext;
 
 /// Completes when its `PopupClosableContext` is closed.
 class PopupClosableMV final : public PopupMV {
@@ -34,8 +35,8 @@ private:
     Handle<Text> _text;
 };
 
-/// A notice that goes by itself, or a second after the player's second tap. It does neither unless its context is a
-/// `PopupDefaultContext`.
+/// A notice that goes by itself, a second after the player's second tap, or when it is withdrawn. It does none of these
+/// unless its context is a `PopupDefaultContext`.
 class PopupSelfClosingMV final : public PopupMV {
 public:
     void Describe(Fields& fields) override;
@@ -51,11 +52,13 @@ private:
     Inject<ITimerController> _timerController{this};
     Inject<IViewRegistry> _viewRegistry{this};
     Handle<Animator> _animator;
+    std::shared_ptr<PopupDefaultContext> _context;
     float _secondsToClose = 3;
     std::shared_ptr<ITimerModel> _closeTimer;
     std::shared_ptr<ITimerModel> _animationTimer;
     int _tapsToSkip = 0;
     bool _isClosing = false;
+    bool _wasUpdated = false;
 };
 
 } // namespace quayvale::shell

@@ -23,8 +23,13 @@ struct PopupPromptContext : BindingContext {
     Operation Decline{this, "Decline", Declined};
 };
 
-/// Lets a self-closing popup close.
-struct PopupDefaultContext : BindingContext {};
+/// Lets a self-closing popup close. Whoever raised the notice may withdraw it once it no longer holds: one on screen
+/// then closes, and one that still waits its turn goes unseen.
+struct PopupDefaultContext : BindingContext {
+    void Withdraw() { isWithdrawn = true; }
+
+    bool isWithdrawn = false;
+};
 
 /// Each list has one entry for each company.
 struct PopupReputationOverviewContext : PopupClosableContext {

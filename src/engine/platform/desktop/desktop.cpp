@@ -78,6 +78,10 @@ private:
 
 } // namespace
 
+bool ShowStopMessage(const std::string& title, const std::string& message) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), message.c_str(), nullptr) == 0;
+}
+
 std::filesystem::path DefaultDataFolder() {
     if (const std::filesystem::path data = Environment("XDG_DATA_HOME"); data.is_absolute()) {
         return data / "quayvale";
@@ -89,11 +93,12 @@ std::filesystem::path DefaultDataFolder() {
 }
 
 void RunOnDesktop(const ApplicationOptions& options, const Vec2& windowSize) {
-    Window window("Quayvale", windowSize);
     std::filesystem::create_directories(options.dataFolder);
+    DataFolderLock dataFolderLock(options.dataFolder);
+    Window window("Quayvale", windowSize);
     DesktopHost host(window);
     Renderer renderer;
-    Application application(options, host);
+    Application application(options, host, std::move(dataFolderLock));
     application.Start();
 
     FramePacer pacer;

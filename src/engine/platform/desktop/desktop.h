@@ -8,7 +8,12 @@ namespace quayvale::inline engine {
 std::filesystem::path DefaultDataFolder();
 
 /// Runs the game in a window until that is closed, the game quits or the process is asked to end.
-/// Throws if there is no display to open it on.
+/// Throws if there is no display to open it on, and `DataFolderInUse`, before any window opens, if another game is
+/// running on the data folder.
 void RunOnDesktop(const ApplicationOptions& options, const Vec2& windowSize);
+
+/// Tells the player something that stops the game, in a small window of its own with a button to close it, and waits
+/// for that. Answers false where there is no screen to show it on.
+bool ShowStopMessage(const std::string& title, const std::string& message);
 
 } // namespace quayvale::inline engine

@@ -68,7 +68,7 @@ std::string LowerCaseLetters(const std::string& text) {
     return found;
 }
 
-TEST_F(ShippedTextsTest, EveryUnitComesOutInCapitalsInEveryLanguage) {
+TEST_F(ShippedTextsTest, EveryUnitComesOutInCapitalsInEveryLanguageAndAMeasuresSymbolAsItIs) {
     const std::string sheet = Resources::LoadText("Configuration/Local/Sheet/Localization").value().text;
     std::vector<std::string> units;
     for (const LiteCsvParser::Row& row : LiteCsvParser(sheet, EmptyLineBehavior::Ignore).ReadAll()) {
@@ -77,14 +77,22 @@ TEST_F(ShippedTextsTest, EveryUnitComesOutInCapitalsInEveryLanguage) {
         }
     }
     ASSERT_THAT(units, testing::Contains("Unit_SC_Few"));
+    // Seconds and speeds are measures, whose symbols a capital would turn into other units. A language may write an
+    // abbreviated word in their place, "Sek.", which is put in capitals like any word.
+    const auto isMeasure = [](const std::string& unit) { return unit == "Unit_Seconds" || unit == "Unit_Speed"; };
     for (int index = 1; index < static_cast<int>(Language::TypeCount); ++index) {
         const auto language = static_cast<Language>(index);
         const TextDictionary texts(language);
         for (const std::string& unit : units) {
-            const std::string capitals = ToUpperInLanguage(texts.GetText(unit), LanguageTag(language));
-            EXPECT_EQ(LowerCaseLetters(capitals), "") << capitals << ": " << unit << " in " << EnumName(language);
-            EXPECT_EQ(Contains(capitals, "İ"), language == Language::Turkish && Contains(texts.GetText(unit), "i"))
-                << capitals;
+            const std::string written = "2 " + texts.GetText(unit);
+            const std::string shown = ToUpperInLanguage(written, LanguageTag(language));
+            SCOPED_TRACE(shown + ": " + unit + " in " + EnumName(language));
+            if (isMeasure(unit) && !written.ends_with('.')) {
+                EXPECT_EQ(shown, written);
+            } else {
+                EXPECT_EQ(LowerCaseLetters(shown), "");
+            }
+            EXPECT_EQ(Contains(shown, "İ"), language == Language::Turkish && Contains(written, "i"));
         }
     }
     const TextDictionary turkish(Language::Turkish);

@@ -100,6 +100,44 @@ TEST_F(ShippedTextsTest, EveryUnitComesOutInCapitalsInEveryLanguageAndAMeasuresS
     EXPECT_EQ(ToUpperInLanguage(turkish.GetText("Unit_HC"), LanguageTag(Language::Turkish)), "MÜCEVHER");
 }
 
+bool IsHiragana(gunichar letter) {
+    return letter >= 0x3041 && letter <= 0x309F;
+}
+
+bool IsKatakana(gunichar letter) {
+    return letter >= 0x30A1 && letter <= 0x30FF && letter != 0x30FB;
+}
+
+/// The first break that leaves a word apart from the particle or ending after it, or cuts a word in katakana in two.
+std::string JapaneseWordBroken(const std::vector<std::string>& lines) {
+    for (std::size_t line = 1; line < lines.size(); ++line) {
+        const std::string& above = lines[line - 1];
+        const gunichar before = above.empty() ? 0 : g_utf8_get_char(g_utf8_prev_char(above.c_str() + above.size()));
+        const gunichar after = g_utf8_get_char(lines[line].c_str());
+        const bool looseParticle = IsHiragana(after) && !IsHiragana(before) && g_unichar_isalnum(before) != FALSE;
+        if (looseParticle || (IsKatakana(before) && IsKatakana(after))) {
+            return above + " / " + lines[line];
+        }
+    }
+    return {};
+}
+
+TEST_F(ShippedTextsTest, EveryJapaneseLineKeepsAWordWithItsParticleAtAnyWidth) {
+    const std::string sheet = Resources::LoadText("Configuration/Local/Sheet/Localization").value().text;
+    const TextDictionary japanese(Language::Japanese);
+    int broken = 0;
+    for (const LiteCsvParser::Row& row : LiteCsvParser(sheet, EmptyLineBehavior::Ignore).ReadAll()) {
+        TextLayout layout(japanese.GetText(row.at(KeyColumn)), {});
+        for (const float ems : {4, 6, 8, 11, 15}) {
+            layout.Reflow(1, ems);
+            const std::vector<std::string> lines = layout.LineTexts();
+            broken += lines.size() > 1 ? 1 : 0;
+            EXPECT_EQ(JapaneseWordBroken(lines), "") << row[KeyColumn] << " at " << ems << " wide";
+        }
+    }
+    EXPECT_GT(broken, 100) << "too few of the texts are broken into lines to tell";
+}
+
 TEST_F(ShippedTextsTest, FrenchPunctuationKeepsANoBreakSpaceFromItsWord) {
     constexpr std::string_view NoBreakSpace = "\u00A0";
     const TextDictionary french(Language::French);

@@ -215,7 +215,8 @@ wait 1
 $(shots special_truck_card)
 SCRIPT
 
-# The special truck's upgrade card, which names what the truck earns.
+# The special truck's upgrade card, which names what the truck earns, and the steps of its level in German, Chinese and
+# Korean too.
 drive "${same_run[@]}" <<SCRIPT
 boot
 build 1
@@ -228,6 +229,20 @@ press Ok
 wait 1
 $(shots special_truck_upgrade)
 SCRIPT
+for language in de zh ko; do
+    drive "${same_run[@]}" --language "$language" <<SCRIPT
+boot
+build 1
+autoplay 60
+key escape
+wait 1
+press "Special truck"
+wait 1
+press Ok
+wait 1
+$(shots special_truck_upgrade_$language)
+SCRIPT
+done
 
 # A new player's first screen in each shape of window, and in French.
 for size in 540x960 1080x2400 1280x720; do

@@ -60,7 +60,7 @@ in_language() {
     done
     printf 'press Close\nwait 1\n'
 }
-declare -A picker=([de]=1 [fr]=3 [tr]=4 [pl]=6 [ru]=9 [ja]=12)
+declare -A picker=([de]=1 [fr]=3 [tr]=4 [pl]=6 [hi]=8 [ru]=9 [zh]=11 [ja]=12 [ko]=13)
 
 built_up <<SCRIPT
 boot
@@ -143,6 +143,62 @@ $(shots units_station_conveyor_$language)
 SCRIPT
 done
 
+# The idle time that reward cards pay, as a clock, in the languages that wrote a word for hours after it; the boost's
+# hours in German; and the Polish button that restarts the game for a new answer on personalised ads.
+for language in zh ja ko de pl; do
+    built_up "${same_run[@]}" <<SCRIPT
+boot
+autoplay 60
+$(in_language "${picker[$language]}")
+press Reputation
+wait 1
+$(shots reputation_screen_$language)
+press Close
+wait 1
+press Boost
+wait 1
+$(shots boost_card_$language)
+press Close
+wait 1
+press Settings
+wait 1
+press AdsConsent
+wait 1
+$(shots consent_reset_$language)
+SCRIPT
+done
+
+# The boost card while the fetched sheets offer no boost, in Korean and Hindi.
+for language in ko hi; do
+    rm -rf "$work/data"
+    cp -r "$root/tests/fixtures/late_game" "$work/data"
+    mkdir -p "$work/data/Config"
+    sed '5s/^2,/1,/' "$root/assets/Configuration/Local/Sheet/Boosters_Config.csv" >"$work/data/Config/Boosters_Config"
+    drive --data-dir "$work/data" "${same_run[@]}" <<SCRIPT
+boot
+autoplay 60
+$(in_language "${picker[$language]}")
+press Boost
+wait 1
+$(shots boost_card_unavailable_$language)
+SCRIPT
+done
+
+# A padlock that waits for the reputation that opens another location, in Italian: the fetched sheets make Clover
+# Vale's centre wait for it.
+for reward in UnlockLocation2 UnlockLocation3; do
+    rm -rf "$work/data"
+    mkdir -p "$work/data/Config"
+    sed "6s/,none\$/,$reward/" "$root/assets/Configuration/Local/Sheet/Location_Config_CloverVale.csv" \
+        >"$work/data/Config/Location_Config_CloverVale"
+    drive --data-dir "$work/data" "${same_run[@]}" --language it <<SCRIPT
+boot
+wait 3
+$(along 1)
+$(shots padlock_${reward}_it)
+SCRIPT
+done
+
 # A new player, a little way into the tutorial, when the hand shows the first drag; a goal beside the guide; the special
 # truck's first card.
 drive "${same_run[@]}" <<SCRIPT
@@ -159,7 +215,8 @@ wait 1
 $(shots special_truck_card)
 SCRIPT
 
-# The special truck's upgrade card, which names what the truck earns.
+# The special truck's upgrade card, which names what the truck earns, and the steps of its level in German, Chinese and
+# Korean too.
 drive "${same_run[@]}" <<SCRIPT
 boot
 build 1
@@ -172,6 +229,20 @@ press Ok
 wait 1
 $(shots special_truck_upgrade)
 SCRIPT
+for language in de zh ko; do
+    drive "${same_run[@]}" --language "$language" <<SCRIPT
+boot
+build 1
+autoplay 60
+key escape
+wait 1
+press "Special truck"
+wait 1
+press Ok
+wait 1
+$(shots special_truck_upgrade_$language)
+SCRIPT
+done
 
 # A new player's first screen in each shape of window, and in French.
 for size in 540x960 1080x2400 1280x720; do

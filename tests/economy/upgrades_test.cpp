@@ -15,6 +15,7 @@
 #include "playfield/vehicles/inbound_vehicle.h"
 #include "playfield/vehicles/train_vehicle.h"
 #include "shell/gui/view_registry.h"
+#include "state/localization/localization.h"
 #include "state/offers/offer.h"
 #include "support/built_up_test.h"
 
@@ -74,6 +75,12 @@ TEST_F(Upgrades, TheLastLevelLeavesNothingToPress) {
     Open(Truck(0));
     Press("Upgrade");
     EXPECT_TRUE(Sees("1 / 2 Minor"));
+    Press("Close");
+    Get<state::ILocalizationController>().LoadLanguage(state::Language::Polish);
+    Open(Truck(0));
+    Player().Wait(0.5);
+    EXPECT_TRUE(Sees("Podpoziom 1 / 2"));
+    Get<state::ILocalizationController>().LoadLanguage(state::Language::English);
     Press("Upgrade");
     EXPECT_TRUE(Sees("Level 2"));
     EXPECT_TRUE(IsShown("Maxed"));

@@ -1,6 +1,7 @@
 #include "engine/animation/curve.h"
 #include "engine/animation/easing.h"
 #include "engine/core/files.h"
+#include "engine/core/temporary_folder.h"
 #include "support/engine_test.h"
 
 #include <sys/stat.h>
@@ -45,14 +46,59 @@ TEST(Text, WordsAreCapitalisedByTheirLanguagesRulesAndCodesOnlyFromAToZ) {
         {"ijsbrand", "nl", "IJSBRAND"},
         {"10 монет, м/с", "ru", "10 МОНЕТ, М/С"},
         {"金币 コイン 코인 सिक्के", "ja", "金币 コイン 코인 सिक्के"},
-        {"j\u0307", "lt", "J\u0307"},
         {"bad \xff byte", "en", "BAD \uFFFD BYTE"},
+        // A measure's symbol after its number, where a capital would name another unit.
+        {"4 s, 1.8 s and 18 m/s.", "en", "4 s, 1.8 s AND 18 m/s."},
+        {"6 м/с 2 мин", "ru", "6 м/с 2 мин"},
+        {"3 m/sn 2 sn", "tr", "3 m/sn 2 sn"},
+        {"4 sek. 3 stk. 5 monet", "pl", "4 SEK. 3 STK. 5 MONET"},
+        {"s m/s 2 ms/coin", "en", "S M/S 2 MS/COIN"},
     };
     for (const auto& [text, language, capitals] : cases) {
         EXPECT_EQ(ToUpperInLanguage(text, language), capitals) << text << " in " << language;
     }
     EXPECT_EQ(ToUpperAscii("sc münze"), "SC MüNZE");
     EXPECT_EQ(ToLowerAscii("GET İ"), "get İ");
+}
+
+/// The process's character locale, made for the test from the system's sources, for as long as this lives. Only its
+/// name's language counts here, so a small character set serves.
+class ProcessLocale {
+public:
+    ProcessLocale(const std::string& source, const std::string& charset, const std::string& name) {
+        const std::string command =
+            fmt::format("localedef -i {} -f {} '{}' 2>/dev/null", source, charset, (_folder.Path() / name).string());
+        _made = std::system(command.c_str()) == 0;
+        setenv("LOCPATH", _folder.Path().c_str(), 1);
+        _made = _made && setlocale(LC_CTYPE, name.c_str()) != nullptr;
+    }
+    ProcessLocale(const ProcessLocale&) = delete;
+    ProcessLocale& operator=(const ProcessLocale&) = delete;
+    ~ProcessLocale() {
+        setlocale(LC_CTYPE, "C");
+        unsetenv("LOCPATH");
+    }
+
+    bool IsMade() const { return _made; }
+
+private:
+    TemporaryFolder _folder;
+    bool _made = false;
+};
+
+TEST(Text, CapitalsFollowTheLanguageGivenAndNotTheProcesssLocale) {
+    const std::tuple<const char*, const char*, const char*, const char*, const char*, const char*> cases[] = {
+        // Only the language given dots a capital i, in a Turkish process too.
+        {"tr_TR", "ISO-8859-9", "tr", "istif", "ISTIF", "İSTİF"},
+        // A Lithuanian process would drop the dot above after an i. No language of the game drops it.
+        {"lt_LT", "ISO-8859-13", "lt", "i\u0307 j\u0307", "I\u0307 J\u0307", "I\u0307 J\u0307"},
+    };
+    for (const auto& [source, charset, tag, text, inEnglish, inItsLanguage] : cases) {
+        const ProcessLocale locale(source, charset, tag);
+        ASSERT_TRUE(locale.IsMade()) << "the system cannot make the locale " << source;
+        EXPECT_EQ(ToUpperInLanguage(text, "en"), inEnglish) << "in a process of " << source;
+        EXPECT_EQ(ToUpperInLanguage(text, tag), inItsLanguage) << "in a process of " << source;
+    }
 }
 
 TEST(Math, EulerAnglesTurnAsDocumentedAndReadBack) {

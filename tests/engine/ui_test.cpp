@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/svg_rasteriser.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_rasteriser.h"
 #include "engine/ui/ui_queries.h"
 #include "support/engine_test.h"
 
@@ -130,6 +131,22 @@ TEST_F(UiTest, ALinkIsFoundOnlyUnderItsOwnWords) {
     EXPECT_EQ(text.LinkAt({15, 12}), "https://example.test/?a=b");
     EXPECT_EQ(text.LinkAt({15, 37}), std::nullopt);
     EXPECT_EQ(text.LinkAt({90, 12}), std::nullopt);
+}
+
+TEST_F(UiTest, AJapaneseLineBreaksAfterAWordsParticleAndNeverWithinAWordInKatakana) {
+    // The widths are those at which a line would start with the particle, or a name be cut in two.
+    const std::tuple<const char*, float, std::vector<std::string>> cases[] = {
+        {"アンバーベイがオープン！", 6, {"アンバーベイが", "オープン！"}},
+        {"アンバーベイがオープン！", 9.5f, {"アンバーベイが", "オープン！"}},
+        {"マップをタップしてね", 3, {"マップを", "タップし", "てね"}},
+        // Elsewhere a line breaks as before: between two kanji, or within the hiragana after a word.
+        {"建設を進めると開きます", 2.5f, {"建", "設を", "進め", "ると", "開き", "ます"}},
+    };
+    for (const auto& [text, ems, lines] : cases) {
+        TextLayout layout(text, {});
+        layout.Reflow(1, ems);
+        EXPECT_EQ(layout.LineTexts(), lines) << ems << " wide";
+    }
 }
 
 TEST_F(UiTest, TheGalleryShowsEveryScriptWithinItsRoom) {

@@ -72,11 +72,27 @@ TEST_F(Menus, TheBoostMenuDescribesOnlyABoosterThatItGives) {
     };
     open();
     EXPECT_TRUE(Sees("Profit ×2"));
-    EXPECT_TRUE(Sees("Every boost adds 01:00 h of extra coins, and keeps running while you are away."));
+    EXPECT_TRUE(Sees("Every boost adds 1 h of extra coins, and keeps running while you are away."));
 
-    SetColumn("Boosters_Config", "BoosterProfitDuration", {"5400", "3600", "600"});
-    open();
-    EXPECT_TRUE(Sees("Every boost adds 01:30 h of extra coins, and keeps running while you are away."));
+    // Hours as a number, rounded where a third or a sixth of an hour would run on; German counts minutes and seconds.
+    using state::Language;
+    const std::tuple<Language, const char*, const char*> durations[]{
+        {Language::German, "1800", "Jeder Boost bringt 30 Min. 0 Sek. lang"},
+        {Language::German, "90", "Jeder Boost bringt 1 Min. 30 Sek. lang"},
+        {Language::English, "5400", "Every boost adds 1.5 h of"},
+        {Language::English, "1800", "Every boost adds 0.5 h of"},
+        {Language::English, "600", "Every boost adds 0.17 h of"},
+        {Language::English, "1200", "Every boost adds 0.33 h of"},
+        {Language::English, "60", "Every boost adds 0.017 h of"},
+        {Language::English, "86399", "Every boost adds 24 h of"},
+    };
+    for (const auto& [language, seconds, description] : durations) {
+        SetColumn("Boosters_Config", "BoosterProfitDuration", {seconds, "3600", "600"});
+        open();
+        Get<state::ILocalizationController>().LoadLanguage(language);
+        Player().Wait(0.5);
+        EXPECT_TRUE(Sees(description)) << seconds << " s in " << EnumName(language);
+    }
 
     // A video row that does not pay leaves nothing to sell, and the menu says so rather than that it is full.
     SetColumn("Boosters_Config", "BoosterProfitMultiplier", {"1", "2", "2"});
@@ -227,7 +243,7 @@ TEST_F(Menus, AStatBarFillsFromItsLowestToItsHighestAndIsFullForAStatThatNeverCh
     }
 }
 
-TEST_F(Menus, AStatsUnitIsInCapitalsAndInTheFormOfItsAmountInEveryLanguage) {
+TEST_F(Menus, AStatsUnitIsInCapitalsSaveAMeasuresSymbolAndInTheFormOfItsAmountInEveryLanguage) {
     Boot();
     SceneObject& row = Build(R"(<Node><GroupParameterView image="#i" valueTxt="#v" progress="#p" boostedProgress="#b"/>
         <Image id="i"/><Text id="v" name="v"/><Image id="p"/><Image id="b"/></Node>)",
@@ -252,7 +268,11 @@ TEST_F(Menus, AStatsUnitIsInCapitalsAndInTheFormOfItsAmountInEveryLanguage) {
         {Language::Russian, "Reward", "SC", 3, "3 МОНЕТЫ"},
         {Language::Russian, "Reward", "", 21, "21 МОНЕТА"},
         {Language::Russian, "Reward", "HC", 1, "1 КРИСТАЛЛ"},
-        {Language::Russian, "Speed", "", 6, "6 М/С"},
+        {Language::Russian, "Speed", "", 6, "6 м/с"},
+        {Language::English, "Speed", "", 18, "18 m/s"},
+        {Language::English, "Departure", "", 1.8f, "1.8 s"},
+        {Language::German, "Departure", "", 4, "4 SEK."},
+        {Language::Turkish, "Speed", "", 6, "6 m/sn"},
         {Language::Polish, "Capacity_Gates", "", 1, "1 BRAMA"},
         {Language::Polish, "Capacity_Gates", "", 3, "3 BRAMY"},
         {Language::Polish, "Capacity_Gates", "", 5, "5 BRAM"},

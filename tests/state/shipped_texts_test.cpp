@@ -68,7 +68,7 @@ std::string LowerCaseLetters(const std::string& text) {
     return found;
 }
 
-TEST_F(ShippedTextsTest, EveryUnitComesOutInCapitalsInEveryLanguage) {
+TEST_F(ShippedTextsTest, EveryUnitComesOutInCapitalsInEveryLanguageAndAMeasuresSymbolAsItIs) {
     const std::string sheet = Resources::LoadText("Configuration/Local/Sheet/Localization").value().text;
     std::vector<std::string> units;
     for (const LiteCsvParser::Row& row : LiteCsvParser(sheet, EmptyLineBehavior::Ignore).ReadAll()) {
@@ -77,19 +77,65 @@ TEST_F(ShippedTextsTest, EveryUnitComesOutInCapitalsInEveryLanguage) {
         }
     }
     ASSERT_THAT(units, testing::Contains("Unit_SC_Few"));
+    // Seconds and speeds are measures, whose symbols a capital would turn into other units. A language may write an
+    // abbreviated word in their place, "Sek.", which is put in capitals like any word.
+    const auto isMeasure = [](const std::string& unit) { return unit == "Unit_Seconds" || unit == "Unit_Speed"; };
     for (int index = 1; index < static_cast<int>(Language::TypeCount); ++index) {
         const auto language = static_cast<Language>(index);
         const TextDictionary texts(language);
         for (const std::string& unit : units) {
-            const std::string capitals = ToUpperInLanguage(texts.GetText(unit), LanguageTag(language));
-            EXPECT_EQ(LowerCaseLetters(capitals), "") << capitals << ": " << unit << " in " << EnumName(language);
-            EXPECT_EQ(Contains(capitals, "İ"), language == Language::Turkish && Contains(texts.GetText(unit), "i"))
-                << capitals;
+            const std::string written = "2 " + texts.GetText(unit);
+            const std::string shown = ToUpperInLanguage(written, LanguageTag(language));
+            SCOPED_TRACE(shown + ": " + unit + " in " + EnumName(language));
+            if (isMeasure(unit) && !written.ends_with('.')) {
+                EXPECT_EQ(shown, written);
+            } else {
+                EXPECT_EQ(LowerCaseLetters(shown), "");
+            }
+            EXPECT_EQ(Contains(shown, "İ"), language == Language::Turkish && Contains(written, "i"));
         }
     }
     const TextDictionary turkish(Language::Turkish);
     EXPECT_EQ(ToUpperInLanguage(turkish.GetText("Unit_SC"), LanguageTag(Language::Turkish)), "ALTIN");
     EXPECT_EQ(ToUpperInLanguage(turkish.GetText("Unit_HC"), LanguageTag(Language::Turkish)), "MÜCEVHER");
+}
+
+bool IsHiragana(gunichar letter) {
+    return letter >= 0x3041 && letter <= 0x309F;
+}
+
+bool IsKatakana(gunichar letter) {
+    return letter >= 0x30A1 && letter <= 0x30FF && letter != 0x30FB;
+}
+
+/// The first break that leaves a word apart from the particle or ending after it, or cuts a word in katakana in two.
+std::string JapaneseWordBroken(const std::vector<std::string>& lines) {
+    for (std::size_t line = 1; line < lines.size(); ++line) {
+        const std::string& above = lines[line - 1];
+        const gunichar before = above.empty() ? 0 : g_utf8_get_char(g_utf8_prev_char(above.c_str() + above.size()));
+        const gunichar after = g_utf8_get_char(lines[line].c_str());
+        const bool looseParticle = IsHiragana(after) && !IsHiragana(before) && g_unichar_isalnum(before) != FALSE;
+        if (looseParticle || (IsKatakana(before) && IsKatakana(after))) {
+            return above + " / " + lines[line];
+        }
+    }
+    return {};
+}
+
+TEST_F(ShippedTextsTest, EveryJapaneseLineKeepsAWordWithItsParticleAtAnyWidth) {
+    const std::string sheet = Resources::LoadText("Configuration/Local/Sheet/Localization").value().text;
+    const TextDictionary japanese(Language::Japanese);
+    int broken = 0;
+    for (const LiteCsvParser::Row& row : LiteCsvParser(sheet, EmptyLineBehavior::Ignore).ReadAll()) {
+        TextLayout layout(japanese.GetText(row.at(KeyColumn)), {});
+        for (const float ems : {4, 6, 8, 11, 15}) {
+            layout.Reflow(1, ems);
+            const std::vector<std::string> lines = layout.LineTexts();
+            broken += lines.size() > 1 ? 1 : 0;
+            EXPECT_EQ(JapaneseWordBroken(lines), "") << row[KeyColumn] << " at " << ems << " wide";
+        }
+    }
+    EXPECT_GT(broken, 100) << "too few of the texts are broken into lines to tell";
 }
 
 TEST_F(ShippedTextsTest, FrenchPunctuationKeepsANoBreakSpaceFromItsWord) {

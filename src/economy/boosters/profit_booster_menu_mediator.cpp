@@ -12,13 +12,28 @@
 #include "tutorial/core/tutorial.h"
 #include "tutorial/core/tutorial_signals.h"
 
+#include <cmath>
+
 namespace quayvale::economy {
 
 namespace {
 
 constexpr const char* MenuPath = "MenuPrefabs/ProfitBoosterMenuMV";
 constexpr double SecondsPerMinute = 60;
-constexpr std::int64_t MinutesPerHour = 60;
+constexpr double SecondsPerHour = 3600;
+constexpr int ShownDigits = 2;
+
+/// The hours of a duration as a number that reads well before the word for hours: half an hour is 0.5 and ten minutes
+/// 0.17, to two decimals, or to two significant digits where that shows more.
+double ReadableHours(double seconds) {
+    const double hours = seconds / SecondsPerHour;
+    if (!(hours > 0) || !std::isfinite(hours)) {
+        return hours;
+    }
+    const int decimals = std::max(ShownDigits, ShownDigits - 1 - static_cast<int>(std::floor(std::log10(hours))));
+    const double scale = std::pow(10.0, decimals);
+    return std::round(hours * scale) / scale;
+}
 
 /// Sells profit boosters for videos, and stays open for more. The limit is kept by the template's button alone.
 class ProfitBoosterMenuMediator final : public Injectable {
@@ -76,9 +91,7 @@ private:
         if (_localization->Language() == state::Language::German) {
             return FormatText(text, {Saturate<int>(seconds / SecondsPerMinute), std::fmod(seconds, SecondsPerMinute)});
         }
-        // Hours and minutes, as the rewards of idle time are written.
-        const auto minutes = Saturate<std::int64_t>(seconds / SecondsPerMinute);
-        return FormatText(text, {fmt::format("{:02}:{:02}", minutes / MinutesPerHour, minutes % MinutesPerHour)});
+        return FormatText(text, {ReadableHours(seconds)});
     }
 
     void Open() {

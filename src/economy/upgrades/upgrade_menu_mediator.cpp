@@ -14,6 +14,7 @@
 #include "state/config/level_index_collection.h"
 #include "state/currency/currency_signals.h"
 #include "state/localization/localization.h"
+#include "state/localization/localized_text.h"
 #include "state/offers/offer_signals.h"
 
 #include <fmt/format.h>
@@ -122,9 +123,9 @@ private:
             static_cast<float>(level.MinorLevel() + 1) / static_cast<float>(minorCount);
         _context->MajorLevelString =
             fmt::format("{} <#e0e01a>{}</color>", _localization->GetText("UI_Level_CamelCase"), level.MajorLevel() + 1);
-        _context->MinorLevelString = level.IsLevelMaxed()
-                                         ? _localization->GetText("Maxed")
-                                         : fmt::format("{} / {} Minor", level.MinorLevel(), minorCount);
+        _context->MinorLevelString = level.IsLevelMaxed() ? _localization->GetText("Maxed")
+                                                          : state::FormatLocalized(*_localization, "UI_Level_Minor",
+                                                                                   {level.MinorLevel(), minorCount});
     }
 
     void FillPrice() {

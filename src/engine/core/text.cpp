@@ -7,14 +7,12 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 
 namespace quayvale::inline engine {
 namespace {
 
 constexpr std::string_view Blanks = " \t\r\n\v\f";
 constexpr int MaxPrecision = 99;
-constexpr gunichar CombiningDotAbove = 0x307;
 
 char Upper(char letter) {
     return letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
@@ -170,6 +168,51 @@ std::optional<std::pair<char32_t, std::size_t>> FirstCharacter(std::string_view 
     return std::pair{code, length};
 }
 
+std::string Adopt(char* text) {
+    std::string copy = text;
+    g_free(text);
+    return copy;
+}
+
+/// The symbols of measures whose case is part of their meaning, written in lower case: "m" is a metre where "M" would
+/// be a prefix, and "s" a second where "S" is another unit. Turkish writes "sn", "dk" and "sa" for its times.
+constexpr std::string_view LowerCaseSymbols[]{
+    "s",  "ms", "min", "h",   "d", "m",   "km", "cm", "mm", "g",  "kg", "t",  "l", "ml", "sn", "dk",
+    "sa", "с",  "мс",  "мин", "ч", "сут", "м",  "км", "см", "мм", "г",  "кг", "т", "л",  "мл",
+};
+
+bool IsDigit(char letter) {
+    return letter >= '0' && letter <= '9';
+}
+
+/// A word such as "s", "m/s" or "км/ч." that stands after a number, and so is read as the symbol of its measure.
+bool IsMeasureAfterNumber(std::string_view before, std::string_view word) {
+    if (before.empty() || !IsDigit(before.back())) {
+        return false;
+    }
+    word = word.substr(0, word.find_last_not_of(".,;:!?)") + 1);
+    const auto isSymbol = [](std::string_view part) { return std::ranges::count(LowerCaseSymbols, part) > 0; };
+    return !word.empty() && std::ranges::all_of(Split(word, '/'), isSymbol);
+}
+
+/// The library's full mappings (such as "ß" to "SS") follow the process's locale only where they meet an "i": a Turkic
+/// locale makes it "İ", and a Lithuanian one drops a dot above that follows it. So an "i" is cased here, by the
+/// language given, and the library never sees one. A dot above is kept in every language: Lithuanian is none of the
+/// game's.
+std::string WordInCapitals(std::string_view word, bool turkic) {
+    std::string result;
+    for (std::size_t letter = word.find('i'); !word.empty(); letter = word.find('i')) {
+        const std::string_view part = word.substr(0, letter);
+        result += Adopt(g_utf8_strup(part.data(), static_cast<gssize>(part.size())));
+        if (letter == std::string_view::npos) {
+            break;
+        }
+        result += turkic ? "\u0130" : "I";
+        word.remove_prefix(letter + 1);
+    }
+    return result;
+}
+
 bool IsXmlCharacter(char32_t code) {
     return code == '\t' || code == '\n' || (code >= 0x20 && code < 0xD800) || (code >= 0xE000 && code < 0xFFFE) ||
            code >= 0x10000;
@@ -196,27 +239,18 @@ bool EqualsIgnoringCase(std::string_view left, std::string_view right) {
 std::string ToUpperInLanguage(std::string_view text, std::string_view languageTag) {
     const std::string_view primary = languageTag.substr(0, languageTag.find_first_of("-_"));
     const bool turkic = EqualsIgnoringCase(primary, "tr") || EqualsIgnoringCase(primary, "az");
-    char* valid = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
+    const std::string valid = Adopt(g_utf8_make_valid(text.data(), static_cast<gssize>(text.size())));
     std::string result;
-    // The library's full mappings (such as "ß" to "SS") follow the process's locale for only two characters: the
-    // dotted "i" of Turkic languages and the Lithuanian dot above. Those two are cased here, by the language given.
-    const auto addCapitals = [&result](const char* start, const char* end) {
-        char* capitals = g_utf8_strup(start, end - start);
-        result += capitals;
-        g_free(capitals);
-    };
-    const char* run = valid;
-    for (const char* letter = valid; *letter != '\0'; letter = g_utf8_next_char(letter)) {
-        const gunichar code = g_utf8_get_char(letter);
-        if (code != 'i' && code != CombiningDotAbove) {
-            continue;
-        }
-        addCapitals(run, letter);
-        run = g_utf8_next_char(letter);
-        result += code == CombiningDotAbove ? "\u0307" : turkic ? "\u0130" : "I";
+    std::string_view before;
+    for (std::size_t at = 0; at < valid.size();) {
+        const std::size_t wordStart = std::min(valid.find_first_not_of(Blanks, at), valid.size());
+        const std::size_t wordEnd = std::min(valid.find_first_of(Blanks, wordStart), valid.size());
+        const std::string_view word = std::string_view(valid).substr(wordStart, wordEnd - wordStart);
+        result.append(valid, at, wordStart - at);
+        result += IsMeasureAfterNumber(before, word) ? std::string(word) : WordInCapitals(word, turkic);
+        before = word;
+        at = wordEnd;
     }
-    addCapitals(run, run + std::strlen(run));
-    g_free(valid);
     return result;
 }
 

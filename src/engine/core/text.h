@@ -21,7 +21,8 @@ std::string ToLowerAscii(std::string_view text);
 /// Of ASCII letters.
 bool EqualsIgnoringCase(std::string_view left, std::string_view right);
 /// A text that a player reads, in capitals by the rules of the language with this tag, such as "tr" or "pt-BR": Turkish
-/// "i" becomes "İ" and "ı" becomes "I", German "ß" becomes "SS", and letters without a capital stay as they are.
+/// "i" becomes "İ" and "ı" becomes "I", German "ß" becomes "SS", and letters without a capital stay as they are. The
+/// symbol of a measure after its number keeps its case, as in "4 s" or "18 m/s", where capitals would name other units.
 std::string ToUpperInLanguage(std::string_view text, std::string_view languageTag);
 bool Contains(std::string_view text, std::string_view part);
 std::string_view Trim(std::string_view text);

@@ -139,6 +139,48 @@ void AddLook(PangoAttrList* attributes, const TextRun& run, std::size_t start, s
     }
 }
 
+bool IsHiragana(gunichar code) {
+    return (code >= 0x3041 && code <= 0x3096) || (code >= 0x309D && code <= 0x309F);
+}
+
+/// Katakana letters and the long vowel mark, without the dot that stands between two words.
+bool IsKatakana(gunichar code) {
+    return (code >= 0x30A1 && code <= 0x30FA) || (code >= 0x30FC && code <= 0x30FF);
+}
+
+/// Japanese puts no space between words, and the library may break a line between any two of its characters. Two
+/// breaks read badly: before the particle or ending in hiragana that follows its word ("アンバーベイ / がオープン",
+/// "マップ / をタップ"), and within a word in katakana, such as a name. Both are kept out here.
+bool KeepsTogether(gunichar before, gunichar after) {
+    const bool endsAWord = IsHiragana(after) && !IsHiragana(before) && g_unichar_isalnum(before) != FALSE;
+    return endsAWord || (IsKatakana(before) && IsKatakana(after));
+}
+
+void KeepJapaneseWordsWhole(PangoAttrList* attributes, std::string_view text) {
+    std::vector<std::pair<guint, guint>> together;
+    gunichar before = 0;
+    guint beforeAt = 0;
+    for (const char* letter = text.data(); letter < text.data() + text.size(); letter = g_utf8_next_char(letter)) {
+        const gunichar code = g_utf8_get_char(letter);
+        const auto at = static_cast<guint>(letter - text.data());
+        const auto next = static_cast<guint>(g_utf8_next_char(letter) - text.data());
+        if (KeepsTogether(before, code)) {
+            if (together.empty() || together.back().second != at) {
+                together.emplace_back(beforeAt, next);
+            }
+            together.back().second = next;
+        }
+        before = code;
+        beforeAt = at;
+    }
+    for (const auto& [start, end] : together) {
+        PangoAttribute* unbroken = pango_attr_allow_breaks_new(FALSE);
+        unbroken->start_index = start;
+        unbroken->end_index = end;
+        pango_attr_list_insert(attributes, unbroken);
+    }
+}
+
 } // namespace
 
 /// Lines are placed here and not by the library, whose fonts for other scripts ask for far more height.
@@ -216,6 +258,7 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style) : _shaped(
             _shaped->links.push_back({start, shown.size(), *run.link});
         }
     }
+    KeepJapaneseWordsWhole(attributes, shown);
     pango_layout_set_text(_shaped->layout.get(), shown.c_str(), -1);
     pango_layout_set_attributes(_shaped->layout.get(), attributes);
     pango_attr_list_unref(attributes);
@@ -252,6 +295,16 @@ Vec2 TextLayout::Size() const {
 
 const std::string& TextLayout::PlainText() const {
     return _shaped->plainText;
+}
+
+std::vector<std::string> TextLayout::LineTexts() const {
+    const std::string_view text = pango_layout_get_text(_shaped->layout.get());
+    std::vector<std::string> texts;
+    for (const Shaped::Line& line : _shaped->lines) {
+        const auto start = static_cast<std::size_t>(line.glyphs->start_index);
+        texts.emplace_back(text.substr(start, static_cast<std::size_t>(line.glyphs->length)));
+    }
+    return texts;
 }
 
 bool TextLayout::HasMissingGlyphs() const {

@@ -24,6 +24,8 @@ public:
 
     Vec2 Size() const;
     const std::string& PlainText() const;
+    /// What each line shows, as the lines are broken now; a picture stands there as U+FFFC.
+    std::vector<std::string> LineTexts() const;
     bool HasMissingGlyphs() const;
     std::optional<std::string> LinkAt(const Vec2& point) const;
 

@@ -35,23 +35,24 @@ void GroupParameterView::Set(const playfield::UpdateItemParam& stat) {
     if (_title && item != nullptr) {
         _title->SetText(_localization->GetText(item->LocalizationKey));
     }
-    std::string unit;
-    if (isEarnings || item != nullptr) {
-        unit = UnitText(isEarnings ? "Unit_" + stat.CurrencyCode : item->Suffics, stat.CurrentValue);
-    }
-    _valueText->SetText(FormatText("{0} {1}", {stat.CurrentValue, unit}));
+    const bool hasUnit = isEarnings || item != nullptr;
+    _valueText->SetText(hasUnit ? ValueText(isEarnings ? "Unit_" + stat.CurrencyCode : item->Suffics, stat.CurrentValue)
+                                : FormatText("{0} ", {stat.CurrentValue}));
     _progress->SetFillAmount(FillOf(stat.CurrentValue, stat));
     _boostedProgress->SetFillAmount(FillOf(stat.BoostedValue, stat));
 }
 
-std::string GroupParameterView::UnitText(const std::string& key, float amount) const {
-    for (const std::string& form : {key + std::string(state::PluralSuffix(_localization->Language(), amount)), key}) {
+std::string GroupParameterView::ValueText(const std::string& unitKey, float amount) const {
+    for (const std::string& form :
+         {unitKey + std::string(state::PluralSuffix(_localization->Language(), amount)), unitKey}) {
         if (std::string unit; _localization->TryGet(form, unit)) {
-            return state::ToUpperLocalized(*_localization, unit);
+            // As a whole, so that the symbol of a measure, which follows its number, keeps its case.
+            return state::ToUpperLocalized(*_localization, FormatText("{0} {1}", {amount, unit}));
         }
     }
-    Log::Warning("UpgradeItem: Can't find localization variant of parameter's suffics. Show as was written: {}", key);
-    return key;
+    Log::Warning("UpgradeItem: Can't find localization variant of parameter's suffics. Show as was written: {}",
+                 unitKey);
+    return FormatText("{0} {1}", {amount, unitKey});
 }
 
 } // namespace quayvale::location_ui

@@ -17,9 +17,9 @@ public:
     void Set(const playfield::UpdateItemParam& stat);
 
 private:
-    /// In capitals, in the form that the language gives the amount (such as `Unit_SC_One` or `Unit_SC_Few`) where the
-    /// sheet has it, else in the key's own form.
-    std::string UnitText(const std::string& key, float amount) const;
+    /// The amount and its unit in capitals, in the form that the language gives the amount (such as `Unit_SC_One` or
+    /// `Unit_SC_Few`) where the sheet has it, else in the key's own form. A measure's symbol keeps its case: "4 s".
+    std::string ValueText(const std::string& unitKey, float amount) const;
 
     Inject<shell::IIconProvider> _icons{this};
     Inject<state::ILocalizationController> _localization{this};

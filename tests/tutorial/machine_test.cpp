@@ -539,6 +539,62 @@ TEST_P(EachModule, ALocationThatOpensUnderTheReputationScreenIsToldOfOnceTheScre
     }
 }
 
+// The notice of the opened location comes as the reputation screen closes, just as the guide comes back to speak of the
+// map. At no moment of its coming, its stay and its going does it lie on the guide.
+class EachModuleAndSize : public TutorialTest,
+                          public testing::WithParamInterface<std::tuple<tutorial::TutorialModule, Vec2>> {};
+
+TEST_P(EachModuleAndSize, TheNoticeOfAnOpenedLocationNeverPassesOverTheGuide) {
+    const auto [module, size] = GetParam();
+    SetColumn("Tutorial_Config", "TutorialModuleName", {EnumName(module)});
+    host.screenSize = size;
+    Boot();
+    ResumeAt(Step::SwitchLocation);
+    Get<economy::OpenReputationScreenSignal>().Dispatch();
+    Player().Wait(1);
+    for (const char* company : {"CA", "CB", "CC", "CD"}) {
+        Give(1'000'000, company);
+    }
+    Player().Wait(1);
+    ASSERT_FALSE(Get<shell::ILocationQuery>().IsLocationLocked(1));
+    Player().Press("Close");
+
+    std::vector<std::string> covered;
+    int noticeFrames = 0;
+    int guideFrames = 0;
+    bool wasShown = false;
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        Player().RunFrames(1);
+        RectTransform* notice = FindVisibleElement("Toast");
+        noticeFrames += notice != nullptr ? 1 : 0;
+        // Each notice fades in as it slides: it is never drawn at its place before it has come.
+        if (notice != nullptr && !wasShown && notice->Opacity() > 0.5f) {
+            covered.push_back(fmt::format("the notice at its place before it came, in frame {}", frame));
+        }
+        wasShown = notice != nullptr;
+        for (const char* part : {"Portrait", "Bubble"}) {
+            RectTransform* guide = FindVisibleElement(part);
+            guideFrames += guide != nullptr ? 1 : 0;
+            if (notice != nullptr && guide != nullptr && guide->ScreenRect().Overlaps(notice->ScreenRect())) {
+                covered.push_back(fmt::format("the {} in frame {}", part, frame));
+            }
+        }
+    }
+    // The notice comes and goes, and the guide speaks all along.
+    EXPECT_GT(noticeFrames, 2 * 60);
+    EXPECT_LT(noticeFrames, 6 * 60);
+    EXPECT_GT(guideFrames, 6 * 60);
+    EXPECT_THAT(covered, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(ModuleAndSize, EachModuleAndSize,
+                         testing::Combine(testing::Values(tutorial::TutorialModule::A, tutorial::TutorialModule::B),
+                                          testing::Values(Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720))),
+                         [](const auto& info) {
+                             const Vec2 size = std::get<1>(info.param);
+                             return fmt::format("{}_{}x{}", EnumName(std::get<0>(info.param)), size.x, size.y);
+                         });
+
 // What a step on the reputation screen speaks of: the companies, the first reward of each, the one just reached among
 // them, and the rewards that they bring together; and what its circle marks. It speaks of the reward cards, too: where
 // the screen leaves room beside or below them, the guide covers none; where it doesn't, no more than one row.

@@ -699,6 +699,35 @@ TEST_F(TutorialTest, APadlocksConditionIsWhollyOnTheFirstScreenOrNotAtAll) {
     }
 }
 
+// An upright screen's objectives make way below the guide; a wide window's stay at the top left, clear of the
+// playfield's receivers, also when the window changes its shape while the guide speaks.
+TEST_F(TutorialTest, TheObjectivesFollowTheWindowsShapeWhileTheGuideSpeaks) {
+    Boot();
+    ResumeAt(Step::ThirdLanePurchase);
+    Get<economy::SetNewObjectiveSignal>().Dispatch("objective_3");
+    Get<DisplayCharacterMessageSignal>().Dispatch(std::make_shared<CharacterMessageParameters>(
+        CharacterMessageParameters{"Tutorial_Message_CargoDrag",
+                                   {CharacterType::Female, tutorial::Side::Left, VerticalPosition::Middle},
+                                   CharacterFace::Happy,
+                                   {}}));
+    const auto objectiveTop = [&] {
+        Player().Wait(1);
+        RectTransform* objective = FindVisibleElement("Objective");
+        EXPECT_NE(objective, nullptr);
+        // From the top of the screen, in canvas units.
+        return objective != nullptr ? (host.screenSize.y - objective->ScreenRect().max.y) / Canvas::ScaleFactor() : 0;
+    };
+    for (const Vec2 size : {Vec2(540, 960), Vec2(1280, 720), Vec2(1080, 2400), Vec2(1280, 720)}) {
+        host.screenSize = size;
+        const float top = objectiveTop();
+        if (size.x > size.y) {
+            EXPECT_LT(top, 130) << "after " << size.x << "x" << size.y;
+        } else {
+            EXPECT_GT(top, 130) << "at " << size.x << "x" << size.y;
+        }
+    }
+}
+
 // The guide speaks from the top of the screen, where the tutorial's objectives stand on the HUD.
 TEST_F(TutorialTest, TheGuideCoversNoObjectiveFromWhereverItSpeaks) {
     Boot();

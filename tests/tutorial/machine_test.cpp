@@ -6,11 +6,13 @@
 #include "driver/builder.h"
 #include "economy/objectives/objective_signals.h"
 #include "economy/reputation/reputation_signals.h"
+#include "engine/binding/context_holder.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_queries.h"
+#include "location_ui/hud/hud_context.h"
 #include "playfield/camera/camera.h"
 #include "playfield/camera/camera_segment_position.h"
 #include "playfield/segments/inbound_segment.h"
@@ -540,11 +542,12 @@ TEST_P(EachModule, ALocationThatOpensUnderTheReputationScreenIsToldOfOnceTheScre
 }
 
 // The notice of the opened location comes as the reputation screen closes, just as the guide comes back to speak of the
-// map. At no moment of its coming, its stay and its going does it lie on the guide.
+// map. At no moment of its coming, its stay and its going does it lie on the guide; and the circle that marks the map's
+// button leaves its neighbours' badges whole.
 class EachModuleAndSize : public TutorialTest,
                           public testing::WithParamInterface<std::tuple<tutorial::TutorialModule, Vec2>> {};
 
-TEST_P(EachModuleAndSize, TheNoticeOfAnOpenedLocationNeverPassesOverTheGuide) {
+TEST_P(EachModuleAndSize, AtTheMapsHintNoNoticePassesOverTheGuideAndTheCircleCutsNoBadge) {
     const auto [module, size] = GetParam();
     SetColumn("Tutorial_Config", "TutorialModuleName", {EnumName(module)});
     host.screenSize = size;
@@ -585,6 +588,36 @@ TEST_P(EachModuleAndSize, TheNoticeOfAnOpenedLocationNeverPassesOverTheGuide) {
     EXPECT_LT(noticeFrames, 6 * 60);
     EXPECT_GT(guideFrames, 6 * 60);
     EXPECT_THAT(covered, testing::IsEmpty());
+
+    // The circle around the map's button shows each badge of the HUD's buttons whole or leaves it whole in the shade:
+    // the one of the reputation beside it is not cut in two.
+    for (const ContextHolder* holder :
+         Location(0).GetContextView().GetComponentsInChildren<ContextHolder>(Inactive::Include)) {
+        if (const auto hud = holder->ContextAs<location_ui::HudContext>()) {
+            hud->ReputationGainsIsActive = true;
+            hud->IsReputationWarningShown = true;
+            hud->IsObjectiveMenuButtonShown = true;
+            hud->IsObjectiveMenuWarningShown = true;
+        }
+    }
+    Player().Wait(0.5);
+    const tutorial::TutorialCircleOverlayMV& circle = Get<tutorial::Stage>().Circle();
+    ASSERT_TRUE(circle.OverlayEnabled);
+    const Rect hole = circle.Subjects().front();
+    const Vec2 centre = hole.Centre();
+    int badges = 0;
+    for (RectTransform* badge : Scene::Current().FindAll<RectTransform>()) {
+        if (badge->Object().Name() == "Badge") {
+            ++badges;
+            // A badge is a disc, and the circle's hole is one too.
+            const Rect rect = badge->ScreenRect();
+            const float apart = glm::distance(centre, rect.Centre());
+            const float radius = rect.Size().x / 2;
+            EXPECT_TRUE(apart - radius >= hole.Size().x / 2 || apart + radius <= hole.Size().x / 2)
+                << "the circle's edge cuts a badge at " << rect.Centre().x << "," << rect.Centre().y;
+        }
+    }
+    EXPECT_GE(badges, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(ModuleAndSize, EachModuleAndSize,

@@ -7,6 +7,7 @@
 #include "economy/objectives/objective_signals.h"
 #include "economy/reputation/reputation_signals.h"
 #include "engine/binding/context_holder.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -575,6 +576,11 @@ TEST_P(EachModuleAndSize, AtTheMapsHintNoNoticePassesOverTheGuideAndTheCircleCut
             covered.push_back(fmt::format("the notice at its place before it came, in frame {}", frame));
         }
         wasShown = notice != nullptr;
+        if (const char* folder = std::getenv("QUAYVALE_PICTURES"); folder != nullptr && frame % 6 == 0 && frame < 48) {
+            WritePng(Player().Shot(),
+                     std::filesystem::path(folder) /
+                         fmt::format("notice-{}-{}x{}-frame{:02}.png", EnumName(module), size.x, size.y, frame));
+        }
         for (const char* part : {"Portrait", "Bubble"}) {
             RectTransform* guide = FindVisibleElement(part);
             guideFrames += guide != nullptr ? 1 : 0;

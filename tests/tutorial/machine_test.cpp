@@ -561,11 +561,25 @@ TEST_P(EachModuleAndSize, AtTheMapsHintNoNoticePassesOverTheGuideAndTheCircleCut
     }
     Player().Wait(1);
     ASSERT_FALSE(Get<shell::ILocationQuery>().IsLocationLocked(1));
+    // By now the companies' gauges and button are shown, rewards wait on both buttons and a cargo issue is told of.
+    for (const ContextHolder* holder :
+         Location(0).GetContextView().GetComponentsInChildren<ContextHolder>(Inactive::Include)) {
+        if (const auto hud = holder->ContextAs<location_ui::HudContext>()) {
+            hud->ReputationGainsIsActive = true;
+            hud->IsReputationWarningShown = true;
+            hud->IsObjectiveMenuButtonShown = true;
+            hud->IsObjectiveMenuWarningShown = true;
+            const auto& issue = *hud->CargoIssueButtonContexts()->begin();
+            issue->IsIssueButtonActive = true;
+            issue->IsIssueButtonShown = true;
+        }
+    }
     Player().Press("Close");
 
     std::vector<std::string> covered;
     int noticeFrames = 0;
     int guideFrames = 0;
+    int issueFrames = 0;
     bool wasShown = false;
     for (int frame = 0; frame < 6 * 60; ++frame) {
         Player().RunFrames(1);
@@ -588,25 +602,22 @@ TEST_P(EachModuleAndSize, AtTheMapsHintNoNoticePassesOverTheGuideAndTheCircleCut
                 covered.push_back(fmt::format("the {} in frame {}", part, frame));
             }
         }
+        // Nor does it cover the button of the cargo issue in the HUD's column.
+        RectTransform* issue = FindVisibleElement("CargoIssue");
+        issueFrames += issue != nullptr ? 1 : 0;
+        if (notice != nullptr && issue != nullptr && issue->ScreenRect().Overlaps(notice->ScreenRect())) {
+            covered.push_back(fmt::format("the cargo issue in frame {}", frame));
+        }
     }
-    // The notice comes and goes, and the guide speaks all along.
+    // The notice comes and goes, and the guide speaks all along beside the cargo issue.
     EXPECT_GT(noticeFrames, 2 * 60);
     EXPECT_LT(noticeFrames, 6 * 60);
     EXPECT_GT(guideFrames, 6 * 60);
+    EXPECT_EQ(issueFrames, 6 * 60);
     EXPECT_THAT(covered, testing::IsEmpty());
 
     // The circle around the map's button shows each badge of the HUD's buttons whole or leaves it whole in the shade:
     // the one of the reputation beside it is not cut in two.
-    for (const ContextHolder* holder :
-         Location(0).GetContextView().GetComponentsInChildren<ContextHolder>(Inactive::Include)) {
-        if (const auto hud = holder->ContextAs<location_ui::HudContext>()) {
-            hud->ReputationGainsIsActive = true;
-            hud->IsReputationWarningShown = true;
-            hud->IsObjectiveMenuButtonShown = true;
-            hud->IsObjectiveMenuWarningShown = true;
-        }
-    }
-    Player().Wait(0.5);
     const tutorial::TutorialCircleOverlayMV& circle = Get<tutorial::Stage>().Circle();
     ASSERT_TRUE(circle.OverlayEnabled);
     const Rect hole = circle.Subjects().front();

@@ -6,11 +6,14 @@
 #include "driver/builder.h"
 #include "economy/objectives/objective_signals.h"
 #include "economy/reputation/reputation_signals.h"
+#include "engine/binding/context_holder.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_queries.h"
+#include "location_ui/hud/hud_context.h"
 #include "playfield/camera/camera.h"
 #include "playfield/camera/camera_segment_position.h"
 #include "playfield/segments/inbound_segment.h"
@@ -539,6 +542,109 @@ TEST_P(EachModule, ALocationThatOpensUnderTheReputationScreenIsToldOfOnceTheScre
     }
 }
 
+// The notice of the opened location comes as the reputation screen closes, just as the guide comes back to speak of the
+// map. At no moment of its coming, its stay and its going does it lie on the guide; and the circle that marks the map's
+// button leaves its neighbours' badges whole.
+class EachModuleAndSize : public TutorialTest,
+                          public testing::WithParamInterface<std::tuple<tutorial::TutorialModule, Vec2>> {};
+
+TEST_P(EachModuleAndSize, AtTheMapsHintNoNoticePassesOverTheGuideAndTheCircleCutsNoBadge) {
+    const auto [module, size] = GetParam();
+    SetColumn("Tutorial_Config", "TutorialModuleName", {EnumName(module)});
+    host.screenSize = size;
+    Boot();
+    ResumeAt(Step::SwitchLocation);
+    Get<economy::OpenReputationScreenSignal>().Dispatch();
+    Player().Wait(1);
+    for (const char* company : {"CA", "CB", "CC", "CD"}) {
+        Give(1'000'000, company);
+    }
+    Player().Wait(1);
+    ASSERT_FALSE(Get<shell::ILocationQuery>().IsLocationLocked(1));
+    // By now the companies' gauges and button are shown, rewards wait on both buttons and a cargo issue is told of.
+    for (const ContextHolder* holder :
+         Location(0).GetContextView().GetComponentsInChildren<ContextHolder>(Inactive::Include)) {
+        if (const auto hud = holder->ContextAs<location_ui::HudContext>()) {
+            hud->ReputationGainsIsActive = true;
+            hud->IsReputationWarningShown = true;
+            hud->IsObjectiveMenuButtonShown = true;
+            hud->IsObjectiveMenuWarningShown = true;
+            const auto& issue = *hud->CargoIssueButtonContexts()->begin();
+            issue->IsIssueButtonActive = true;
+            issue->IsIssueButtonShown = true;
+        }
+    }
+    Player().Press("Close");
+
+    std::vector<std::string> covered;
+    int noticeFrames = 0;
+    int guideFrames = 0;
+    int issueFrames = 0;
+    bool wasShown = false;
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        Player().RunFrames(1);
+        RectTransform* notice = FindVisibleElement("Toast");
+        noticeFrames += notice != nullptr ? 1 : 0;
+        // Each notice fades in as it slides: it is never drawn at its place before it has come.
+        if (notice != nullptr && !wasShown && notice->Opacity() > 0.5f) {
+            covered.push_back(fmt::format("the notice at its place before it came, in frame {}", frame));
+        }
+        wasShown = notice != nullptr;
+        if (const char* folder = std::getenv("QUAYVALE_PICTURES"); folder != nullptr && frame % 6 == 0 && frame < 48) {
+            WritePng(Player().Shot(),
+                     std::filesystem::path(folder) /
+                         fmt::format("notice-{}-{}x{}-frame{:02}.png", EnumName(module), size.x, size.y, frame));
+        }
+        for (const char* part : {"Portrait", "Bubble"}) {
+            RectTransform* guide = FindVisibleElement(part);
+            guideFrames += guide != nullptr ? 1 : 0;
+            if (notice != nullptr && guide != nullptr && guide->ScreenRect().Overlaps(notice->ScreenRect())) {
+                covered.push_back(fmt::format("the {} in frame {}", part, frame));
+            }
+        }
+        // Nor does it cover the button of the cargo issue in the HUD's column.
+        RectTransform* issue = FindVisibleElement("CargoIssue");
+        issueFrames += issue != nullptr ? 1 : 0;
+        if (notice != nullptr && issue != nullptr && issue->ScreenRect().Overlaps(notice->ScreenRect())) {
+            covered.push_back(fmt::format("the cargo issue in frame {}", frame));
+        }
+    }
+    // The notice comes and goes, and the guide speaks all along beside the cargo issue.
+    EXPECT_GT(noticeFrames, 2 * 60);
+    EXPECT_LT(noticeFrames, 6 * 60);
+    EXPECT_GT(guideFrames, 6 * 60);
+    EXPECT_EQ(issueFrames, 6 * 60);
+    EXPECT_THAT(covered, testing::IsEmpty());
+
+    // The circle around the map's button shows each badge of the HUD's buttons whole or leaves it whole in the shade:
+    // the one of the reputation beside it is not cut in two.
+    const tutorial::TutorialCircleOverlayMV& circle = Get<tutorial::Stage>().Circle();
+    ASSERT_TRUE(circle.OverlayEnabled);
+    const Rect hole = circle.Subjects().front();
+    const Vec2 centre = hole.Centre();
+    int badges = 0;
+    for (RectTransform* badge : Scene::Current().FindAll<RectTransform>()) {
+        if (badge->Object().Name() == "Badge") {
+            ++badges;
+            // A badge is a disc, and the circle's hole is one too.
+            const Rect rect = badge->ScreenRect();
+            const float apart = glm::distance(centre, rect.Centre());
+            const float radius = rect.Size().x / 2;
+            EXPECT_TRUE(apart - radius >= hole.Size().x / 2 || apart + radius <= hole.Size().x / 2)
+                << "the circle's edge cuts a badge at " << rect.Centre().x << "," << rect.Centre().y;
+        }
+    }
+    EXPECT_GE(badges, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(ModuleAndSize, EachModuleAndSize,
+                         testing::Combine(testing::Values(tutorial::TutorialModule::A, tutorial::TutorialModule::B),
+                                          testing::Values(Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720))),
+                         [](const auto& info) {
+                             const Vec2 size = std::get<1>(info.param);
+                             return fmt::format("{}_{}x{}", EnumName(std::get<0>(info.param)), size.x, size.y);
+                         });
+
 // What a step on the reputation screen speaks of: the companies, the first reward of each, the one just reached among
 // them, and the rewards that they bring together; and what its circle marks. It speaks of the reward cards, too: where
 // the screen leaves room beside or below them, the guide covers none; where it doesn't, no more than one row.
@@ -639,6 +745,35 @@ TEST_F(TutorialTest, APadlocksConditionIsWhollyOnTheFirstScreenOrNotAtAll) {
         if (size.x > size.y) {
             EXPECT_NE(FindVisibleElement("Reason"), nullptr)
                 << "The station's condition lies at the right edge of a wide window";
+        }
+    }
+}
+
+// An upright screen's objectives make way below the guide; a wide window's stay at the top left, clear of the
+// playfield's receivers, also when the window changes its shape while the guide speaks.
+TEST_F(TutorialTest, TheObjectivesFollowTheWindowsShapeWhileTheGuideSpeaks) {
+    Boot();
+    ResumeAt(Step::ThirdLanePurchase);
+    Get<economy::SetNewObjectiveSignal>().Dispatch("objective_3");
+    Get<DisplayCharacterMessageSignal>().Dispatch(std::make_shared<CharacterMessageParameters>(
+        CharacterMessageParameters{"Tutorial_Message_CargoDrag",
+                                   {CharacterType::Female, tutorial::Side::Left, VerticalPosition::Middle},
+                                   CharacterFace::Happy,
+                                   {}}));
+    const auto objectiveTop = [&] {
+        Player().Wait(1);
+        RectTransform* objective = FindVisibleElement("Objective");
+        EXPECT_NE(objective, nullptr);
+        // From the top of the screen, in canvas units.
+        return objective != nullptr ? (host.screenSize.y - objective->ScreenRect().max.y) / Canvas::ScaleFactor() : 0;
+    };
+    for (const Vec2 size : {Vec2(540, 960), Vec2(1280, 720), Vec2(1080, 2400), Vec2(1280, 720)}) {
+        host.screenSize = size;
+        const float top = objectiveTop();
+        if (size.x > size.y) {
+            EXPECT_LT(top, 130) << "after " << size.x << "x" << size.y;
+        } else {
+            EXPECT_GT(top, 130) << "at " << size.x << "x" << size.y;
         }
     }
 }

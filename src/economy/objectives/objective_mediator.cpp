@@ -4,6 +4,7 @@
 #include "economy/objectives/objective_signals.h"
 #include "engine/platform/application.h"
 #include "shell/gui/gui_parameters.h"
+#include "shell/loop/update_controller.h"
 #include "state/config/objective_configuration.h"
 #include "state/localization/localization.h"
 #include "state/model/feature_states.h"
@@ -35,6 +36,7 @@ public:
         _currentChanged->AddListener(this, &ObjectiveMediator::Rebuild);
         _openMenu->AddListener(this, &ObjectiveMediator::OpenMenu);
         _guideSpeaks->AddListener(this, &ObjectiveMediator::OnGuideSpeaks);
+        _updates->Register({this, &ObjectiveMediator::FollowScreenShape});
         _localization->LanguageChanged().Subscribe(this, &ObjectiveMediator::Rebuild);
         Rebuild();
         _createOverlay->Dispatch(shell::MakeOverlay<shell::OverlayMV>(_context, OverlayPath));
@@ -77,10 +79,16 @@ private:
 
     void Claim(const std::shared_ptr<IObjective>& objective) { _rewardClaimed->Dispatch(objective); }
 
-    // In a wide window the guide speaks from the middle, clear of the list at the left.
     void OnGuideSpeaks(bool speaks) {
+        _isGuideSpeaking = speaks;
+        FollowScreenShape(0);
+    }
+
+    // In a wide window the guide speaks from the middle, clear of the list at the left. A window may turn or change its
+    // shape while the guide speaks, and the list follows it.
+    void FollowScreenShape(float /*deltaTime*/) {
         const Vec2 screen = Application::Current().ScreenSize();
-        _context->MakesWayForGuide = speaks && screen.x < screen.y;
+        _context->MakesWayForGuide = _isGuideSpeaking && screen.x < screen.y;
     }
 
     /// The rows are made first, so new objectives are still marked as new during this opening.
@@ -100,7 +108,9 @@ private:
     Inject<shell::CreateOverlaySignal> _createOverlay{this};
     Inject<shell::CreateMenuSignal> _createMenu{this};
     Inject<shell::CloseMenuSignal> _closeMenu{this};
+    Inject<shell::IUpdateController> _updates{this};
     std::shared_ptr<ObjectivesCollectionContext> _context = std::make_shared<ObjectivesCollectionContext>();
+    bool _isGuideSpeaking = false;
 };
 
 } // namespace

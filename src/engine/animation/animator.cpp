@@ -93,6 +93,14 @@ bool Animator::IsInState(std::string_view name) const {
     return std::ranges::any_of(_layers, [&](const Layer& layer) { return layer.playback.clip->Name() == name; });
 }
 
+// What is shown in the middle of a frame is posed at once, so that it is never drawn as if it had no clip: a notice
+// that is to slide in would stand at its place for a frame first.
+void Animator::OnEnabled() {
+    for (const Layer& layer : _layers) {
+        layer.playback.clip->Sample(layer.playback.time);
+    }
+}
+
 void Animator::OnBeforeDraw() {
     for (Layer& layer : _layers) {
         FollowTransitions(layer);

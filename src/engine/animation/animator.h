@@ -49,6 +49,7 @@ private:
         bool reachedEnd = false;
     };
 
+    void OnEnabled() override;
     void OnBeforeDraw() override;
     void FollowTransitions(Layer& layer);
     bool IsOpen(const Transition& transition, const Layer& layer) const;

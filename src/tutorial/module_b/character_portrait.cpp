@@ -93,10 +93,17 @@ void CharacterUIElement::Pose() {
     const float inward = _side == Side::Left ? 1 : -1;
     const float pulse = _pulseAnimation.Evaluate(1 - _pulseTime / PulseDuration);
 
-    auto& root = Object().RequireComponent<RectTransform>();
-    root.SetOpacity(opacity);
-    root.SetAnchoredPosition({-inward * (1 - opacity) * SlideDistance, 0});
-    Object().SetLocalScale(Vec3(inward, 1, 1) * _appearanceScaleAnimation.Evaluate(_appearance) * pulse);
+    const float scale = _appearanceScaleAnimation.Evaluate(_appearance) * pulse;
+    Object().RequireComponent<RectTransform>().SetOpacity(opacity);
+    Object().SetLocalScale(Vec3(inward, 1, 1) * scale);
+    // The figures slide in, not the element, which stands where they come to rest: the guide finds its place by where
+    // its portrait arrives, and makes way at once. They slide in the element's mirrored and scaled units.
+    const float slide = -(1 - opacity) * SlideDistance / std::max(scale, 0.01f);
+    for (int index = 0; index < Object().ChildCount(); ++index) {
+        if (auto* figure = Object().Child(index).GetComponent<RectTransform>()) {
+            figure->SetAnchoredPosition({slide, 0});
+        }
+    }
     Object().SetActive(opacity > 0.01f);
 }
 

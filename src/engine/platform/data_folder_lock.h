@@ -11,10 +11,9 @@ public:
     explicit DataFolderInUse(const std::filesystem::path& folder);
 
     /// What the player is told in a window, in lines that a small one holds.
-    static constexpr std::string_view PlayerMessage =
-        "Quayvale is already running.\n"
-        "Two games at once would save over each other's progress.\n"
-        "Close the other game first, then start again.";
+    static constexpr std::string_view PlayerMessage = "Quayvale is already running.\n"
+                                                      "Two games at once would save over each other's progress.\n"
+                                                      "Close the other game first, then start again.";
 };
 
 /// Holds a data folder for one running game, so that a second game started on it stops before it reads or writes

@@ -11,6 +11,7 @@
 #include "shell/gui/gui_signals.h"
 #include "shell/gui/screens.h"
 #include "shell/gui/view_registry.h"
+#include "shell/widgets/keep_inside_screen.h"
 #include "state/boosters/booster_controller.h"
 #include "state/model/enumerations.h"
 #include "state/model/feature_states.h"
@@ -36,9 +37,12 @@ public:
                 continue;
             }
             if (used == _bars.size()) {
-                _bars.emplace_back(&_barTemplate->Instantiate<ProgressBarView>(&Object()));
+                ProgressBarView& bar = _barTemplate->Instantiate<ProgressBarView>(&Object());
+                _bars.emplace_back(&bar);
+                _keepers.emplace_back(&bar.Object().RequireComponent<shell::KeepInsideScreen>());
             }
-            Show(*_bars[used++], *slot, deltaTime);
+            Show(*_bars[used], *_keepers[used], *slot, deltaTime);
+            ++used;
         }
         for (const Handle<ProgressBarView>& spare : std::span(_bars).subspan(used)) {
             spare->Object().SetActive(false);
@@ -46,7 +50,8 @@ public:
     }
 
 private:
-    void Show(ProgressBarView& bar, const playfield::ISpecialSlotBoosterView& slot, float deltaTime) const {
+    void Show(ProgressBarView& bar, shell::KeepInsideScreen& keeper, const playfield::ISpecialSlotBoosterView& slot,
+              float deltaTime) const {
         const playfield::ISpecialSlotModel& truck = slot.Model();
         bar.Object().SetActive(!truck.IsMoving());
         if (const state::BoosterState* booster =
@@ -57,6 +62,13 @@ private:
         }
         bar.Animate(deltaTime);
         PlaceOver(bar.Object(), slot.IndicatorPosition(), *_camera);
+        // It speaks of the truck: it is seen while the truck is, beside it.
+        const Vec2 point = _camera->WorldToScreenSpace(slot.IndicatorPosition());
+        Rect parked{point, point};
+        for (const Vec3& corner : slot.TruckCorners()) {
+            parked = parked.Union(Rect{_camera->WorldToScreenSpace(corner), _camera->WorldToScreenSpace(corner)});
+        }
+        keeper.BelongTo(parked);
     }
 
     Inject<shell::IViewRegistry> _views{this};
@@ -64,6 +76,7 @@ private:
     Inject<playfield::ICameraTransformationProvider> _camera{this};
     const Template* _barTemplate = nullptr;
     std::vector<Handle<ProgressBarView>> _bars;
+    std::vector<Handle<shell::KeepInsideScreen>> _keepers;
 };
 
 const ComponentType<SpecialSpotOverlayMV> specialSpotOverlayType;

@@ -24,6 +24,7 @@ void KeepInsideScreen::Describe(Fields& fields) {
 void KeepInsideScreen::BelongTo(const Rect& owner) {
     _owner = owner;
     _ownerFrame = Time::FrameCount();
+    _keptFrame = -1;
 }
 
 void KeepInsideScreen::OnCreated() {
@@ -33,6 +34,11 @@ void KeepInsideScreen::OnCreated() {
 void KeepInsideScreen::Keep() {
     const SceneObject& object = Object();
     Vec2 hanging = _element->AnchoredPosition();
+    // Kept already in this frame, and not moved since, it stands where it should.
+    if (_keptFrame == Time::FrameCount() && glm::distance(hanging, _placed) < 0.01f) {
+        return;
+    }
+    _keptFrame = Time::FrameCount();
     // Code that places the element anew each frame has already taken the shift back.
     if (glm::distance(hanging, _placed) < 0.01f) {
         hanging -= _shift;

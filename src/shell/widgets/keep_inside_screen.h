@@ -46,6 +46,7 @@ private:
     Handle<RectTransform> _element;
     Rect _owner{};
     int _ownerFrame = -1;
+    int _keptFrame = -1;
     /// In the parent's units: where it was put last, and how far that was from where it hangs.
     Vec2 _placed{std::numeric_limits<float>::quiet_NaN()};
     Vec2 _shift{};

@@ -266,6 +266,15 @@ void KeepClear::OnCreated() {
 
 void KeepClear::OnEnabled() {
     _canvas = Object().GetComponentInParents<Canvas>();
+    // What can fade it out, looked up once, since it is asked in every frame.
+    _fades.clear();
+    for (const SceneObject* above = &Object(); above != nullptr; above = above->Parent()) {
+        const auto* element = above->GetComponent<RectTransform>();
+        const auto* group = above->GetComponent<CanvasGroup>();
+        if (element != nullptr || group != nullptr) {
+            _fades.emplace_back(element, group);
+        }
+    }
     Running<KeepClear>::Add(this);
     Placement::Moved();
 }
@@ -280,7 +289,11 @@ std::optional<Rect> KeepClear::ShownRect() const {
     if (_keeper != nullptr) {
         _keeper->Keep();
     }
-    if (_canvas == nullptr || !_canvas->IsActiveAndEnabled() || IsFadedOut(Object())) {
+    const bool isFadedOut = std::ranges::any_of(_fades, [](const auto& fade) {
+        return (fade.first != nullptr && fade.first->Opacity() <= 0) ||
+               (fade.second != nullptr && fade.second->alpha <= 0);
+    });
+    if (_canvas == nullptr || !_canvas->IsActiveAndEnabled() || isFadedOut) {
         return std::nullopt;
     }
     const std::optional<Rect> shown = ShownExtent(*_element, _fit);

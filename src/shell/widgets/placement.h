@@ -11,6 +11,7 @@
 
 namespace quayvale::inline engine {
 class Canvas;
+class CanvasGroup;
 class RectTransform;
 } // namespace quayvale::inline engine
 
@@ -111,6 +112,7 @@ private:
     std::vector<Handle<RectTransform>> _fit;
     RectTransform* _element = nullptr;
     const Canvas* _canvas = nullptr;
+    std::vector<std::pair<const RectTransform*, const CanvasGroup*>> _fades;
     KeepInsideScreen* _keeper = nullptr;
 };
 

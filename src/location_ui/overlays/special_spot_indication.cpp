@@ -62,13 +62,16 @@ private:
         }
         bar.Animate(deltaTime);
         PlaceOver(bar.Object(), slot.IndicatorPosition(), *_camera);
-        // It speaks of the truck: it is seen while the truck is, beside it.
+        // It speaks of the truck: it is seen while the truck is, beside it, and not while a building hides the truck.
         const Vec2 point = _camera->WorldToScreenSpace(slot.IndicatorPosition());
         Rect parked{point, point};
+        Vec3 middle{};
         for (const Vec3& corner : slot.TruckCorners()) {
             parked = parked.Union(Rect{_camera->WorldToScreenSpace(corner), _camera->WorldToScreenSpace(corner)});
+            middle += corner / 8.0f;
         }
-        keeper.BelongTo(parked);
+        const bool isInSight = slot.IsTruckFirstAlong(_camera->ScreenPointToRay(_camera->WorldToScreenSpace(middle)));
+        keeper.BelongTo(isInSight ? std::optional(parked) : std::nullopt);
     }
 
     Inject<shell::IViewRegistry> _views{this};

@@ -17,6 +17,8 @@ public:
     virtual bool IsUnlocked() const = 0;
     /// The corners of the box that its truck fills where it is parked, in the world.
     virtual std::array<Vec3, 8> TruckCorners() const = 0;
+    /// Whether the truck is the first thing that this ray meets, so that it is not hidden behind a building.
+    virtual bool IsTruckFirstAlong(const Ray& ray) const = 0;
     virtual Vec3 IndicatorPosition() const = 0;
     virtual bool IsBoosted() const = 0;
     virtual float FillingValue() const = 0;

@@ -45,6 +45,11 @@ std::array<Vec3, 8> SpecialSlotView::TruckCorners() const {
     return corners;
 }
 
+bool SpecialSlotView::IsTruckFirstAlong(const Ray& ray) const {
+    const std::optional<RaycastHit> hit = Physics::Raycast(ray);
+    return !hit || hit->object->IsWithin(Object());
+}
+
 void SpecialSlotView::Describe(Fields& fields) {
     fields.Required("meshRenderer", _meshRenderer);
     fields.Required("boosterPosition", _boosterPosition);

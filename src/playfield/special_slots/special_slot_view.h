@@ -51,6 +51,7 @@ public:
     std::shared_ptr<state::IOffer> UnlockOffer() const override;
     Vec3 UnlockOverlayWorldSpacePosition() const override { return _unlockPosition->Position(); }
     std::array<Vec3, 8> TruckCorners() const override;
+    bool IsTruckFirstAlong(const Ray& ray) const override;
     Vec3 IndicatorPosition() const override { return _boosterPosition->Position(); }
     bool IsBoosted() const override;
     float FillingValue() const override;

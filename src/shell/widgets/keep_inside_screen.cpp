@@ -21,7 +21,7 @@ void KeepInsideScreen::Describe(Fields& fields) {
     fields("fit", _fit);
 }
 
-void KeepInsideScreen::BelongTo(const Rect& owner) {
+void KeepInsideScreen::BelongTo(const std::optional<Rect>& owner) {
     _owner = owner;
     _ownerFrame = Time::FrameCount();
     _keptFrame = -1;
@@ -52,8 +52,8 @@ void KeepInsideScreen::Keep() {
         const float margin = _margin * pixelsPerUnit;
         // A point of its own counts by its place across the screen: the element hangs above or below it.
         const Vec2 point(object.Position().x, glm::clamp(object.Position().y, safe.min.y, safe.max.y));
-        const Rect owner = _ownerFrame == Time::FrameCount() ? _owner : Rect{point, point};
-        _isShown = extent->min.y >= safe.min.y && extent->max.y <= safe.max.y;
+        const std::optional<Rect> owner = _ownerFrame == Time::FrameCount() ? _owner : Rect{point, point};
+        _isShown = owner && extent->min.y >= safe.min.y && extent->max.y <= safe.max.y;
         if (_isShown) {
             const float sideways = SidewaysIntoSafeArea(*extent, margin);
             const std::optional<Vec2> place =

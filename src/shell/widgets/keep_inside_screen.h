@@ -28,8 +28,8 @@ public:
     /// Brings the element up to date with where it hangs now. It is done before every picture; done again in the same
     /// frame, it changes nothing, so code that must know where the element is shown may call it first.
     void Keep();
-    /// What the element belongs to in this frame, in pixels, in place of its point.
-    void BelongTo(const Rect& owner);
+    /// What the element belongs to in this frame, in pixels, in place of its point; nothing while it is out of sight.
+    void BelongTo(const std::optional<Rect>& owner);
     bool IsShown() const { return _isShown; }
     /// In pixels, what must be whole, where it is shown; nothing while it is hidden.
     std::optional<Rect> ShownRect() const { return _isShown ? Extent() : std::nullopt; }
@@ -44,7 +44,7 @@ private:
     float _margin = 8;
     std::vector<Handle<RectTransform>> _fit;
     Handle<RectTransform> _element;
-    Rect _owner{};
+    std::optional<Rect> _owner;
     int _ownerFrame = -1;
     int _keptFrame = -1;
     /// In the parent's units: where it was put last, and how far that was from where it hangs.

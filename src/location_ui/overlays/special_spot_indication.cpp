@@ -20,6 +20,8 @@ namespace quayvale::location_ui {
 
 namespace {
 
+constexpr int LookAgainFrames = 30;
+
 float ShareOfTimeLeft(const state::BoosterState& booster) {
     const Ticks left = SaturatingSubtract(booster.TimerState->ExpireTimeTicks, Time::UtcNow());
     return std::max(static_cast<float>(left) / static_cast<float>(booster.Duration), 0.0f);
@@ -40,8 +42,9 @@ public:
                 ProgressBarView& bar = _barTemplate->Instantiate<ProgressBarView>(&Object());
                 _bars.emplace_back(&bar);
                 _keepers.emplace_back(&bar.Object().RequireComponent<shell::KeepInsideScreen>());
+                _sightings.emplace_back();
             }
-            Show(*_bars[used], *_keepers[used], *slot, deltaTime);
+            Show(used, *slot, deltaTime);
             ++used;
         }
         for (const Handle<ProgressBarView>& spare : std::span(_bars).subspan(used)) {
@@ -50,8 +53,9 @@ public:
     }
 
 private:
-    void Show(ProgressBarView& bar, shell::KeepInsideScreen& keeper, const playfield::ISpecialSlotBoosterView& slot,
-              float deltaTime) const {
+    void Show(std::size_t index, const playfield::ISpecialSlotBoosterView& slot, float deltaTime) {
+        ProgressBarView& bar = *_bars[index];
+        shell::KeepInsideScreen& keeper = *_keepers[index];
         const playfield::ISpecialSlotModel& truck = slot.Model();
         bar.Object().SetActive(!truck.IsMoving());
         if (const state::BoosterState* booster =
@@ -70,8 +74,15 @@ private:
             parked = parked.Union(Rect{_camera->WorldToScreenSpace(corner), _camera->WorldToScreenSpace(corner)});
             middle += corner / 8.0f;
         }
-        const bool isInSight = slot.IsTruckFirstAlong(_camera->ScreenPointToRay(_camera->WorldToScreenSpace(middle)));
-        keeper.BelongTo(isInSight ? std::optional(parked) : std::nullopt);
+        // Buildings stand still: while the view does, it is looked for again only twice a second, for what else passes.
+        Sighting& sighting = _sightings[index];
+        if (sighting.truck != parked || Time::FrameCount() - sighting.frame >= LookAgainFrames) {
+            const Ray ray = _camera->ScreenPointToRay(_camera->WorldToScreenSpace(middle));
+            // A view that has just moved is looked at again in the next frame, once it has settled.
+            const int frame = sighting.truck != parked ? Time::FrameCount() - LookAgainFrames + 1 : Time::FrameCount();
+            sighting = {parked, frame, slot.IsTruckFirstAlong(ray)};
+        }
+        keeper.BelongTo(sighting.isInSight ? std::optional(parked) : std::nullopt);
     }
 
     Inject<shell::IViewRegistry> _views{this};
@@ -80,6 +91,13 @@ private:
     const Template* _barTemplate = nullptr;
     std::vector<Handle<ProgressBarView>> _bars;
     std::vector<Handle<shell::KeepInsideScreen>> _keepers;
+    /// Where each bar's truck was on screen when it was last looked for, and whether it was in sight then.
+    struct Sighting {
+        Rect truck{};
+        int frame = 0;
+        bool isInSight = false;
+    };
+    std::vector<Sighting> _sightings;
 };
 
 const ComponentType<SpecialSpotOverlayMV> specialSpotOverlayType;

@@ -28,6 +28,7 @@ NOW = "2026-01-31T12:05:00Z"
 # Frost Peak has the most to draw and to move.
 BUSIEST_LOCATION = 3
 WATCHED_SECONDS = 120
+GUIDED_SECONDS = 60
 GROWTH_ROUNDS = 5
 BOOT_ROUNDS = 5
 # Along the site, from its left end to its right end, in steps that overlap.
@@ -121,6 +122,21 @@ def watched(run, location):
     return run.drive(settled(location) + [f"wait {WATCHED_SECONDS}", "status"])[-1]
 
 
+def guided():
+    """A new player's first minute: the tutorial's guide speaks beside its hand while the first payouts rise. Watched for
+    a minute, without drawing."""
+    folder = Path(tempfile.mkdtemp(prefix="quayvale-bench-"))
+    try:
+        command = [str(DRIVER), "--data-dir", str(folder), "--seed", "7", "--now", NOW, "--size", "540x960", "-"]
+        script = ["boot", "wait 3", "status", f"wait {GUIDED_SECONDS}", "status"]
+        done = subprocess.run(command, input="\n".join(script) + "\n", capture_output=True, text=True)
+    finally:
+        shutil.rmtree(folder)
+    if done.returncode != 0:
+        sys.exit(f"The driver failed:\n{done.stderr[-2000:]}")
+    return json.loads(done.stdout.splitlines()[-1])
+
+
 def growth():
     """The first location alone, against all three with the first on screen. All of them are simulated in every frame,
     but only the one on screen moves its vehicles, cranes and drones."""
@@ -199,11 +215,12 @@ def save_milliseconds():
 
 
 def main():
-    print("Measuring, which takes about twenty seconds...", file=sys.stderr, flush=True)
+    print("Measuring, which takes about a minute...", file=sys.stderr, flush=True)
     with Run() as late:
         frames = watched(late, BUSIEST_LOCATION)
         most_calls, triangles, view, draw_ms = busiest_screen(late)
         boot = seconds_to_playable(late)
+    guide = guided()
     grown = growth()
     save = save_milliseconds()
     one, three = grown["frame_ms_mean"]
@@ -214,6 +231,7 @@ def main():
     rows = [
         ("The game's own work in a frame, mean", "0.25 ms", f"{frames['frame_ms_mean']:.3f} ms"),
         ("  99th percentile", "1 ms", f"{frames['frame_ms_p99']:.3f} ms"),
+        ("A new player's frame with the guide up, mean", "0.25 ms", f"{guide['frame_ms_mean']:.3f} ms"),
         ("Growth: three built locations against one", "3.3 times", f"{three / one:.2f} ({three:.3f} ms, {one:.3f} ms)"),
         ("  and their memory", "-", f"{three_kb / one_kb:.2f} ({three_kb / 1024:.1f} MB, {one_kb / 1024:.1f} MB)"),
         ("The busiest screen at 540 x 960: draw calls", "150", f"{most_calls}"),

@@ -249,7 +249,7 @@ TEST_F(Hud, PayoutsThatWouldCoverEachOtherAreStackedAndShownAtOnce) {
 }
 
 // The widest amount in every look, where the playfield meets either edge of the screen and beyond it, while the camera
-// moves on.
+// moves on. Those whose point is on screen are read whole; those whose point is beyond an edge are not held at it.
 TEST_F(Hud, EveryPayoutIsReadWholeAtEitherEdgeOfScreensOfEveryShape) {
     Boot();
     const state::Currency widest{"SC", std::numeric_limits<std::int64_t>::max()};
@@ -260,12 +260,14 @@ TEST_F(Hud, EveryPayoutIsReadWholeAtEitherEdgeOfScreensOfEveryShape) {
         for (const CurrencySourceContext source :
              {CurrencySourceContext::CargoTransferManual, CurrencySourceContext::CargoSpecialTransferADBoosted,
               CurrencySourceContext::TrainReward}) {
-            for (const float x : {-0.2f * size.x, 0.0f, size.x, 1.2f * size.x}) {
+            for (const float x : {-0.2f * size.x, 0.1f * size.x, 0.9f * size.x, 1.2f * size.x}) {
                 Messages().ScheduleCurrencyFloatinMessage(widest, AtScreenX(x), source);
             }
+            Player().RunFrames(1);
+            EXPECT_EQ(ShownPayouts().size(), 2u) << "the two whose point is on screen, at " << size.x;
+            EXPECT_TRUE(Sees(fmt::format("+{}", widest.Value)));
             Messages().SpawnCargoReceivedFloatingMessage(widest, AtScreenX(size.x) + ForwardAxis, source, {0.5f, 1});
             FollowThePayouts(1.8, drift = -drift);
-            EXPECT_TRUE(Sees(fmt::format("+{}", widest.Value)) || ShownPayouts().empty());
         }
     }
 }
@@ -313,13 +315,15 @@ TEST_F(Hud, PayoutsKeepClearOfTheReputationOnItsWayToTheHud) {
                                                       OnGround({start.Centre().x, start.min.y - below}),
                                                       CurrencySourceContext::TrainReward);
         }
+        Player().RunFrames(1);
+        EXPECT_EQ(ShownPayouts().size(), 3u) << "every payout finds room beside the reputation at " << size.x;
         FollowThePayouts(1.6, 0);
         Player().Wait(1);
     }
 }
 
-// Payouts appear under each row and button of the HUD, at the top of the screen and at the bottom, beyond the top of
-// the screen, and in a stack at the right edge.
+// Payouts appear under each row and button of the HUD, at the top of the screen and at the bottom, near the top of the
+// screen, and in a stack at the right edge.
 TEST_F(Hud, EveryPayoutStaysWithinTheRoomThatTheHudLeaves) {
     Boot();
     for (const Vec2 size : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
@@ -327,14 +331,14 @@ TEST_F(Hud, EveryPayoutStaysWithinTheRoomThatTheHudLeaves) {
         Player().Wait(0.6);
         for (int wagon = 0; wagon < 4; ++wagon) {
             Messages().ScheduleCurrencyFloatinMessage({"SC", 6'200'000'000},
-                                                      AtScreenX(size.x) + Vec3(0.6f * wagon, 0, 0),
+                                                      AtScreenX(0.98f * size.x) - Vec3(0.6f * wagon, 0, 0),
                                                       CurrencySourceContext::TrainReward);
         }
         for (const Rect& element : ShownHud()) {
             Messages().ScheduleCurrencyFloatinMessage({"SC", 207'000}, OnGround({element.Centre().x, element.min.y}),
                                                       CurrencySourceContext::TrainReward);
         }
-        Messages().ScheduleCurrencyFloatinMessage({"SC", 207'000}, OnGround({0.5f * size.x, size.y}),
+        Messages().ScheduleCurrencyFloatinMessage({"SC", 207'000}, OnGround({0.5f * size.x, 0.9f * size.y}),
                                                   CurrencySourceContext::TrainReward);
         Player().RunFrames(1);
         EXPECT_EQ(ShownPayouts().size(), ShownHud().size() + 5) << "every payout finds room at " << size.x;

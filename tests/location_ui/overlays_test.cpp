@@ -4,6 +4,7 @@
 #include "engine/binding/context_holder.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
+#include "engine/render/world_picture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -122,7 +123,8 @@ protected:
         return banners;
     }
 
-    /// Where the offer banners that can be seen stand, once they have stopped moving.
+    /// Where the offer banners that can be seen stand, once they have stopped moving: a second is time enough for
+    /// them to glide anywhere on screen.
     std::map<std::string, Rect> BannersAtRest() const {
         std::map<std::string, Rect> shown;
         for (int frame = 0; frame < 60; ++frame) {
@@ -134,29 +136,60 @@ protected:
                 }
             }
             if (std::exchange(shown, now) == now) {
-                break;
+                return shown;
             }
         }
+        ADD_FAILURE() << "the banners are still moving after a second";
         return shown;
     }
 
-    /// The numbers of the location's lanes, berths and tracks that are on screen, in pixels.
+    /// The numbers of the location's lanes, berths and tracks that are on screen, in pixels: around the pixels of the
+    /// picture that the renderer draws of each.
     std::vector<Rect> NumbersOnScreen(int location) {
         const auto& camera = Get<playfield::ICameraTransformationProvider>(location);
         std::vector<Rect> numbers;
         for (const auto* slot : Get<shell::IViewRegistry>(location).GetViews<playfield::VehicleSlotView>()) {
-            if (const auto corners = slot->NumberCorners()) {
-                Rect box{camera.WorldToScreenSpace((*corners)[0]), camera.WorldToScreenSpace((*corners)[0])};
-                for (const Vec3& corner : *corners) {
-                    box = {glm::min(box.min, camera.WorldToScreenSpace(corner)),
-                           glm::max(box.max, camera.WorldToScreenSpace(corner))};
-                }
-                if (Rect{{}, host.screenSize}.Overlaps(box)) {
-                    numbers.push_back(box);
-                }
+            WorldText& number = slot->Number();
+            const std::optional<Rect> drawn = DrawnPixels(number);
+            if (!number.Object().IsActiveInHierarchy() || !drawn) {
+                continue;
+            }
+            std::optional<Rect> box;
+            for (const Vec2 corner :
+                 {drawn->min, drawn->max, Vec2(drawn->min.x, drawn->max.y), Vec2(drawn->max.x, drawn->min.y)}) {
+                const Vec2 point = camera.WorldToScreenSpace(number.Object().TransformPoint({corner, 0}));
+                box = box ? box->Union({point, point}) : Rect{point, point};
+            }
+            if (Rect{{}, host.screenSize}.Overlaps(*box)) {
+                numbers.push_back(*box);
             }
         }
         return numbers;
+    }
+
+    /// Around the pixels that a world text's picture draws, in its object's units.
+    std::optional<Rect> DrawnPixels(WorldText& text) {
+        const auto [known, inserted] = _drawn.try_emplace({text.Text(), text.FontSize()});
+        if (!inserted) {
+            return known->second;
+        }
+        const auto [bitmap, size] = text.CurrentImage(64 / text.FontSize());
+        std::optional<Rect> ink;
+        for (int y = 0; bitmap && y < bitmap->height; ++y) {
+            for (int x = 0; x < bitmap->width; ++x) {
+                if (bitmap->pixels[4 * (y * bitmap->width + x) + 3] != 0) {
+                    // The picture is centred on its object, its top row first.
+                    const Rect pixel{Vec2(x, bitmap->height - y - 1), Vec2(x + 1, bitmap->height - y)};
+                    ink = ink ? ink->Union(pixel) : pixel;
+                }
+            }
+        }
+        if (ink) {
+            const Vec2 pixels(bitmap->width, bitmap->height);
+            ink = Rect{(ink->min / pixels - 0.5f) * size, (ink->max / pixels - 0.5f) * size};
+        }
+        known->second = ink;
+        return ink;
     }
 
     /// With QUAYVALE_PICTURES set to a folder, leaves a picture of the screen there.
@@ -165,6 +198,8 @@ protected:
             WritePng(Player().Shot(), std::filesystem::path(folder) / (name + ".png"));
         }
     }
+
+    std::map<std::pair<std::string, float>, std::optional<Rect>> _drawn;
 
     playfield::ISegment& Segment(int position) { return *Get<playfield::ISegmentController>().Segments().at(position); }
     LockItemContext& FirstPadlock() { return *Get<LockOverlayMediator>().Context().LockItemContexts.at(0); }

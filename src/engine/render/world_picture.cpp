@@ -86,7 +86,37 @@ void WorldText::SetText(std::string text) {
     if (text != _text) {
         _text = std::move(text);
         _rasterisedAt = 0;
+        _drawn.reset();
     }
+}
+
+std::optional<Rect> WorldText::DrawnExtent() const {
+    if (_drawn) {
+        return *_drawn;
+    }
+    // Measured once for each text, at a size at which a pixel is a small share of a glyph.
+    constexpr int MeasuredAt = 64;
+    const SharedBitmap bitmap = RasteriseText(_text, {.fontSize = static_cast<float>(MeasuredAt)});
+    std::optional<Rect> ink;
+    if (bitmap) {
+        for (int y = 0; y < bitmap->height; ++y) {
+            for (int x = 0; x < bitmap->width; ++x) {
+                if (bitmap->pixels[4 * (y * bitmap->width + x) + 3] != 0) {
+                    // The top row first, and the picture centred on the object.
+                    const Rect pixel{{static_cast<float>(x), static_cast<float>(bitmap->height - y - 1)},
+                                     {static_cast<float>(x + 1), static_cast<float>(bitmap->height - y)}};
+                    ink = ink ? ink->Union(pixel) : pixel;
+                }
+            }
+        }
+    }
+    if (ink) {
+        const Vec2 centre = Vec2(bitmap->width, bitmap->height) / 2.0f;
+        const float unitsPerPixel = _fontSize / static_cast<float>(MeasuredAt);
+        ink = Rect{(ink->min - centre) * unitsPerPixel, (ink->max - centre) * unitsPerPixel};
+    }
+    _drawn = ink;
+    return ink;
 }
 
 } // namespace quayvale::inline engine

@@ -53,10 +53,13 @@ public:
     void SetText(std::string text);
     /// The height of a line, in the object's own units.
     float FontSize() const { return _fontSize; }
+    /// The box around what its glyphs draw, in the object's own units; nothing for a text that draws nothing.
+    std::optional<Rect> DrawnExtent() const;
 
 private:
     std::string _text;
     float _fontSize = 1;
+    mutable std::optional<std::optional<Rect>> _drawn;
     int _rasterisedAt = 0;
     SharedBitmap _bitmap;
 };

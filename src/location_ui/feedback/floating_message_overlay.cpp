@@ -4,8 +4,8 @@
 #include "engine/platform/application.h"
 #include "engine/platform/time.h"
 #include "engine/ui/rect_transform.h"
-#include "location_ui/feedback/payouts_keep_clear.h"
 #include "location_ui/queries.h"
+#include "shell/widgets/placement.h"
 
 namespace quayvale::location_ui {
 
@@ -81,56 +81,52 @@ void FloatingMessageOverlayMV::Show(const Template& look, const FloatingMessageI
                        info.source, state::FirstActiveBooster(*_boosters, state::BoosterType::SoftCurrency) != nullptr);
 }
 
-bool FloatingMessageOverlayMV::MakeRoom(FloatingMessageViewBase& shown, const std::vector<Rect>& taken, bool upwards) {
-    const float lifted = shown.Lifted();
-    // Each move takes it past one of the others for good, unless the edge of its band holds it back, so this many are
-    // enough.
-    for (std::size_t move = 0;; ++move) {
-        const Rect place = shown.ScreenRect();
-        const auto covered = std::ranges::find_if(taken, [&](const Rect& other) { return place.Overlaps(other); });
-        if (covered == taken.end()) {
-            return true;
-        }
-        if (move == taken.size()) {
-            break;
-        }
-        shown.Lift(upwards ? covered->max.y - place.min.y + StackGap : covered->min.y - place.max.y - StackGap);
-    }
-    shown.Lift(lifted - shown.Lifted());
-    return false;
-}
-
 void FloatingMessageOverlayMV::KeepClear() {
     // The HUD is drawn over the payouts. Stacked past its rows, a payout would be pushed far down the screen, and would
     // leap as they come and go; held within the band between them, it stays put and passes under none.
     const Rect safe = Application::Current().SafeArea();
     Rect band = safe;
-    std::vector<Rect> taken;
-    for (const PayoutsKeepClear* obstacle : _views->GetViews<PayoutsKeepClear>()) {
-        const std::optional<Rect> shown = obstacle->ShownRect();
-        if (!shown) {
-            continue;
-        }
-        if (!obstacle->IsFrame()) {
-            taken.push_back(*shown);
-        } else if (shown->Centre().y > safe.Centre().y) {
-            band.max.y = std::min(band.max.y, shown->min.y);
+    std::vector<shell::Obstacle> taken;
+    for (const shell::Obstacle& obstacle : shell::Placement::ObstaclesFor(shell::Placed::Payouts)) {
+        if (obstacle.role != shell::ClearRole::Frame) {
+            taken.push_back(obstacle);
+        } else if (obstacle.rect.Centre().y > safe.Centre().y) {
+            band.max.y = std::min(band.max.y, obstacle.rect.min.y);
         } else {
-            band.min.y = std::max(band.min.y, shown->max.y);
+            band.min.y = std::max(band.min.y, obstacle.rect.max.y);
         }
     }
+    const float margin = FloatingMessageViewBase::ScreenMargin();
     for (const Handle<FloatingMessageViewComposite>& message : _activeMessages) {
         FloatingMessageViewBase* shown = message->ReadyForDestroy() ? nullptr : message->ShownView();
         if (shown == nullptr) {
             continue;
         }
         shown->KeepWithin(band);
-        // A stack that would rise past the top of the band stands below what it would cover instead. Where the band
-        // has no room either way, the payout waits unseen: it is read whole or not at all.
-        const bool placed = MakeRoom(*shown, taken, true) || MakeRoom(*shown, taken, false);
-        shown->Object().RequireComponent<RectTransform>().SetOpacity(placed ? 1 : 0);
-        if (placed) {
-            taken.push_back(shown->ScreenRect());
+        // It stays where it is while nothing is in its way, and is stacked above what it would cover, or below it
+        // where the band ends. It is shown only while the point that pays it is on screen, and above that point, so a
+        // payout whose wagon or crate has left the screen is not left behind at its edge. Where the band has no room
+        // either way, it waits unseen: it is read whole or not at all.
+        const Vec2 point = shown->PointOnScreen();
+        const std::optional<Vec2> place =
+            shell::FindPlace({.element = shown->ScreenRect(),
+                              .moves = shell::Moves::UpOrDown,
+                              .area = {Vec2(safe.min.x, band.min.y) + margin, Vec2(safe.max.x, band.max.y) - margin},
+                              .owner = Rect{point, point},
+                              .screen = safe,
+                              .reach = {margin, std::numeric_limits<float>::infinity()},
+                              .gap = Vec2(StackGap),
+                              .upFirst = true},
+                             taken);
+        if (place && place->y != 0) {
+            // Held at the edge of its band, it keeps there some of what it is lifted by.
+            const float from = shown->ScreenRect().min.y;
+            shown->Lift(place->y);
+            shown->Lift(from + place->y - shown->ScreenRect().min.y);
+        }
+        shown->SetShown(place.has_value());
+        if (place) {
+            taken.push_back({shown->ScreenRect()});
         }
     }
 }

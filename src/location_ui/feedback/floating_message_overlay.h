@@ -12,9 +12,9 @@ namespace quayvale::location_ui {
 
 /// Shows what is earned where it is earned. Payouts that wait for the same spot come a second apart. Every message on
 /// screen keeps within the band that the HUD leaves free, and clear of what is marked to be kept clear of, such as
-/// prices, markers and amounts of reputation, and of the messages that came before it, standing above what it would
-/// cover, or below it where the band ends: as neighbouring wagons paying at once would, as a payout that rises into
-/// another does, and as those held at an edge of the screen do while the camera carries the rest into them.
+/// prices, markers, gauges, the guide and amounts of reputation, and of the messages that came before it, standing
+/// above what it would cover, or below it where the band ends: as neighbouring wagons paying at once would, and as a
+/// payout that rises into another does. It is shown only while the point that pays it is on screen.
 class FloatingMessageOverlayMV final : public shell::OverlayMV {
 public:
     void Describe(Fields& fields) override;
@@ -40,12 +40,8 @@ private:
     void Show(const Template& look, const FloatingMessageInfo& info,
               std::optional<FloatingMessageProgressionRange> progression);
     void KeepClear();
-    /// Moves the message up, or down, past what it would cover. False, and the message where it was, if the edge of its
-    /// band holds it back.
-    static bool MakeRoom(FloatingMessageViewBase& shown, const std::vector<Rect>& taken, bool upwards);
 
     Inject<shell::IIconProvider> _icons{this};
-    Inject<shell::IViewRegistry> _views{this};
     Inject<state::IBoosterController> _boosters{this};
     const Template* _floatingMessagePrefab = nullptr;
     const Template* _floatingMessageCargoReceivedPrefab = nullptr;

@@ -8,7 +8,7 @@
 #include "engine/platform/time.h"
 #include "engine/ui/canvas.h"
 #include "location_ui/queries.h"
-#include "shell/widgets/keep_inside_screen.h"
+#include "shell/widgets/placement.h"
 #include "shell/widgets/shiny_effect_animator.h"
 
 namespace quayvale::location_ui {
@@ -16,7 +16,7 @@ namespace quayvale::location_ui {
 namespace {
 
 /// Canvas units between a message and the edge of the screen or the band that it is kept within.
-constexpr float ScreenMargin = 10;
+constexpr float Margin = 10;
 
 /// How far an element must move up or down to lie within the top and bottom of these bounds. One that is too tall for
 /// them keeps its top within them, where its text is.
@@ -116,13 +116,28 @@ void FloatingMessageViewBase::Initialize(const FloatingMessage& message) {
         _icon->SetSprite(message.icon);
     }
     _origin = message.worldPosition + _originOffset;
+    _rect = &Object().RequireComponent<RectTransform>();
     Object().SetActive(true);
     OnFrame();
     OnLateFrame();
 }
 
+void FloatingMessageViewBase::SetShown(bool shown) {
+    if (const float opacity = shown ? 1.0f : 0.0f; _rect->Opacity() != opacity) {
+        _rect->SetOpacity(opacity);
+    }
+}
+
 Rect FloatingMessageViewBase::ScreenRect() {
-    return Object().RequireComponent<RectTransform>().ScreenRect();
+    return _rect->ScreenRect();
+}
+
+Vec2 FloatingMessageViewBase::PointOnScreen() const {
+    return _camera->WorldToScreenSpace(_origin);
+}
+
+float FloatingMessageViewBase::ScreenMargin() {
+    return Margin * Canvas::ScaleFactor();
 }
 
 void FloatingMessageViewBase::Lift(float pixels) {
@@ -147,7 +162,7 @@ void FloatingMessageViewBase::OnLateFrame() {
     PlaceOver(Object(), _origin + UpAxis * Rise(), *_camera);
     Object().SetPosition(Object().Position() + Vec3(0, _lift, 0));
     // A payout at an edge of the screen, or of the band that the HUD leaves free, is read in full.
-    const float margin = ScreenMargin * Canvas::ScaleFactor();
+    const float margin = ScreenMargin();
     const Rect band = _band.value_or(Application::Current().SafeArea());
     const Rect place = ScreenRect();
     Object().SetPosition(Object().Position() + Vec3(shell::SidewaysIntoSafeArea(place, margin),

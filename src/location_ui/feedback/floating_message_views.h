@@ -31,6 +31,12 @@ public:
 
     /// Where it is drawn now, in pixels.
     Rect ScreenRect();
+    /// A message that finds no room waits unseen.
+    void SetShown(bool shown);
+    /// Where the point that pays it is on screen, in pixels.
+    Vec2 PointOnScreen() const;
+    /// How far, in pixels, it keeps from an edge of the screen or of its band.
+    static float ScreenMargin();
     /// Keeps it this many more pixels above its point, for as long as it is shown; below it, for a negative number.
     void Lift(float pixels);
     float Lifted() const { return _lift; }
@@ -61,6 +67,7 @@ private:
     Inject<playfield::ICameraTransformationProvider> _camera{this};
     Vec3 _originOffset{0, 0.5f, 0};
     Vec3 _origin{};
+    RectTransform* _rect = nullptr;
     std::optional<Rect> _band;
     float _lift = 0;
     float _time = 0;

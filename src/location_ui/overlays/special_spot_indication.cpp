@@ -11,6 +11,7 @@
 #include "shell/gui/gui_signals.h"
 #include "shell/gui/screens.h"
 #include "shell/gui/view_registry.h"
+#include "shell/widgets/keep_inside_screen.h"
 #include "state/boosters/booster_controller.h"
 #include "state/model/enumerations.h"
 #include "state/model/feature_states.h"
@@ -18,6 +19,8 @@
 namespace quayvale::location_ui {
 
 namespace {
+
+constexpr int LookAgainFrames = 30;
 
 float ShareOfTimeLeft(const state::BoosterState& booster) {
     const Ticks left = SaturatingSubtract(booster.TimerState->ExpireTimeTicks, Time::UtcNow());
@@ -36,9 +39,13 @@ public:
                 continue;
             }
             if (used == _bars.size()) {
-                _bars.emplace_back(&_barTemplate->Instantiate<ProgressBarView>(&Object()));
+                ProgressBarView& bar = _barTemplate->Instantiate<ProgressBarView>(&Object());
+                _bars.emplace_back(&bar);
+                _keepers.emplace_back(&bar.Object().RequireComponent<shell::KeepInsideScreen>());
+                _sightings.emplace_back();
             }
-            Show(*_bars[used++], *slot, deltaTime);
+            Show(used, *slot, deltaTime);
+            ++used;
         }
         for (const Handle<ProgressBarView>& spare : std::span(_bars).subspan(used)) {
             spare->Object().SetActive(false);
@@ -46,7 +53,9 @@ public:
     }
 
 private:
-    void Show(ProgressBarView& bar, const playfield::ISpecialSlotBoosterView& slot, float deltaTime) const {
+    void Show(std::size_t index, const playfield::ISpecialSlotBoosterView& slot, float deltaTime) {
+        ProgressBarView& bar = *_bars[index];
+        shell::KeepInsideScreen& keeper = *_keepers[index];
         const playfield::ISpecialSlotModel& truck = slot.Model();
         bar.Object().SetActive(!truck.IsMoving());
         if (const state::BoosterState* booster =
@@ -57,6 +66,23 @@ private:
         }
         bar.Animate(deltaTime);
         PlaceOver(bar.Object(), slot.IndicatorPosition(), *_camera);
+        // It speaks of the truck: it is seen while the truck is, beside it, and not while a building hides the truck.
+        const Vec2 point = _camera->WorldToScreenSpace(slot.IndicatorPosition());
+        Rect parked{point, point};
+        Vec3 middle{};
+        for (const Vec3& corner : slot.TruckCorners()) {
+            parked = parked.Union(Rect{_camera->WorldToScreenSpace(corner), _camera->WorldToScreenSpace(corner)});
+            middle += corner / 8.0f;
+        }
+        // Buildings stand still: while the view does, it is looked for again only twice a second, for what else passes.
+        Sighting& sighting = _sightings[index];
+        if (sighting.truck != parked || Time::FrameCount() - sighting.frame >= LookAgainFrames) {
+            const Ray ray = _camera->ScreenPointToRay(_camera->WorldToScreenSpace(middle));
+            // A view that has just moved is looked at again in the next frame, once it has settled.
+            const int frame = sighting.truck != parked ? Time::FrameCount() - LookAgainFrames + 1 : Time::FrameCount();
+            sighting = {parked, frame, slot.IsTruckFirstAlong(ray)};
+        }
+        keeper.BelongTo(sighting.isInSight ? std::optional(parked) : std::nullopt);
     }
 
     Inject<shell::IViewRegistry> _views{this};
@@ -64,6 +90,14 @@ private:
     Inject<playfield::ICameraTransformationProvider> _camera{this};
     const Template* _barTemplate = nullptr;
     std::vector<Handle<ProgressBarView>> _bars;
+    std::vector<Handle<shell::KeepInsideScreen>> _keepers;
+    /// Where each bar's truck was on screen when it was last looked for, and whether it was in sight then.
+    struct Sighting {
+        Rect truck{};
+        int frame = 0;
+        bool isInSight = false;
+    };
+    std::vector<Sighting> _sightings;
 };
 
 const ComponentType<SpecialSpotOverlayMV> specialSpotOverlayType;

@@ -6,8 +6,7 @@
 #include "engine/scene/running.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "location_ui/overlays/banners_keep_clear.h"
-#include "playfield/slots/vehicle_slot_view.h"
+#include "shell/widgets/placement.h"
 
 namespace quayvale::location_ui {
 namespace {
@@ -19,17 +18,11 @@ constexpr float GlideSpeed = 1400;
 
 const ComponentType<StaysClear> staysClearType;
 
-bool Within(const Rect& inner, const Rect& outer) {
-    // Rounding that puts it a hair outside is not out.
-    constexpr float Tolerance = 0.01f;
-    return glm::all(glm::greaterThanEqual(inner.min, outer.min - Tolerance)) &&
-           glm::all(glm::lessThanEqual(inner.max, outer.max + Tolerance));
-}
-
 } // namespace
 
 void StaysClear::OnCreated() {
-    _place = Object().RequireComponent<RectTransform>().AnchoredPosition();
+    _element = &Object().RequireComponent<RectTransform>();
+    _place = _element->AnchoredPosition();
 }
 
 void StaysClear::OnEnabled() {
@@ -39,6 +32,7 @@ void StaysClear::OnEnabled() {
 void StaysClear::OnDisabled() {
     Running<StaysClear>::Remove(this);
     _wasShown = false;
+    _element->SetOpacity(1);
 }
 
 void StaysClear::OnLateFrame() {
@@ -46,17 +40,36 @@ void StaysClear::OnLateFrame() {
         _wasShown = false;
         return;
     }
-    Rect rest = Object().RequireComponent<RectTransform>().RestingScreenRect();
-    rest = rest.Moved(-_shift * Canvas::ScaleFactor());
-    std::vector<Rect> obstacles = Obstacles();
-    if (rest != _searchedFor || obstacles != _searchedAround) {
-        _found = ShiftFor(rest, obstacles);
+    const Rect rest = _element->RestingScreenRect().Moved(-_shift * Canvas::ScaleFactor());
+    std::vector<Rect> others = OthersShown();
+    const std::uint64_t among = shell::Placement::Version(shell::Placed::Banners);
+    // Where it rests is worked out back from where it stands, so it may differ by a rounding from where it rested in
+    // the last frame: a search made again on that would set it a rounding off, and it would never come to rest.
+    const auto isNear = [](const Rect& a, const Rect& b) {
+        return glm::all(glm::lessThan(glm::abs(a.min - b.min), Vec2(0.01f))) &&
+               glm::all(glm::lessThan(glm::abs(a.max - b.max), Vec2(0.01f)));
+    };
+    if (!isNear(rest, _searchedFor) || among != _searchedAmong ||
+        !std::ranges::equal(others, _searchedAround, isNear)) {
+        std::vector<shell::Obstacle> obstacles(shell::Placement::ObstaclesFor(shell::Placed::Banners).begin(),
+                                               shell::Placement::ObstaclesFor(shell::Placed::Banners).end());
+        for (const Rect& other : others) {
+            obstacles.push_back({other});
+        }
+        _found = shell::FindPlace(
+            {.element = rest, .area = Application::Current().SafeArea(), .gap = Vec2(Gap * Canvas::ScaleFactor())},
+            obstacles);
         _searchedFor = rest;
-        _searchedAround = std::move(obstacles);
+        _searchedAmong = among;
+        _searchedAround = std::move(others);
+    }
+    // With no room anywhere, it waits unseen where the layout puts it, and catches no touch.
+    if (const float opacity = _found ? 1.0f : 0.0f; _element->Opacity() != opacity) {
+        _element->SetOpacity(opacity);
     }
     // An element that comes on screen stands where it should at once; one that is there already glides.
-    const Vec2 target = _found / Canvas::ScaleFactor();
-    Place(std::exchange(_wasShown, true)
+    const Vec2 target = _found.value_or(Vec2()) / Canvas::ScaleFactor();
+    Place(std::exchange(_wasShown, true) && _found
               ? Vec2(MoveTowards(Vec3(_shift, 0), Vec3(target, 0), GlideSpeed * Time::UnscaledDelta()))
               : target);
 }
@@ -66,61 +79,19 @@ bool StaysClear::IsShown() const {
     return std::ranges::any_of(children, [](const SceneObject* child) { return child->IsActiveInHierarchy(); });
 }
 
-Vec2 StaysClear::ShiftFor(const Rect& element, const std::vector<Rect>& obstacles) const {
-    const auto isClear = [&](const Vec2& shift) {
-        const Rect moved = element.Moved(shift);
-        return std::ranges::none_of(obstacles, [&](const Rect& obstacle) { return moved.Overlaps(obstacle); });
-    };
-    if (isClear({})) {
-        return {};
-    }
-    // The nearest clear place has each side where it stands now, against an edge of something it keeps clear of, or
-    // against an edge of the safe area.
-    const Rect safe = Application::Current().SafeArea();
-    std::vector<float> across{0, safe.min.x - element.min.x, safe.max.x - element.max.x};
-    std::vector<float> along{0, safe.min.y - element.min.y, safe.max.y - element.max.y};
-    for (const Rect& obstacle : obstacles) {
-        across.insert(across.end(), {obstacle.min.x - element.max.x, obstacle.max.x - element.min.x});
-        along.insert(along.end(), {obstacle.min.y - element.max.y, obstacle.max.y - element.min.y});
-    }
-    std::vector<Vec2> places;
-    places.reserve(across.size() * along.size());
-    for (const float x : across) {
-        for (const float y : along) {
-            if (Within(element.Moved({x, y}), safe)) {
-                places.emplace_back(x, y);
-            }
-        }
-    }
-    std::ranges::sort(places, {}, [](const Vec2& shift) { return glm::dot(shift, shift); });
-    const auto nearest = std::ranges::find_if(places, isClear);
-    return nearest != places.end() ? *nearest : Vec2{};
-}
-
-std::vector<Rect> StaysClear::Obstacles() const {
-    const float gap = Gap * Canvas::ScaleFactor();
-    std::vector<Rect> obstacles;
-    const auto add = [&](const Rect& rect) { obstacles.push_back({rect.min - gap, rect.max + gap}); };
-    std::ranges::for_each(playfield::VehicleSlotView::NumbersOnScreen(), add);
-    for (const BannersKeepClear* marked : Running<BannersKeepClear>::All()) {
-        if (const std::optional<Rect> shown = marked->ShownRect()) {
-            add(*shown);
-        }
-    }
+std::vector<Rect> StaysClear::OthersShown() const {
+    std::vector<Rect> others;
     for (StaysClear* other : Running<StaysClear>::All()) {
         if (other != this && other->IsShown()) {
-            add(other->Object().RequireComponent<RectTransform>().ScreenRect());
+            others.push_back(other->_element->ScreenRect());
         }
     }
-    // What lies wholly beyond the safe area cannot be in the way.
-    const Rect safe = Application::Current().SafeArea();
-    std::erase_if(obstacles, [&](const Rect& obstacle) { return !obstacle.Overlaps(safe); });
-    return obstacles;
+    return others;
 }
 
 void StaysClear::Place(const Vec2& shift) {
     if (std::exchange(_shift, shift) != shift) {
-        Object().RequireComponent<RectTransform>().SetAnchoredPosition(_place + shift);
+        _element->SetAnchoredPosition(_place + shift);
     }
 }
 

@@ -3,13 +3,17 @@
 #include "engine/core/math.h"
 #include "framework/mvc/view.h"
 
+namespace quayvale::inline engine {
+class RectTransform;
+}
+
 namespace quayvale::location_ui {
 
 /// Keeps an element that stands over the playfield, such as a row of offer banners, off what the player must see and
-/// reach: the numbers painted on the lanes, berths and tracks, whatever is marked `BannersKeepClear` and the other
-/// elements that stay clear. Where it would cover one, it moves to the nearest place within the safe area that covers
-/// none, up, down or sideways; where there is none, it stays where the layout puts it. It counts as shown while one of
-/// its children is.
+/// reach: the numbers painted on the lanes, berths and tracks, whatever is marked `KeepClear` for banners and the
+/// other elements that stay clear. Where it would cover one, it glides to the nearest place within the safe area that
+/// covers none, up, down or sideways; where there is none, it waits unseen. It counts as shown while one of its
+/// children is.
 class StaysClear final : public View {
 private:
     void OnCreated() override;
@@ -18,20 +22,20 @@ private:
     void OnLateFrame() override;
 
     bool IsShown() const;
-    /// How far the element is to move from where the layout puts it, in pixels.
-    Vec2 ShiftFor(const Rect& element, const std::vector<Rect>& obstacles) const;
     /// In pixels, with the gap that is to be left around each.
-    std::vector<Rect> Obstacles() const;
+    std::vector<Rect> OthersShown() const;
     void Place(const Vec2& shift);
 
+    RectTransform* _element = nullptr;
     Vec2 _place{};
     /// In canvas units.
     Vec2 _shift{};
     bool _wasShown = false;
     /// What the last place was found for, and that place, in pixels: a search is made only when one of them changes.
     Rect _searchedFor{};
+    std::uint64_t _searchedAmong = 0;
     std::vector<Rect> _searchedAround;
-    Vec2 _found{};
+    std::optional<Vec2> _found;
 };
 
 } // namespace quayvale::location_ui

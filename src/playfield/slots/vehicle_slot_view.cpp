@@ -36,17 +36,19 @@ void VehicleSlotView::Describe(Fields& fields) {
 
 std::optional<std::array<Vec3, 4>> VehicleSlotView::NumberCorners() const {
     const SceneObject& number = _indexText->Object();
-    if (!number.IsActiveInHierarchy() || _indexText->Text().empty()) {
+    if (!number.IsActiveInHierarchy()) {
         return std::nullopt;
     }
-    // A figure of the font is about six tenths of a line wide.
-    const float height = _indexText->FontSize();
-    const Vec2 half = Vec2(0.6f * height * static_cast<float>(_indexText->Text().size()), height) / 2.0f;
-    return std::array{number.TransformPoint({-half.x, -half.y, 0}), number.TransformPoint({half.x, -half.y, 0}),
-                      number.TransformPoint({half.x, half.y, 0}), number.TransformPoint({-half.x, half.y, 0})};
+    const std::optional<Rect> drawn = _indexText->DrawnExtent();
+    if (!drawn) {
+        return std::nullopt;
+    }
+    return std::array{
+        number.TransformPoint({drawn->min.x, drawn->min.y, 0}), number.TransformPoint({drawn->max.x, drawn->min.y, 0}),
+        number.TransformPoint({drawn->max.x, drawn->max.y, 0}), number.TransformPoint({drawn->min.x, drawn->max.y, 0})};
 }
 
-std::optional<Rect> VehicleSlotView::NumberOnScreen() const {
+std::optional<Rect> VehicleSlotView::MarkOnScreen() const {
     const std::optional<std::array<Vec3, 4>> corners = NumberCorners();
     if (!corners) {
         return std::nullopt;
@@ -59,23 +61,12 @@ std::optional<Rect> VehicleSlotView::NumberOnScreen() const {
     return box;
 }
 
-std::vector<Rect> VehicleSlotView::NumbersOnScreen() {
-    const Rect screen{Vec2(0), Application::Current().ScreenSize()};
-    std::vector<Rect> numbers;
-    for (const VehicleSlotView* slot : Running<VehicleSlotView>::All()) {
-        if (const std::optional<Rect> number = slot->NumberOnScreen(); number && number->Overlaps(screen)) {
-            numbers.push_back(*number);
-        }
-    }
-    return numbers;
-}
-
 void VehicleSlotView::OnEnabled() {
-    Running<VehicleSlotView>::Add(this);
+    Running<shell::WorldMark>::Add(this);
 }
 
 void VehicleSlotView::OnDisabled() {
-    Running<VehicleSlotView>::Remove(this);
+    Running<shell::WorldMark>::Remove(this);
 }
 
 void VehicleSlotView::Initialize(IVehicleSlotModel& model) {

@@ -6,6 +6,7 @@
 #include "playfield/interaction/interactable.h"
 #include "playfield/slots/vehicle_slot_signals.h"
 #include "shell/gui/view_registry.h"
+#include "shell/widgets/placement.h"
 
 namespace quayvale::inline engine {
 class MeshRenderer;
@@ -26,7 +27,10 @@ class ICameraTransformationProvider;
 class IVehicleSlotController;
 
 /// A lane, berth or track in the scene, with the paths that its vehicle follows. Only tracks have lights and a sign.
-class VehicleSlotView final : public View, public IInteractable, public location_ui::IUnLockableEntityView {
+class VehicleSlotView final : public View,
+                              public IInteractable,
+                              public location_ui::IUnLockableEntityView,
+                              public shell::WorldMark {
 public:
     using Interfaces = shell::ViewInterfaces<IInteractable, location_ui::IUnLockableEntityView>;
 
@@ -38,13 +42,14 @@ public:
     BezierPath& ArrivalPath() const;
     BezierPath& DeparturePath() const;
 
-    /// The corners of the box around the number painted on the slot, in the world. Nothing while it is hidden.
+    /// The number painted on the slot.
+    WorldText& Number() const { return *_indexText; }
+    /// The corners of the box around what the number painted on the slot draws, in the world. Nothing while it is
+    /// hidden.
     std::optional<std::array<Vec3, 4>> NumberCorners() const;
-    /// The box around that number on screen, in pixels. Nothing while it is hidden.
-    std::optional<Rect> NumberOnScreen() const;
-    /// The numbers of the lanes, berths and tracks of the location shown that lie on screen, in pixels. What hangs
-    /// over the playfield keeps them readable.
-    static std::vector<Rect> NumbersOnScreen();
+    /// The box around that number on screen, in pixels, which what hangs over the playfield keeps readable. Nothing
+    /// while it is hidden.
+    std::optional<Rect> MarkOnScreen() const override;
 
     /// Shows red instead of green.
     void SetIsArriving(bool isArriving);

@@ -4,6 +4,7 @@
 #include "cargo/core/cargo_view.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
+#include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "playfield/special_slots/special_slot.h"
 #include "state/model/enumerations.h"
@@ -29,6 +30,25 @@ float DrawShakeDegrees() {
 }
 
 } // namespace
+
+std::array<Vec3, 8> SpecialSlotView::TruckCorners() const {
+    if (!_box) {
+        _box = Object().GetComponent<BoxCollider>();
+    }
+    const Vec3 centre = _box ? _box->center : Vec3();
+    const Vec3 half = _box ? _box->size / 2.0f : Vec3();
+    std::array<Vec3, 8> corners;
+    for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+        const Vec3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        corners[corner] = Object().TransformPoint(centre + side * half);
+    }
+    return corners;
+}
+
+bool SpecialSlotView::IsTruckFirstAlong(const Ray& ray) const {
+    const std::optional<RaycastHit> hit = Physics::Raycast(ray);
+    return !hit || hit->object->IsWithin(Object());
+}
 
 void SpecialSlotView::Describe(Fields& fields) {
     fields.Required("meshRenderer", _meshRenderer);

@@ -11,6 +11,7 @@
 
 namespace quayvale::inline engine {
 class Animator;
+class BoxCollider;
 class MeshRenderer;
 } // namespace quayvale::inline engine
 
@@ -49,6 +50,8 @@ public:
     bool IsUnlocked() const override;
     std::shared_ptr<state::IOffer> UnlockOffer() const override;
     Vec3 UnlockOverlayWorldSpacePosition() const override { return _unlockPosition->Position(); }
+    std::array<Vec3, 8> TruckCorners() const override;
+    bool IsTruckFirstAlong(const Ray& ray) const override;
     Vec3 IndicatorPosition() const override { return _boosterPosition->Position(); }
     bool IsBoosted() const override;
     float FillingValue() const override;
@@ -69,6 +72,8 @@ private:
     Inject<cargo::ICargoViewLookup> _cargoViews{this};
 
     Handle<MeshRenderer> _meshRenderer;
+    /// Where the truck is touched, which is the box it fills.
+    mutable Handle<BoxCollider> _box;
     Handle<SceneObject> _boosterPosition;
     Handle<SceneObject> _unlockPosition;
     Handle<Animator> _animator;

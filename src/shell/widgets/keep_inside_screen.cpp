@@ -2,8 +2,9 @@
 
 #include "engine/assets/registry.h"
 #include "engine/platform/application.h"
+#include "engine/platform/time.h"
 #include "engine/ui/rect_transform.h"
-#include "playfield/slots/vehicle_slot_view.h"
+#include "shell/widgets/placement.h"
 
 namespace quayvale::shell {
 namespace {
@@ -15,44 +16,15 @@ constexpr float NumberGap = 4;
 
 } // namespace
 
-std::optional<float> VerticallyClearOf(const Rect& element, const std::vector<Rect>& numbers, float gap) {
-    const auto isClear = [&](float shift) {
-        const Rect moved = element.Moved({0, shift});
-        return std::ranges::none_of(numbers, [&](const Rect& number) {
-            return moved.Overlaps({number.min - gap, number.max + gap});
-        });
-    };
-    if (isClear(0)) {
-        return 0.0f;
-    }
-    // The nearest place, up or down, against a number's top or bottom, where it covers none and is still on screen.
-    const Rect safe = Application::Current().SafeArea();
-    std::optional<float> nearest;
-    for (const Rect& number : numbers) {
-        for (const float shift : {number.min.y - gap - element.max.y, number.max.y + gap - element.min.y}) {
-            const Rect moved = element.Moved({0, shift});
-            if (moved.min.y >= safe.min.y && moved.max.y <= safe.max.y && isClear(shift) &&
-                (!nearest || std::abs(shift) < std::abs(*nearest))) {
-                nearest = shift;
-            }
-        }
-    }
-    return nearest;
-}
-
-float SidewaysIntoSafeArea(const Rect& element, float margin) {
-    const Rect safe = Application::Current().SafeArea();
-    const float left = safe.min.x + margin;
-    const float right = safe.max.x - margin;
-    if (element.min.x < left || element.Size().x > right - left) {
-        return left - element.min.x;
-    }
-    return element.max.x > right ? right - element.max.x : 0;
-}
-
 void KeepInsideScreen::Describe(Fields& fields) {
     fields("margin", _margin);
     fields("fit", _fit);
+}
+
+void KeepInsideScreen::BelongTo(const std::optional<Rect>& owner) {
+    _owner = owner;
+    _ownerFrame = Time::FrameCount();
+    _keptFrame = -1;
 }
 
 void KeepInsideScreen::OnCreated() {
@@ -62,6 +34,11 @@ void KeepInsideScreen::OnCreated() {
 void KeepInsideScreen::Keep() {
     const SceneObject& object = Object();
     Vec2 hanging = _element->AnchoredPosition();
+    // Kept already in this frame, and not moved since, it stands where it should.
+    if (_keptFrame == Time::FrameCount() && glm::distance(hanging, _placed) < 0.01f) {
+        return;
+    }
+    _keptFrame = Time::FrameCount();
     // Code that places the element anew each frame has already taken the shift back.
     if (glm::distance(hanging, _placed) < 0.01f) {
         hanging -= _shift;
@@ -73,15 +50,24 @@ void KeepInsideScreen::Keep() {
         const Rect safe = Application::Current().SafeArea();
         const float pixelsPerUnit = object.Parent() != nullptr ? object.Parent()->WorldScale().x : 1;
         const float margin = _margin * pixelsPerUnit;
-        const float point = object.Position().x;
-        _isShown = point >= safe.min.x && point <= safe.max.x && extent->Size().x <= safe.Size().x - 2 * margin &&
-                   extent->min.y >= safe.min.y && extent->max.y <= safe.max.y;
+        // A point of its own counts by its place across the screen: the element hangs above or below it.
+        const Vec2 point(object.Position().x, glm::clamp(object.Position().y, safe.min.y, safe.max.y));
+        const std::optional<Rect> owner = _ownerFrame == Time::FrameCount() ? _owner : Rect{point, point};
+        _isShown = owner && extent->min.y >= safe.min.y && extent->max.y <= safe.max.y;
         if (_isShown) {
             const float sideways = SidewaysIntoSafeArea(*extent, margin);
-            const std::optional<float> vertical = VerticallyClearOf(
-                extent->Moved({sideways, 0}), playfield::VehicleSlotView::NumbersOnScreen(), NumberGap * pixelsPerUnit);
-            _isShown = vertical.has_value();
-            _shift = Vec2(sideways, vertical.value_or(0)) / pixelsPerUnit;
+            const std::optional<Vec2> place =
+                FindPlace({.element = extent->Moved({sideways, 0}),
+                           .moves = Moves::UpOrDown,
+                           .area = {safe.min + Vec2(margin, 0), safe.max - Vec2(margin, 0)},
+                           .owner = owner,
+                           .screen = safe,
+                           // Slid in from a side, it still reaches over what it belongs to.
+                           .reach = {margin, std::numeric_limits<float>::infinity()},
+                           .gap = Vec2(NumberGap * pixelsPerUnit)},
+                          Placement::ObstaclesFor(Placed::Labels));
+            _isShown = place.has_value();
+            _shift = Vec2(sideways, place.value_or(Vec2()).y) / pixelsPerUnit;
         }
     }
     _element->SetOpacity(_isShown ? 1 : 0);
@@ -91,19 +77,6 @@ void KeepInsideScreen::Keep() {
 
 std::optional<Rect> KeepInsideScreen::Extent() const {
     return ShownExtent(*_element, _fit);
-}
-
-std::optional<Rect> ShownExtent(RectTransform& element, std::span<const Handle<RectTransform>> parts) {
-    if (parts.empty()) {
-        return element.ScreenRect();
-    }
-    std::optional<Rect> extent;
-    for (const Handle<RectTransform>& part : parts) {
-        if (part->Object().IsActiveInHierarchy()) {
-            extent = extent ? extent->Union(part->ScreenRect()) : part->ScreenRect();
-        }
-    }
-    return extent;
 }
 
 } // namespace quayvale::shell

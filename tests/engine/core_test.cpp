@@ -52,6 +52,7 @@ TEST(Text, WordsAreCapitalisedByTheirLanguagesRulesAndCodesOnlyFromAToZ) {
         {"6 м/с 2 мин", "ru", "6 м/с 2 мин"},
         {"3 m/sn 2 sn", "tr", "3 m/sn 2 sn"},
         {"4 sek. 3 stk. 5 monet", "pl", "4 SEK. 3 STK. 5 MONET"},
+        {"4 Sek. 2 Min. 3 Stk.", "de", "4 Sek. 2 Min. 3 STK."},
         {"s m/s 2 ms/coin", "en", "S M/S 2 MS/COIN"},
     };
     for (const auto& [text, language, capitals] : cases) {

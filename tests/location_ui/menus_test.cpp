@@ -271,7 +271,7 @@ TEST_F(Menus, AStatsUnitIsInCapitalsSaveAMeasuresSymbolAndInTheFormOfItsAmountIn
         {Language::Russian, "Speed", "", 6, "6 м/с"},
         {Language::English, "Speed", "", 18, "18 m/s"},
         {Language::English, "Departure", "", 1.8f, "1.8 s"},
-        {Language::German, "Departure", "", 4, "4 SEK."},
+        {Language::German, "Departure", "", 4, "4 Sek."},
         {Language::Turkish, "Speed", "", 6, "6 m/sn"},
         {Language::Polish, "Capacity_Gates", "", 1, "1 BRAMA"},
         {Language::Polish, "Capacity_Gates", "", 3, "3 BRAMY"},

@@ -180,6 +180,9 @@ constexpr std::string_view LowerCaseSymbols[]{
     "s",  "ms", "min", "h",   "d", "m",   "km", "cm", "mm", "g",  "kg", "t",  "l", "ml", "sn", "dk",
     "sa", "с",  "мс",  "мин", "ч", "сут", "м",  "км", "см", "мм", "г",  "кг", "т", "л",  "мл",
 };
+/// Shortened words that stand for a measure, as German writes its times. In capitals "Sek." would read as a currency's
+/// code, so they too are kept as they are written.
+constexpr std::string_view ShortenedMeasures[]{"Sek", "Min", "Std"};
 
 bool IsDigit(char letter) {
     return letter >= '0' && letter <= '9';
@@ -191,7 +194,9 @@ bool IsMeasureAfterNumber(std::string_view before, std::string_view word) {
         return false;
     }
     word = word.substr(0, word.find_last_not_of(".,;:!?)") + 1);
-    const auto isSymbol = [](std::string_view part) { return std::ranges::count(LowerCaseSymbols, part) > 0; };
+    const auto isSymbol = [](std::string_view part) {
+        return std::ranges::count(LowerCaseSymbols, part) > 0 || std::ranges::count(ShortenedMeasures, part) > 0;
+    };
     return !word.empty() && std::ranges::all_of(Split(word, '/'), isSymbol);
 }
 

@@ -43,6 +43,7 @@ public:
                 _bars.emplace_back(&bar);
                 _keepers.emplace_back(&bar.Object().RequireComponent<shell::KeepInsideScreen>());
                 _sightings.emplace_back();
+                _projections.emplace_back();
             }
             Show(used, *slot, deltaTime);
             ++used;
@@ -67,13 +68,26 @@ private:
         bar.Animate(deltaTime);
         PlaceOver(bar.Object(), slot.IndicatorPosition(), *_camera);
         // It speaks of the truck: it is seen while the truck is, beside it, and not while a building hides the truck.
-        const Vec2 point = _camera->WorldToScreenSpace(slot.IndicatorPosition());
-        Rect parked{point, point};
+        const Vec3 indicator = slot.IndicatorPosition();
+        const std::array<Vec3, 8> corners = slot.TruckCorners();
         Vec3 middle{};
-        for (const Vec3& corner : slot.TruckCorners()) {
-            parked = parked.Union(Rect{_camera->WorldToScreenSpace(corner), _camera->WorldToScreenSpace(corner)});
+        for (const Vec3& corner : corners) {
             middle += corner / 8.0f;
         }
+        // Where the truck is on screen is worked out again only when it or the view has moved.
+        const std::optional<playfield::CameraView> view = _camera->CurrentView();
+        std::optional<Projected>& projected = _projections[index];
+        if (!view || !projected || projected->view != *view || projected->indicator != indicator ||
+            projected->corners != corners) {
+            const Vec2 point = _camera->WorldToScreenSpace(indicator);
+            Rect truck{point, point};
+            for (const Vec3& corner : corners) {
+                const Vec2 shown = _camera->WorldToScreenSpace(corner);
+                truck = truck.Union(Rect{shown, shown});
+            }
+            projected = Projected{indicator, corners, view.value_or(playfield::CameraView{}), truck};
+        }
+        const Rect parked = projected->parked;
         // Buildings stand still: while the view does, it is looked for again only twice a second, for what else passes.
         Sighting& sighting = _sightings[index];
         if (sighting.truck != parked || Time::FrameCount() - sighting.frame >= LookAgainFrames) {
@@ -98,6 +112,14 @@ private:
         bool isInSight = false;
     };
     std::vector<Sighting> _sightings;
+    /// Where each bar's truck was found on screen, and from what.
+    struct Projected {
+        Vec3 indicator{};
+        std::array<Vec3, 8> corners{};
+        playfield::CameraView view;
+        Rect parked{};
+    };
+    std::vector<std::optional<Projected>> _projections;
 };
 
 const ComponentType<SpecialSpotOverlayMV> specialSpotOverlayType;

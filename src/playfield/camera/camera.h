@@ -3,6 +3,7 @@
 #include "engine/core/enum.h"
 #include "engine/core/math.h"
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -38,6 +39,18 @@ struct CameraPreset {
     float VisibleAreaWidth = 0;
 };
 
+/// All that the picture of the world depends on: while it is the same, every point of the world is drawn where it was.
+struct CameraView {
+    Vec3 position{};
+    Quat rotation{};
+    bool orthographic = false;
+    float fieldOfView = 0;
+    float orthographicSize = 0;
+    Vec2 screen{};
+
+    bool operator==(const CameraView&) const = default;
+};
+
 /// Converts between the world and the picture of it, for everything that is drawn over a place on the playfield.
 /// The third component of a screen or viewport point is its depth.
 class ICameraTransformationProvider {
@@ -51,6 +64,8 @@ public:
     virtual Vec3 WorldSpaceToViewportSpace(const Vec3& worldPoint) const = 0;
     virtual Vec3 ViewportToScreenSpace(const Vec3& viewportPoint) const = 0;
     virtual Ray ScreenPointToRay(const Vec2& screenPoint) const = 0;
+    /// Nothing where it cannot be told, and what is worked out from the picture is then worked out anew.
+    virtual std::optional<CameraView> CurrentView() const { return std::nullopt; }
 };
 
 /// Takes the input that no screen, tap or cargo drag has used.

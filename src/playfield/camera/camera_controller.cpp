@@ -133,6 +133,14 @@ public:
     Vec3 WorldSpaceToViewportSpace(const Vec3& point) const override { return _camera->WorldToViewportPoint(point); }
     Vec3 ViewportToScreenSpace(const Vec3& point) const override { return _camera->ViewportToScreenPoint(point); }
     Ray ScreenPointToRay(const Vec2& point) const override { return _camera->ScreenPointToRay(point); }
+    std::optional<CameraView> CurrentView() const override {
+        if (!_camera) {
+            return std::nullopt;
+        }
+        return CameraView{_camera->Object().Position(), _camera->Object().Rotation(),
+                          _camera->orthographic,        _camera->fieldOfView,
+                          _camera->orthographicSize,    Application::Current().ScreenSize()};
+    }
 
 private:
     void SetActivePreset(const CameraPreset* preset) {

@@ -53,10 +53,17 @@ std::optional<Rect> VehicleSlotView::MarkOnScreen() const {
     if (!corners) {
         return std::nullopt;
     }
+    const std::optional<CameraView> view = _camera->CurrentView();
+    if (view && _shownMark && _shownMark->view == *view && _shownMark->corners == *corners) {
+        return _shownMark->box;
+    }
     Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     for (const Vec3& corner : *corners) {
         const Vec2 point = _camera->WorldToScreenSpace(corner);
         box = {glm::min(box.min, point), glm::max(box.max, point)};
+    }
+    if (view) {
+        _shownMark = ShownMark{*corners, *view, box};
     }
     return box;
 }

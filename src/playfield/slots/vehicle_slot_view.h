@@ -3,6 +3,7 @@
 #include "engine/core/event.h"
 #include "framework/mvc/view.h"
 #include "location_ui/overlays/unlockable_entity_view.h"
+#include "playfield/camera/camera.h"
 #include "playfield/interaction/interactable.h"
 #include "playfield/slots/vehicle_slot_signals.h"
 #include "shell/gui/view_registry.h"
@@ -23,7 +24,6 @@ struct CompanyViewConfiguration;
 
 namespace quayvale::playfield {
 
-class ICameraTransformationProvider;
 class IVehicleSlotController;
 
 /// A lane, berth or track in the scene, with the paths that its vehicle follows. Only tracks have lights and a sign.
@@ -84,6 +84,14 @@ private:
     IVehicleSlotModel* _model = nullptr;
     Handle<SceneObject> _ledge;
     bool _isArriving = false;
+    /// The number's box on screen as it was last worked out, and from what: the view moves far less often than it is
+    /// asked for.
+    struct ShownMark {
+        std::array<Vec3, 4> corners;
+        CameraView view;
+        Rect box;
+    };
+    mutable std::optional<ShownMark> _shownMark;
 };
 
 /// Ties the slots of a segment's template, in their order, to those of its model.

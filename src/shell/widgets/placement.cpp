@@ -95,7 +95,11 @@ public:
 private:
     void Gather() {
         _gathering = true;
-        std::array<std::vector<Obstacle>, KindCount> gathered;
+        // Gathered into the lists of the time before last, which keep their room.
+        std::array<std::vector<Obstacle>, KindCount>& gathered = _gathered;
+        for (std::vector<Obstacle>& list : gathered) {
+            list.clear();
+        }
         for (const KeepClear* marked : Running<KeepClear>::All()) {
             if (const std::optional<Rect> rect = marked->ShownRect()) {
                 for (std::size_t kind = 0; kind < KindCount; ++kind) {
@@ -122,13 +126,14 @@ private:
             if (!std::ranges::equal(gathered[kind], _byKind[kind], same)) {
                 ++_versions[kind];
             }
-            _byKind[kind] = std::move(gathered[kind]);
+            std::swap(_byKind[kind], gathered[kind]);
         }
         _stale = false;
         _gathering = false;
     }
 
     std::array<std::vector<Obstacle>, KindCount> _byKind;
+    std::array<std::vector<Obstacle>, KindCount> _gathered;
     std::array<std::uint64_t, KindCount> _versions{};
     bool _stale = true;
     bool _gathering = false;

@@ -140,8 +140,8 @@ HarborSegmentConfiguration::HarborSegmentConfiguration() {
 }
 
 void HarborSegmentConfiguration::Describe(Columns& columns) {
-    // A ship holds what the sheet says, though its look has places for eight: more stand on top, up to five high.
-    // Its rows need not rise.
+    // A ship holds what the sheet says, though its look has places for eight: more stand on top, up to five high, so
+    // forty at most. One that holds nothing would bring nothing, and stop the harbor. Its rows need not rise.
     DescribeInbound(columns, *this,
                     {.slotCount = 3,
                      .lastEngine = 1,

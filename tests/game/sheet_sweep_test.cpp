@@ -516,6 +516,8 @@ protected:
         const int count = SizeFromEnvironment("QUAYVALE_SWEEP_CHANGES", IsSanitized ? 4 : 24);
         const int jobs = std::max(SizeFromEnvironment("QUAYVALE_SWEEP_JOBS", 1), 1);
         const std::vector<Change> changes = ChangesToPlay(count);
+        // Binding each change to tell what it means logs what the loader would log of it.
+        TakeErrors();
         const auto start = std::chrono::steady_clock::now();
 
         // The shipped sheets first, which must play: what they hold sets the bounds of a run.

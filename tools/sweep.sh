@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The long form of tests/game/sheet_sweep_test.cpp: every value of every shipped sheet, changed one cell at a time to an
 # unreadable word, nothing, 0, -1 and a huge number, played as the last fetched configuration on a new and a late
-# profile, and as the built-in one on a new profile, and judged on play, money and, for a word or nothing, progress.
+# profile, and as the built-in one on a new profile, and judged on play, money and, for a word, nothing or a number that
+# its column cannot mean, progress.
 # See docs/testing.md.
 #
 #   tools/sweep.sh [fetched|built-in]...   (both if none is named)
@@ -9,7 +10,8 @@
 # QUAYVALE_SWEEP_CHANGES plays a seeded sample of that many changes (0, all of them, by default),
 # QUAYVALE_SWEEP_SEED (1) chooses it, QUAYVALE_SWEEP_JOBS (3) runs that many games at a time, and
 # QUAYVALE_SWEEP_ONLY keeps only the changes whose "Sheet Column" holds its text, QUAYVALE_SWEEP_UNWRITTEN=1 only the
-# words and empty cells, and QUAYVALE_SWEEP_FAILURES names a file to which each failing run adds a line.
+# words and empty cells, QUAYVALE_SWEEP_NUMBERS=1 only the numbers, and QUAYVALE_SWEEP_FAILURES names a file to which
+# each failing run adds a line.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 

@@ -1,9 +1,9 @@
 // Every value of every shipped sheet, changed one cell at a time as an operator's slip would reach the game: the game
 // must still show a location and play, whatever the cell holds, and no balance may run away. Where the slip is an
-// unreadable word or nothing, the player must also get as far and earn as much as with the shipped sheets, give or
-// take a margin. Each change runs the driver in a process of its own, so that a start that never ends or memory that
-// runs away is stopped and named rather than taking the test with it. CI plays a seeded sample; tools/sweep.sh plays
-// every change (see docs/testing.md).
+// unreadable word, nothing, or a number that means nothing in its column, the player must also get as far and earn as
+// much as with the shipped sheets, give or take a margin. Each change runs the driver in a process of its own, so that
+// a start that never ends or memory that runs away is stopped and named rather than taking the test with it. CI plays a
+// seeded sample; tools/sweep.sh plays every change (see docs/testing.md).
 
 #include "engine/assets/resources.h"
 #include "engine/core/random.h"
@@ -32,9 +32,11 @@ using state::Columns;
 
 /// What an operator's slip leaves in a cell: an unreadable word, nothing, zero, a negative number and one far beyond
 /// any range. The first two stand for a value that the operator meant to write but did not, so the game must play them
-/// as it plays the shipped sheets; a number is what the operator wrote, and a 0 may stop what it prices or times.
+/// as it plays the shipped sheets. A number is what the operator wrote, and a 0 may stop what it prices or times, as a
+/// large one may; but where the column can make nothing of it, as of a negative time, it says no more than a word.
 constexpr std::array SlipValues{"x", "", "0", "-1", "99999999999"};
 constexpr std::array UnwrittenValues{SlipValues[0], SlipValues[1]};
+constexpr std::string_view LargeValue = SlipValues[4];
 
 /// The time of the fixture's last save, an hour later.
 constexpr std::string_view Now = "2026-01-31T13:00:00Z";
@@ -110,6 +112,8 @@ struct Change {
     std::string value;
     /// The whole sheet with the change.
     std::string text;
+    /// Whether the sheet's record can make nothing of the number, and mends the cell as an unreadable one.
+    bool isMeaningless = false;
 
     std::string Name() const { return fmt::format("{} {} row {} = \"{}\"", sheet, column, RowNumber(), value); }
 
@@ -117,6 +121,15 @@ struct Change {
     std::size_t RowNumber() const { return row - Columns::ValueRowIndex + 1; }
 
     bool IsUnwritten() const { return std::ranges::find(UnwrittenValues, value) != UnwrittenValues.end(); }
+
+    /// What the change stands for, for the figures: a value left out, a number that means nothing where it is, a
+    /// large one, or another.
+    std::string_view Kind() const {
+        return IsUnwritten()         ? "words and blanks"
+               : isMeaningless       ? "numbers that mean nothing"
+               : value == LargeValue ? "large numbers"
+                                     : "other numbers";
+    }
 
     void Apply() {
         Columns::Rows rows = ShippedSheet(sheet);
@@ -126,6 +139,26 @@ struct Change {
         cells.resize(std::max(cells.size(), index + 1));
         cells[index] = value;
         text = SheetText(rows);
+        isMeaningless = !IsUnwritten() && IsReadAsMeaningless(rows);
+    }
+
+private:
+    /// Binds the record alone, as the loader would, and listens for its report of a value beyond what the column
+    /// means. The shipped sheets hold none, so the report is of this cell.
+    bool IsReadAsMeaningless(const Columns::Rows& rows) const {
+        const state::ConfigurationClass* type = state::ConfigurationClass::ForFile(sheet);
+        if (type == nullptr) {
+            return false;
+        }
+        bool isMended = false;
+        Columns columns(rows, sheet,
+                        [&](const std::string& report) { isMended |= Contains(report, "means nothing here"); });
+        try {
+            type->create()->Describe(columns);
+        } catch (const std::exception&) {
+            // A fault of structure, which the loader refuses.
+        }
+        return isMended;
     }
 };
 
@@ -181,7 +214,7 @@ void Shuffle(std::vector<Change>& changes, std::size_t count) {
 
 /// All of them, or a seeded sample; if `QUAYVALE_SWEEP_ONLY` is set, only those whose sheet and column, written
 /// "Sheet Column", hold one of its texts, which a '|' parts, and if `QUAYVALE_SWEEP_UNWRITTEN` is 1, only the
-/// unreadable and empty cells.
+/// unreadable and empty cells, and if `QUAYVALE_SWEEP_NUMBERS` is 1, only the numbers.
 std::vector<Change> ChangesToPlay(int count) {
     std::vector<Change> changes = EveryChange();
     if (const char* only = std::getenv("QUAYVALE_SWEEP_ONLY")) {
@@ -193,6 +226,9 @@ std::vector<Change> ChangesToPlay(int count) {
     }
     if (SizeFromEnvironment("QUAYVALE_SWEEP_UNWRITTEN", 0) == 1) {
         std::erase_if(changes, [](const Change& change) { return !change.IsUnwritten(); });
+    }
+    if (SizeFromEnvironment("QUAYVALE_SWEEP_NUMBERS", 0) == 1) {
+        std::erase_if(changes, &Change::IsUnwritten);
     }
     Shuffle(changes, count > 0 && count < std::ssize(changes) ? static_cast<std::size_t>(count) : changes.size());
     std::ranges::for_each(changes, &Change::Apply);
@@ -434,14 +470,14 @@ protected:
         return {};
     }
 
-    /// The whole verdict on a fetched sheet: it plays, no balance runs away, and a cell left unwritten or unreadable
-    /// costs the player no progress.
+    /// The whole verdict on a fetched sheet: it plays, no balance runs away, and a cell left unwritten or unreadable,
+    /// or holding a number that its column cannot mean, costs the player no progress.
     static std::string FetchedFaultOf(const Change& change, const DriverRun& run, const Bounds& bounds) {
         std::string fault = FaultOf(run, bounds);
         if (fault.empty()) {
             fault = MoneyFaultOf(run, bounds);
         }
-        if (fault.empty() && change.IsUnwritten()) {
+        if (fault.empty() && (change.IsUnwritten() || change.isMeaningless)) {
             fault = ProgressFaultOf(run, bounds);
         }
         return fault;
@@ -480,6 +516,8 @@ protected:
         const int count = SizeFromEnvironment("QUAYVALE_SWEEP_CHANGES", IsSanitized ? 4 : 24);
         const int jobs = std::max(SizeFromEnvironment("QUAYVALE_SWEEP_JOBS", 1), 1);
         const std::vector<Change> changes = ChangesToPlay(count);
+        // Binding each change to tell what it means logs what the loader would log of it.
+        TakeErrors();
         const auto start = std::chrono::steady_clock::now();
 
         // The shipped sheets first, which must play: what they hold sets the bounds of a run.
@@ -546,15 +584,22 @@ protected:
         workers.clear();
 
         int failed = 0;
+        std::map<std::string_view, std::pair<int, int>> byKind;
         for (std::size_t index = 0; index < faults.size(); ++index) {
+            auto& [runs, failedOfKind] = byKind[changes[index / profiles.size()].Kind()];
+            ++runs;
             if (!faults[index].empty()) {
                 ++failed;
+                ++failedOfKind;
                 ADD_FAILURE() << describe(index);
             }
         }
         std::cout << fmt::format("{} changes on {} profiles: {} runs, {} failed, {:.0f} s\n", changes.size(),
                                  profiles.size(), faults.size(), failed,
                                  std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        for (const auto& [kind, counts] : byKind) {
+            std::cout << fmt::format("  {}: {} runs, {} failed\n", kind, counts.first, counts.second);
+        }
     }
 };
 

@@ -1,12 +1,15 @@
 #include "engine/core/files.h"
 #include "engine/services/services.h"
 #include "framework/config/csv_parser.h"
+#include "playfield/camera/camera_configuration.h"
+#include "playfield/segments/segment_configurations.h"
 #include "state/config/columns.h"
 #include "state/config/configuration_loading.h"
 #include "state/config/configuration_parser.h"
 #include "state/config/location_configuration.h"
 #include "state/state_compositions.h"
 #include "state_test.h"
+#include "support/game_test.h"
 
 #include <fmt/ranges.h>
 
@@ -114,6 +117,11 @@ struct StandIns final : IConfigurationSingleton {
         columns("Times", times, {.min = 1, .order = Order::Increasing});
         columns("Longs", longs);
         columns("Table", table);
+        columns("Wait", wait, NotNegative<float>);
+        columns("Index", index, NotNegative<int>);
+        columns("Widths", widths, AboveZero<float>);
+        columns("Pitches", pitches, {.least = 90, .most = 180, .isMostExcluded = true});
+        columns("Sizes", sizes, AboveZero<float>);
     }
 
     std::string Show(std::string_view key) const {
@@ -135,7 +143,9 @@ struct StandIns final : IConfigurationSingleton {
             {"Amount", CellText(amount)},  {"AmountRanged", CellText(amountRanged)},
             {"Price", list(price)},        {"Costs", list(costs)},
             {"Times", list(times)},        {"Longs", list(longs)},
-            {"Table", list(table)},
+            {"Table", list(table)},        {"Wait", CellText(wait)},
+            {"Index", CellText(index)},    {"Widths", list(widths)},
+            {"Pitches", list(pitches)},    {"Sizes", list(sizes)},
         };
         return shown.at(key);
     }
@@ -153,6 +163,11 @@ struct StandIns final : IConfigurationSingleton {
     std::vector<float> times;
     std::vector<std::int64_t> longs;
     std::vector<std::optional<float>> table;
+    float wait = 2;
+    int index = 1;
+    std::vector<float> widths{29};
+    std::vector<float> pitches;
+    std::vector<std::optional<float>> sizes;
 };
 
 const ConfigurationType<StandIns> standInSheet("StandIns");
@@ -344,6 +359,163 @@ TEST_F(StandInTest, ACellOfAFetchedSheetThatCannotBeReadOrIsBlankTakesTheBuiltIn
                {"Costs", "", {}, "", ""},
                {"Table", "1\n\n3", "1", "1,-,3", ""},
            });
+}
+
+// A number beyond what its column means says no more than an unreadable word, and takes the same stand-in. One that
+// is only large, or a 0 where nothing or the first is meant, is what the operator wrote.
+TEST_F(StandInTest, ANumberThatItsColumnCannotMeanIsMendedAsAnUnreadableCell) {
+    Expect(Form::BuiltIn,
+           {
+               {"Wait",
+                "-1",
+                {},
+                "2",
+                ", row 4: Float value -1 means nothing here, where values are 0 or more. 2 is used instead."},
+               {"Wait", "0", {}, "0", ""},
+               {"Wait", "99999999999", {}, "100000000000", ""},
+               {"Index",
+                "-1",
+                {},
+                "1",
+                ", row 4: Int value -1 means nothing here, where values are 0 or more. 1 is used instead."},
+               {"Index", "0", {}, "0", ""},
+               {"Widths",
+                "0",
+                {},
+                "29",
+                ", row 4: Float value 0 means nothing here, where values are above 0. 29 is used instead."},
+               {"Widths",
+                "30\n-1\n31",
+                {},
+                "30,30,31",
+                ", row 5: Float value -1 means nothing here, where values are above 0. 30 is used instead."},
+               {"Pitches",
+                "125\n180\n90",
+                {},
+                "125,125,90",
+                ", row 5: Float value 180 means nothing here, where values are 90 or more and below 180. 125 is used "
+                "instead."},
+               // Without a row above or a value of its own, the least that means something.
+               {"Pitches",
+                "-1\n125",
+                {},
+                "90,125",
+                ", row 4: Float value -1 means nothing here, where values are 90 or more and below 180. 90 is used "
+                "instead."},
+               {"Sizes",
+                "25\n0\n25",
+                {},
+                "25,-,25",
+                ", row 5: Float value 0 means nothing here, where values are above 0. The row is left without a "
+                "value."},
+           });
+    Expect(Form::Fetched,
+           {
+               {"Wait", "-1", "5", "5",
+                ", row 4: Float value -1 means nothing here, where values are 0 or more. 5 is used instead."},
+               {"Widths", "29\n-1", "29\n30", "29,30",
+                ", row 5: Float value -1 means nothing here, where values are above 0. 30 is used instead."},
+               // A built-in cell that means nothing either lends nothing.
+               {"Widths", "29\n0", "29\n-1", "29,29",
+                ", row 5: Float value 0 means nothing here, where values are above 0. 29 is used instead."},
+               {"Sizes", "25\n0", "25\n20", "25,20",
+                ", row 5: Float value 0 means nothing here, where values are above 0. 20 is used instead."},
+           });
+}
+
+/// One cell of a shipped sheet, fetched over the built-in set, and what the game's record reads from it.
+struct ShippedCell {
+    std::string sheet;
+    std::string key;
+    std::string value;
+    std::string bound;
+    /// The first value of the column, as the record holds it.
+    std::function<std::string(const ParsedConfigurationCollection&)> read;
+};
+
+template <class Record, class Member>
+std::function<std::string(const ParsedConfigurationCollection&)> First(Member Record::*member) {
+    return [member](const ParsedConfigurationCollection& parsed) {
+        const auto& value = parsed.OfType<Record>().at(0)->*member;
+        if constexpr (requires { value.front(); }) {
+            return CellText(value.front());
+        } else {
+            return CellText(value);
+        }
+    };
+}
+
+class ShippedColumnTest : public SheetTest {
+protected:
+    std::string Bind(const ShippedCell& cell) {
+        Columns::Rows rows = test::ShippedSheet(cell.sheet);
+        const std::vector<std::string>& keys = rows.at(Columns::ParameterRowIndex);
+        rows.at(Columns::ValueRowIndex).at(std::ranges::find(keys, cell.key) - keys.begin()) = cell.value;
+        const ParsedConfigurationCollection parsed =
+            context->Binder().Make<ConfigurationParser>()->ResolveAllConfigurationTypes(
+                {{cell.sheet, test::SheetText(rows)}}, {{cell.sheet, test::SheetText(test::ShippedSheet(cell.sheet))}});
+        return cell.read(parsed);
+    }
+};
+
+// What a new player met first: a yard whose conveyors never took a crate, a location without its first yard, and a
+// camera that showed nothing to tap. Each now plays as the shipped sheet does, with a report.
+TEST_F(ShippedColumnTest, ANumberThatTheGameCannotMeanTakesTheBuiltInCell) {
+    using playfield::CameraConfiguration;
+    using playfield::TruckSegmentConfiguration;
+    constexpr auto Yard = "Segment_Trucks_Config_CloverVale_0";
+    const auto consumption = First(&TruckSegmentConfiguration::CargoReceiverConsumptionDuration);
+    const std::vector<ShippedCell> mended{
+        {Yard, "CargoReceiverConsumptionDuration", "-1", "5", consumption},
+        {Yard, "MetaDataLocationIndex", "-1", "0",
+         [](const ParsedConfigurationCollection& parsed) {
+             return CellText(parsed.OfType<TruckSegmentConfiguration>().at(0)->Meta.LocationIndex);
+         }},
+        {"Location_Config_CloverVale", "MetaDataLocationIndex", "-1", "0", First(&LocationLayoutConfiguration::Index)},
+        {"CameraConfig", "ControlsCameraPresetVisibleAreaWidth", "0", "29",
+         First(&CameraConfiguration::VisibleAreaWidth)},
+        {"CameraConfig", "ControlsCameraPresetRotationX", "0", "125", First(&CameraConfiguration::PresetRotationX)},
+        {"CameraConfig", "ControlsCameraPresetRotationX", "-1", "125", First(&CameraConfiguration::PresetRotationX)},
+        {"CameraConfig", "ControlsCameraPresetRotationY", "0", "180", First(&CameraConfiguration::PresetRotationY)},
+        {"CameraConfig", "ControlsCameraPresetPositionY", "-1", "49.2", First(&CameraConfiguration::PresetPositionY)},
+        {"CameraConfig", "ControlsCameraMovementSensitivity", "-1", "28",
+         First(&CameraConfiguration::MovementSensitivity)},
+    };
+    for (const ShippedCell& cell : mended) {
+        SCOPED_TRACE(fmt::format("{} {} = {}", cell.sheet, cell.key, cell.value));
+        EXPECT_EQ(Bind(cell), cell.bound);
+        EXPECT_THAT(TakeReports(), ElementsAre(HasSubstr("means nothing here")));
+    }
+    // No wait is a wait, and a long one is the operator's.
+    for (const ShippedCell& cell : std::vector<ShippedCell>{
+             {Yard, "CargoReceiverConsumptionDuration", "0", "0", consumption},
+             {Yard, "CargoReceiverConsumptionDuration", "99999999999", "100000000000", consumption},
+         }) {
+        SCOPED_TRACE(cell.value);
+        EXPECT_EQ(Bind(cell), cell.bound);
+        EXPECT_THAT(TakeReports(), IsEmpty());
+    }
+    TakeErrors();
+}
+
+// A ship brings at least one crate, or its harbor would stop, and at most what its look can show: eight places, and
+// what has no place stands on top of them, five high.
+TEST_F(ShippedColumnTest, AShipHoldsOneToFortyCrates) {
+    const auto capacity = First(&playfield::HarborSegmentConfiguration::CargoCapacity);
+    for (const auto& [value, bound] : std::vector<std::pair<std::string, std::string>>{
+             {"0", "1"},
+             {"-1", "1"},
+             {"1", "1"},
+             {"40", "40"},
+             {"41", "40"},
+             {"2147483647", "40"},
+             // Beyond what a count can hold, it cannot be read: the built-in cell.
+             {"99999999999", "4"}}) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(Bind({"Segment_Harbor_Config_AmberBay_0", "VehicleCargoCapacity", value, bound, capacity}), bound);
+        EXPECT_EQ(TakeReports().size(), value == bound ? 0u : 1u);
+    }
+    TakeErrors();
 }
 
 TEST_F(SheetTest, TextsAreReadWithoutWhatTheProfileCannotHold) {

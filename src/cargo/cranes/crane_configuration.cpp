@@ -14,12 +14,13 @@ void DescribeGroup(state::Columns& columns, CraneConfiguration& cranes, int most
     columns("CraneUpdateCost", cranes.CraneUpdateCost);
     columns("CraneUnlockCost", cranes.CraneUnlockPrice);
     columns("CraneLevelIdleGain", cranes.CraneIdleGains);
-    columns("CraneIdleGainMultiplier", cranes.CraneIdleGainMultiplier);
+    columns("CraneIdleGainMultiplier", cranes.CraneIdleGainMultiplier, NotNegative<float>);
     columns("CraneType", cranes.CraneType);
-    columns("CraneMoveSpeed", cranes.CraneBodyMoveSpeed);
-    columns("CraneArrowMoveSpeed", cranes.CraneArrowMoveSpeed, {.maxRows = MostLevels});
-    columns("CraneArmMoveSpeed", cranes.CraneHookMoveSpeed);
-    columns("CraneTowerRotatingSpeed", cranes.CraneTowerRotatingSpeed);
+    columns("CraneMoveSpeed", cranes.CraneBodyMoveSpeed, AboveZero<float>);
+    columns("CraneArrowMoveSpeed", cranes.CraneArrowMoveSpeed,
+            {.maxRows = MostLevels, .least = 0, .isLeastExcluded = true});
+    columns("CraneArmMoveSpeed", cranes.CraneHookMoveSpeed, AboveZero<float>);
+    columns("CraneTowerRotatingSpeed", cranes.CraneTowerRotatingSpeed, AboveZero<float>);
     columns("CraneIsUpdatingReceivability", cranes.IsUpdatingReceivability);
 }
 
@@ -27,8 +28,8 @@ void DescribeGroup(state::Columns& columns, CraneConfiguration& cranes, int most
 
 void CraneConfiguration::Describe(state::Columns& columns) {
     DescribeGroup(columns, *this, 1);
-    columns("CraneTimeAddEntryMaxDurationHours", CraneTimeAddEntryMaxDurationHours);
-    columns("CraneTimeAddEntryOneDurationMinutes", CraneTimeAddEntryOneDurationMinutes);
+    columns("CraneTimeAddEntryMaxDurationHours", CraneTimeAddEntryMaxDurationHours, NotNegative<float>);
+    columns("CraneTimeAddEntryOneDurationMinutes", CraneTimeAddEntryOneDurationMinutes, NotNegative<float>);
     columns("CraneTimeAddEntryType", CraneTimeAddEntryTypes);
     columns("CraneTimeAddEntryPrice", CraneTimeAddEntryPrice);
     columns("CraneIsDisabled", IsCraneDisabled);

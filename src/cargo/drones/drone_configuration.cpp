@@ -17,8 +17,8 @@ void DroneConfiguration::Describe(state::Columns& columns) {
     columns("DroneUnlockCost", DroneUnlockPrice);
     columns("DroneType", DroneType);
     columns("DroneScanningReward", DroneScanningReward);
-    columns("DroneMovingSpeed", DroneMovingSpeed, {.min = 0, .max = TopSpeed});
-    columns("DroneScanningTime", DroneScanningTime);
+    columns("DroneMovingSpeed", DroneMovingSpeed, {.min = 0, .max = TopSpeed, .least = 0, .isLeastExcluded = true});
+    columns("DroneScanningTime", DroneScanningTime, NotNegative<float>);
 }
 
 } // namespace quayvale::cargo

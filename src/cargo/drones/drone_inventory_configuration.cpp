@@ -12,7 +12,7 @@ struct DroneInventoryConfiguration final : state::IConfigurationSingleton, IDron
         columns("DroneId", DroneId);
         columns("DroneCanBeFuzedWith", DroneCanBeFuzedWith);
         columns("DroneFuzedResultId", DroneFuzedResultId);
-        columns("DroneStars", DroneStars);
+        columns("DroneStars", DroneStars, NotNegative<int>);
         columns("DroneDescriptionLocaKey", DroneDescriptionLocaKey);
         columns("DroneNameLocaKey", DroneNameLocaKey);
         columns("DroneViewName", DroneViewName);

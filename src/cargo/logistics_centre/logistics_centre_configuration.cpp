@@ -23,7 +23,7 @@ void DescribeStorages(state::Columns& columns, CargoStorageConfiguration& storag
 void DescribePlatforms(state::Columns& columns, ProducingPlatformConfiguration& platforms) {
     columns.Count("ProviderModelCount", platforms.ProviderModelCount, {.min = 2, .max = 2});
     columns.Count("ProviderRequiredCargoCount", platforms.ProviderRequiredCargoCount, {.min = 4, .max = 4});
-    columns("ProviderLoadingDurationSeconds", platforms.ProviderLoadingDuration);
+    columns("ProviderLoadingDurationSeconds", platforms.ProviderLoadingDuration, NotNegative<float>);
     columns("ProviderUnlockCurrency", platforms.UnlockPrices);
     columns("ProviderCargoRewardPlatformBonus", platforms.CargoRewardPlatformBonus);
     columns("ProviderCargoRewardManualBonus", platforms.CargoRewardManualBonus);
@@ -33,8 +33,8 @@ void DescribePlatforms(state::Columns& columns, ProducingPlatformConfiguration& 
 void DescribeConveyor(state::Columns& columns, CargoTransferConveyorConfiguration& conveyor) {
     columns.Count("TransferConveyorModelCount", conveyor.TransferConveyorModelCount, {.min = 1, .max = 1});
     columns.Count("TransferConveyorSlotsCount", conveyor.TransferConveyorSlotsCount, {.min = 5, .max = 5});
-    columns("TransferConveyorOneStepDuration", conveyor.TransferConveyorOneStepDuration);
-    columns("TransferConveyorIssueCargoCount", conveyor.TransferIssueCargoCount);
+    columns("TransferConveyorOneStepDuration", conveyor.TransferConveyorOneStepDuration, NotNegative<float>);
+    columns("TransferConveyorIssueCargoCount", conveyor.TransferIssueCargoCount, NotNegative<int>);
     columns("TransferRewardCurrency", conveyor.TransferRewardCurrency);
     columns("TransferManualRewardCurrency", conveyor.TransferManualRewardCurrency);
 }

@@ -10,8 +10,9 @@ namespace quayvale::economy {
 
 namespace {
 
-constexpr ColumnRules<std::int64_t> FitsInTicks{.min = 0, .max = std::numeric_limits<Ticks>::max() / TicksPerSecond};
-constexpr ColumnRules<float> ShortWait{.min = 0, .max = 6000};
+constexpr ColumnRules<std::int64_t> FitsInTicks{
+    .min = 0, .max = std::numeric_limits<Ticks>::max() / TicksPerSecond, .least = 0};
+constexpr ColumnRules<float> ShortWait{.min = 0, .max = 6000, .least = 0};
 /// A wait of no time is no fault.
 constexpr float AnyWait = -1;
 
@@ -26,7 +27,7 @@ Ticks BoosterSequenceItemConfig::AccumulatedDelayBeforeNextButton() const {
 
 void IBoosterSequenceConfiguration::Describe(state::Columns& columns) {
     columns("HcSponsorValue", HcSponsorValue);
-    columns("InvestorIdleTimeMinutes", InvestorIdleTimeMinutes);
+    columns("InvestorIdleTimeMinutes", InvestorIdleTimeMinutes, NotNegative<int>);
     columns("InvestorMinimalBonus", InvestorMinimalBonus);
     columns("MarkedCargoValueMultiplierValue", MarkedCargoValueMultiplierValue);
     columns("MarkedCargoValueMultiplierSeconds", MarkedCargoValueMultiplierSeconds, FitsInTicks);
@@ -36,7 +37,7 @@ void IBoosterSequenceConfiguration::Describe(state::Columns& columns) {
     columns("RainbowBoosterMultiplierValue", RainbowBoosterMultiplier);
     columns("HcSponsorDelaySeconds", HcSponsorDelaySeconds, ShortWait);
     columns("HcSponsorReappearSeconds", HcSponsorReappearSeconds, ShortWait);
-    columns("IgnoringMaxTime", IgnoringMaxTime);
+    columns("IgnoringMaxTime", IgnoringMaxTime, NotNegative<float>);
     columns("BoosterSequenceInitialAppearanceTimeSeconds", InitialAppearanceTimeSeconds, ShortWait);
 
     columns("BoosterSequenceTimeSecondsBeforeStep", BoosterSequenceTimeSecondsBeforeStep, FitsInTicks);

@@ -47,9 +47,10 @@ void Mend(ObjectiveConfiguration& row, std::string_view key) {
 void IObjectivesConfiguration::Describe(state::Columns& columns) {
     // For each column, in sheet order, the rows that have a value in it.
     std::vector<std::pair<std::string_view, std::vector<bool>>> filled;
-    const auto read = [&]<class Cell>(std::string_view key, Cell ObjectiveConfiguration::*field) {
+    const auto read = [&]<class Cell>(std::string_view key, Cell ObjectiveConfiguration::*field,
+                                      const state::RulesFor<Cell>& rules = {}) {
         std::vector<std::optional<Cell>> cells;
-        columns(key, cells);
+        columns(key, cells, rules);
         Rows.resize(std::max(Rows.size(), cells.size()));
         std::vector<bool>& rows = filled.emplace_back(key, std::vector<bool>(cells.size())).second;
         for (std::size_t row = 0; row < cells.size(); ++row) {
@@ -68,7 +69,7 @@ void IObjectivesConfiguration::Describe(state::Columns& columns) {
     read("ObjectiveRewardBundle", &ObjectiveConfiguration::RewardBundle);
     read("ObjectiveTargetCurrency", &ObjectiveConfiguration::TargetCurrency);
     read("ObjectiveTargetEntity", &ObjectiveConfiguration::TargetEntityCode);
-    read("ObjectiveTargetAmount", &ObjectiveConfiguration::TargetValue);
+    read("ObjectiveTargetAmount", &ObjectiveConfiguration::TargetValue, NotNegative<std::int64_t>);
     read("ObjectiveCargoType", &ObjectiveConfiguration::CargoType);
     read("ObjectiveCargoLocation", &ObjectiveConfiguration::SegmentType);
     read("ObjectiveCargoDragType", &ObjectiveConfiguration::CargoDragType);

@@ -7,7 +7,7 @@ namespace quayvale::economy {
 
 namespace {
 
-constexpr ColumnRules<std::int64_t> ReputationRange{.min = 0, .max = 10'675'199};
+constexpr ColumnRules<std::int64_t> ReputationRange{.min = 0, .max = 10'675'199, .least = 0};
 
 const state::ConfigurationType<IReputationConfiguration> reputationSheet("Reputation_Config");
 
@@ -24,7 +24,7 @@ void IReputationConfiguration::DescribeRewards(state::Columns& columns) {
     std::vector<std::optional<std::int64_t>> thresholds;
     std::vector<std::optional<std::string>> companies;
     std::vector<std::optional<std::string>> types;
-    columns("ReputationForRewardValue", thresholds);
+    columns("ReputationForRewardValue", thresholds, NotNegative<std::int64_t>);
     columns("ReputationForRewardCompany", companies);
     columns("ReputationRewardType", types);
     for (int id = 0; id < state::RowCount(thresholds, companies, types); ++id) {

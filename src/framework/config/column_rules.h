@@ -16,6 +16,14 @@ struct ColumnRules {
     int maxRows = std::numeric_limits<int>::max();
     /// A row that breaks the order takes the value of the row above it. Equal rows are in order.
     Order order = Order::Any;
+    /// The values that mean something here: a time is never negative, a width is more than nothing, an index points
+    /// at something. A cell beyond them says no more than an unreadable word does, and is mended as that is, where
+    /// `min` and `max` only hold back a value that goes too far. A value that is only large means what it says.
+    Number least = std::numeric_limits<Number>::lowest();
+    Number most = std::numeric_limits<Number>::max();
+    /// Whether `least` or `most` itself means nothing, as a width of 0 does.
+    bool isLeastExcluded = false;
+    bool isMostExcluded = false;
 
     /// Not-a-number becomes the minimum.
     Number Clamp(Number value) const {
@@ -28,6 +36,19 @@ struct ColumnRules {
     bool BreaksOrder(Number previous, Number value) const {
         return (order == Order::Increasing && value < previous) || (order == Order::Decreasing && value > previous);
     }
+
+    /// Not-a-number is clamped, as it always was, rather than mended.
+    bool Means(Number value) const {
+        return !(value < least || value > most || (isLeastExcluded && value == least) ||
+                 (isMostExcluded && value == most));
+    }
 };
+
+/// A time, a count or an index: 0 means something (no wait, nothing, the first), less than 0 nothing.
+template <class Number>
+inline constexpr ColumnRules<Number> NotNegative{.least = 0};
+/// A size or a speed, which has to be more than nothing for anything to be seen or to move.
+template <class Number>
+inline constexpr ColumnRules<Number> AboveZero{.least = 0, .isLeastExcluded = true};
 
 } // namespace quayvale::inline framework

@@ -84,9 +84,9 @@ IndexedColumns DescribeVehicles(Columns& columns, VehicleConfiguration& vehicles
     }
 
     const IndexedColumns byLevel(columns, fileName, std::max(levelCount, 1));
-    byLevel("VehicleDeliveryArriveDuration", vehicles.DeliveryArriveDuration);
-    byLevel("VehicleDeliveryDepartDuration", vehicles.DeliveryDepartureDuration);
-    byLevel("VehicleDeliveryOffSiteDuration", vehicles.DeliveryOffSiteDuration);
+    byLevel("VehicleDeliveryArriveDuration", vehicles.DeliveryArriveDuration, NotNegative<float>);
+    byLevel("VehicleDeliveryDepartDuration", vehicles.DeliveryDepartureDuration, NotNegative<float>);
+    byLevel("VehicleDeliveryOffSiteDuration", vehicles.DeliveryOffSiteDuration, NotNegative<float>);
     byLevel("VehicleLevelCost", vehicles.LevelUpCostSC);
     byLevel.Count("VehicleCargoCapacity", vehicles.CargoCapacity, capacity);
     byLevel("VehicleCargoValueBonus", vehicles.CargoValueBonus);
@@ -111,10 +111,10 @@ void DescribeInbound(Columns& columns, InboundSegmentConfiguration& segment, con
     columns.Count("CargoReceiverModelCount", segment.CargoReceiverModelCount, limits.conveyorCount);
     columns("CargoReceiverUpdateLevel", segment.CargoReceiverIndexCollection);
     columns("CargoReceiverUpgradeCost", segment.CargoReceiverUpgradeCost);
-    columns("CargoReceiverConsumptionDuration", segment.CargoReceiverConsumptionDuration);
+    columns("CargoReceiverConsumptionDuration", segment.CargoReceiverConsumptionDuration, NotNegative<float>);
     cargo::ReadCargoTypes(columns, "CargoReceiverReceivesCargoType", segment.CargoReceiverReceivableTypes,
                           cargo::CargoKind::Crate);
-    columns("CargoReceiverConsumptionBeforeNext", segment.CargoReceiverConsumptionBeforeNext);
+    columns("CargoReceiverConsumptionBeforeNext", segment.CargoReceiverConsumptionBeforeNext, NotNegative<float>);
     columns("CargoReceiverModelVariant", segment.CargoReceiverModelVariant, limits.conveyorLook);
     segment.SpecialSlotConfiguration::Describe(columns);
 }
@@ -140,8 +140,8 @@ HarborSegmentConfiguration::HarborSegmentConfiguration() {
 }
 
 void HarborSegmentConfiguration::Describe(Columns& columns) {
-    // A ship holds what the sheet says, though its look has places for eight: more stand on top, up to five high.
-    // Its rows need not rise.
+    // A ship holds what the sheet says, though its look has places for eight: more stand on top, up to five high, so
+    // forty at most. One that holds nothing would bring nothing, and stop the harbor. Its rows need not rise.
     DescribeInbound(columns, *this,
                     {.slotCount = 3,
                      .lastEngine = 1,
@@ -158,16 +158,16 @@ void TrainSegmentConfiguration::Describe(Columns& columns) {
     DescribeSegment(columns, *this, 4);
 
     const IndexedColumns byLevel = DescribeVehicles(columns, *this, FileName, Rising(1, 4));
-    byLevel("VehicleReputationReward", TrainReputationReward);
-    byLevel("VehicleIdleReputationValue", IdleReputationValue);
+    byLevel("VehicleReputationReward", TrainReputationReward, NotNegative<std::int64_t>);
+    byLevel("VehicleIdleReputationValue", IdleReputationValue, NotNegative<std::int64_t>);
     const IndexedColumns byTrack(columns, FileName, VehicleModelCount);
     byTrack("VehicleCompanyType", CompanyTypes);
 
     cargo::ReadCargoTypes(columns, "CargoReceiverCreatesCargoType", CargoReceiverReceivableTypes,
                           cargo::CargoKind::Container);
     columns("CargoConveyorCreateCargoIndependently", IsCreatingCargo);
-    columns("OneTickTime", OneTickTime);
-    columns("CargoConveyorSpawnDuration", CargoConveyorSpawnDuration);
+    columns("OneTickTime", OneTickTime, NotNegative<float>);
+    columns("CargoConveyorSpawnDuration", CargoConveyorSpawnDuration, NotNegative<int>);
     columns("CargoConveyorUpdateLevel", CargoConveyorIndexCollection);
     columns("CargoConveyorUpgradeCost", CargoConveyorUpgradeCost);
     columns.Count("CargoConveyorProvidersCount", CargoConveyorGatesCount, Rising(1, 3));

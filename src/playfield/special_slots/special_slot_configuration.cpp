@@ -9,13 +9,13 @@ void SpecialSlotConfiguration::Describe(state::Columns& columns) {
     columns.Count("SpecialSlotModelCount", SpecialSlotModelCount, {.min = 1, .max = 1});
     columns("SpecialSlotCanBeUpgraded", SpecialSlotCanBeUpgraded);
     columns("CurrencySpecialCargoUnlock", SpecialSlotUnlockCurrency);
-    columns("SpecialCargoBonusTrigger", SpecialCargoBonusTriggerCount);
-    columns("SpecialCargoBonusTime", SpecialCargoBonusTime);
-    columns("SpecialCargoBonus", SpecialCargoBonus);
+    columns("SpecialCargoBonusTrigger", SpecialCargoBonusTriggerCount, NotNegative<int>);
+    columns("SpecialCargoBonusTime", SpecialCargoBonusTime, NotNegative<int>);
+    columns("SpecialCargoBonus", SpecialCargoBonus, NotNegative<double>);
     columns("SpecialCargoLevel", SpecialSlotLevelIndexCollection);
     columns("SpecialCargoLevelCost", SpecialSlotLevelUpCostSC);
     columns("CurrencySpecialCargoReword", SpecialCargoReward);
-    columns("SpecialCargoCargoConsumingDuration", SpecialCargoConsumingDuration);
+    columns("SpecialCargoCargoConsumingDuration", SpecialCargoConsumingDuration, NotNegative<float>);
 }
 
 } // namespace quayvale::playfield

@@ -19,8 +19,8 @@ const ConfigurationType<IBoosterConfiguration> boostersSheet("Boosters_Config");
 
 void IBoosterConfiguration::Describe(Columns& columns) {
     columns("BoosterProfitMultiplier", BoosterProfitMultiplier);
-    columns("BoosterProfitDuration", BoosterProfitDuration);
-    columns("BoosterProfitMaxCount", BoosterProfitMaxCount);
+    columns("BoosterProfitDuration", BoosterProfitDuration, NotNegative<double>);
+    columns("BoosterProfitMaxCount", BoosterProfitMaxCount, NotNegative<int>);
     columns("BoosterCurrencyCode", BoosterCurrencyCode);
 
     VideoBooster = BoosterOfRow(columns, VideoRow);

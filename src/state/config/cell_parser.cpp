@@ -46,6 +46,21 @@ bool HasCode(const Currency& value) {
     return !value.Code.empty();
 }
 
+/// What the values that mean something run through, as a report says it: "0 or more", "above 0 and below 180".
+template <class Number>
+std::string MeaningText(const ColumnRules<Number>& rules) {
+    std::vector<std::string> bounds;
+    if (rules.least != std::numeric_limits<Number>::lowest()) {
+        bounds.push_back(rules.isLeastExcluded ? fmt::format("above {}", rules.least)
+                                               : fmt::format("{} or more", rules.least));
+    }
+    if (rules.most != std::numeric_limits<Number>::max()) {
+        bounds.push_back(rules.isMostExcluded ? fmt::format("below {}", rules.most)
+                                              : fmt::format("{} or less", rules.most));
+    }
+    return fmt::format("{}", fmt::join(bounds, " and "));
+}
+
 } // namespace
 
 template <class Number>
@@ -54,6 +69,11 @@ bool CellParser::ParseNumber(std::string_view text, Number& value, const ColumnR
     const std::optional<Number> read = ReadNumber<Number>(text);
     if (!read) {
         return Fail(WordFor<Number>(), text, TypeName<Number>());
+    }
+    if (!rules.Means(*read)) {
+        _failure = fmt::format("{} value {} means nothing here, where values are {}", WordFor<Number>(), *read,
+                               MeaningText(rules));
+        return false;
     }
 
     value = rules.Clamp(*read);

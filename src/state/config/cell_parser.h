@@ -46,7 +46,7 @@ public:
     }
 
     /// Brings a value that stands in for a cell within the rules, as a cell's value is, but without a report: the
-    /// cell's own report says what was used.
+    /// cell's own report says what was used. One below the values that mean something takes the least of them.
     template <class T>
     static void Fit(T& value, const RulesFor<T>& rules, const T* previous);
 
@@ -96,6 +96,9 @@ std::string CellText(const std::vector<std::string>& value);
 template <class T>
 void CellParser::Fit(T& value, const RulesFor<T>& rules, const T* previous) {
     if constexpr (IsNumberCell<T>) {
+        if (value < rules.least && !rules.isLeastExcluded) {
+            value = rules.least;
+        }
         value = rules.Clamp(value);
         if (previous != nullptr && rules.BreaksOrder(*previous, value)) {
             value = *previous;

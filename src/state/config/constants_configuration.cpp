@@ -10,11 +10,11 @@ const ConfigurationType<ConstantsConfiguration, IConstantsConfiguration, IIdleGa
 void ConstantsConfiguration::Describe(Columns& columns) {
     columns("CargoSpecialCargo", SpecialCargoSpawnFrequency);
     columns("CurrencyManualDrop", CurrencyManualDrop);
-    columns("IdleGainsMaxTime", IdleGainsMaxTimeInHours);
+    columns("IdleGainsMaxTime", IdleGainsMaxTimeInHours, NotNegative<float>);
     // The popup offers to double what was earned, which must be something.
     columns("IdleGainsMinSpawnPopup", IdleGainsMinSpawnPopup, {.min = 0});
     columns("LoadingAdLoadingExtraTimeSeconds", LoadingAdLoadingExtraTime);
-    columns("LocationsCount", LocationsCount);
+    columns("LocationsCount", LocationsCount, {.least = 1});
     columns("IssuesShowLogisticStorageFull", IssuesShowLogisticStorageFull);
     columns("IssuesShowLogisticConveyorFull", IssuesShowLogisticConveyorFull);
     columns("IssuesShowTrainCargoFull", IssuesShowTrainCargoFull);

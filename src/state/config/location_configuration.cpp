@@ -130,15 +130,15 @@ private:
 } // namespace
 
 void LocationLayoutConfiguration::Describe(Columns& columns) {
-    columns("MetaDataLocationIndex", Index);
-    columns("MetaDataSegmentIndex", MetaDataSegmentIndex);
+    columns("MetaDataLocationIndex", Index, NotNegative<int>);
+    columns("MetaDataSegmentIndex", MetaDataSegmentIndex, NotNegative<int>);
     columns("LocationSegmentType", SegmentType);
     columns("SpawnConditionsSegmentType", SpawnConditionsSegmentType);
-    columns("SpawnConditionsUnlocked", SpawnConditionsUnlockedCount);
-    columns("SpawnConditionsCompleted", SpawnConditionsCompletedCount);
+    columns("SpawnConditionsUnlocked", SpawnConditionsUnlockedCount, NotNegative<int>);
+    columns("SpawnConditionsCompleted", SpawnConditionsCompletedCount, NotNegative<int>);
     columns("UnlockConditionsSegmentType", UnlockConditionsSegmentType);
-    columns("UnlockConditionsUnlocked", UnlockConditionsUnlockedCount);
-    columns("UnlockConditionsCompleted", UnlockConditionsCompletedCount);
+    columns("UnlockConditionsUnlocked", UnlockConditionsUnlockedCount, NotNegative<int>);
+    columns("UnlockConditionsCompleted", UnlockConditionsCompletedCount, NotNegative<int>);
     columns("UnlockConditionsReputation", UnlockRequirementsReputation);
 
     // A row without its reward would let the segment, and with the first row the whole location, be had for nothing.
@@ -157,8 +157,8 @@ void LocationLayoutConfiguration::Describe(Columns& columns) {
 }
 
 void SegmentConfiguration::Describe(Columns& columns) {
-    columns("MetaDataLocationIndex", Meta.LocationIndex);
-    columns("MetaDataSegmentIndex", Meta.SegmentIndex);
+    columns("MetaDataLocationIndex", Meta.LocationIndex, NotNegative<int>);
+    columns("MetaDataSegmentIndex", Meta.SegmentIndex, NotNegative<int>);
 }
 
 void SegmentConfiguration::DescribeView(Columns& columns, std::string_view key) {

@@ -9,7 +9,7 @@ const ConfigurationType<ICurrencyConfigurationCollection> currencySheet("Currenc
 void ICurrencyConfigurationCollection::Describe(Columns& columns) {
     columns("CurrencyCode", CurrencyCode);
     columns("CurrencyName", CurrencyName);
-    columns("CurrencyStartMoney", CurrencyStartMoney);
+    columns("CurrencyStartMoney", CurrencyStartMoney, NotNegative<int>);
     columns("CurrencyIconId", CurrencyIconId);
     columns("CurrencyIconIdBoosted", CurrencyIconIdBoosted);
     columns("CurrencyIsReputation", CurrencyIsReputation);

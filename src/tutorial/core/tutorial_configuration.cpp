@@ -33,7 +33,7 @@ void ITutorialConfiguration::Describe(state::Columns& columns) {
     columns("TutorialCharactersEnabled", TutorialCharactersEnabled);
     columns("TutorialUpgradeConveyorCurrencyRequirement", TutorialUpgradeConveyorCurrencyRequirement);
     columns("TutorialUpgradeTruckCurrencyRequirement", TutorialUpgradeTruckCurrencyRequirement);
-    columns("TutorialStage1CompleteStep", TutorialStage1CompleteStep);
+    columns("TutorialStage1CompleteStep", TutorialStage1CompleteStep, NotNegative<int>);
     columns("TutorialStageOrder", TutorialStateOrder);
     columns("TutorialModuleName", Module);
 

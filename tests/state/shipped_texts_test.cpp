@@ -78,7 +78,7 @@ TEST_F(ShippedTextsTest, EveryUnitComesOutInCapitalsInEveryLanguageAndAMeasuresS
     }
     ASSERT_THAT(units, testing::Contains("Unit_SC_Few"));
     // Seconds and speeds are measures, whose symbols a capital would turn into other units. A language may write an
-    // abbreviated word in their place, "Sek.", which is put in capitals like any word.
+    // abbreviated word in their place, "Sek.", which capitals would turn into a currency's code.
     const auto isMeasure = [](const std::string& unit) { return unit == "Unit_Seconds" || unit == "Unit_Speed"; };
     for (int index = 1; index < static_cast<int>(Language::TypeCount); ++index) {
         const auto language = static_cast<Language>(index);
@@ -87,7 +87,7 @@ TEST_F(ShippedTextsTest, EveryUnitComesOutInCapitalsInEveryLanguageAndAMeasuresS
             const std::string written = "2 " + texts.GetText(unit);
             const std::string shown = ToUpperInLanguage(written, LanguageTag(language));
             SCOPED_TRACE(shown + ": " + unit + " in " + EnumName(language));
-            if (isMeasure(unit) && !written.ends_with('.')) {
+            if (isMeasure(unit)) {
                 EXPECT_EQ(shown, written);
             } else {
                 EXPECT_EQ(LowerCaseLetters(shown), "");

@@ -217,19 +217,9 @@ SCRIPT
 
 # The special truck's upgrade card, which names what the truck earns, and the steps of its level in German, Chinese and
 # Korean too.
-drive "${same_run[@]}" <<SCRIPT
-boot
-build 1
-autoplay 60
-key escape
-wait 1
-press "Special truck"
-wait 1
-press Ok
-wait 1
-$(shots special_truck_upgrade)
-SCRIPT
-for language in de zh ko; do
+for language in en de zh ko; do
+    name=special_truck_upgrade_$language
+    [[ $language != en ]] || name=special_truck_upgrade
     drive "${same_run[@]}" --language "$language" <<SCRIPT
 boot
 build 1
@@ -240,7 +230,7 @@ press "Special truck"
 wait 1
 press Ok
 wait 1
-$(shots special_truck_upgrade_$language)
+$(shots "$name")
 SCRIPT
 done
 

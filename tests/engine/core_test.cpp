@@ -4,10 +4,12 @@
 #include "engine/core/temporary_folder.h"
 #include "support/engine_test.h"
 
+#include <fmt/format.h>
 #include <sys/stat.h>
 
 #include <fstream>
 #include <map>
+#include <vector>
 
 namespace quayvale::test {
 namespace {
@@ -187,7 +189,7 @@ TEST(Files, TextIsReadInEveryEncodingWithAByteOrderMark) {
 std::map<std::string, std::string> Contents(const std::filesystem::path& folder) {
     std::map<std::string, std::string> contents;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        const std::string name = std::filesystem::relative(entry.path(), folder).string();
+        const std::string name = entry.path().lexically_relative(folder).string();
         if (entry.is_symlink()) {
             contents[name] = "link to " + std::filesystem::read_symlink(entry.path()).string();
         } else if (entry.is_regular_file()) {
@@ -219,6 +221,12 @@ TEST(Files, AReplacedFileIsWrittenOnlyIntoADraftOfItsOwn) {
         {"a link that leads nowhere", [](const auto& draft) { std::filesystem::create_symlink("nowhere", draft); },
          false},
         {"a pipe", [](const auto& draft) { ASSERT_EQ(mkfifo(draft.c_str(), 0600), 0); }, false},
+        {"the file that a link at the file's name leads to",
+         [](const auto& draft) {
+             std::filesystem::rename(draft.parent_path() / "settings.ini", draft);
+             std::filesystem::create_symlink(draft.filename(), draft.parent_path() / "settings.ini");
+         },
+         false},
     };
     for (const auto& [standing, setUp, isLeftOver] : cases) {
         SCOPED_TRACE(standing);
@@ -235,6 +243,34 @@ TEST(Files, AReplacedFileIsWrittenOnlyIntoADraftOfItsOwn) {
         ReplaceFile(file, "new");
         EXPECT_EQ(Contents(folder.Path()), expected);
     }
+}
+
+TEST(Files, ADraftPassesOverEveryTakenNameUpToAThousandAndThenSaysWhy) {
+    const TemporaryFolder folder;
+    const std::filesystem::path draft = folder.Path() / "save.tmp";
+    const auto numbered = [&](int number) { return folder.Path() / fmt::format("save.tmp.{}", number); };
+    std::vector<std::filesystem::path> taken;
+    const auto hear = [&](const std::filesystem::path& name) { taken.push_back(name); };
+    std::filesystem::create_directory(draft);
+    std::filesystem::create_symlink("nowhere", numbered(2));
+
+    EXPECT_EQ(WriteDraft(draft, "new", {}, "Cannot write", hear), numbered(3));
+    EXPECT_EQ(ReadFile(numbered(3)), "new");
+    EXPECT_EQ(taken, (std::vector{draft, numbered(2)}));
+
+    for (int number = 4; number <= 1000; ++number) {
+        std::filesystem::create_symlink("nowhere", numbered(number));
+    }
+    taken.clear();
+    try {
+        WriteDraft(draft, "newer", {numbered(3)}, "Cannot write", hear);
+        ADD_FAILURE() << "a draft was written past the last name";
+    } catch (const std::filesystem::filesystem_error& failure) {
+        EXPECT_EQ(failure.code(), std::errc::file_exists);
+        EXPECT_EQ(failure.path1(), numbered(1000));
+    }
+    EXPECT_EQ(taken.size(), 999);
+    EXPECT_EQ(ReadFile(numbered(3)), "new");
 }
 
 TEST(Files, AReplaceThatCannotLandSaysWhyAndLeavesEverythingAsItWas) {

@@ -89,8 +89,8 @@ FolderContents(const std::filesystem::path& folder) {
     std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> contents;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         if (entry.is_regular_file()) {
-            contents[std::filesystem::relative(entry.path(), folder).string()] = {
-                ReadTextFile(entry.path()).value_or(""), entry.last_write_time()};
+            contents[entry.path().lexically_relative(folder).string()] = {ReadTextFile(entry.path()).value_or(""),
+                                                                          entry.last_write_time()};
         }
     }
     return contents;

@@ -72,6 +72,19 @@ std::string FromUtf16(std::string_view bytes, bool bigEndian) {
     return text;
 }
 
+/// Whether the file is what a write that was cut short leaves behind: a regular file with no other name, and none of
+/// the names leads to it, so that removing it changes no other file.
+bool IsLeftOver(const std::filesystem::path& file, std::initializer_list<std::filesystem::path> names) {
+    struct stat kind {};
+    if (lstat(file.c_str(), &kind) != 0 || !S_ISREG(kind.st_mode) || kind.st_nlink != 1) {
+        return false;
+    }
+    return std::ranges::none_of(names, [&](const std::filesystem::path& name) {
+        std::error_code unreachable;
+        return std::filesystem::equivalent(file, name, unreachable);
+    });
+}
+
 } // namespace
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
@@ -137,44 +150,51 @@ void CreateFileDurably(const std::filesystem::path& file, std::string_view bytes
     }
 }
 
-bool IsLeftOver(const std::filesystem::path& file, std::initializer_list<std::filesystem::path> names) {
-    struct stat kind {};
-    if (lstat(file.c_str(), &kind) != 0 || !S_ISREG(kind.st_mode) || kind.st_nlink != 1) {
-        return false;
-    }
-    return std::ranges::none_of(names, [&](const std::filesystem::path& name) {
-        std::error_code unreachable;
-        return std::filesystem::equivalent(file, name, unreachable);
-    });
-}
-
-void ReplaceFile(const std::filesystem::path& file, std::string_view bytes, const std::filesystem::path& draft) {
-    const std::filesystem::path folder = std::filesystem::absolute(file).parent_path();
-    std::filesystem::create_directories(folder);
-
-    std::filesystem::path written;
-    for (int number = 1; written.empty(); ++number) {
+std::filesystem::path WriteDraft(const std::filesystem::path& draft, std::string_view bytes,
+                                 std::initializer_list<std::filesystem::path> names, const std::string& failure,
+                                 const std::function<void(const std::filesystem::path& taken)>& onTaken) {
+    for (int number = 1;; ++number) {
         const std::filesystem::path name =
             number == 1 ? draft : std::filesystem::path(draft.string() + '.' + std::to_string(number));
-        if (IsLeftOver(name, {file})) {
+        if (IsLeftOver(name, names)) {
             std::error_code ignored;
             std::filesystem::remove(name, ignored);
         }
         std::error_code error;
         CreateFileDurably(name, bytes, error);
         if (!error) {
-            written = name;
-        } else if (error != std::errc::file_exists || number >= MostDraftNames) {
-            throw std::filesystem::filesystem_error("Cannot write", name, error);
+            return name;
+        }
+        if (error != std::errc::file_exists || number >= MostDraftNames) {
+            throw std::filesystem::filesystem_error(failure, name, error);
+        }
+        if (onTaken) {
+            onTaken(name);
         }
     }
-    std::error_code error;
-    std::filesystem::rename(written, file, error);
+}
+
+void PutDraftInPlace(const std::filesystem::path& draft, const std::filesystem::path& file,
+                     std::error_code& error) noexcept {
+    std::filesystem::rename(draft, file, error);
     if (error) {
         std::error_code ignored;
-        std::filesystem::remove(written, ignored);
+        std::filesystem::remove(draft, ignored);
+    }
+}
+
+void PutDraftInPlace(const std::filesystem::path& draft, const std::filesystem::path& file) {
+    std::error_code error;
+    PutDraftInPlace(draft, file, error);
+    if (error) {
         throw std::filesystem::filesystem_error("Cannot replace", file, error);
     }
+}
+
+void ReplaceFile(const std::filesystem::path& file, std::string_view bytes, const std::filesystem::path& draft) {
+    const std::filesystem::path folder = std::filesystem::absolute(file).parent_path();
+    std::filesystem::create_directories(folder);
+    PutDraftInPlace(WriteDraft(draft, bytes, {file}, "Cannot write"), file);
     FlushFolder(folder);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -24,9 +25,20 @@ std::string TextOfBytes(std::string bytes);
 /// written into; a write that fails leaves no file.
 void CreateFileDurably(const std::filesystem::path& file, std::string_view bytes, std::error_code& error) noexcept;
 
-/// Whether the file is what a write that was cut short leaves behind: a regular file with no other name, and none of
-/// the names leads to it, so that removing it changes no other file.
-bool IsLeftOver(const std::filesystem::path& file, std::initializer_list<std::filesystem::path> names);
+/// Writes the bytes into a file of its own, created by this call, and answers its name once they are on the disk. The
+/// first name tried is `draft`; where anything other than a left-over has it, `draft.2`, `draft.3` and so on are tried,
+/// and `onTaken` hears each name passed over. A left-over is what a write that was cut short leaves behind: a regular
+/// file with no other name, that none of `names` leads to, so that removing it changes no other file. Throws
+/// `std::filesystem::filesystem_error` with `failure` and the name that could not be written.
+std::filesystem::path WriteDraft(const std::filesystem::path& draft, std::string_view bytes,
+                                 std::initializer_list<std::filesystem::path> names, const std::string& failure,
+                                 const std::function<void(const std::filesystem::path& taken)>& onTaken = {});
+
+/// The draft takes the file's name; if it cannot, it is removed and `error` says why.
+void PutDraftInPlace(const std::filesystem::path& draft, const std::filesystem::path& file,
+                     std::error_code& error) noexcept;
+/// The same, throwing `std::filesystem::filesystem_error`.
+void PutDraftInPlace(const std::filesystem::path& draft, const std::filesystem::path& file);
 
 /// Creates the folder if need be, and leaves either the old content or the new. The new content is written first into
 /// a file of its own at `draft`, and takes the file's name once it is on the disk; where anything other than a

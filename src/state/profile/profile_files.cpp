@@ -16,8 +16,6 @@ namespace quayvale::state {
 
 namespace {
 
-/// Names tried for the unfinished save before the write is given up. Only names that others hold are passed over.
-constexpr int MostUnfinishedNames = 1000;
 /// As many as the system itself follows.
 constexpr int MostLinks = 40;
 
@@ -183,15 +181,13 @@ ProfileFiles::Written ProfileFiles::WriteLocked(std::string_view text, std::uint
 
     if (unfinished) {
         std::error_code error;
-        std::filesystem::rename(*unfinished, primary, error);
+        PutDraftInPlace(*unfinished, primary, error);
         if (!error) {
             _verdict = {};
             _lastWrittenSave = saveNumber;
             Flush(primary);
             return written;
         }
-        std::error_code ignored;
-        std::filesystem::remove(*unfinished, ignored);
         fault = error;
     }
     // Only a start that reads the backup would find the save there.
@@ -211,40 +207,21 @@ ProfileFiles::Written ProfileFiles::WriteLocked(std::string_view text, std::uint
 
 std::filesystem::path ProfileFiles::WriteUnfinished(const std::filesystem::path& file, std::string_view text,
                                                     Written& written) {
-    const std::string first = ThroughLinks(file).string() + std::string(UnfinishedSuffix);
-    for (int number = 1;; ++number) {
-        const std::filesystem::path unfinished = number == 1 ? first : fmt::format("{}.{}", first, number);
-        if (IsLeftOver(unfinished, {_primary, _backup})) {
+    return WriteDraft(
+        ThroughLinks(file).string() + std::string(UnfinishedSuffix), text, {_primary, _backup}, "Cannot write the save",
+        [&](const std::filesystem::path& taken) {
             std::error_code ignored;
-            std::filesystem::remove(unfinished, ignored);
-        }
-        std::error_code error;
-        CreateFileDurably(unfinished, text, error);
-        if (!error) {
-            return unfinished;
-        }
-        if (error != std::errc::file_exists || number >= MostUnfinishedNames) {
-            throw std::filesystem::filesystem_error("Cannot write the save", unfinished, error);
-        }
-        std::error_code ignored;
-        Tell(written, Trouble::Unfinished,
-             fmt::format("{} is taken by {}, so the save is written under another name first.", unfinished.string(),
-                         std::filesystem::is_regular_file(std::filesystem::symlink_status(unfinished, ignored))
-                             ? "a file that has another name too"
-                             : "something that is no file"));
-    }
+            Tell(written, Trouble::Unfinished,
+                 fmt::format("{} is taken by {}, so the save is written under another name first.", taken.string(),
+                             std::filesystem::is_regular_file(std::filesystem::symlink_status(taken, ignored))
+                                 ? "a file that has another name too"
+                                 : "something that is no file"));
+        });
 }
 
 void ProfileFiles::Replace(const std::filesystem::path& file, std::string_view text, Written& written) {
     const std::filesystem::path target = ThroughLinks(file);
-    const std::filesystem::path unfinished = WriteUnfinished(file, text, written);
-    std::error_code error;
-    std::filesystem::rename(unfinished, target, error);
-    if (error) {
-        std::error_code ignored;
-        std::filesystem::remove(unfinished, ignored);
-        throw std::filesystem::filesystem_error("Cannot replace", target, error);
-    }
+    PutDraftInPlace(WriteUnfinished(file, text, written), target);
 }
 
 void ProfileFiles::Rotate(Written& written) {

@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include <atomic>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <mutex>
@@ -122,13 +123,16 @@ struct Change {
 
     bool IsUnwritten() const { return std::ranges::find(UnwrittenValues, value) != UnwrittenValues.end(); }
 
+    /// Whether the cell holds the large number, and its column reads it as written.
+    bool IsLarge() const { return !IsUnwritten() && !isMeaningless && value == LargeValue; }
+
     /// What the change stands for, for the figures: a value left out, a number that means nothing where it is, a
     /// large one, or another.
     std::string_view Kind() const {
-        return IsUnwritten()         ? "words and blanks"
-               : isMeaningless       ? "numbers that mean nothing"
-               : value == LargeValue ? "large numbers"
-                                     : "other numbers";
+        return IsUnwritten()   ? "words and blanks"
+               : isMeaningless ? "numbers that mean nothing"
+               : IsLarge()     ? "large numbers"
+                               : "other numbers";
     }
 
     void Apply() {
@@ -265,6 +269,13 @@ struct DriverRun {
 
 /// What a run may take before it counts as running away, and what the shipped sheets showed on that profile: the
 /// location shown first, the tutorial step reached, the highest balances and the earnings.
+/// What a run came to: the fault that broke it, if any, and what it did that only a large number in the cell explains,
+/// such as paying far beyond the shipped sheets, which is the operator's to write.
+struct Verdict {
+    std::string fault;
+    std::string asWritten;
+};
+
 struct Bounds {
     Profile profile = Profile::New;
     int location = 0;
@@ -425,14 +436,23 @@ protected:
         return {};
     }
 
-    /// Empty when no balance ran away: each that holds anything is of a code that a sheet lists, and none grew beyond a
-    /// thousand times the shipped run's. An empty entry of an unknown code, which a reward that leads nowhere leaves,
-    /// pays nobody and shows nowhere.
-    static std::string MoneyFaultOf(const DriverRun& run, const Bounds& bounds) {
+    /// Empty when each balance that holds anything is of a code that a sheet lists, and holds a number. An empty entry
+    /// of an unknown code, which a reward that leads nowhere leaves, pays nobody and shows nowhere.
+    static std::string UnlistedBalanceOf(const DriverRun& run) {
         for (const auto& [code, amount] : HighestBalances(run)) {
             if (!ListedCodes().contains(code) && amount != 0) {
                 return fmt::format("a balance of \"{}\", which no sheet lists: {:.0f}", code, amount);
             }
+            if (!std::isfinite(amount)) {
+                return fmt::format("{} ran to {}", code, static_cast<double>(amount));
+            }
+        }
+        return {};
+    }
+
+    /// Empty when no balance grew beyond a thousand times the shipped run's.
+    static std::string RunAwayBalanceOf(const DriverRun& run, const Bounds& bounds) {
+        for (const auto& [code, amount] : HighestBalances(run)) {
             const long double shipped = bounds.balances.contains(code) ? bounds.balances.at(code) : 0;
             if (amount > BalanceFactor * std::max<long double>(shipped, BalanceFloor)) {
                 return fmt::format("{} ran to {:.0f}, beyond {:.0f} times the shipped sheets' {:.0f}", code, amount,
@@ -440,6 +460,17 @@ protected:
             }
         }
         return {};
+    }
+
+    /// The money's part of the verdict. A large number in a column that reads it as written is the operator's: a
+    /// multiplier of a hundred billion pays a hundred billion times, and that is told apart from a fault, while a
+    /// balance of a code that no sheet lists, or one that is no number, is a fault whatever the cell holds.
+    static Verdict MoneyVerdictOf(const Change& change, const DriverRun& run, const Bounds& bounds) {
+        if (std::string fault = UnlistedBalanceOf(run); !fault.empty()) {
+            return {.fault = std::move(fault)};
+        }
+        std::string runAway = RunAwayBalanceOf(run, bounds);
+        return change.IsLarge() ? Verdict{.asWritten = std::move(runAway)} : Verdict{.fault = std::move(runAway)};
     }
 
     /// Empty when the player got about as far as with the shipped sheets: on a new profile, to the same tutorial step;
@@ -470,17 +501,18 @@ protected:
         return {};
     }
 
-    /// The whole verdict on a fetched sheet: it plays, no balance runs away, and a cell left unwritten or unreadable,
-    /// or holding a number that its column cannot mean, costs the player no progress.
-    static std::string FetchedFaultOf(const Change& change, const DriverRun& run, const Bounds& bounds) {
-        std::string fault = FaultOf(run, bounds);
-        if (fault.empty()) {
-            fault = MoneyFaultOf(run, bounds);
+    /// The whole verdict on a fetched sheet: it plays, no balance runs away but by a large number's own doing, and a
+    /// cell left unwritten or unreadable, or holding a number that its column cannot mean, costs the player no
+    /// progress.
+    static Verdict FetchedVerdictOf(const Change& change, const DriverRun& run, const Bounds& bounds) {
+        if (std::string fault = FaultOf(run, bounds); !fault.empty()) {
+            return {.fault = std::move(fault)};
         }
-        if (fault.empty() && (change.IsUnwritten() || change.isMeaningless)) {
-            fault = ProgressFaultOf(run, bounds);
+        Verdict verdict = MoneyVerdictOf(change, run, bounds);
+        if (verdict.fault.empty() && (change.IsUnwritten() || change.isMeaningless)) {
+            verdict.fault = ProgressFaultOf(run, bounds);
         }
-        return fault;
+        return verdict;
     }
 
     static bool IsStopped(const DriverRun& run) {
@@ -492,13 +524,13 @@ protected:
     /// A built-in set plays as a fetched one does, and no balance runs away, unless the change is a fault of
     /// structure: then the loading stops, and the loader's warning names the fault. Progress is not judged: a built-in
     /// cell has no other file's cell to stand in for it, so what takes its place may play differently.
-    static std::string BuiltInFaultOf(const Change& change, const DriverRun& run, const Bounds& bounds) {
+    static Verdict BuiltInVerdictOf(const Change& change, const DriverRun& run, const Bounds& bounds) {
         std::string fault = FaultOf(run, bounds);
         if (fault.empty()) {
-            return MoneyFaultOf(run, bounds);
+            return MoneyVerdictOf(change, run, bounds);
         }
         if (!IsStopped(run)) {
-            return fault;
+            return {.fault = std::move(fault)};
         }
         const bool isNamed = std::ranges::any_of(run.lines, [&](const std::string& line) {
             return line.starts_with(
@@ -506,11 +538,11 @@ protected:
                        "default configuration.") &&
                    IsStructuralFaultOf(change, line);
         });
-        return isNamed ? std::string() : "the loading stopped without a fault of structure";
+        return {.fault = isNamed ? std::string() : "the loading stopped without a fault of structure"};
     }
 
     /// Runs each change on each profile, a few at a time, and fails with every change that broke the game. `judge`
-    /// answers the fault of a run, or nothing if it played as it should.
+    /// answers the verdict on a run: its fault, or nothing if it played as it should, and what only a large number did.
     template <class Judge>
     void Sweep(Form form, const std::vector<Profile>& profiles, Judge judge) {
         const int count = SizeFromEnvironment("QUAYVALE_SWEEP_CHANGES", IsSanitized ? 4 : 24);
@@ -542,10 +574,10 @@ protected:
                                      shipped.statuses.back()["balances"].dump());
         }
 
-        std::vector<std::string> faults(changes.size() * profiles.size());
-        const auto describe = [&](std::size_t index) {
+        std::vector<Verdict> verdicts(changes.size() * profiles.size());
+        const auto describe = [&](std::size_t index, const std::string& outcome) {
             return fmt::format("{} on the {} profile: {}", changes[index / profiles.size()].Name(),
-                               Named(profiles[index % profiles.size()]), faults[index]);
+                               Named(profiles[index % profiles.size()]), outcome);
         };
         // Each fault is shown as it is found too, for a long run that is watched, and written to the file that
         // QUAYVALE_SWEEP_FAILURES names, a line of tab-separated fields each, for those who mend what it finds.
@@ -559,46 +591,59 @@ protected:
         std::vector<std::jthread> workers;
         for (int worker = 0; worker < jobs; ++worker) {
             workers.emplace_back([&] {
-                for (std::size_t index; (index = next++) < faults.size();) {
+                for (std::size_t index; (index = next++) < verdicts.size();) {
                     const Profile profile = profiles[index % profiles.size()];
                     const Change& change = changes[index / profiles.size()];
+                    Verdict& verdict = verdicts[index];
                     try {
-                        faults[index] =
-                            judge(change, Play(change, form, profile, bounds.at(profile)), bounds.at(profile));
+                        verdict = judge(change, Play(change, form, profile, bounds.at(profile)), bounds.at(profile));
                     } catch (const std::exception& error) {
-                        faults[index] = fmt::format("the run could not be made: {}", error.what());
+                        verdict.fault = fmt::format("the run could not be made: {}", error.what());
                     }
                     const std::lock_guard lock(printing);
-                    if (!faults[index].empty()) {
-                        std::cout << "broken: " << describe(index) << std::endl;
+                    if (!verdict.fault.empty()) {
+                        std::cout << "broken: " << describe(index, verdict.fault) << std::endl;
                         failures << fmt::format("{}\t{}\t{}\t\"{}\"\t{}\t{}", change.sheet, change.column,
-                                                change.RowNumber(), change.value, Named(profile), faults[index])
+                                                change.RowNumber(), change.value, Named(profile), verdict.fault)
                                  << std::endl;
+                    } else if (!verdict.asWritten.empty()) {
+                        std::cout << "as written: " << describe(index, verdict.asWritten) << std::endl;
                     }
                     if (++played % 200 == 0) {
-                        std::cout << fmt::format("{} of {} runs played\n", played, faults.size()) << std::flush;
+                        std::cout << fmt::format("{} of {} runs played\n", played, verdicts.size()) << std::flush;
                     }
                 }
             });
         }
         workers.clear();
 
+        struct Counts {
+            int runs = 0;
+            int failed = 0;
+            int asWritten = 0;
+        };
         int failed = 0;
-        std::map<std::string_view, std::pair<int, int>> byKind;
-        for (std::size_t index = 0; index < faults.size(); ++index) {
-            auto& [runs, failedOfKind] = byKind[changes[index / profiles.size()].Kind()];
-            ++runs;
-            if (!faults[index].empty()) {
+        std::map<std::string_view, Counts> byKind;
+        for (std::size_t index = 0; index < verdicts.size(); ++index) {
+            Counts& counts = byKind[changes[index / profiles.size()].Kind()];
+            ++counts.runs;
+            if (!verdicts[index].fault.empty()) {
                 ++failed;
-                ++failedOfKind;
-                ADD_FAILURE() << describe(index);
+                ++counts.failed;
+                ADD_FAILURE() << describe(index, verdicts[index].fault);
+            } else if (!verdicts[index].asWritten.empty()) {
+                ++counts.asWritten;
             }
         }
         std::cout << fmt::format("{} changes on {} profiles: {} runs, {} failed, {:.0f} s\n", changes.size(),
-                                 profiles.size(), faults.size(), failed,
+                                 profiles.size(), verdicts.size(), failed,
                                  std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         for (const auto& [kind, counts] : byKind) {
-            std::cout << fmt::format("  {}: {} runs, {} failed\n", kind, counts.first, counts.second);
+            std::cout << fmt::format("  {}: {} runs, {} failed", kind, counts.runs, counts.failed);
+            if (counts.asWritten > 0) {
+                std::cout << fmt::format(", {} paid beyond the bounds as the large number says", counts.asWritten);
+            }
+            std::cout << '\n';
         }
     }
 };
@@ -606,14 +651,14 @@ protected:
 /// A new player gets as far, and the built-up profile earns about as much, as with the shipped sheets when a cell is
 /// left unreadable or empty; whatever the cell holds, the game plays and no balance runs away.
 TEST_F(SheetSweepTest, AnyValueInTheFetchedSheetsPlays) {
-    Sweep(Form::Fetched, {Profile::New, Profile::Late}, FetchedFaultOf);
+    Sweep(Form::Fetched, {Profile::New, Profile::Late}, FetchedVerdictOf);
 }
 
 /// A built-in set that binds gives the game the same records as the fetched sheet laid over it, which the test above
 /// plays on both profiles; here each change is started on a new one, where only a fault in a sheet's structure may stop
 /// the loading, and then with its error line, and where it plays no balance may run away.
 TEST_F(SheetSweepTest, AnyValueInTheBuiltInSheetsPlaysOrStopsTheLoadingWithItsFault) {
-    Sweep(Form::BuiltIn, {Profile::New}, BuiltInFaultOf);
+    Sweep(Form::BuiltIn, {Profile::New}, BuiltInVerdictOf);
 }
 
 TEST_F(SheetSweepTest, ABuiltInSheetWithAFaultOfStructureStopsTheLoadingWithIt) {
@@ -623,7 +668,7 @@ TEST_F(SheetSweepTest, ABuiltInSheetWithAFaultOfStructureStopsTheLoadingWithIt) 
                         1200s};
     const DriverRun run = Play(change, Form::BuiltIn, Profile::New, bounds);
     EXPECT_TRUE(IsStopped(run));
-    EXPECT_EQ(BuiltInFaultOf(change, run, bounds), "");
+    EXPECT_EQ(BuiltInVerdictOf(change, run, bounds).fault, "");
 }
 
 /// Every change, read as the loader reads a sheet: it is read, mending what it must, or it is refused for a fault of

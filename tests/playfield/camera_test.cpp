@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "engine/render/world_picture.h"
 #include "playfield/camera/camera.h"
 #include "playfield/camera/camera_configuration.h"
@@ -82,6 +83,30 @@ TEST_F(CameraTest, AnOrthographicPresetStaysWhereItsSheetPutsIt) {
     SetColumn("CameraConfig", "ControlsCameraPresetIsOrthographic", {"true", "true", "true"});
     Boot();
     EXPECT_FLOAT_EQ(View().CameraPosition().y, View().ActivePreset()->PositionY);
+}
+
+// What a preset is judged to show is what the player sees on a phone held upright: the head of the first lane, where
+// its truck stops, between the HUD's buttons below and its bar and messages above. A pose that would not show it is
+// mended before the camera takes it: here by the default, as the built-in sheet has no other, or by the row above.
+TEST_F(CameraTest, APresetShowsWhereTheTrucksStopClearOfTheHud) {
+    const struct {
+        std::string depth;
+        float taken;
+    } presets[]{{"-15.4", -15.4f}, {"-3", -3}, {"-35", -35}, {"0", -15.4f}};
+    for (const auto& [depth, taken] : presets) {
+        SCOPED_TRACE(depth);
+        SetColumn("CameraConfig", "ControlsCameraPresetPositionZ", {depth, "0", "-15.4"});
+        Boot();
+        const Camera& camera = *View().GetCurrentCamera();
+        EXPECT_EQ(camera.fieldOfView, PresetLens.fieldOfView);
+        EXPECT_EQ(camera.nearClipPlane, PresetLens.nearClipPlane);
+        EXPECT_FLOAT_EQ(View().ActivePreset()->PositionZ, taken);
+        const CameraPreset& low = View().Presets()[1];
+        EXPECT_EQ(std::tuple(low.PositionY, low.PositionZ, low.RotationX), std::tuple(49.2f, taken, 125.0f));
+        const float seen = OnScreen({X(), 0, 14.2f}).y / application->ScreenSize().y;
+        EXPECT_GT(seen, 0.075f);
+        EXPECT_LT(seen, 0.8f);
+    }
 }
 
 TEST_F(CameraTest, IncompletePresetsAreReportedAndLeftOut) {

@@ -447,14 +447,16 @@ std::function<std::string(const ParsedConfigurationCollection&)> First(Member Re
 
 class ShippedColumnTest : public SheetTest {
 protected:
-    std::string Bind(const ShippedCell& cell) {
-        Columns::Rows rows = test::ShippedSheet(cell.sheet);
+    std::string Bind(const ShippedCell& cell) { return cell.read(Bind(cell.sheet, cell.key, 0, cell.value)); }
+
+    /// The shipped sheet, fetched over the built-in set, with one cell changed.
+    ParsedConfigurationCollection Bind(const std::string& sheet, std::string_view key, std::size_t valueRow,
+                                       std::string_view value) {
+        Columns::Rows rows = test::ShippedSheet(sheet);
         const std::vector<std::string>& keys = rows.at(Columns::ParameterRowIndex);
-        rows.at(Columns::ValueRowIndex).at(std::ranges::find(keys, cell.key) - keys.begin()) = cell.value;
-        const ParsedConfigurationCollection parsed =
-            context->Binder().Make<ConfigurationParser>()->ResolveAllConfigurationTypes(
-                {{cell.sheet, test::SheetText(rows)}}, {{cell.sheet, test::SheetText(test::ShippedSheet(cell.sheet))}});
-        return cell.read(parsed);
+        rows.at(Columns::ValueRowIndex + valueRow).at(std::ranges::find(keys, key) - keys.begin()) = value;
+        return context->Binder().Make<ConfigurationParser>()->ResolveAllConfigurationTypes(
+            {{sheet, test::SheetText(rows)}}, {{sheet, test::SheetText(test::ShippedSheet(sheet))}});
     }
 };
 
@@ -494,6 +496,65 @@ TEST_F(ShippedColumnTest, ANumberThatTheGameCannotMeanTakesTheBuiltInCell) {
         SCOPED_TRACE(cell.value);
         EXPECT_EQ(Bind(cell), cell.bound);
         EXPECT_THAT(TakeReports(), IsEmpty());
+    }
+    TakeErrors();
+}
+
+// A camera's height, depth, pitch and yaw together choose the ground that it looks at. A preset that leaves the row
+// out of view, where a new player could tap no truck, takes the built-in preset's pose, or the one above it; one that
+// still shows the row, however oddly, is the operator's.
+TEST_F(ShippedColumnTest, ACameraPresetThatLeavesTheRowOutOfViewTakesAnotherPose) {
+    using playfield::CameraConfiguration;
+    constexpr std::string_view Shipped = "49.2 -15.4 125 180";
+    const struct {
+        std::string_view key;
+        std::size_t valueRow;
+        std::string_view value;
+        std::string_view pose;
+        std::string_view from;
+    } presets[]{
+        {"ControlsCameraPresetPositionZ", 0, "-15.4", Shipped, ""},
+        {"ControlsCameraPresetPositionZ", 0, "0", Shipped, "The built-in preset's"},
+        {"ControlsCameraPresetPositionZ", 0, "-1", Shipped, "The built-in preset's"},
+        {"ControlsCameraPresetPositionZ", 0, "-40", Shipped, "The built-in preset's"},
+        {"ControlsCameraPresetPositionZ", 0, "99999999999", Shipped, "The built-in preset's"},
+        {"ControlsCameraPresetPositionZ", 0, "-99999999999", Shipped, "The built-in preset's"},
+        // Nearer the row, or further from it: the trucks stand lower or higher on the screen, clear of the HUD.
+        {"ControlsCameraPresetPositionZ", 0, "-3", "49.2 -3 125 180", ""},
+        {"ControlsCameraPresetPositionZ", 0, "-35", "49.2 -35 125 180", ""},
+        // Seen flat, the view is as tall as its size, wherever the camera stands along it.
+        {"ControlsCameraPresetPositionZ", 2, "-1", "49.2 -1 125 180", ""},
+        {"ControlsCameraPresetPositionY", 0, "99999999999", Shipped, "The built-in preset's"},
+        {"ControlsCameraPresetPositionY", 0, "1", Shipped, "The built-in preset's"},
+        {"ControlsCameraPresetPositionY", 0, "70", Shipped, "The built-in preset's"},
+        {"ControlsCameraPresetPositionY", 0, "20", "20 -15.4 125 180", ""},
+        {"ControlsCameraPresetRotationX", 0, "91", Shipped, "The built-in preset's"},
+        {"ControlsCameraPresetRotationX", 0, "135", Shipped, "The built-in preset's"},
+        {"ControlsCameraPresetRotationX", 0, "110", "49.2 -15.4 110 180", ""},
+        {"ControlsCameraPresetRotationY", 0, "100", Shipped, "The built-in preset's"},
+        {"ControlsCameraPresetRotationY", 0, "135", "49.2 -15.4 125 135", ""},
+        // The fit backs the camera off as far as it goes, and the row is small but whole.
+        {"ControlsCameraPresetVisibleAreaWidth", 0, "99999999999", Shipped, ""},
+        {"ControlsCameraPresetOrthographicSize", 2, "99999999999", Shipped, ""},
+        // Too narrow a view shows little of any ground, and no other pose would mend that.
+        {"ControlsCameraPresetVisibleAreaWidth", 0, "5", Shipped, ""},
+    };
+    for (const auto& [key, valueRow, value, pose, from] : presets) {
+        SCOPED_TRACE(fmt::format("{} row {} = {}", key, valueRow, value));
+        const auto parsed = Bind("CameraConfig", key, valueRow, value);
+        const auto& camera = *parsed.OfType<CameraConfiguration>().at(0);
+        EXPECT_EQ(fmt::format("{} {} {} {}", CellText(camera.PresetPositionY[valueRow]),
+                              CellText(camera.PresetPositionZ[valueRow]), CellText(camera.PresetRotationX[valueRow]),
+                              CellText(camera.PresetRotationY[valueRow])),
+                  pose);
+        if (from.empty()) {
+            EXPECT_THAT(TakeReports(), IsEmpty());
+        } else {
+            EXPECT_THAT(
+                TakeReports(),
+                ElementsAre(AllOf(HasSubstr(fmt::format("CameraConfig, row {}", 4 + valueRow)),
+                                  HasSubstr("leaves the row out of view, which means nothing here"), HasSubstr(from))));
+        }
     }
     TakeErrors();
 }

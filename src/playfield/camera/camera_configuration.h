@@ -7,6 +7,26 @@
 
 namespace quayvale::playfield {
 
+/// The lens that the presets are drawn up for: the camera's template has it.
+struct CameraLens {
+    /// Degrees across the height of the view.
+    float fieldOfView = 45;
+    float nearClipPlane = 10;
+};
+inline constexpr CameraLens PresetLens{};
+
+/// The camera is rolled over, so that the sheet's pitch is 180 degrees less the angle below the horizon.
+inline constexpr float CameraRoll = 180;
+
+/// The camera fits a preset's width by moving along its view in steps of this, and at most this many.
+inline constexpr float FitStep = 0.1f;
+inline constexpr int MostFitSteps = 5001;
+
+/// Whether the preset, fitted as the camera fits it to a phone held upright, shows the depth of the row at which its
+/// vehicles stop, clear of the HUD. Its position, pitch and yaw together choose the ground that it looks at, and its
+/// width or size how much of it.
+bool ShowsTheRow(const CameraPreset& preset);
+
 /// The columns of "CameraConfig".
 struct CameraConfiguration final : state::IConfigurationSingleton {
     void Describe(state::Columns& columns) override;
@@ -39,6 +59,10 @@ struct CameraConfiguration final : state::IConfigurationSingleton {
     std::vector<CameraPreset> CameraPresets() const;
     /// Never empty; the first is the default. A name that is no movement type counts as `Free`.
     std::vector<CameraMovementType> AvailableCameraMovementTypes() const;
+
+private:
+    /// A preset whose pose leaves the row out of view takes another pose, as an unreadable cell takes another value.
+    void KeepThePresetsOnTheRow(state::Columns& columns);
 };
 
 } // namespace quayvale::playfield

@@ -22,11 +22,8 @@ using state::CameraMovementState;
 
 constexpr std::string_view CameraTemplatePath = "Playfield/Camera/Main Camera";
 constexpr float StartX = 13.0486f;
-constexpr float Roll = 180;
 
 constexpr float LandscapeWidthFactor = 2.7f;
-constexpr float FitStep = 0.1f;
-constexpr int MostFitSteps = 5001;
 constexpr float RoomAboveGround = 3;
 constexpr float RoomBelowGround = 8;
 
@@ -150,7 +147,7 @@ private:
         _activePreset = preset;
         _camera->orthographic = preset->IsOrthographic;
         _camera->orthographicSize = preset->OrthographicSize;
-        _camera->Object().SetLocalEulerAngles({preset->RotationX, preset->RotationY, Roll});
+        _camera->Object().SetLocalEulerAngles({preset->RotationX, preset->RotationY, CameraRoll});
         FitPreset();
         _presetChanged->Dispatch();
     }

@@ -238,6 +238,11 @@ void Columns::ReportCell(std::string_view key, int valueRow, std::string_view in
                              hasCell ? std::string_view(_rows[row][*column]) : "", instead));
 }
 
+void Columns::ReportRow(int valueRow, std::string_view fault) const {
+    _parser.Send(fmt::format("{}, row {}: {}", _fileName,
+                             ValueRowIndex + static_cast<std::size_t>(std::max(valueRow, 0)), fault));
+}
+
 std::size_t Columns::CutToMaxRows(std::size_t rows, int maxRows, std::string_view subject) const {
     if (static_cast<std::ptrdiff_t>(rows) > maxRows) {
         _parser.Send(fmt::format("{0} contains {1} elements, but it has range of {2} elements. Only {2} were parsed.",

@@ -149,6 +149,8 @@ public:
     /// For a cell that a record cannot build from, and mends or does without: reported as the faults of cells are,
     /// with where it is, what it holds and what is done `instead`. Rows count from the first row of values.
     void ReportCell(std::string_view key, int valueRow, std::string_view instead) const;
+    /// For a fault that lies in several cells of a row together, and what is done instead, in one report.
+    void ReportRow(int valueRow, std::string_view fault) const;
 
 private:
     /// `Cause` answers why a cell that is not blank cannot be read, from its text.

@@ -3,6 +3,7 @@
 #include "economy/boosters/booster_sequence.h"
 #include "economy/economy_test.h"
 #include "economy/happy_hour/happy_hour_signals.h"
+#include "engine/core/files.h"
 #include "engine/platform/time.h"
 #include "state/boosters/booster_controller.h"
 #include "state/requirements/requirement.h"
@@ -85,6 +86,29 @@ TEST_F(Offers, TheSequenceTriesAgainLaterWhenNoBannerFits) {
     Boot();
     EXPECT_THAT(BannersOfTheNext(8), testing::IsEmpty());
     EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("Unable to show booster offer while looking at segment Trucks")));
+}
+
+TEST_F(Offers, WithoutAWaitTheSequenceTriesAgainInEveryFrameButTellsOnceThatNoBannerFits) {
+    Tune("BoosterSequenceInitialAppearanceTimeSeconds", {"6"});
+    Tune("BoosterSequenceTimeSecondsBeforeStep", Cells(3, "0"));
+    Tune("BoosterSequenceTimeSecondsMax", Cells(3, "0"));
+    Tune("BoosterSequenceSegmentAssociation", Cells(3, "Airport"));
+    Boot();
+    // Each report is sent on as an analytics event of its own.
+    const auto told = [&] {
+        const std::string events = engine::ReadFile(dataFolder.Path() / "analytics.jsonl").value_or("");
+        const std::string_view report = "Unable to show booster offer while looking at segment Trucks";
+        int count = 0;
+        for (std::size_t at = events.find(report); at != std::string::npos; at = events.find(report, at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+    EXPECT_THAT(BannersOfTheNext(6.5 - Time::RealSeconds()), testing::IsEmpty());
+    const int first = told();
+    EXPECT_GT(first, 0);
+    EXPECT_THAT(BannersOfTheNext(5), testing::IsEmpty());
+    EXPECT_EQ(told(), first);
 }
 
 TEST_F(Offers, TheInvestorPaysMinutesOfIncomeOnlyForAWholeVideo) {

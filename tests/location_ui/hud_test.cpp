@@ -367,6 +367,25 @@ TEST_F(Hud, AnIgnoredBannerSlidesOutUnlessAnOfferWasOpened) {
     EXPECT_FALSE(Shows("Investor"));
 }
 
+TEST_F(Hud, ABannerOfferedAgainWhileItIsShownWaitsFromItsLatestShowing) {
+    SetColumn("Booster_Sequence_Config", "IgnoringMaxTime", {"4"});
+    BootAndSettle();
+    const auto& banners = ContextOf<BannersContext>();
+    int finished = 0;
+    Trackable listener;
+    Get<economy::BoosterBannerFinishedSignal>().AddListener(&listener, [&](BoosterSequenceStep) { ++finished; });
+
+    Offer(BoosterSequenceStep::Investor);
+    Player().Wait(3);
+    Offer(BoosterSequenceStep::Investor);
+    Player().Wait(2);
+    EXPECT_EQ(finished, 0);
+    EXPECT_TRUE(banners.InvestorBannerActive && !banners.PlaySlideOutAnimationInvestor);
+    Player().Wait(2.5);
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(banners.PlaySlideOutAnimationInvestor);
+}
+
 TEST_F(Hud, WithoutATimeForIgnoringABannerStays) {
     SetColumn("Booster_Sequence_Config", "IgnoringMaxTime", {});
     BootAndSettle();

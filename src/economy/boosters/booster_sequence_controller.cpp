@@ -61,6 +61,7 @@ void BoosterSequenceController::AdvanceBooster() {
         BoosterSequenceItemConfig& item = _items[index];
         if (item.SegmentAssociation == state::SegmentType::None || item.SegmentAssociation == inView) {
             _lastShown = index;
+            _unfitSegment.reset();
             ++item.ShowCount;
             _showBanner->Dispatch(item.Step);
             ScheduleAdvance(item.AccumulatedDelayBeforeNextButton());
@@ -68,8 +69,11 @@ void BoosterSequenceController::AdvanceBooster() {
         }
     }
     ScheduleAdvance(_items[std::max(_lastShown, 0)].AccumulatedDelayBeforeNextButton());
-    _errors->LogError(fmt::format(
-        "BoosterSequenceController: Unable to show booster offer while looking at segment {}.", EnumName(inView)));
+    if (_unfitSegment != inView) {
+        _unfitSegment = inView;
+        _errors->LogError(fmt::format(
+            "BoosterSequenceController: Unable to show booster offer while looking at segment {}.", EnumName(inView)));
+    }
 }
 
 void BoosterSequenceController::ScheduleAdvance(Ticks delay) {

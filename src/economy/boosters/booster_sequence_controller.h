@@ -4,6 +4,8 @@
 #include "playfield/vehicles/vehicle_signals.h"
 #include "tutorial/core/tutorial_signals.h"
 
+#include <optional>
+
 namespace quayvale::shell {
 class IAnalyticsErrorConsumer;
 class ITimerController;
@@ -51,6 +53,9 @@ private:
 
     std::vector<BoosterSequenceItemConfig> _items;
     int _lastShown = -1;
+    /// The segment in view when no banner fitted it, told once until a banner fits or the view moves on: a sequence
+    /// without a wait tries again in every frame.
+    std::optional<state::SegmentType> _unfitSegment;
     bool _hasStarted = false;
     bool _isSponsorOffered = false;
 };

@@ -112,15 +112,23 @@ private:
         }
         SetClickable(step, true);
         if (!_configuration->IgnoringMaxTime.empty()) {
-            std::erase_if(_ignoreTimers, [](const auto& timer) { return timer.expired(); });
-            _ignoreTimers.push_back(_timers->AddAndRunTimer(SecondsToTicks(_configuration->IgnoringMaxTime.front()),
-                                                            {this, [this, step] { _bannerFinished->Dispatch(step); }}));
+            // A banner offered again while it waits on the player waits from its latest showing alone, so that a
+            // sequence that offers it again at once keeps one wait for it, not one for every frame.
+            std::erase_if(_ignoreTimers, [&](const IgnoreTimer& ignore) {
+                if (ignore.step == step) {
+                    _timers->DiscardTimer(ignore.timer.lock());
+                }
+                return ignore.step == step || ignore.timer.expired();
+            });
+            _ignoreTimers.push_back(
+                {step, _timers->AddAndRunTimer(SecondsToTicks(_configuration->IgnoringMaxTime.front()),
+                                               {this, [this, step] { _bannerFinished->Dispatch(step); }})});
         }
     }
 
     void OnNoticed() {
-        for (const auto& timer : std::exchange(_ignoreTimers, {})) {
-            _timers->DiscardTimer(timer.lock());
+        for (const IgnoreTimer& ignore : std::exchange(_ignoreTimers, {})) {
+            _timers->DiscardTimer(ignore.timer.lock());
         }
     }
 
@@ -161,7 +169,12 @@ private:
     Inject<cargo::OpenMarkedCargoChanceBoosterMenuSignal> _openChanceMenu{this};
     Inject<cargo::OpenMarkedCargoValueMultiplierMenuSignal> _openValueMenu{this};
     std::shared_ptr<BannersContext> _context = std::make_shared<BannersContext>();
-    std::vector<std::weak_ptr<shell::ITimerModel>> _ignoreTimers;
+    /// How long a shown banner may wait on the player, one for each step.
+    struct IgnoreTimer {
+        Step step;
+        std::weak_ptr<shell::ITimerModel> timer;
+    };
+    std::vector<IgnoreTimer> _ignoreTimers;
 };
 
 } // namespace

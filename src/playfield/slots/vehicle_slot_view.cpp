@@ -43,9 +43,16 @@ std::optional<std::array<Vec3, 4>> VehicleSlotView::NumberCorners() const {
     if (!drawn) {
         return std::nullopt;
     }
-    return std::array{
-        number.TransformPoint({drawn->min.x, drawn->min.y, 0}), number.TransformPoint({drawn->max.x, drawn->min.y, 0}),
-        number.TransformPoint({drawn->max.x, drawn->max.y, 0}), number.TransformPoint({drawn->min.x, drawn->max.y, 0})};
+    // Painted on the slot, it seldom moves.
+    const std::uint64_t pose = number.PoseVersion();
+    if (!_placedNumber || _placedNumber->pose != pose || _placedNumber->drawn != *drawn) {
+        _placedNumber = PlacedNumber{pose, *drawn,
+                                     std::array{number.TransformPoint({drawn->min.x, drawn->min.y, 0}),
+                                                number.TransformPoint({drawn->max.x, drawn->min.y, 0}),
+                                                number.TransformPoint({drawn->max.x, drawn->max.y, 0}),
+                                                number.TransformPoint({drawn->min.x, drawn->max.y, 0})}};
+    }
+    return _placedNumber->corners;
 }
 
 std::optional<Rect> VehicleSlotView::MarkOnScreen() const {

@@ -92,6 +92,13 @@ private:
         Rect box;
     };
     mutable std::optional<ShownMark> _shownMark;
+    /// The number's corners in the world as they were last worked out, from its pose and what it draws.
+    struct PlacedNumber {
+        std::uint64_t pose = 0;
+        Rect drawn;
+        std::array<Vec3, 4> corners;
+    };
+    mutable std::optional<PlacedNumber> _placedNumber;
 };
 
 /// Ties the slots of a segment's template, in their order, to those of its model.

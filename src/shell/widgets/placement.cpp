@@ -294,11 +294,15 @@ std::optional<Rect> KeepClear::ShownRect() const {
     if (_keeper != nullptr) {
         _keeper->Keep();
     }
+    // Most of what is marked stands on screens that are closed.
+    if (_canvas == nullptr || !_canvas->IsActiveAndEnabled()) {
+        return std::nullopt;
+    }
     const bool isFadedOut = std::ranges::any_of(_fades, [](const auto& fade) {
         return (fade.first != nullptr && fade.first->Opacity() <= 0) ||
                (fade.second != nullptr && fade.second->alpha <= 0);
     });
-    if (_canvas == nullptr || !_canvas->IsActiveAndEnabled() || isFadedOut) {
+    if (isFadedOut) {
         return std::nullopt;
     }
     const std::optional<Rect> shown = ShownExtent(*_element, _fit);

@@ -61,7 +61,9 @@ std::optional<Rect> VehicleSlotView::MarkOnScreen() const {
         return std::nullopt;
     }
     const std::optional<CameraView> view = _camera->CurrentView();
-    if (view && _shownMark && _shownMark->view == *view && _shownMark->corners == *corners) {
+    // The corners were worked out anew only if the number moved or changed.
+    if (view && _shownMark && _shownMark->view == *view && _shownMark->number == _placedNumber->pose &&
+        _shownMark->drawn == _placedNumber->drawn) {
         return _shownMark->box;
     }
     Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
@@ -70,7 +72,7 @@ std::optional<Rect> VehicleSlotView::MarkOnScreen() const {
         box = {glm::min(box.min, point), glm::max(box.max, point)};
     }
     if (view) {
-        _shownMark = ShownMark{*corners, *view, box};
+        _shownMark = ShownMark{_placedNumber->pose, _placedNumber->drawn, *view, box};
     }
     return box;
 }

@@ -87,7 +87,9 @@ private:
     /// The number's box on screen as it was last worked out, and from what: the view moves far less often than it is
     /// asked for.
     struct ShownMark {
-        std::array<Vec3, 4> corners;
+        /// The pose and the drawing of the number that its corners were worked out from.
+        std::uint64_t number = 0;
+        Rect drawn;
         CameraView view;
         Rect box;
     };

@@ -76,6 +76,31 @@ TEST_F(UiTest, TheLayoutFollowsItsContentAndTheWindow) {
     EXPECT_EQ(Place("a"), "0 0 200 20");
 }
 
+// Boxes on screen, parents and layouts are kept between askings: each change here must be seen at the next one.
+TEST_F(UiTest, ABoxOnScreenFollowsWhatMovesItAfterItWasAskedFor) {
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[this] {
+             Named("outer").SetAnchoredPosition({20, 0});
+         },
+         "25 5 10 10"},
+        {[this] { Named("inner").Object().SetLocalScale(Vec3(2)); }, "10 10 20 20"},
+        {[this] { Named("x").SetWidth(30); }, "5 5 30 10"},
+        {[this] {
+             Named("x").Object().SetParent(&Named("other").Object());
+             Named("x").InvalidateLayout();
+         },
+         "495 915 10 10"},
+    };
+    for (const auto& [change, place] : cases) {
+        Show("<Node name='outer' anchor='bottom-left' size='200'><Node name='inner' anchor='bottom-left' size='100'>"
+             "<Node name='x' anchor='bottom-left' size='10' at='5 5'/></Node></Node>"
+             "<Node name='other' anchor='top-right' size='50'/>");
+        ASSERT_EQ(Place("x"), "5 5 10 10");
+        change();
+        EXPECT_EQ(Place("x"), place);
+    }
+}
+
 TEST_F(UiTest, AnElementThatCodeHasJustMadeStaysOnThePixelItIsGiven) {
     host.screenSize = {1080, 1920};
     Show("");

@@ -22,6 +22,7 @@ SceneObject::~SceneObject() {
     while (!_components.empty()) {
         const auto last = std::move(_components.back());
         _components.pop_back();
+        ++hierarchyVersion;
     }
 }
 
@@ -191,6 +192,7 @@ void SceneObject::SetWorldPose(Vec3 position, Quat rotation, Vec3 scale) {
 
 Component& SceneObject::Adopt(std::unique_ptr<Component> component) {
     component->_object = this;
+    ++hierarchyVersion;
     return *_components.emplace_back(std::move(component));
 }
 
@@ -212,12 +214,14 @@ void SceneObject::AwakenTree(bool active) {
 }
 
 void SceneObject::Link(SceneObject* parent) {
+    ++hierarchyVersion;
     _parent = parent;
     Siblings().push_back(this);
     InvalidateWorldMatrix();
 }
 
 void SceneObject::Unlink() {
+    ++hierarchyVersion;
     std::erase(Siblings(), this);
     _parent = nullptr;
 }
@@ -251,6 +255,7 @@ void SceneObject::PropagateActivity(std::vector<Component*>& affected) {
 // Below a stale matrix all are stale, so there is no need to go on from one.
 void SceneObject::InvalidateWorldMatrix() {
     if (!std::exchange(_worldMatrixStale, true)) {
+        ++_poseVersion;
         for (SceneObject* child : _children) {
             child->InvalidateWorldMatrix();
         }

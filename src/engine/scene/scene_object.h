@@ -3,6 +3,7 @@
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -47,6 +48,9 @@ public:
     /// The first object of this name below this one, depth first.
     SceneObject* FindDescendant(std::string_view name, Inactive inactive = Inactive::Include) const;
     bool IsWithin(const SceneObject& ancestor) const;
+    /// Counts up whenever an object anywhere gains or loses a parent or a component, so that what is found by walking
+    /// up the tree may be kept until it does.
+    static std::uint64_t HierarchyVersion() { return hierarchyVersion; }
 
     const Vec3& LocalPosition() const { return _localPosition; }
     const Quat& LocalRotation() const { return _localRotation; }
@@ -71,6 +75,9 @@ public:
     Vec3 Right() const { return Rotation() * RightAxis; }
     Vec3 Up() const { return Rotation() * UpAxis; }
     const Mat4& WorldMatrix() const;
+    /// Counts up whenever the pose in the world may have changed, the object's own or an ancestor's, from one that has
+    /// been looked at: what is worked out from the pose may be kept for as long as this stays the same.
+    std::uint64_t PoseVersion() const { return _poseVersion; }
     Vec3 TransformPoint(const Vec3& localPoint) const;
     Vec3 InverseTransformPoint(const Vec3& worldPoint) const;
 
@@ -155,6 +162,8 @@ private:
     void CollectComponents(Inactive inactive, std::vector<Component*>& found) const;
     [[noreturn]] void ThrowMissingComponent(std::string_view typeName) const;
 
+    static inline std::uint64_t hierarchyVersion = 0;
+
     std::string _name;
     SceneObject* _parent = nullptr;
     std::vector<SceneObject*> _children;
@@ -165,6 +174,7 @@ private:
     mutable Mat4 _worldMatrix{1};
     mutable Quat _worldRotation = NoRotation;
     mutable bool _worldMatrixStale = true;
+    std::uint64_t _poseVersion = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _doomed = false;

@@ -1,11 +1,15 @@
 #include "engine/ui/rect_transform.h"
 
 #include "engine/assets/registry.h"
+#include "engine/platform/application.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/painter.h"
 
 namespace quayvale::inline engine {
 namespace {
+
+/// Counts the times that any layout was made stale.
+std::uint64_t layoutVersion = 0;
 
 const ComponentType<LayoutElement> layoutElementType;
 
@@ -169,12 +173,18 @@ void RectTransform::SetOffsets(const Vec2& min, const Vec2& max) {
     InvalidateLayout();
 }
 
+// Asked on every walk up to the canvas, so kept until the tree changes.
 RectTransform* RectTransform::ParentElement() const {
-    const SceneObject* parent = Object().Parent();
-    return parent != nullptr ? parent->GetComponentInParents<RectTransform>() : nullptr;
+    if (_parentVersion != SceneObject::HierarchyVersion()) {
+        const SceneObject* parent = Object().Parent();
+        _parentElement = parent != nullptr ? parent->GetComponentInParents<RectTransform>() : nullptr;
+        _parentVersion = SceneObject::HierarchyVersion();
+    }
+    return _parentElement;
 }
 
 void RectTransform::InvalidateLayout() {
+    ++layoutVersion;
     for (RectTransform* element = this; element != nullptr; element = element->ParentElement()) {
         element->_layoutStale = true;
         element->_measuredWidth.reset();
@@ -182,15 +192,34 @@ void RectTransform::InvalidateLayout() {
     }
 }
 
+// Asked for every size and every box on screen, many times a frame, while a layout seldom changes: where nothing has
+// been made stale, nor the tree, the screen or the root's scale changed, since this last brought its root up to date,
+// doing so again would change nothing.
+bool RectTransform::IsLaidOut() const {
+    if (!_laidOut || _laidOut->layout != layoutVersion || _laidOut->hierarchy != SceneObject::HierarchyVersion()) {
+        return false;
+    }
+    const RectTransform& root = *_laidOut->root;
+    return root.Object().LocalScale() == _laidOut->rootScale &&
+           (!root.IsLayoutRoot() || Application::Current().ScreenSize() == _laidOut->screen);
+}
+
 void RectTransform::LayOutNow() {
+    if (IsLaidOut()) {
+        return;
+    }
     RectTransform* root = this;
     // A canvas answers to the screen alone, and is asked in every frame.
     while (RectTransform* parent = root->IsLayoutRoot() ? nullptr : root->ParentElement()) {
         root = parent;
     }
     if (!std::exchange(root->_arranging, true)) {
+        // Taken before, so that whatever the layout makes stale again is laid out at the next asking.
+        const LaidOut laidOut{layoutVersion, SceneObject::HierarchyVersion(), root, root->Object().LocalScale(),
+                              root->IsLayoutRoot() ? Application::Current().ScreenSize() : Vec2()};
         root->ArrangeAsRoot();
         root->_arranging = false;
+        _laidOut = laidOut;
     }
 }
 
@@ -204,7 +233,12 @@ Rect RectTransform::LocalRect() {
 }
 
 Rect RectTransform::ScreenRect() {
-    return ScreenBoxOf(Object(), LocalRect());
+    const Rect local = LocalRect();
+    const std::uint64_t pose = Object().PoseVersion();
+    if (!_onScreen || _onScreen->pose != pose || _onScreen->local != local) {
+        _onScreen = OnScreen{pose, local, ScreenBoxOf(Object(), local)};
+    }
+    return _onScreen->box;
 }
 
 Rect RectTransform::RestingScreenRect() {

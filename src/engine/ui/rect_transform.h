@@ -3,6 +3,10 @@
 #include "engine/binding/bindable.h"
 #include "engine/core/event.h"
 
+#include <cstdint>
+#include <limits>
+#include <optional>
+
 namespace quayvale::inline engine {
 
 class Painter;
@@ -116,6 +120,7 @@ private:
     void ArrangeInto(const Vec2& corner, const Vec2& size);
     void MoveOrigin(const Vec2& origin);
     static void ArrangeBelow(const SceneObject& object, const Rect& area);
+    bool IsLaidOut() const;
     static void PaintBelow(const SceneObject& object, const Painter& painter);
 
     Vec2 _anchorMin{0};
@@ -140,6 +145,24 @@ private:
     std::optional<Vec2> _measuredHeight;
     bool _layoutStale = true;
     bool _arranging = false;
+    mutable RectTransform* _parentElement = nullptr;
+    mutable std::uint64_t _parentVersion = std::numeric_limits<std::uint64_t>::max();
+    /// What the layout answered to when this last brought its root up to date.
+    struct LaidOut {
+        std::uint64_t layout = 0;
+        std::uint64_t hierarchy = 0;
+        const RectTransform* root = nullptr;
+        Vec3 rootScale{};
+        Vec2 screen{};
+    };
+    std::optional<LaidOut> _laidOut;
+    /// The box on screen as last worked out, and what it was worked out from.
+    struct OnScreen {
+        std::uint64_t pose = 0;
+        Rect local;
+        Rect box;
+    };
+    std::optional<OnScreen> _onScreen;
 };
 
 /// Overrides the size that an element asks of its parent. Of several on one object the highest priority counts, and one

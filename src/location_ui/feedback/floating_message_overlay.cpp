@@ -82,11 +82,15 @@ void FloatingMessageOverlayMV::Show(const Template& look, const FloatingMessageI
 }
 
 void FloatingMessageOverlayMV::KeepClear() {
+    if (_activeMessages.empty()) {
+        return;
+    }
     // The HUD is drawn over the payouts. Stacked past its rows, a payout would be pushed far down the screen, and would
     // leap as they come and go; held within the band between them, it stays put and passes under none.
     const Rect safe = Application::Current().SafeArea();
     Rect band = safe;
-    std::vector<shell::Obstacle> taken;
+    std::vector<shell::Obstacle>& taken = _taken;
+    taken.clear();
     for (const shell::Obstacle& obstacle : shell::Placement::ObstaclesFor(shell::Placed::Payouts)) {
         if (obstacle.role != shell::ClearRole::Frame) {
             taken.push_back(obstacle);

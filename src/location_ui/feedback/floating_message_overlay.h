@@ -5,6 +5,7 @@
 #include "shell/gui/screens.h"
 #include "shell/gui/view_registry.h"
 #include "shell/icons/icon_provider.h"
+#include "shell/widgets/placement.h"
 #include "state/boosters/booster_controller.h"
 #include "state/model/currency.h"
 
@@ -47,6 +48,8 @@ private:
     const Template* _floatingMessageCargoReceivedPrefab = nullptr;
     std::vector<FloatingMessageInfo> _schedule;
     std::vector<Handle<FloatingMessageViewComposite>> _activeMessages;
+    /// What the payouts keep clear of while they are placed, kept from one frame to the next for its room.
+    std::vector<shell::Obstacle> _taken;
 };
 
 } // namespace quayvale::location_ui

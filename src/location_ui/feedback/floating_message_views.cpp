@@ -146,6 +146,10 @@ void FloatingMessageViewBase::Lift(float pixels) {
 }
 
 void FloatingMessageViewBase::KeepWithin(const Rect& band) {
+    // Placed already in this frame for this band, and over the same point of the screen, it stands where it should.
+    if (_band == band && _camera->WorldToScreenSpace(RisenOrigin()) == _placedOver) {
+        return;
+    }
     _band = band;
     OnLateFrame();
 }
@@ -158,8 +162,13 @@ void FloatingMessageViewBase::OnFrame() {
     Animate();
 }
 
+Vec3 FloatingMessageViewBase::RisenOrigin() const {
+    return _origin + UpAxis * Rise();
+}
+
 void FloatingMessageViewBase::OnLateFrame() {
-    PlaceOver(Object(), _origin + UpAxis * Rise(), *_camera);
+    _placedOver = _camera->WorldToScreenSpace(RisenOrigin());
+    Object().SetPosition(Vec3(_placedOver, 0));
     Object().SetPosition(Object().Position() + Vec3(0, _lift, 0));
     // A payout at an edge of the screen, or of the band that the HUD leaves free, is read in full.
     const float margin = ScreenMargin();

@@ -63,12 +63,15 @@ protected:
 private:
     void OnFrame() final;
     void OnLateFrame() final;
+    Vec3 RisenOrigin() const;
 
     Inject<playfield::ICameraTransformationProvider> _camera{this};
     Vec3 _originOffset{0, 0.5f, 0};
     Vec3 _origin{};
     RectTransform* _rect = nullptr;
     std::optional<Rect> _band;
+    /// In pixels, where the point that it rises from was on screen when it was last placed.
+    Vec2 _placedOver{std::numeric_limits<float>::quiet_NaN()};
     float _lift = 0;
     float _time = 0;
 };

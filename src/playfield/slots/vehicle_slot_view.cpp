@@ -43,9 +43,16 @@ std::optional<std::array<Vec3, 4>> VehicleSlotView::NumberCorners() const {
     if (!drawn) {
         return std::nullopt;
     }
-    return std::array{
-        number.TransformPoint({drawn->min.x, drawn->min.y, 0}), number.TransformPoint({drawn->max.x, drawn->min.y, 0}),
-        number.TransformPoint({drawn->max.x, drawn->max.y, 0}), number.TransformPoint({drawn->min.x, drawn->max.y, 0})};
+    // Painted on the slot, it seldom moves.
+    const std::uint64_t pose = number.PoseVersion();
+    if (!_placedNumber || _placedNumber->pose != pose || _placedNumber->drawn != *drawn) {
+        _placedNumber = PlacedNumber{pose, *drawn,
+                                     std::array{number.TransformPoint({drawn->min.x, drawn->min.y, 0}),
+                                                number.TransformPoint({drawn->max.x, drawn->min.y, 0}),
+                                                number.TransformPoint({drawn->max.x, drawn->max.y, 0}),
+                                                number.TransformPoint({drawn->min.x, drawn->max.y, 0})}};
+    }
+    return _placedNumber->corners;
 }
 
 std::optional<Rect> VehicleSlotView::MarkOnScreen() const {
@@ -54,7 +61,9 @@ std::optional<Rect> VehicleSlotView::MarkOnScreen() const {
         return std::nullopt;
     }
     const std::optional<CameraView> view = _camera->CurrentView();
-    if (view && _shownMark && _shownMark->view == *view && _shownMark->corners == *corners) {
+    // The corners were worked out anew only if the number moved or changed.
+    if (view && _shownMark && _shownMark->view == *view && _shownMark->number == _placedNumber->pose &&
+        _shownMark->drawn == _placedNumber->drawn) {
         return _shownMark->box;
     }
     Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
@@ -63,7 +72,7 @@ std::optional<Rect> VehicleSlotView::MarkOnScreen() const {
         box = {glm::min(box.min, point), glm::max(box.max, point)};
     }
     if (view) {
-        _shownMark = ShownMark{*corners, *view, box};
+        _shownMark = ShownMark{_placedNumber->pose, _placedNumber->drawn, *view, box};
     }
     return box;
 }

@@ -87,11 +87,20 @@ private:
     /// The number's box on screen as it was last worked out, and from what: the view moves far less often than it is
     /// asked for.
     struct ShownMark {
-        std::array<Vec3, 4> corners;
+        /// The pose and the drawing of the number that its corners were worked out from.
+        std::uint64_t number = 0;
+        Rect drawn;
         CameraView view;
         Rect box;
     };
     mutable std::optional<ShownMark> _shownMark;
+    /// The number's corners in the world as they were last worked out, from its pose and what it draws.
+    struct PlacedNumber {
+        std::uint64_t pose = 0;
+        Rect drawn;
+        std::array<Vec3, 4> corners;
+    };
+    mutable std::optional<PlacedNumber> _placedNumber;
 };
 
 /// Ties the slots of a segment's template, in their order, to those of its model.

@@ -37,11 +37,16 @@ std::array<Vec3, 8> SpecialSlotView::TruckCorners() const {
     }
     const Vec3 centre = _box ? _box->center : Vec3();
     const Vec3 half = _box ? _box->size / 2.0f : Vec3();
+    const std::uint64_t pose = Object().PoseVersion();
+    if (_placedTruck && _placedTruck->pose == pose && _placedTruck->centre == centre && _placedTruck->half == half) {
+        return _placedTruck->corners;
+    }
     std::array<Vec3, 8> corners;
     for (std::size_t corner = 0; corner < corners.size(); ++corner) {
         const Vec3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
         corners[corner] = Object().TransformPoint(centre + side * half);
     }
+    _placedTruck = PlacedTruck{pose, centre, half, corners};
     return corners;
 }
 

@@ -74,6 +74,14 @@ private:
     Handle<MeshRenderer> _meshRenderer;
     /// Where the truck is touched, which is the box it fills.
     mutable Handle<BoxCollider> _box;
+    /// The truck's corners in the world as they were last worked out, and from what: a parked truck stands still.
+    struct PlacedTruck {
+        std::uint64_t pose = 0;
+        Vec3 centre{};
+        Vec3 half{};
+        std::array<Vec3, 8> corners{};
+    };
+    mutable std::optional<PlacedTruck> _placedTruck;
     Handle<SceneObject> _boosterPosition;
     Handle<SceneObject> _unlockPosition;
     Handle<Animator> _animator;

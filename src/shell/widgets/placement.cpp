@@ -153,8 +153,15 @@ std::optional<Vec2> FindPlace(const PlaceQuery& query, std::span<const Obstacle>
     }
     const bool across = query.moves == Moves::Sideways || query.moves == Moves::Anywhere;
     const bool along = query.moves == Moves::UpOrDown || query.moves == Moves::Anywhere;
+    // Asked for every element that stands over the game in every frame: the lists keep their room from one search to
+    // the next.
+    thread_local std::vector<Obstacle> inWay;
+    thread_local std::vector<float> xs;
+    thread_local std::vector<float> ys;
+    inWay.clear();
+    xs.assign(1, 0);
+    ys.assign(1, 0);
     // Only what lies across the element's way can be in it.
-    std::vector<Obstacle> inWay;
     for (const Obstacle& obstacle : obstacles) {
         const Rect kept{obstacle.rect.min - query.gap, obstacle.rect.max + query.gap};
         const Vec2 overlap = Overlap(kept, element);
@@ -164,8 +171,6 @@ std::optional<Vec2> FindPlace(const PlaceQuery& query, std::span<const Obstacle>
     }
     // The nearest place has each side where it stands now, against an edge of something it keeps clear of, against an
     // edge of the area, or as far from what it belongs to as it may go.
-    std::vector<float> xs{0};
-    std::vector<float> ys{0};
     const auto addEdges = [&](const Rect& rect, const Vec2& beyond) {
         if (across) {
             xs.insert(xs.end(), {rect.min.x - beyond.x - element.max.x, rect.max.x + beyond.x - element.min.x});
@@ -294,11 +299,15 @@ std::optional<Rect> KeepClear::ShownRect() const {
     if (_keeper != nullptr) {
         _keeper->Keep();
     }
+    // Most of what is marked stands on screens that are closed.
+    if (_canvas == nullptr || !_canvas->IsActiveAndEnabled()) {
+        return std::nullopt;
+    }
     const bool isFadedOut = std::ranges::any_of(_fades, [](const auto& fade) {
         return (fade.first != nullptr && fade.first->Opacity() <= 0) ||
                (fade.second != nullptr && fade.second->alpha <= 0);
     });
-    if (_canvas == nullptr || !_canvas->IsActiveAndEnabled() || isFadedOut) {
+    if (isFadedOut) {
         return std::nullopt;
     }
     const std::optional<Rect> shown = ShownExtent(*_element, _fit);

@@ -70,7 +70,11 @@ void GuideStand::OnLateFrame() {
 }
 
 Canvas* GuideStand::OwnCanvas() const {
-    return Object().GetComponentInParents<Canvas>();
+    if (_canvasVersion != SceneObject::HierarchyVersion()) {
+        _canvas = Object().GetComponentInParents<Canvas>();
+        _canvasVersion = SceneObject::HierarchyVersion();
+    }
+    return _canvas;
 }
 
 std::optional<Rect> GuideStand::GuideAtRest() {

@@ -3,6 +3,9 @@
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
+#include <cstdint>
+#include <limits>
+
 namespace quayvale::inline engine {
 class Canvas;
 class RectTransform;
@@ -40,6 +43,9 @@ private:
     /// In canvas units.
     Vec2 _shift{};
     bool _wasShown = false;
+    /// Looked up again only when the tree has changed: it is asked for every stand in every frame.
+    mutable Canvas* _canvas = nullptr;
+    mutable std::uint64_t _canvasVersion = std::numeric_limits<std::uint64_t>::max();
 };
 
 } // namespace quayvale::tutorial

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/world_picture.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_queries.h"
@@ -418,10 +419,12 @@ TEST_F(Overlays, NoOfferBannerCoversTheNumberOfALaneBerthOrTrackInAnyLocationOnS
                     }
                 }
                 const std::vector<Rect> numbers = NumbersOnScreen(location);
+                // A banner stands apart from a number, not on its edge.
+                const Vec2 apart(6 * Canvas::ScaleFactor());
                 for (const auto& [name, banner] : banners) {
                     for (const Rect& number : numbers) {
-                        if (banner.Overlaps(number)) {
-                            covered.push_back(fmt::format("{} covers a number with the camera {}", name, where));
+                        if (banner.Overlaps({number.min - apart, number.max + apart})) {
+                            covered.push_back(fmt::format("{} touches a number with the camera {}", name, where));
                         }
                     }
                     for (const auto& [other, rect] : kept) {

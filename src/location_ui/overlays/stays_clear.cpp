@@ -11,8 +11,8 @@
 namespace quayvale::location_ui {
 namespace {
 
-// In canvas units.
-constexpr float Gap = 2;
+// In canvas units: enough that a banner stands apart from a number, not on its edge.
+constexpr float Gap = 8;
 /// Canvas units a second.
 constexpr float GlideSpeed = 1400;
 

@@ -317,6 +317,26 @@ TEST_F(Overlays, ASpecialTrucksBarShowsOneThingAtATime) {
     EXPECT_THAT(shownFills(), testing::IsEmpty());
 }
 
+// Banners that are shown while the window changes its shape stand at their new places at once, without gliding there.
+TEST_F(Overlays, OfferBannersStandWhereTheyShouldAtOnceWhenTheWindowChangesItsShape) {
+    std::filesystem::copy(FindAssetsFolder().parent_path() / "tests/fixtures/late_game", dataFolder.Path(),
+                          std::filesystem::copy_options::recursive);
+    Boot();
+    const int location = driver::ShownLocation().value();
+    EXPECT_EQ(EveryBannerAtRest(location).size(), OfferBanners.size());
+    for (const Vec2 size : {Vec2(1280, 720), Vec2(1080, 2400), Vec2(540, 960)}) {
+        host.screenSize = size;
+        Player().RunFrames(2);
+        std::map<std::string, Rect> first;
+        for (const std::string& name : OfferBanners) {
+            if (RectTransform* banner = FindVisibleElement(name)) {
+                first[name] = banner->ScreenRect();
+            }
+        }
+        EXPECT_EQ(first, BannersAtRest()) << size.x << "x" << size.y;
+    }
+}
+
 TEST_F(Overlays, NoOfferBannerCoversTheSpecialTrucksGaugeOnScreensOfEveryShape) {
     std::filesystem::copy(FindAssetsFolder().parent_path() / "tests/fixtures/late_game", dataFolder.Path(),
                           std::filesystem::copy_options::recursive);

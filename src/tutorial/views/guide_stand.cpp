@@ -16,8 +16,6 @@ namespace {
 
 // In canvas units. The gap also leaves room for the tab that hangs below a bubble that can be skipped.
 constexpr float Gap = 16;
-/// Beside what it keeps clear of, where no tab hangs.
-constexpr float SideGap = 8;
 constexpr float TopMargin = 12;
 /// Canvas units a second.
 constexpr float GlideSpeed = 1400;
@@ -117,10 +115,9 @@ Vec2 GuideStand::ShiftFor(const Rect& guide) const {
     // The nearest place, up, down or aside, at which the guide is on screen and clear of all of them. Where there is
     // none, it speaks from where it stands: the player must hear it.
     const Rect safe = Application::Current().SafeArea();
-    const std::optional<Vec2> place = shell::FindPlace({.element = guide.Moved(rest),
-                                                        .area = {safe.min + Vec2(0, gap), safe.max - Vec2(0, gap)},
-                                                        .gap = {SideGap * Canvas::ScaleFactor(), gap}},
-                                                       obstacles);
+    const std::optional<Vec2> place = shell::FindPlace(
+        {.element = guide.Moved(rest), .area = {safe.min + Vec2(0, gap), safe.max - Vec2(0, gap)}, .gap = {0, gap}},
+        obstacles);
     return rest + place.value_or(Vec2());
 }
 

@@ -109,7 +109,7 @@ wait 1
 $(shots boost_card)
 press Close
 wait 1
-# The sponsor comes two and a half minutes after the start, beside lane 1.
+# The sponsor comes two and a half minutes after the start, and stands beside lane 1 over its number.
 $(along 0)
 wait 94
 where Sponsor
@@ -251,9 +251,13 @@ wait 1
 $(shots french)
 SCRIPT
 
-# A new player through the tutorial in Clover Vale: the guide on the reputation screen beside the cards it speaks of, the
-# map's hint the moment Amber Bay opens, after its notice and once the screen is closed, the station conveyor's first
-# card, and the padlocks and teasers of both locations wherever the camera comes to rest.
+# Words of the guide's hint to travel, which it speaks once Amber Bay is open and no screen is open over the playfield.
+declare -A map_hint=([en]="Tap the map" [fr]="Touche la carte" [ja]="マップをタップ" [pl]="Dotknij mapy")
+
+# A new player through the tutorial in Clover Vale: the guide on the reputation screen beside the cards it speaks of and
+# the hand that points at the shared card, the map's hint the moment Amber Bay opens, after its notice and once the
+# screen is closed, the station conveyor's first card, and the padlocks and teasers of both locations wherever the camera
+# comes to rest.
 for language in en fr ja pl; do
     drive "${same_run[@]}" --language "$language" <<SCRIPT
 boot
@@ -263,8 +267,9 @@ $(shots guide_companies_$language)
 autoplay 600 until tutorial_step >= 25
 wait 1
 $(shots guide_shared_reward_$language)
-# Collecting the shared card opens Amber Bay while the reputation screen is open.
+# Amber Bay may open while the reputation screen is open, and the player then collects the rest and closes it.
 autoplay 4000 until segments_unlocked.1 == 1
+autoplay 60 until texts has ${map_hint[$language]}
 wait 0.5
 $(shots map_hint_$language)
 wait 8
@@ -282,6 +287,20 @@ $(for i in 0 1 2 3 4; do along $i; shots labels_clover_vale_${i}_$language; done
 $(travel 2)
 $(shots labels_amber_bay_start_$language)
 $(for i in 0 1 2; do along $i; shots labels_amber_bay_${i}_$language; done)
+SCRIPT
+done
+
+# The guide beside the three-line notice of Amber Bay in Japanese and Polish, in a window that is wide from the start, over
+# a logistics centre with its cargo-issue markers.
+for language in ja pl; do
+    drive "${same_run[@]}" --language "$language" --size 1280x720 <<SCRIPT
+boot
+autoplay 4000 until segments_unlocked.1 == 1
+autoplay 60 until texts has ${map_hint[$language]}
+wait 0.5
+shot $review/notice_beside_guide_${language}_1280x720.png
+wait 2
+shot $review/notice_beside_guide_later_${language}_1280x720.png
 SCRIPT
 done
 

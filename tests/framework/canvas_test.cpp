@@ -106,6 +106,25 @@ TEST_F(CanvasTest, APressIsNoClickIfItLeavesTheButtonOrTheScreenIsHiddenMeanwhil
     EXPECT_TRUE(state.IsConsumed());
 }
 
+TEST_F(CanvasTest, AFingerThatSetOutOnThePlayfieldKeepsToItOverAButtonUntilItLetsGo) {
+    auto& screen = Open("<Button size='100' onClick=\"Note('click')\"/>");
+    std::vector<bool> consumed;
+    const auto note = [&] { consumed.push_back(state.IsConsumed()); };
+    Down({5, 5});
+    note();
+    Move(Middle);
+    note();
+    Up(Middle);
+    note();
+    // Once it has let go, the button is the pointer's again, and a press on it its own.
+    Move(Middle);
+    note();
+    Tap();
+    note();
+    EXPECT_THAT(consumed, ElementsAre(false, false, false, true, true));
+    EXPECT_THAT(screen.CanvasMV().notes, ElementsAre("click"));
+}
+
 TEST_F(CanvasTest, QuickClicksAreCountedAndBubbleUp) {
     ProbeMV& probe = Open("<HitArea/>").CanvasMV();
     Tap();

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/world_picture.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_queries.h"
@@ -316,6 +317,26 @@ TEST_F(Overlays, ASpecialTrucksBarShowsOneThingAtATime) {
     EXPECT_THAT(shownFills(), testing::IsEmpty());
 }
 
+// Banners that are shown while the window changes its shape stand at their new places at once, without gliding there.
+TEST_F(Overlays, OfferBannersStandWhereTheyShouldAtOnceWhenTheWindowChangesItsShape) {
+    std::filesystem::copy(FindAssetsFolder().parent_path() / "tests/fixtures/late_game", dataFolder.Path(),
+                          std::filesystem::copy_options::recursive);
+    Boot();
+    const int location = driver::ShownLocation().value();
+    EXPECT_EQ(EveryBannerAtRest(location).size(), OfferBanners.size());
+    for (const Vec2 size : {Vec2(1280, 720), Vec2(1080, 2400), Vec2(540, 960)}) {
+        host.screenSize = size;
+        Player().RunFrames(2);
+        std::map<std::string, Rect> first;
+        for (const std::string& name : OfferBanners) {
+            if (RectTransform* banner = FindVisibleElement(name)) {
+                first[name] = banner->ScreenRect();
+            }
+        }
+        EXPECT_EQ(first, BannersAtRest()) << size.x << "x" << size.y;
+    }
+}
+
 TEST_F(Overlays, NoOfferBannerCoversTheSpecialTrucksGaugeOnScreensOfEveryShape) {
     std::filesystem::copy(FindAssetsFolder().parent_path() / "tests/fixtures/late_game", dataFolder.Path(),
                           std::filesystem::copy_options::recursive);
@@ -418,10 +439,12 @@ TEST_F(Overlays, NoOfferBannerCoversTheNumberOfALaneBerthOrTrackInAnyLocationOnS
                     }
                 }
                 const std::vector<Rect> numbers = NumbersOnScreen(location);
+                // A banner stands apart from a number, not on its edge.
+                const Vec2 apart(6 * Canvas::ScaleFactor());
                 for (const auto& [name, banner] : banners) {
                     for (const Rect& number : numbers) {
-                        if (banner.Overlaps(number)) {
-                            covered.push_back(fmt::format("{} covers a number with the camera {}", name, where));
+                        if (banner.Overlaps({number.min - apart, number.max + apart})) {
+                            covered.push_back(fmt::format("{} touches a number with the camera {}", name, where));
                         }
                     }
                     for (const auto& [other, rect] : kept) {

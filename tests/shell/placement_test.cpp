@@ -140,7 +140,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"a notice on a button of the HUD moves below it",
              {.element = Box(50, 600, 300, 80), .moves = Moves::UpOrDown, .area = Box(0, 0, 400, 720)},
              {{Box(320, 640, 60, 80), ClearRole::Frame}},
-             Vec2(0, 640 - 680)}),
+             Vec2(0, 640 - 680)},
+        Case{"a notice that its area holds below its top goes down past a button at its foot, though up is nearer",
+             {.element = Box(50, 600, 300, 80), .moves = Moves::UpOrDown, .area = Box(0, 0, 400, 680), .gap = {8, 8}},
+             {{Box(100, 560, 60, 60)}},
+             Vec2(0, 552 - 680)}),
     [](const testing::TestParamInfo<Case>& info) {
         std::string name;
         for (const char letter : info.param.name) {

@@ -89,6 +89,19 @@ TEST_F(WidgetsTest, APlaceIsCopiedAfterTheGivenFrames) {
     EXPECT_EQ(Named("copy").AnchoredPosition(), Vec2(5, -6));
 }
 
+// Below the counters and within its margins, a notice stands lower only while what is marked for notices is in its way.
+TEST_F(WidgetsTest, ANoticeStandsBelowWhatIsMarkedForNoticesAndNeverAboveItsPlace) {
+    Show("<Node name='notice' anchor='fill-top' margin='18 150 92 0' height='88'><NoticeStand/></Node>"
+         "<Node name='button' anchor='top-left' margin='100 200 0 0' size='60'><KeepClear for='notices'/></Node>"
+         "<Node anchor='top-left' margin='300 140 0 0' size='60'><KeepClear for='guide'/></Node>");
+    RunFrames(2);
+    // 960 high, y up: the button's foot lies 260 from the top, and the notice keeps 8 below it.
+    EXPECT_EQ(Named("notice").ScreenRect(), (Rect{{18, 960 - 268 - 88}, {448, 960 - 268}}));
+    Named("button").Object().SetActive(false);
+    RunFrames(2);
+    EXPECT_EQ(Named("notice").ScreenRect(), (Rect{{18, 960 - 150 - 88}, {448, 960 - 150}}));
+}
+
 TEST_F(WidgetsTest, OneSideCanFollowAnother) {
     Show("<Node id='a' name='a'><RectSideSetter rectSide='Top' value='{Number}'/></Node>"
          "<Node name='b'><RectSideProvider target='#a' rectSide='Top'/><RectSideSetter value='{Side}'/></Node>");

@@ -687,6 +687,9 @@ TEST_P(EachModule, TheGuideCoversNothingThatAReputationStepPointsAtOrSpeaksOf) {
                     }
                 }
                 ASSERT_GE(subjects.size(), 12) << EnumName(step);
+                if (const std::optional<Rect> stroke = Get<tutorial::Stage>().Hand().TappingStroke()) {
+                    subjects.emplace_back("the hand's stroke", *stroke);
+                }
                 for (const char* name : {"Collect"}) {
                     if (RectTransform* element = FindVisibleElement(name)) {
                         subjects.emplace_back(name, element->ScreenRect());
@@ -734,6 +737,23 @@ TEST_P(EachModule, TheGuideCoversNothingThatAReputationStepPointsAtOrSpeaksOf) {
 
 INSTANTIATE_TEST_SUITE_P(Module, EachModule, testing::Values(tutorial::TutorialModule::A, tutorial::TutorialModule::B),
                          [](const auto& info) { return std::string(EnumName(info.param)); });
+
+// A guide that speaks while the window changes its shape stands clear at once, and does not glide across the cards.
+TEST_F(TutorialTest, TheGuideStandsWhereItShouldAtOnceWhenTheWindowChangesItsShape) {
+    Boot();
+    ResumeAt(Step::CompositeReward);
+    Get<economy::OpenReputationScreenSignal>().Dispatch();
+    Player().Wait(2);
+    for (const Vec2 size : {Vec2(1080, 2400), Vec2(1280, 720), Vec2(540, 960)}) {
+        host.screenSize = size;
+        Player().RunFrames(2);
+        RectTransform* portrait = FindVisibleElement("Portrait");
+        ASSERT_NE(portrait, nullptr);
+        const Rect first = portrait->ScreenRect();
+        Player().Wait(1);
+        EXPECT_NEAR(glm::distance(first.min, portrait->ScreenRect().min), 0, 1) << size.x << "x" << size.y;
+    }
+}
 
 // What a padlock asks for is read where the playfield meets the edge of a new player's first screen, too.
 TEST_F(TutorialTest, APadlocksConditionIsWhollyOnTheFirstScreenOrNotAtAll) {

@@ -163,6 +163,9 @@ private:
     void Resize(Arguments& arguments) {
         _driver->Host().screenSize = glm::max(glm::round(Vec2{arguments.Number(), arguments.Number()}), 1.0f);
         _driver->RunFrames(1);
+        // A window that changes its shape is drawn anew at once, as the game's own is, so that what is placed by what
+        // was drawn last stands where it would in the game.
+        _driver->Shot();
     }
 
     void Bench(Arguments& arguments) {

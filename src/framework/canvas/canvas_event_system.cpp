@@ -35,8 +35,12 @@ void TouchStandaloneInputModule::Process(IInputState& state) {
 
     Hover(_pointer.hit.Get());
     if (Input::Current().PrimaryDown()) {
+        _isPressOffElements = !isOverElement;
         Press();
     }
+    // A finger that set out on the playfield, to drag the view or a crate, keeps to it when it passes over an element.
+    const bool keepsToPlayfield =
+        _isPressOffElements && (Input::Current().PrimaryHeld() || Input::Current().PrimaryUp());
     if (Input::Current().PrimaryUp()) {
         Release(true);
     } else if (!Input::Current().PrimaryHeld()) {
@@ -45,7 +49,7 @@ void TouchStandaloneInputModule::Process(IInputState& state) {
     }
     Drag();
 
-    if (isOverElement && state.FirstAction().type != InterpretedAction::Type::Escape) {
+    if (isOverElement && !keepsToPlayfield && state.FirstAction().type != InterpretedAction::Type::Escape) {
         state.SetAsConsumed();
     }
 }

@@ -12,7 +12,8 @@ class CustomInputEventSystem;
 class IInputState;
 
 /// Turns one frame's input into the events of one canvas: pressing, clicking, hovering, dragging, and the keys that go
-/// to the selected element. A pointer over any element consumes the input.
+/// to the selected element. A pointer over any element consumes the input, unless it was pressed where there was none
+/// and is still held: that drag is the playfield's to the end.
 class TouchStandaloneInputModule {
 public:
     explicit TouchStandaloneInputModule(const CustomInputEventSystem& eventSystem) : _eventSystem(eventSystem) {}
@@ -36,6 +37,7 @@ private:
     PointerEventData _pointer;
     Handle<SceneObject> _selected;
     bool _hasPointer = false;
+    bool _isPressOffElements = false;
     int _consecutiveMoveCount = 0;
     float _previousMoveTime = 0;
 };

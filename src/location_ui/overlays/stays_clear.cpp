@@ -11,8 +11,8 @@
 namespace quayvale::location_ui {
 namespace {
 
-// In canvas units.
-constexpr float Gap = 2;
+// In canvas units: enough that a banner stands apart from a number, not on its edge.
+constexpr float Gap = 8;
 /// Canvas units a second.
 constexpr float GlideSpeed = 1400;
 
@@ -67,11 +67,12 @@ void StaysClear::OnLateFrame() {
     if (const float opacity = _found ? 1.0f : 0.0f; _element->Opacity() != opacity) {
         _element->SetOpacity(opacity);
     }
-    // An element that comes on screen stands where it should at once; one that is there already glides.
+    // An element that comes on screen, or whose screen changes its shape, stands where it should at once; one that is
+    // there already glides.
     const Vec2 target = _found.value_or(Vec2()) / Canvas::ScaleFactor();
-    Place(std::exchange(_wasShown, true) && _found
-              ? Vec2(MoveTowards(Vec3(_shift, 0), Vec3(target, 0), GlideSpeed * Time::UnscaledDelta()))
-              : target);
+    const Vec2 screen = Application::Current().ScreenSize();
+    const bool glides = std::exchange(_wasShown, true) && std::exchange(_screen, screen) == screen && _found;
+    Place(glides ? Vec2(MoveTowards(Vec3(_shift, 0), Vec3(target, 0), GlideSpeed * Time::UnscaledDelta())) : target);
 }
 
 bool StaysClear::IsShown() const {

@@ -31,6 +31,8 @@ private:
     /// In canvas units.
     Vec2 _shift{};
     bool _wasShown = false;
+    /// The size of the screen that it last stood on, in pixels.
+    Vec2 _screen{};
     /// What the last place was found for, and that place, in pixels: a search is made only when one of them changes.
     Rect _searchedFor{};
     std::uint64_t _searchedAmong = 0;

@@ -9,6 +9,7 @@
 #include "shell/widgets/placement.h"
 #include "shell/widgets/title_bar.h"
 #include "tutorial/views/circle_overlay.h"
+#include "tutorial/views/pointer.h"
 
 namespace quayvale::tutorial {
 namespace {
@@ -25,11 +26,20 @@ bool AreApart(const Rect& a, const Rect& b, float gap) {
     return a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y + gap <= b.min.y || b.max.y + gap <= a.min.y;
 }
 
-/// What the tutorial of the screens now shown points at and talks about.
-std::vector<Rect> ShownSubjects() {
-    std::vector<Rect> subjects;
+/// What the tutorial of the screens now shown points at and talks about, never to be covered, and the hand that taps
+/// there, to be covered as little as can be: where the screen leaves no room beside its stroke, the guide stands
+/// where the hand's lowest reach touches it least.
+std::vector<shell::Obstacle> ShownSubjects() {
+    std::vector<shell::Obstacle> subjects;
     for (const TutorialCircleOverlayMV* circle : Running<TutorialCircleOverlayMV>::All()) {
-        std::ranges::copy(circle->Subjects(), std::back_inserter(subjects));
+        for (const Rect& subject : circle->Subjects()) {
+            subjects.push_back({subject});
+        }
+    }
+    for (const TutorialPointerMV* hand : Running<TutorialPointerMV>::All()) {
+        if (const std::optional<Rect> stroke = hand->TappingStroke()) {
+            subjects.push_back({*stroke, shell::ClearRole::Least});
+        }
     }
     return subjects;
 }
@@ -59,9 +69,11 @@ void GuideStand::OnLateFrame() {
         _wasShown = false;
         return;
     }
-    // A guide that comes on screen stands where it should at once; one that is there already glides.
+    // A guide that comes on screen, or whose screen changes its shape, stands where it should at once; one that is
+    // there already glides.
     const Vec2 target = ShiftFor(*guide) / Canvas::ScaleFactor();
-    if (!std::exchange(_wasShown, true)) {
+    const Vec2 screen = Application::Current().ScreenSize();
+    if (!std::exchange(_wasShown, true) || std::exchange(_screen, screen) != screen) {
         Place(target);
         return;
     }
@@ -100,9 +112,7 @@ Vec2 GuideStand::ShiftFor(const Rect& guide) const {
     // What the step points at and talks about, the title bar, and whatever is marked for it to keep clear of.
     const std::span<const shell::Obstacle> marked = shell::Placement::ObstaclesFor(shell::Placed::Guide);
     std::vector<shell::Obstacle> obstacles(marked.begin(), marked.end());
-    for (const Rect& subject : ShownSubjects()) {
-        obstacles.push_back({subject});
-    }
+    std::ranges::copy(ShownSubjects(), std::back_inserter(obstacles));
     if (shell::TitleBar* bar = shell::TitleBar::Behind(*OwnCanvas())) {
         obstacles.push_back({bar->RestingScreenRect()});
     }

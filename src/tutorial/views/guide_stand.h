@@ -17,8 +17,8 @@ namespace quayvale::tutorial {
 /// screen behind it. Where the guide would, it stands above the bar, and a dialog moves down to give it the room; where
 /// there is no such room, it stands below the bar. Nor does the guide cover what its step points at or talks about, or
 /// what is marked `KeepClear` for it: it moves to the nearest place clear of all of these, if there is one on screen,
-/// and among such places it takes one that covers as little as there is of what is to be covered least. The parts move
-/// as one: each of them reckons from all of them.
+/// and among such places it takes one that covers as little as there is of what is to be covered least, such as the
+/// hand that taps over the whole of its stroke. The parts move as one: each of them reckons from all of them.
 class GuideStand final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -43,6 +43,8 @@ private:
     /// In canvas units.
     Vec2 _shift{};
     bool _wasShown = false;
+    /// The size of the screen that it last stood on, in pixels.
+    Vec2 _screen{};
     /// Looked up again only when the tree has changed: it is asked for every stand in every frame.
     mutable Canvas* _canvas = nullptr;
     mutable std::uint64_t _canvasVersion = std::numeric_limits<std::uint64_t>::max();

@@ -4,6 +4,7 @@
 #include "engine/assets/registry.h"
 #include "engine/platform/application.h"
 #include "engine/platform/time.h"
+#include "engine/scene/running.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "playfield/camera/camera.h"
@@ -80,6 +81,33 @@ void TutorialPointerMV::SetAnimationType(AnimationType type) {
     if (_trailImage) {
         _trailImage->SetActive(IsSwiping());
     }
+}
+
+std::optional<Rect> TutorialPointerMV::TappingStroke() const {
+    const SceneObject* location = Object().Parent();
+    const float x = ScreenPosition().x;
+    if ((location != nullptr && !location->IsActiveInHierarchy()) || !Object().IsActiveInHierarchy() ||
+        !_pointerImage || _pointerAnimationType != AnimationType::PingPong || x < 0 ||
+        x > Application::Current().ScreenSize().x) {
+        return std::nullopt;
+    }
+    // The hand bobs along its group's own down, from the point to as far as it goes.
+    const SceneObject& group = _pointerGroup->Object();
+    const Rect atPoint =
+        _pointerImage->ScreenRect().Moved(-Vec2(_pointerImageTransform->Object().Position() - group.Position()));
+    const float angle = glm::radians(group.LocalEulerAngles().z);
+    const Rect bottom = atPoint.Moved(Vec2(std::sin(angle), -std::cos(angle)) * BobDistance * Canvas::ScaleFactor());
+    return atPoint.Union(bottom);
+}
+
+void TutorialPointerMV::OnCreated() {
+    OverlayMV::OnCreated();
+    Running<TutorialPointerMV>::Add(this);
+}
+
+void TutorialPointerMV::OnDestroyed() {
+    Running<TutorialPointerMV>::Remove(this);
+    OverlayMV::OnDestroyed();
 }
 
 bool TutorialPointerMV::IsSwiping() const {

@@ -43,10 +43,16 @@ public:
     /// Also turns the hand back to `Normal`.
     void SetAnimationType(AnimationType type);
 
+    /// Where the hand is drawn over the whole of its stroke while it taps at one place, in pixels; nothing while it is
+    /// hidden, waits at an edge, or shows a drag or a swipe.
+    std::optional<Rect> TappingStroke() const;
+
     /// Shows a crate in the hand, whatever the context says.
     Property<bool> CargoEnabled{this, "CarriesCargo"};
 
 private:
+    void OnCreated() override;
+    void OnDestroyed() override;
     bool IsSwiping() const;
     void PlaceCargo() const;
     bool WaitAtEdge(float bob) const;

@@ -1,5 +1,10 @@
 #include "support/engine_test.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <functional>
+
 namespace quayvale::test {
 namespace {
 
@@ -116,6 +121,67 @@ TEST_F(SceneTest, AChildFollowsItsParentAndCanKeepItsPlaceWhenItMoves) {
     child.SetParent(&parent, Keep::WorldPose);
     EXPECT_TRUE(NearlyEqual(child.LocalPosition(), {0, 0, 1}));
     EXPECT_THROW(parent.SetParent(&child), std::invalid_argument);
+}
+
+using Bits = std::array<std::uint32_t, 3>;
+
+// A place is worked back into a parent's frame only when something has changed: after each kind of change above the
+// child the answer must be the one a chain that never saw the old pose gives, to the bit.
+TEST_F(SceneTest, APlaceAskedForAgainFollowsEveryChangeAboveIt) {
+    const Vec3 world(1.5f, -2.25f, 0.75f);
+    const std::pair<const char*, std::function<void(SceneObject&, SceneObject&, SceneObject&)>> changes[] = {
+        {"nothing", [](SceneObject&, SceneObject&, SceneObject&) {}},
+        {"the root moves",
+         [](SceneObject& root, SceneObject&, SceneObject&) {
+             root.SetLocalPosition({0, 3, 0});
+         }},
+        {"the root turns",
+         [](SceneObject& root, SceneObject&, SceneObject&) {
+             root.SetLocalEulerAngles({0, 30, 0});
+         }},
+        {"the root grows", [](SceneObject& root, SceneObject&, SceneObject&) { root.SetLocalScale(Vec3(3)); }},
+        {"the parent moves",
+         [](SceneObject&, SceneObject& parent, SceneObject&) {
+             parent.SetPosition({2, 0, 7});
+         }},
+        {"the parent turns", [](SceneObject&, SceneObject& parent, SceneObject&) { parent.Rotate(RightAxis, 45); }},
+        {"the child is placed by its own frame",
+         [](SceneObject&, SceneObject&, SceneObject& child) {
+             child.SetLocalPosition({9, 9, 9});
+         }},
+        {"the child changes parents",
+         [](SceneObject& root, SceneObject&, SceneObject& child) { child.SetParent(&root, Keep::LocalPose); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        SceneObject& root = Build(
+            R"(<Object position="1 0 2" rotation="0 40 0" scale="2"><Object position="0 1 1" rotation="10 0 0"/></Object>)");
+        SceneObject& parent = root.Child(0);
+        SceneObject& child = SceneObject::Create("Child", &parent);
+        // Twice, as in two frames: the first works out the poses that the second may rely on.
+        for (int frame = 0; frame < 2; ++frame) {
+            child.SetPosition(world);
+            static_cast<void>(child.Position());
+            static_cast<void>(parent.InverseTransformPoint(world));
+        }
+        change(root, parent, child);
+        child.SetPosition(world);
+        const Vec3 inParent = parent.InverseTransformPoint(world);
+
+        SceneObject& freshRoot = SceneObject::Create("Root");
+        freshRoot.SetLocalPosition(root.LocalPosition());
+        freshRoot.SetLocalRotation(root.LocalRotation());
+        freshRoot.SetLocalScale(root.LocalScale());
+        SceneObject& freshParent = SceneObject::Create("Parent", &freshRoot);
+        freshParent.SetLocalPosition(parent.LocalPosition());
+        freshParent.SetLocalRotation(parent.LocalRotation());
+        freshParent.SetLocalScale(parent.LocalScale());
+        SceneObject& freshChild = SceneObject::Create("Child", child.Parent() == &root ? &freshRoot : &freshParent);
+        freshChild.SetPosition(world);
+        EXPECT_EQ(std::bit_cast<Bits>(child.LocalPosition()), std::bit_cast<Bits>(freshChild.LocalPosition()));
+        EXPECT_EQ(std::bit_cast<Bits>(inParent), std::bit_cast<Bits>(freshParent.InverseTransformPoint(world)));
+        EXPECT_TRUE(NearlyEqual(child.Position(), world));
+    }
 }
 
 } // namespace

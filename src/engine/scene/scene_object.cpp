@@ -4,6 +4,8 @@
 #include "engine/scene/scene.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 
 namespace quayvale::inline engine {
 namespace {
@@ -12,6 +14,13 @@ namespace {
 Vec3 DivideByScale(const Vec3& value, const Vec3& scale) {
     const auto divide = [](float amount, float factor) { return factor != 0 ? amount / factor : 0; };
     return {divide(value.x, scale.x), divide(value.y, scale.y), divide(value.z, scale.z)};
+}
+
+/// Tells apart what compares equal but is not, such as a zero and its negative.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % sizeof(float) == 0);
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 } // namespace
@@ -109,22 +118,27 @@ bool SceneObject::IsWithin(const SceneObject& ancestor) const {
     return this == &ancestor || (_parent != nullptr && _parent->IsWithin(ancestor));
 }
 
-void SceneObject::SetLocalPosition(const Vec3& position) {
-    if (std::exchange(_localPosition, position) != position) {
+template <class T>
+void SceneObject::Settle(const T& before, const T& after) {
+    if (before != after) {
         InvalidateWorldMatrix();
+    } else if (!SameBits(before, after)) {
+        // Only a zero's sign has changed: the pose kept is as good as before, but a place worked back into this
+        // frame may not be.
+        ++quietPoseChanges;
     }
+}
+
+void SceneObject::SetLocalPosition(const Vec3& position) {
+    Settle(std::exchange(_localPosition, position), position);
 }
 
 void SceneObject::SetLocalRotation(const Quat& rotation) {
-    if (std::exchange(_localRotation, rotation) != rotation) {
-        InvalidateWorldMatrix();
-    }
+    Settle(std::exchange(_localRotation, rotation), rotation);
 }
 
 void SceneObject::SetLocalScale(const Vec3& scale) {
-    if (std::exchange(_localScale, scale) != scale) {
-        InvalidateWorldMatrix();
-    }
+    Settle(std::exchange(_localScale, scale), scale);
 }
 
 Vec3 SceneObject::Position() const {
@@ -140,8 +154,26 @@ Vec3 SceneObject::WorldScale() const {
     return _parent != nullptr ? _parent->WorldScale() * _localScale : _localScale;
 }
 
+// Much is placed in the world every frame where it already stands, below parents that have not moved: the way back
+// into the parent's frame is walked again only when the place asked for, the parent's pose or the local position has
+// changed since it was last walked.
 void SceneObject::SetPosition(const Vec3& position) {
-    SetLocalPosition(_parent != nullptr ? _parent->InverseTransformPoint(position) : position);
+    if (_parent == nullptr) {
+        SetLocalPosition(position);
+        return;
+    }
+    if (_placed.kept && _placed.pose == _parent->_poseVersion && _placed.quietChanges == quietPoseChanges &&
+        SameBits(_placed.world, position) && SameBits(_placed.local, _localPosition)) {
+        return;
+    }
+    const Vec3 local = _parent->BringIn(position);
+    SetLocalPosition(local);
+    // The parent's version tells of a move only from a pose that has been worked out.
+    if (_parent->_worldMatrixStale) {
+        _placed.kept = false;
+    } else {
+        _placed = KeptPoint{position, local, _parent->_poseVersion, quietPoseChanges, true};
+    }
 }
 
 void SceneObject::SetRotation(const Quat& rotation) {
@@ -179,8 +211,25 @@ Vec3 SceneObject::TransformPoint(const Vec3& localPoint) const {
     return WorldMatrix() * Vec4(localPoint, 1);
 }
 
+// A crane asks where its target is in its own frame every frame while it stands still: the last answer is kept for as
+// long as the point and the pose stay the same.
 Vec3 SceneObject::InverseTransformPoint(const Vec3& worldPoint) const {
-    const Vec3 inParent = _parent != nullptr ? _parent->InverseTransformPoint(worldPoint) : worldPoint;
+    if (_brought.kept && _brought.pose == _poseVersion && _brought.quietChanges == quietPoseChanges &&
+        SameBits(_brought.world, worldPoint)) {
+        return _brought.local;
+    }
+    const Vec3 local = BringIn(worldPoint);
+    // The version tells of a move only from a pose that has been worked out.
+    if (_worldMatrixStale) {
+        _brought.kept = false;
+    } else {
+        _brought = KeptPoint{worldPoint, local, _poseVersion, quietPoseChanges, true};
+    }
+    return local;
+}
+
+Vec3 SceneObject::BringIn(const Vec3& worldPoint) const {
+    const Vec3 inParent = _parent != nullptr ? _parent->BringIn(worldPoint) : worldPoint;
     return DivideByScale(glm::conjugate(_localRotation) * (inParent - _localPosition), _localScale);
 }
 
@@ -216,6 +265,7 @@ void SceneObject::AwakenTree(bool active) {
 void SceneObject::Link(SceneObject* parent) {
     ++hierarchyVersion;
     _parent = parent;
+    _placed.kept = false;
     Siblings().push_back(this);
     InvalidateWorldMatrix();
 }
@@ -224,6 +274,8 @@ void SceneObject::Unlink() {
     ++hierarchyVersion;
     std::erase(Siblings(), this);
     _parent = nullptr;
+    _placed.kept = false;
+    _brought.kept = false;
 }
 
 std::vector<SceneObject*>& SceneObject::Siblings() const {

@@ -155,6 +155,10 @@ private:
     void RefreshActivity();
     void PropagateActivity(std::vector<Component*>& affected);
     void InvalidateWorldMatrix();
+    /// Walks up to the root and back down, as the public form does without keeping the answer.
+    Vec3 BringIn(const Vec3& worldPoint) const;
+    template <class T>
+    void Settle(const T& before, const T& after);
     /// Cargo and vehicles are placed in the world every frame, deep in the tree: the world's pose of each object is
     /// kept until it or an ancestor moves.
     void RefreshWorldPose() const;
@@ -163,6 +167,8 @@ private:
     [[noreturn]] void ThrowMissingComponent(std::string_view typeName) const;
 
     static inline std::uint64_t hierarchyVersion = 0;
+    /// Counts local poses that changed only in the sign of a zero, which moves nothing and so leaves the versions be.
+    static inline std::uint64_t quietPoseChanges = 0;
 
     std::string _name;
     SceneObject* _parent = nullptr;
@@ -175,6 +181,18 @@ private:
     mutable Quat _worldRotation = NoRotation;
     mutable bool _worldMatrixStale = true;
     std::uint64_t _poseVersion = 0;
+    /// A point in the world, where it lies in a frame and the pose of that frame it was worked out in.
+    struct KeptPoint {
+        Vec3 world{};
+        Vec3 local{};
+        std::uint64_t pose = 0;
+        std::uint64_t quietChanges = 0;
+        bool kept = false;
+    };
+    /// The last place asked for in the world and the local position it gave, in the parent's frame.
+    KeptPoint _placed;
+    /// The last point brought into this object's frame.
+    mutable KeptPoint _brought;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _doomed = false;

@@ -43,14 +43,8 @@ void StaysClear::OnLateFrame() {
     const Rect rest = _element->RestingScreenRect().Moved(-_shift * Canvas::ScaleFactor());
     std::vector<Rect> others = OthersShown();
     const std::uint64_t among = shell::Placement::Version(shell::Placed::Banners);
-    // Where it rests is worked out back from where it stands, so it may differ by a rounding from where it rested in
-    // the last frame: a search made again on that would set it a rounding off, and it would never come to rest.
-    const auto isNear = [](const Rect& a, const Rect& b) {
-        return glm::all(glm::lessThan(glm::abs(a.min - b.min), Vec2(0.01f))) &&
-               glm::all(glm::lessThan(glm::abs(a.max - b.max), Vec2(0.01f)));
-    };
-    if (!isNear(rest, _searchedFor) || among != _searchedAmong ||
-        !std::ranges::equal(others, _searchedAround, isNear)) {
+    if (!shell::IsSamePlace(rest, _searchedFor) || among != _searchedAmong ||
+        !std::ranges::equal(others, _searchedAround, shell::IsSamePlace)) {
         std::vector<shell::Obstacle> obstacles(shell::Placement::ObstaclesFor(shell::Placed::Banners).begin(),
                                                shell::Placement::ObstaclesFor(shell::Placed::Banners).end());
         for (const Rect& other : others) {

@@ -14,11 +14,6 @@ constexpr float Gap = 8;
 
 const ComponentType<NoticeStand> noticeStandType;
 
-bool IsNear(const Rect& a, const Rect& b) {
-    return glm::all(glm::lessThan(glm::abs(a.min - b.min), Vec2(0.01f))) &&
-           glm::all(glm::lessThan(glm::abs(a.max - b.max), Vec2(0.01f)));
-}
-
 } // namespace
 
 void NoticeStand::OnCreated() {
@@ -35,8 +30,7 @@ void NoticeStand::OnLateFrame() {
     const float scale = Canvas::ScaleFactor();
     const Rect rest = _element->RestingScreenRect().Moved(-_shift * scale);
     const std::uint64_t among = Placement::Version(Placed::Notices);
-    // Where it rests is worked out back from where it stands, so it may differ by a rounding from the last frame's.
-    if (!IsNear(rest, _searchedFor) || among != _searchedAmong) {
+    if (!IsSamePlace(rest, _searchedFor) || among != _searchedAmong) {
         const Rect safe = Application::Current().SafeArea();
         const std::optional<Vec2> place = FindPlace({.element = rest,
                                                      .moves = Moves::UpOrDown,

@@ -234,6 +234,11 @@ std::optional<Vec2> FindPlace(const PlaceQuery& query, std::span<const Obstacle>
     return best->shift;
 }
 
+bool IsSamePlace(const Rect& a, const Rect& b) {
+    return glm::all(glm::lessThan(glm::abs(a.min - b.min), Vec2(0.01f))) &&
+           glm::all(glm::lessThan(glm::abs(a.max - b.max), Vec2(0.01f)));
+}
+
 float SidewaysIntoSafeArea(const Rect& element, float margin) {
     const Rect safe = Application::Current().SafeArea();
     const float left = safe.min.x + margin;

@@ -69,6 +69,11 @@ struct PlaceQuery {
 /// would stand is such a place if it is one. Nothing where there is none: the element then waits unseen.
 std::optional<Vec2> FindPlace(const PlaceQuery& query, std::span<const Obstacle> obstacles);
 
+/// Whether two places of an element are one but for a rounding. Where an element rests is worked out back from where it
+/// stands, so it may differ by a rounding from one frame to the next: a search made again on that would set it a
+/// rounding off, and it would never come to rest.
+bool IsSamePlace(const Rect& a, const Rect& b);
+
 /// How far, in pixels, an element must move sideways to lie wholly within the sides of the safe area, keeping this
 /// margin. One that is too wide for that is moved to the left side, where its text starts.
 float SidewaysIntoSafeArea(const Rect& element, float margin);

@@ -92,6 +92,8 @@ public:
         }
     }
 
+    bool IsCurrent() const { return !_stale || _gathering; }
+
 private:
     void Gather() {
         _gathering = true;
@@ -336,6 +338,10 @@ std::uint64_t Placement::Version(Placed kind) {
 
 void Placement::Moved() {
     PlacementState::Current().Moved();
+}
+
+bool Placement::IsCurrent() {
+    return PlacementState::Current().IsCurrent();
 }
 
 } // namespace quayvale::shell

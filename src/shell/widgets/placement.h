@@ -134,6 +134,8 @@ public:
     static std::uint64_t Version(Placed kind);
     /// A marked element moved after it was looked at in this frame.
     static void Moved();
+    /// Whether what is kept clear of would be answered now as it was last found, without looking again.
+    static bool IsCurrent();
 };
 
 } // namespace quayvale::shell

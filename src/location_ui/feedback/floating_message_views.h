@@ -72,6 +72,16 @@ private:
     std::optional<Rect> _band;
     /// In pixels, where the point that it rises from was on screen when it was last placed.
     Vec2 _placedOver{std::numeric_limits<float>::quiet_NaN()};
+    /// A point of the world, where it was seen on screen, and in what view.
+    struct Projected {
+        playfield::CameraView view;
+        Vec3 world{};
+        Vec2 point{};
+    };
+    /// What `_placedOver` was worked out from.
+    std::optional<Projected> _placedFrom;
+    /// Where the point that pays it was last seen.
+    mutable std::optional<Projected> _point;
     float _lift = 0;
     float _time = 0;
 };

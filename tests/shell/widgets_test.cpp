@@ -203,6 +203,38 @@ TEST_F(WidgetsTest, AGaugeHungOverTheSamePointFollowsEveryChangeAroundIt) {
     }
 }
 
+// An element that no code places anew stands beside what it keeps clear of, and is left there while nothing changes;
+// once that moves, it stands where one made then would.
+TEST_F(WidgetsTest, AnElementThatNothingPlacesAnewIsLeftBesideWhatItKeepsClearOfUntilThatMoves) {
+    // What moves in every frame, as something in the game always does, looks for what is kept clear of first.
+    const std::string content =
+        "<Node name='mover' anchor='top-left' margin='20 20 0 0' size='40'><KeepInsideScreen/></Node>"
+        "<Node name='mark' anchor='bottom-left' margin='200 0 0 300' size='120 300'><KeepClear for='labels'/></Node>"
+        "<Node name='still' anchor='bottom-left' margin='230 0 0 400' size='60 20'><KeepInsideScreen/></Node>";
+    const auto play = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Named("mover").SetAnchoredPosition({static_cast<float>(frame % 2), 0});
+            RunFrames();
+        }
+    };
+    Show(content);
+    play(3);
+    const Vec3 kept = Named("still").Object().LocalPosition();
+    const std::uint64_t pose = Named("still").Object().PoseVersion();
+    play(2);
+    EXPECT_EQ(Named("still").Object().PoseVersion(), pose);
+    Named("mark").SetAnchoredPosition({0, 40});
+    play(1);
+    const Vec3 moved = Named("still").Object().LocalPosition();
+    EXPECT_NE(moved, kept);
+    root->Destroy();
+    RunFrames();
+    Show(content);
+    Named("mark").SetAnchoredPosition({0, 40});
+    play(3);
+    EXPECT_EQ(Named("still").Object().LocalPosition(), moved);
+}
+
 TEST_F(WidgetsTest, OneSideCanFollowAnother) {
     Show("<Node id='a' name='a'><RectSideSetter rectSide='Top' value='{Number}'/></Node>"
          "<Node name='b'><RectSideProvider target='#a' rectSide='Top'/><RectSideSetter value='{Side}'/></Node>");

@@ -70,6 +70,10 @@ void KeepInsideScreen::Keep() {
             }
             Object().SetLocalPosition(*hang);
         }
+    } else if (_kept && SameBits(Object().LocalPosition(), _kept->hang) && IsUntouched() && IsAsKept()) {
+        // Left where it was kept from, as an element that no code places anew is, it would come back to the same.
+        _keptFrame = Time::FrameCount();
+        return;
     }
     const SceneObject& object = Object();
     Vec2 hanging = _element->AnchoredPosition();
@@ -81,6 +85,8 @@ void KeepInsideScreen::Keep() {
     Kept kept{.hang = object.LocalPosition(), .origin = _element->Origin(), .shiftBefore = _shift};
     // Code that places the element anew each frame has already taken the shift back.
     kept.isTakenBack = glm::distance(hanging, _placed) < 0.01f;
+    // What code places anew in every frame elsewhere would not be found again where it was kept from.
+    const bool isKept = isHung || kept.isTakenBack;
     if (kept.isTakenBack) {
         hanging -= _shift;
         _element->SetAnchoredPosition(hanging);
@@ -88,7 +94,7 @@ void KeepInsideScreen::Keep() {
     _shift = {};
     _isShown = true;
     kept.extent = Extent();
-    if (isHung) {
+    if (isKept) {
         kept.parts = Parts();
     }
     if (const std::optional<Rect>& extent = kept.extent) {
@@ -116,7 +122,7 @@ void KeepInsideScreen::Keep() {
                            .gap = Vec2(NumberGap * pixelsPerUnit)},
                           obstacles);
             kept.isSearched = true;
-            if (isHung) {
+            if (isKept) {
                 kept.obstacles.assign(obstacles.begin(), obstacles.end());
             }
             _isShown = place.has_value();
@@ -127,7 +133,7 @@ void KeepInsideScreen::Keep() {
     _placed = hanging + _shift;
     _element->SetAnchoredPosition(_placed);
     _kept.reset();
-    if (isHung) {
+    if (isKept) {
         // Looked at where it stands, so that any move from here counts.
         for (const Handle<RectTransform>& part : _fit) {
             if (part->Object().IsActiveInHierarchy()) {

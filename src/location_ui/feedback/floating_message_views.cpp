@@ -133,8 +133,7 @@ Rect FloatingMessageViewBase::ScreenRect() {
 }
 
 // Asked in every frame, for a point that stays where it is: worked out again only when the view has changed.
-Vec2 FloatingMessageViewBase::PointOnScreen() const {
-    const std::optional<playfield::CameraView> view = _camera->CurrentView();
+Vec2 FloatingMessageViewBase::PointOnScreen(const std::optional<playfield::CameraView>& view) const {
     if (!view || !_point || _point->view != *view || !SameBits(_point->world, _origin)) {
         const Vec2 point = _camera->WorldToScreenSpace(_origin);
         _point = view ? std::optional(Projected{*view, _origin, point}) : std::nullopt;
@@ -152,11 +151,10 @@ void FloatingMessageViewBase::Lift(float pixels) {
     OnLateFrame();
 }
 
-void FloatingMessageViewBase::KeepWithin(const Rect& band) {
+void FloatingMessageViewBase::KeepWithin(const Rect& band, const std::optional<playfield::CameraView>& view) {
     // Placed already in this frame for this band, and over the same point of the screen, it stands where it should. The
     // same point seen in the same view is drawn at the same place.
     const Vec3 risen = RisenOrigin();
-    const std::optional<playfield::CameraView> view = _camera->CurrentView();
     const bool isSeenAsPlaced =
         view && _placedFrom && _placedFrom->view == *view && SameBits(_placedFrom->world, risen);
     if (_band == band && (isSeenAsPlaced ? _placedFrom->point : _camera->WorldToScreenSpace(risen)) == _placedOver) {

@@ -272,6 +272,51 @@ TEST_F(Hud, EveryPayoutIsReadWholeAtEitherEdgeOfScreensOfEveryShape) {
     }
 }
 
+// A payout is shown only while the point that pays it is on screen: it goes in the frame in which the view leaves that
+// point, and comes back in the frame in which the view returns, whether it rises or stands still.
+TEST_F(Hud, APayoutGoesAsSoonAsTheViewLeavesItsPointAndComesBackWithIt) {
+    Boot();
+    Player().Wait(0.6);
+    const float width = Application::Current().ScreenSize().x;
+    const Vec3 point = AtScreenX(0.1f * width);
+    const Vec3 away = AtScreenX(0.6f * width) - point;
+    Messages().SpawnCargoReceivedFloatingMessage({"CA", 35'400}, point, CurrencySourceContext::TrainReward,
+                                                 {0.25f, 0.5f});
+    Pay(19, point.x, CurrencySourceContext::CargoTransferAutomatic);
+    Player().RunFrames(2);
+    ASSERT_EQ(ShownPayouts().size(), 2u);
+    const Vec3 start = Camera().Position();
+    Camera().SetPosition(start + away);
+    Player().RunFrames(1);
+    EXPECT_THAT(ShownPayouts(), testing::IsEmpty());
+    Camera().SetPosition(start);
+    Player().RunFrames(1);
+    EXPECT_EQ(ShownPayouts().size(), 2u);
+}
+
+// While the player drags the view, a payout that stands still over its point is drawn over it in every frame.
+TEST_F(Hud, APayoutFollowsItsPointInEveryFrameOfADragOfTheView) {
+    Boot();
+    Player().Wait(0.6);
+    const Vec2 size = Application::Current().ScreenSize();
+    const Vec3 point = AtScreenX(0.5f * size.x);
+    Messages().SpawnCargoReceivedFloatingMessage({"CA", 35'400}, point, CurrencySourceContext::TrainReward,
+                                                 {0.25f, 0.5f});
+    Player().RunFrames(1);
+    const SceneObject& payout = Messages().Object().GetComponentInChildren<FloatingMessageViewBase>()->Object();
+    const auto& camera = Get<playfield::ICameraController>();
+    const float before = camera.WorldToScreenSpace(point).x;
+    Player().PointerDown({420, 190});
+    for (int frame = 1; frame <= 20; ++frame) {
+        Player().PointerMove({420 - 8 * static_cast<float>(frame), 190}, 1 / 60.0);
+        // It hangs a little above its point, where the view draws it a little apart; a frame late, it would be 8
+        // behind.
+        EXPECT_NEAR(payout.Position().x, camera.WorldToScreenSpace(point).x, 2) << "in frame " << frame;
+    }
+    Player().PointerUp();
+    EXPECT_GT(std::abs(camera.WorldToScreenSpace(point).x - before), 20) << "the view has moved";
+}
+
 // A payout rises into a price and into a train's reputation that stands still over its cabin: it passes above them.
 TEST_F(Hud, PayoutsThatMeetAfterTheyAppearNeverCoverEachOtherOrAPrice) {
     Boot();

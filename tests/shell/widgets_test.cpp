@@ -1,7 +1,10 @@
 #include "engine/binding/context_holder.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
+#include "shell/widgets/keep_inside_screen.h"
 #include "support/engine_test.h"
+
+#include <cstring>
 
 namespace quayvale::test {
 namespace {
@@ -100,6 +103,136 @@ TEST_F(WidgetsTest, ANoticeStandsBelowWhatIsMarkedForNoticesAndNeverAboveItsPlac
     Named("button").Object().SetActive(false);
     RunFrames(2);
     EXPECT_EQ(Named("notice").ScreenRect(), (Rect{{18, 960 - 150 - 88}, {448, 960 - 150}}));
+}
+
+// A gauge hung over the same point in every frame is left where it stands while nothing around it changes. Whatever
+// does change, it stands to the bit where a twin stands, which was hung elsewhere first and so worked out its place
+// anew.
+TEST_F(WidgetsTest, AGaugeHungOverTheSamePointFollowsEveryChangeAroundIt) {
+    const auto gauge = [](std::string_view name) {
+        return fmt::format("<Node name='{0}' anchor='center' size='78 20'><KeepInsideScreen fit='#{0}Bar #{0}Tag'/>"
+                           "<Node id='{0}Bar' name='{0}Bar'/>"
+                           "<Node id='{0}Tag' name='{0}Tag' anchor='0.5 1' at='0 12' size='80 28'/></Node>",
+                           name);
+    };
+    const auto hang = [&](std::string_view name, const Vec2& point) {
+        Named<shell::KeepInsideScreen>(name).HangOver(point);
+    };
+    // Over the mark, so that the gauge stands beside it and not where it hangs.
+    const Vec2 point(250.3f, 415.7f);
+    // The twin is hung elsewhere and kept there before anything changes, as in the frame before. Kept anew before the
+    // gauge in every frame, it looks for what both keep clear of then, as other elements do in the game.
+    const auto play = [&](const std::function<void()>& change) {
+        hang("twin", point + Vec2(30, 0));
+        Named<shell::KeepInsideScreen>("twin").Keep();
+        EXPECT_NE(Named("twin").AnchoredPosition().x, Named("cached").AnchoredPosition().x) << "hung elsewhere";
+        change();
+        hang("cached", point);
+        hang("twin", point);
+        RunFrames();
+    };
+    const auto stands = [&](std::string_view name) {
+        return std::pair(Named(name).Object().LocalPosition(), Named<shell::KeepInsideScreen>(name).IsShown());
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"a part grows",
+         [&] {
+             Named("cachedBar").SetSizeDelta({0, 100});
+             Named("twinBar").SetSizeDelta({0, 100});
+         }},
+        {"a part moves",
+         [&] {
+             Named("cachedTag").SetAnchoredPosition({0, 30});
+             Named("twinTag").SetAnchoredPosition({0, 30});
+         }},
+        {"a part is hidden",
+         [&] {
+             Named("cachedTag").Object().SetActive(false);
+             Named("twinTag").Object().SetActive(false);
+         }},
+        {"the gauge is turned",
+         [&] {
+             Named("cached").Object().SetLocalEulerAngles({0, 0, 30});
+             Named("twin").Object().SetLocalEulerAngles({0, 0, 30});
+         }},
+        {"the gauge grows",
+         [&] {
+             Named("cached").Object().SetLocalScale(Vec3(1.5f));
+             Named("twin").Object().SetLocalScale(Vec3(1.5f));
+         }},
+        {"what it keeps clear of moves",
+         [&] {
+             Named("mark").SetAnchoredPosition({0, 25});
+         }},
+        {"the screen changes its shape",
+         [&] {
+             host.screenSize = {720, 960};
+         }},
+        {"other code puts it elsewhere",
+         [&] {
+             Named("cached").SetAnchoredPosition({10, 10});
+             Named("twin").SetAnchoredPosition({10, 10});
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        Show("<Node name='mark' anchor='bottom-left' margin='200 0 0 300' size='120 300'><KeepClear "
+             "for='labels'/></Node>" +
+             gauge("twin") + gauge("cached"));
+        host.screenSize = {540, 960};
+        for (int frame = 0; frame < 3; ++frame) {
+            play([] {});
+        }
+        // Left where it stands, it has not moved, nor anything in it.
+        const std::uint64_t pose = Named("cachedTag").Object().PoseVersion();
+        play([] {});
+        EXPECT_EQ(Named("cachedTag").Object().PoseVersion(), pose) << name;
+        const auto before = stands("cached");
+        ASSERT_NE(before.first, Named("cached").Object().Parent()->InverseTransformPoint(Vec3(point, 0))) << name;
+        play(change);
+        const auto after = stands("cached");
+        const auto twin = stands("twin");
+        EXPECT_EQ(std::memcmp(&after.first, &twin.first, sizeof(Vec3)), 0)
+            << name << ": " << after.first.x << " " << after.first.y << " where the twin is at " << twin.first.x << " "
+            << twin.first.y;
+        EXPECT_EQ(after.second, twin.second) << name;
+        // Hung before the screen's new shape was laid out, it stands where it did, as the twin does.
+        EXPECT_TRUE(after != before || name == "other code puts it elsewhere" || name == "the screen changes its shape")
+            << name << ": nothing changed";
+        root->Destroy();
+        RunFrames();
+    }
+}
+
+// An element that no code places anew stands beside what it keeps clear of, and is left there while nothing changes;
+// once that moves, it stands where one made then would.
+TEST_F(WidgetsTest, AnElementThatNothingPlacesAnewIsLeftBesideWhatItKeepsClearOfUntilThatMoves) {
+    // What moves in every frame, as something in the game always does, looks for what is kept clear of first.
+    const std::string content =
+        "<Node name='mover' anchor='top-left' margin='20 20 0 0' size='40'><KeepInsideScreen/></Node>"
+        "<Node name='mark' anchor='bottom-left' margin='200 0 0 300' size='120 300'><KeepClear for='labels'/></Node>"
+        "<Node name='still' anchor='bottom-left' margin='230 0 0 400' size='60 20'><KeepInsideScreen/></Node>";
+    const auto play = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Named("mover").SetAnchoredPosition({static_cast<float>(frame % 2), 0});
+            RunFrames();
+        }
+    };
+    Show(content);
+    play(3);
+    const Vec3 kept = Named("still").Object().LocalPosition();
+    const std::uint64_t pose = Named("still").Object().PoseVersion();
+    play(2);
+    EXPECT_EQ(Named("still").Object().PoseVersion(), pose);
+    Named("mark").SetAnchoredPosition({0, 40});
+    play(1);
+    const Vec3 moved = Named("still").Object().LocalPosition();
+    EXPECT_NE(moved, kept);
+    root->Destroy();
+    RunFrames();
+    Show(content);
+    Named("mark").SetAnchoredPosition({0, 40});
+    play(3);
+    EXPECT_EQ(Named("still").Object().LocalPosition(), moved);
 }
 
 TEST_F(WidgetsTest, OneSideCanFollowAnother) {

@@ -5,8 +5,10 @@
 
 #include <concepts>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
+#include <type_traits>
 
 // y is up, and +x is to the right of a viewer who faces +z. Angles are degrees, applied z, then x, then y: positive yaw
 // turns +z towards +x and positive pitch tips the nose down. Write `Vec3 v{}`: glm leaves a bare `Vec3 v` unset.
@@ -108,6 +110,13 @@ struct Rect {
     bool Overlaps(const Rect& other) const;
     bool operator==(const Rect&) const = default;
 };
+
+/// Tells apart what compares equal but is not, such as a zero and its negative.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % sizeof(float) == 0);
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 struct Ray {
     Vec3 origin{};

@@ -4,8 +4,6 @@
 #include "engine/scene/scene.h"
 
 #include <algorithm>
-#include <cstring>
-#include <type_traits>
 
 namespace quayvale::inline engine {
 namespace {
@@ -14,13 +12,6 @@ namespace {
 Vec3 DivideByScale(const Vec3& value, const Vec3& scale) {
     const auto divide = [](float amount, float factor) { return factor != 0 ? amount / factor : 0; };
     return {divide(value.x, scale.x), divide(value.y, scale.y), divide(value.z, scale.z)};
-}
-
-/// Tells apart what compares equal but is not, such as a zero and its negative.
-template <class T>
-bool SameBits(const T& a, const T& b) {
-    static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % sizeof(float) == 0);
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 } // namespace

@@ -78,6 +78,9 @@ public:
     /// Counts up whenever the pose in the world may have changed, the object's own or an ancestor's, from one that has
     /// been looked at: what is worked out from the pose may be kept for as long as this stays the same.
     std::uint64_t PoseVersion() const { return _poseVersion; }
+    /// Counts local poses, anywhere, that changed only in the sign of a zero, which leaves the versions be: what is
+    /// worked out from local poses, and not from the poses in the world that are kept, is kept while this stays too.
+    static std::uint64_t QuietPoseChanges() { return quietPoseChanges; }
     Vec3 TransformPoint(const Vec3& localPoint) const;
     Vec3 InverseTransformPoint(const Vec3& worldPoint) const;
 

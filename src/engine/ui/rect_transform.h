@@ -42,6 +42,9 @@ public:
     /// How far the pivot lies from where the anchors, or the parent's layout, put it.
     Vec2 AnchoredPosition() const;
     void SetAnchoredPosition(const Vec2& position);
+    /// Where the anchors, or the parent's layout, put the pivot, in the parent's units: the anchored position is
+    /// counted from here.
+    Vec2 Origin() const { return _origin; }
 
     /// The size, less the distance between the anchors.
     Vec2 SizeDelta() const;

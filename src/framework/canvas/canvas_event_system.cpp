@@ -34,16 +34,17 @@ void TouchStandaloneInputModule::Process(IInputState& state) {
     const bool isOverElement = static_cast<bool>(_pointer.hit);
 
     Hover(_pointer.hit.Get());
-    if (Input::Current().PrimaryDown()) {
+    // Looked up once: every screen's module asks it in every frame.
+    const Input& input = Input::Current();
+    if (input.PrimaryDown()) {
         _isPressOffElements = !isOverElement;
         Press();
     }
     // A finger that set out on the playfield, to drag the view or a crate, keeps to it when it passes over an element.
-    const bool keepsToPlayfield =
-        _isPressOffElements && (Input::Current().PrimaryHeld() || Input::Current().PrimaryUp());
-    if (Input::Current().PrimaryUp()) {
+    const bool keepsToPlayfield = _isPressOffElements && (input.PrimaryHeld() || input.PrimaryUp());
+    if (input.PrimaryUp()) {
         Release(true);
-    } else if (!Input::Current().PrimaryHeld()) {
+    } else if (!input.PrimaryHeld()) {
         // The button went up while this screen was hidden.
         Release(false);
     }

@@ -101,17 +101,19 @@ void FloatingMessageOverlayMV::KeepClear() {
         }
     }
     const float margin = FloatingMessageViewBase::ScreenMargin();
+    // Placing the payouts moves no camera.
+    const std::optional<playfield::CameraView> view = _camera->CurrentView();
     for (const Handle<FloatingMessageViewComposite>& message : _activeMessages) {
         FloatingMessageViewBase* shown = message->ReadyForDestroy() ? nullptr : message->ShownView();
         if (shown == nullptr) {
             continue;
         }
-        shown->KeepWithin(band);
+        shown->KeepWithin(band, view);
         // It stays where it is while nothing is in its way, and is stacked above what it would cover, or below it
         // where the band ends. It is shown only while the point that pays it is on screen, and above that point, so a
         // payout whose wagon or crate has left the screen is not left behind at its edge. Where the band has no room
         // either way, it waits unseen: it is read whole or not at all.
-        const Vec2 point = shown->PointOnScreen();
+        const Vec2 point = shown->PointOnScreen(view);
         const std::optional<Vec2> place =
             shell::FindPlace({.element = shown->ScreenRect(),
                               .moves = shell::Moves::UpOrDown,

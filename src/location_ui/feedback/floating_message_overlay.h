@@ -44,6 +44,7 @@ private:
 
     Inject<shell::IIconProvider> _icons{this};
     Inject<state::IBoosterController> _boosters{this};
+    Inject<playfield::ICameraTransformationProvider> _camera{this};
     const Template* _floatingMessagePrefab = nullptr;
     const Template* _floatingMessageCargoReceivedPrefab = nullptr;
     std::vector<FloatingMessageInfo> _schedule;

@@ -132,8 +132,14 @@ Rect FloatingMessageViewBase::ScreenRect() {
     return _rect->ScreenRect();
 }
 
-Vec2 FloatingMessageViewBase::PointOnScreen() const {
-    return _camera->WorldToScreenSpace(_origin);
+// Asked in every frame, for a point that stays where it is: worked out again only when the view has changed.
+Vec2 FloatingMessageViewBase::PointOnScreen(const std::optional<playfield::CameraView>& view) const {
+    if (!view || !_point || _point->view != *view || !SameBits(_point->world, _origin)) {
+        const Vec2 point = _camera->WorldToScreenSpace(_origin);
+        _point = view ? std::optional(Projected{*view, _origin, point}) : std::nullopt;
+        return point;
+    }
+    return _point->point;
 }
 
 float FloatingMessageViewBase::ScreenMargin() {
@@ -145,9 +151,13 @@ void FloatingMessageViewBase::Lift(float pixels) {
     OnLateFrame();
 }
 
-void FloatingMessageViewBase::KeepWithin(const Rect& band) {
-    // Placed already in this frame for this band, and over the same point of the screen, it stands where it should.
-    if (_band == band && _camera->WorldToScreenSpace(RisenOrigin()) == _placedOver) {
+void FloatingMessageViewBase::KeepWithin(const Rect& band, const std::optional<playfield::CameraView>& view) {
+    // Placed already in this frame for this band, and over the same point of the screen, it stands where it should. The
+    // same point seen in the same view is drawn at the same place.
+    const Vec3 risen = RisenOrigin();
+    const bool isSeenAsPlaced =
+        view && _placedFrom && _placedFrom->view == *view && SameBits(_placedFrom->world, risen);
+    if (_band == band && (isSeenAsPlaced ? _placedFrom->point : _camera->WorldToScreenSpace(risen)) == _placedOver) {
         return;
     }
     _band = band;
@@ -167,7 +177,10 @@ Vec3 FloatingMessageViewBase::RisenOrigin() const {
 }
 
 void FloatingMessageViewBase::OnLateFrame() {
-    _placedOver = _camera->WorldToScreenSpace(RisenOrigin());
+    const Vec3 risen = RisenOrigin();
+    _placedOver = _camera->WorldToScreenSpace(risen);
+    const std::optional<playfield::CameraView> view = _camera->CurrentView();
+    _placedFrom = view ? std::optional(Projected{*view, risen, _placedOver}) : std::nullopt;
     Object().SetPosition(Vec3(_placedOver, 0));
     Object().SetPosition(Object().Position() + Vec3(0, _lift, 0));
     // A payout at an edge of the screen, or of the band that the HUD leaves free, is read in full.

@@ -33,8 +33,8 @@ public:
     Rect ScreenRect();
     /// A message that finds no room waits unseen.
     void SetShown(bool shown);
-    /// Where the point that pays it is on screen, in pixels.
-    Vec2 PointOnScreen() const;
+    /// Where the point that pays it is on screen, in pixels, in the view that the camera has now.
+    Vec2 PointOnScreen(const std::optional<playfield::CameraView>& view) const;
     /// How far, in pixels, it keeps from an edge of the screen or of its band.
     static float ScreenMargin();
     /// Keeps it this many more pixels above its point, for as long as it is shown; below it, for a negative number.
@@ -43,7 +43,7 @@ public:
     /// Keeps it, from now on, between the top and the bottom of this part of the screen, in pixels, however far it is
     /// lifted or rises; until this is given, between those of the safe area. It keeps within the sides of the safe
     /// area in any case.
-    void KeepWithin(const Rect& band);
+    void KeepWithin(const Rect& band, const std::optional<playfield::CameraView>& view);
 
     /// Raised in every frame once its time is up.
     Event<> ReadyToDestroy;
@@ -72,6 +72,16 @@ private:
     std::optional<Rect> _band;
     /// In pixels, where the point that it rises from was on screen when it was last placed.
     Vec2 _placedOver{std::numeric_limits<float>::quiet_NaN()};
+    /// A point of the world, where it was seen on screen, and in what view.
+    struct Projected {
+        playfield::CameraView view;
+        Vec3 world{};
+        Vec2 point{};
+    };
+    /// What `_placedOver` was worked out from.
+    std::optional<Projected> _placedFrom;
+    /// Where the point that pays it was last seen.
+    mutable std::optional<Projected> _point;
     float _lift = 0;
     float _time = 0;
 };

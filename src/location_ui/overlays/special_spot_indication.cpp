@@ -3,7 +3,6 @@
 #include "engine/platform/time.h"
 #include "location_ui/location_ui_compositions.h"
 #include "location_ui/overlays/progress_bar_view.h"
-#include "location_ui/queries.h"
 #include "playfield/camera/camera.h"
 #include "playfield/special_slots/special_slot.h"
 #include "playfield/special_slots/special_slot_booster_view.h"
@@ -66,7 +65,7 @@ private:
             bar.ShowGauge(slot.FillingValue(), slot.IsBoosted(), truck.SpecialCargoBonus());
         }
         bar.Animate(deltaTime);
-        PlaceOver(bar.Object(), slot.IndicatorPosition(), *_camera);
+        keeper.HangOver(_camera->WorldToScreenSpace(slot.IndicatorPosition()));
         // It speaks of the truck: it is seen while the truck is, beside it, and not while a building hides the truck.
         const Vec3 indicator = slot.IndicatorPosition();
         const std::array<Vec3, 8> corners = slot.TruckCorners();

@@ -33,6 +33,9 @@ public:
         _state = std::move(state);
     }
 
+    /// Whether the controller holds it among its active timers.
+    bool isListedActive = false;
+
     void ModelUpdate(float /*deltaTime*/) override {
         if (!_isActive && HasStarted(*this)) {
             _isActive = true;
@@ -94,7 +97,7 @@ void TimerController::Update(float deltaTime) {
     // Handlers add and discard timers, so the walk is over a copy, whose memory is kept for the next update.
     Timers pending = std::move(_spareList);
     for (pending = _activeTimers; !pending.empty(); pending.pop_back()) {
-        if (std::ranges::count(_activeTimers, pending.back()) > 0) {
+        if (static_cast<const TimerModel&>(*pending.back()).isListedActive) {
             pending.back()->ModelUpdate(deltaTime);
         }
     }
@@ -108,6 +111,8 @@ void TimerController::InitializeTimer(const std::shared_ptr<ITimerModel>& timer,
 void TimerController::Move(const ITimerModel* timer, Timers& from, Timers& to) {
     const auto found = std::ranges::find(from, timer, &std::shared_ptr<ITimerModel>::get);
     if (found != from.end()) {
+        // Every timer in the lists was made here.
+        static_cast<TimerModel&>(**found).isListedActive = &to == &_activeTimers;
         to.push_back(std::move(*found));
         from.erase(found);
     }

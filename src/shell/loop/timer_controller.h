@@ -20,7 +20,7 @@ public:
 private:
     using Timers = std::vector<std::shared_ptr<ITimerModel>>;
 
-    static void Move(const ITimerModel* timer, Timers& from, Timers& to);
+    void Move(const ITimerModel* timer, Timers& from, Timers& to);
     void Forget(const ITimerModel* timer);
 
     Timers _inactiveTimers;

@@ -2,6 +2,7 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "shell/widgets/placement.h"
 
 #include <optional>
 #include <vector>
@@ -30,6 +31,10 @@ public:
     void Keep();
     /// What the element belongs to in this frame, in pixels, in place of its point; nothing while it is out of sight.
     void BelongTo(const std::optional<Rect>& owner);
+    /// Puts the element over this point of the screen, in pixels, as where it hangs in this frame, for `Keep` to bring
+    /// beside there. Hung where it hung before, with all that placed it then as it was, it is left where it stands, and
+    /// what is worked out from its pose is kept.
+    void HangOver(const Vec2& point);
     bool IsShown() const { return _isShown; }
     /// In pixels, what must be whole, where it is shown; nothing while it is hidden.
     std::optional<Rect> ShownRect() const { return _isShown ? Extent() : std::nullopt; }
@@ -41,6 +46,37 @@ private:
     /// The pixels that must be on screen, with the element where it stands now.
     std::optional<Rect> Extent() const;
 
+    /// One of the elements that must be whole, as it was when the element was last kept from where it was hung.
+    struct Part {
+        bool isActive = false;
+        Rect local{};
+        std::uint64_t pose = 0;
+    };
+    /// All that the element was last kept from, when it had been hung in that frame, and where that left it.
+    struct Kept {
+        Vec3 hang{};
+        Vec2 origin{};
+        bool isTakenBack = false;
+        Vec2 shiftBefore{};
+        std::optional<Rect> extent;
+        Rect safe{};
+        Vec2 point{};
+        std::optional<Rect> owner;
+        bool isSearched = false;
+        std::vector<Obstacle> obstacles;
+        std::vector<Part> parts;
+        Vec3 local{};
+        std::uint64_t pose = 0;
+        std::uint64_t quietPoseChanges = 0;
+    };
+    /// Whether no code has put the element elsewhere since it was last kept.
+    bool IsWhereItWasLeft() const;
+    /// Whether nothing has moved the element, nor anything above it or in it, since it was last kept.
+    bool IsUntouched() const;
+    /// Whether keeping it now, from where it was hung, would work from all that it worked from when it was last kept.
+    bool IsAsKept();
+    std::vector<Part> Parts() const;
+
     float _margin = 8;
     std::vector<Handle<RectTransform>> _fit;
     Handle<RectTransform> _element;
@@ -51,6 +87,11 @@ private:
     Vec2 _placed{std::numeric_limits<float>::quiet_NaN()};
     Vec2 _shift{};
     bool _isShown = true;
+    /// Hung in this frame, and not yet kept.
+    bool _isHung = false;
+    /// Where it was hung in this frame, in the parent's frame, while it has not been moved there.
+    std::optional<Vec3> _hang;
+    std::optional<Kept> _kept;
 };
 
 } // namespace quayvale::shell

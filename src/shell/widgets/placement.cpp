@@ -46,6 +46,10 @@ bool LabelsAndBannersKeepClearOfTheWorld(Placed kind) {
     return kind == Placed::Labels || kind == Placed::Banners;
 }
 
+/// Counts the times the marks of the world were looked at anew; none while they are not being looked at.
+std::uint64_t worldMarksPasses = 0;
+bool isLookingAtWorldMarks = false;
+
 /// What must stay clear, as it stood when it was last looked at.
 class PlacementState final : public SceneSystem {
 public:
@@ -72,11 +76,14 @@ public:
             _worldScreen = screen;
             _worldMarks.clear();
             const Rect shown{Vec2(0), screen};
+            ++worldMarksPasses;
+            isLookingAtWorldMarks = true;
             for (const WorldMark* mark : Running<WorldMark>::All()) {
                 if (const std::optional<Rect> rect = mark->MarkOnScreen(); rect && rect->Overlaps(shown)) {
                     _worldMarks.push_back(*rect);
                 }
             }
+            isLookingAtWorldMarks = false;
         }
         return _worldMarks;
     }
@@ -91,6 +98,8 @@ public:
             _stale = true;
         }
     }
+
+    bool IsCurrent() const { return !_stale || _gathering; }
 
 private:
     void Gather() {
@@ -336,6 +345,14 @@ std::uint64_t Placement::Version(Placed kind) {
 
 void Placement::Moved() {
     PlacementState::Current().Moved();
+}
+
+std::uint64_t Placement::WorldMarksPass() {
+    return isLookingAtWorldMarks ? worldMarksPasses : 0;
+}
+
+bool Placement::IsCurrent() {
+    return PlacementState::Current().IsCurrent();
 }
 
 } // namespace quayvale::shell

@@ -129,11 +129,17 @@ public:
     static std::span<const Obstacle> ObstaclesFor(Placed kind);
     /// The marks of the world, such as the numbers of the lanes, that lie on screen now.
     static std::span<const Rect> WorldMarksOnScreen();
+    /// While the marks of the world are asked where they lie on screen, all in one go, in which nothing moves: a number
+    /// of that going, never the same twice, so that what each works out from the view may be worked out once for all.
+    /// Zero at any other time.
+    static std::uint64_t WorldMarksPass();
     /// Counts up whenever what this kind keeps clear of changes by more than a rounding, so that an element whose own
     /// rest has not changed either need not search again.
     static std::uint64_t Version(Placed kind);
     /// A marked element moved after it was looked at in this frame.
     static void Moved();
+    /// Whether what is kept clear of would be answered now as it was last found, without looking again.
+    static bool IsCurrent();
 };
 
 } // namespace quayvale::shell

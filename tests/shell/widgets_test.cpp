@@ -4,8 +4,6 @@
 #include "shell/widgets/keep_inside_screen.h"
 #include "support/engine_test.h"
 
-#include <cstring>
-
 namespace quayvale::test {
 namespace {
 
@@ -191,7 +189,7 @@ TEST_F(WidgetsTest, AGaugeHungOverTheSamePointFollowsEveryChangeAroundIt) {
         play(change);
         const auto after = stands("cached");
         const auto twin = stands("twin");
-        EXPECT_EQ(std::memcmp(&after.first, &twin.first, sizeof(Vec3)), 0)
+        EXPECT_TRUE(SameBits(after.first, twin.first))
             << name << ": " << after.first.x << " " << after.first.y << " where the twin is at " << twin.first.x << " "
             << twin.first.y;
         EXPECT_EQ(after.second, twin.second) << name;

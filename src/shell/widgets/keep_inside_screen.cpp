@@ -207,7 +207,7 @@ std::vector<KeepInsideScreen::Part> KeepInsideScreen::Parts() const {
     }
     for (const Handle<RectTransform>& part : _fit) {
         const bool isActive = part->Object().IsActiveInHierarchy();
-        parts.push_back({isActive, isActive ? part->LocalRect() : Rect{}, part->Object().PoseVersion()});
+        parts.push_back({isActive, isActive ? part->LocalRect() : Rect{}});
     }
     return parts;
 }

@@ -128,8 +128,7 @@ private:
         }
         // A rounding's difference is none: what is placed around it would move by as much, and on again.
         const auto same = [](const Obstacle& a, const Obstacle& b) {
-            return a.role == b.role && glm::all(glm::lessThan(glm::abs(a.rect.min - b.rect.min), Vec2(Tolerance))) &&
-                   glm::all(glm::lessThan(glm::abs(a.rect.max - b.rect.max), Vec2(Tolerance)));
+            return a.role == b.role && IsSamePlace(a.rect, b.rect);
         };
         for (std::size_t kind = 0; kind < KindCount; ++kind) {
             if (!std::ranges::equal(gathered[kind], _byKind[kind], same)) {
@@ -244,8 +243,8 @@ std::optional<Vec2> FindPlace(const PlaceQuery& query, std::span<const Obstacle>
 }
 
 bool IsSamePlace(const Rect& a, const Rect& b) {
-    return glm::all(glm::lessThan(glm::abs(a.min - b.min), Vec2(0.01f))) &&
-           glm::all(glm::lessThan(glm::abs(a.max - b.max), Vec2(0.01f)));
+    return glm::all(glm::lessThan(glm::abs(a.min - b.min), Vec2(Tolerance))) &&
+           glm::all(glm::lessThan(glm::abs(a.max - b.max), Vec2(Tolerance)));
 }
 
 float SidewaysIntoSafeArea(const Rect& element, float margin) {

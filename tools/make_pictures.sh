@@ -109,7 +109,7 @@ wait 1
 $(shots boost_card)
 press Close
 wait 1
-# The sponsor comes two and a half minutes after the start, and stands beside lane 1 over its number.
+# The sponsor comes two and a half minutes after the start, and stands under the counters at the top left.
 $(along 0)
 wait 94
 where Sponsor

@@ -1,7 +1,9 @@
 #include "driver/game_probe.h"
 #include "economy/boosters/booster_sequence_signals.h"
+#include "economy/rewards/reward_signals.h"
 #include "engine/assets/resources.h"
 #include "engine/binding/context_holder.h"
+#include "engine/physics/physics.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 #include "engine/render/world_picture.h"
@@ -98,6 +100,20 @@ protected:
             }
         }
         return covering;
+    }
+
+    /// The game of a player who has built up all three locations.
+    void BootTheBuiltUpGame() {
+        std::filesystem::copy(FindAssetsFolder().parent_path() / "tests/fixtures/late_game", dataFolder.Path(),
+                              std::filesystem::copy_options::recursive);
+        Boot();
+    }
+
+    /// Shows the location, and answers its camera once that has come to rest.
+    SceneObject& ShowAtRest(int location) {
+        Get<shell::SwitchToLocationContextSignal>().Dispatch(location);
+        Player().Wait(6);
+        return Get<playfield::ICameraController>(location).GetCurrentCamera()->Object();
     }
 
     const std::vector<std::string> OfferBanners = {"Sponsor", "Investor", "ChanceBooster", "ValueMultiplier"};
@@ -319,9 +335,7 @@ TEST_F(Overlays, ASpecialTrucksBarShowsOneThingAtATime) {
 
 // Banners that are shown while the window changes its shape stand at their new places at once, without gliding there.
 TEST_F(Overlays, OfferBannersStandWhereTheyShouldAtOnceWhenTheWindowChangesItsShape) {
-    std::filesystem::copy(FindAssetsFolder().parent_path() / "tests/fixtures/late_game", dataFolder.Path(),
-                          std::filesystem::copy_options::recursive);
-    Boot();
+    BootTheBuiltUpGame();
     const int location = driver::ShownLocation().value();
     EXPECT_EQ(EveryBannerAtRest(location).size(), OfferBanners.size());
     for (const Vec2 size : {Vec2(1280, 720), Vec2(1080, 2400), Vec2(540, 960)}) {
@@ -338,9 +352,7 @@ TEST_F(Overlays, OfferBannersStandWhereTheyShouldAtOnceWhenTheWindowChangesItsSh
 }
 
 TEST_F(Overlays, NoOfferBannerCoversTheSpecialTrucksGaugeOnScreensOfEveryShape) {
-    std::filesystem::copy(FindAssetsFolder().parent_path() / "tests/fixtures/late_game", dataFolder.Path(),
-                          std::filesystem::copy_options::recursive);
-    Boot();
+    BootTheBuiltUpGame();
     const int location = driver::ShownLocation().value();
     // The gauge with its label above it.
     const auto extent = [](const SceneObject& bar) {
@@ -393,9 +405,7 @@ TEST_F(Overlays, WhateverHangsOverANewlyOpenedRowIsReadWholeAndCoversNoNumberInE
 }
 
 TEST_F(Overlays, WhateverHangsOverABuiltUpRowIsReadWholeOrNotShownWhereverTheCameraStops) {
-    std::filesystem::copy(FindAssetsFolder().parent_path() / "tests/fixtures/late_game", dataFolder.Path(),
-                          std::filesystem::copy_options::recursive);
-    Boot();
+    BootTheBuiltUpGame();
     const std::set<std::string> withTeaser = {"SpecialSpotBar", "Teaser button"};
     for (const auto& [location, kinds] :
          {std::pair("Location1", withTeaser), std::pair("Location2", std::set<std::string>{"SpecialSpotBar"}),
@@ -407,17 +417,75 @@ TEST_F(Overlays, WhateverHangsOverABuiltUpRowIsReadWholeOrNotShownWhereverTheCam
     }
 }
 
+// The sponsor is a button of the HUD: on a phone's narrow screen there is no room for it between the lanes' fronts
+// and the buttons at the bottom, and above a lane's number it would stand on the lane.
+TEST_F(Overlays, TheSponsorStandsOverNoLaneBerthOrTrackInAnyLocationOnScreensOfEveryShape) {
+    BootTheBuiltUpGame();
+    const int locations = static_cast<int>(Saved().PlayfieldStates.size());
+    for (int location = 0; location < locations; ++location) {
+        SceneObject& camera = ShowAtRest(location);
+        const auto& view = Get<playfield::ICameraTransformationProvider>(location);
+        const float resting = camera.Position().x;
+        const float length = Get<playfield::LocationMediator>(location).LocationDimensions().Size().x;
+        for (const Vec2 size : ScreenShapes) {
+            host.screenSize = size;
+            camera.SetPosition({resting, camera.Position().y, camera.Position().z});
+            Get<economy::ShowHcSponsorButtonSignal>(location).Dispatch();
+            Player().Wait(1);
+            std::set<std::string> covered;
+            for (float x = -10; x <= length + 10; x += 2) {
+                camera.SetPosition({x, camera.Position().y, camera.Position().z});
+                Player().RunFrames(1);
+                const std::map<std::string, Rect> banners = BannersAtRest();
+                const auto sponsor = banners.find("Sponsor");
+                ASSERT_NE(sponsor, banners.end()) << "location " << location << " on " << size.x << "x" << size.y;
+                // What lies under the sponsor, looked for through points no further apart than a tenth of it.
+                const Rect& rect = sponsor->second;
+                const Vec2 step = rect.Size() / 10.0f;
+                for (float py = rect.min.y; py <= rect.max.y; py += step.y) {
+                    for (float px = rect.min.x; px <= rect.max.x; px += step.x) {
+                        for (const RaycastHit& hit : Physics::RaycastAll(view.ScreenPointToRay({px, py}))) {
+                            if (const auto* slot = hit.object->GetComponent<playfield::VehicleSlotView>()) {
+                                covered.insert(fmt::format("{} with the camera at {}", slot->Number().Text(), x));
+                            }
+                        }
+                    }
+                }
+            }
+            EXPECT_THAT(covered, testing::IsEmpty()) << "location " << location << " on " << size.x << "x" << size.y;
+        }
+    }
+}
+
+TEST_F(Overlays, TheSponsorMakesWayForANoticeAndComesBackWhenItHasGone) {
+    BootTheBuiltUpGame();
+    const int location = driver::ShownLocation().value();
+    for (const Vec2 size : ScreenShapes) {
+        host.screenSize = size;
+        Get<economy::ShowHcSponsorButtonSignal>(location).Dispatch();
+        Player().Wait(1);
+        const std::map<std::string, Rect> before = BannersAtRest();
+        ASSERT_TRUE(before.contains("Sponsor")) << size.x << "x" << size.y;
+        Get<economy::ShowRewardNotificationSignal>(location).Dispatch({"SC3", economy::RewardSource::Objective});
+        Player().Wait(1);
+        RectTransform* notice = FindVisibleElement("Toast");
+        ASSERT_NE(notice, nullptr) << size.x << "x" << size.y;
+        const std::map<std::string, Rect> aside = BannersAtRest();
+        ASSERT_TRUE(aside.contains("Sponsor")) << size.x << "x" << size.y;
+        EXPECT_FALSE(aside.at("Sponsor").Overlaps(notice->ScreenRect())) << size.x << "x" << size.y;
+        Player().Wait(6);
+        ASSERT_EQ(FindVisibleElement("Toast"), nullptr) << size.x << "x" << size.y;
+        EXPECT_EQ(BannersAtRest().at("Sponsor"), before.at("Sponsor")) << size.x << "x" << size.y;
+    }
+}
+
 // Where the camera comes to rest in each location, and wherever it stops along the row, which shows the numbers of its
 // lanes, berths and tracks. Nor does a banner, to keep clear of them, cover another or a button of the HUD.
 TEST_F(Overlays, NoOfferBannerCoversTheNumberOfALaneBerthOrTrackInAnyLocationOnScreensOfEveryShape) {
-    std::filesystem::copy(FindAssetsFolder().parent_path() / "tests/fixtures/late_game", dataFolder.Path(),
-                          std::filesystem::copy_options::recursive);
-    Boot();
+    BootTheBuiltUpGame();
     const int locations = static_cast<int>(Saved().PlayfieldStates.size());
     for (int location = 0; location < locations; ++location) {
-        Get<shell::SwitchToLocationContextSignal>().Dispatch(location);
-        Player().Wait(6);
-        SceneObject& camera = Get<playfield::ICameraController>(location).GetCurrentCamera()->Object();
+        SceneObject& camera = ShowAtRest(location);
         const float resting = camera.Position().x;
         const float length = Get<playfield::LocationMediator>(location).LocationDimensions().Size().x;
         const auto moveCameraTo = [&](float x) { camera.SetPosition({x, camera.Position().y, camera.Position().z}); };

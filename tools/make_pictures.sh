@@ -70,7 +70,7 @@ $(along 0)
 shot $pictures/quayvale.png
 SCRIPT
 
-# Built up: the three locations, the upgrade, reputation and boost screens, the offer banners beside the lane numbers,
+# Built up: the three locations, the upgrade, reputation and boost screens, the sponsor under the counters,
 # and the payouts of Frost Peak's trains at both edges of the screen.
 built_up "${same_run[@]}" <<SCRIPT
 boot

@@ -417,9 +417,9 @@ TEST_F(Overlays, WhateverHangsOverABuiltUpRowIsReadWholeOrNotShownWhereverTheCam
     }
 }
 
-// The sponsor is a button of the HUD: on a phone's narrow screen there is no room for it between the lanes' fronts
-// and the buttons at the bottom, and above a lane's number it would stand on the lane.
-TEST_F(Overlays, TheSponsorStandsOverNoLaneBerthOrTrackInAnyLocationOnScreensOfEveryShape) {
+// The banners stand under the HUD's counters: on a phone's narrow screen there is no room for them between the lanes'
+// fronts and the buttons at the bottom, and above a lane's number they would stand on the lane.
+TEST_F(Overlays, NoOfferBannerStandsOverALaneBerthOrTrackInAnyLocationOnScreensOfEveryShape) {
     BootTheBuiltUpGame();
     const int locations = static_cast<int>(Saved().PlayfieldStates.size());
     for (int location = 0; location < locations; ++location) {
@@ -430,52 +430,57 @@ TEST_F(Overlays, TheSponsorStandsOverNoLaneBerthOrTrackInAnyLocationOnScreensOfE
         for (const Vec2 size : ScreenShapes) {
             host.screenSize = size;
             camera.SetPosition({resting, camera.Position().y, camera.Position().z});
-            Get<economy::ShowHcSponsorButtonSignal>(location).Dispatch();
+            ShowEveryBanner(location);
             Player().Wait(1);
             std::set<std::string> covered;
             for (float x = -10; x <= length + 10; x += 2) {
                 camera.SetPosition({x, camera.Position().y, camera.Position().z});
                 Player().RunFrames(1);
-                const std::map<std::string, Rect> banners = BannersAtRest();
-                const auto sponsor = banners.find("Sponsor");
-                ASSERT_NE(sponsor, banners.end()) << "location " << location << " on " << size.x << "x" << size.y;
-                // What lies under the sponsor, looked for through points no further apart than a tenth of it.
-                const Rect& rect = sponsor->second;
-                const Vec2 step = rect.Size() / 10.0f;
-                for (float py = rect.min.y; py <= rect.max.y; py += step.y) {
-                    for (float px = rect.min.x; px <= rect.max.x; px += step.x) {
-                        for (const RaycastHit& hit : Physics::RaycastAll(view.ScreenPointToRay({px, py}))) {
-                            if (const auto* slot = hit.object->GetComponent<playfield::VehicleSlotView>()) {
-                                covered.insert(fmt::format("{} with the camera at {}", slot->Number().Text(), x));
+                const std::map<std::string, Rect> banners = EveryBannerAtRest(location);
+                EXPECT_EQ(banners.size(), OfferBanners.size())
+                    << "location " << location << " on " << size.x << "x" << size.y << " with the camera at " << x;
+                // What lies under each, looked for through points no further apart than a tenth of it.
+                for (const auto& [name, rect] : banners) {
+                    const Vec2 step = rect.Size() / 10.0f;
+                    for (float py = rect.min.y; py <= rect.max.y; py += step.y) {
+                        for (float px = rect.min.x; px <= rect.max.x; px += step.x) {
+                            for (const RaycastHit& hit : Physics::RaycastAll(view.ScreenPointToRay({px, py}))) {
+                                if (const auto* slot = hit.object->GetComponent<playfield::VehicleSlotView>()) {
+                                    covered.insert(fmt::format("{} over {} with the camera at {}", name,
+                                                               slot->Number().Text(), x));
+                                }
                             }
                         }
                     }
                 }
             }
             EXPECT_THAT(covered, testing::IsEmpty()) << "location " << location << " on " << size.x << "x" << size.y;
+            // Ignored long enough, the banners leave, to come anew for the next shape.
+            Player().Wait(30);
         }
     }
 }
 
-TEST_F(Overlays, TheSponsorMakesWayForANoticeAndComesBackWhenItHasGone) {
+// A notice stands lower than it would, and the offers stay where they are.
+TEST_F(Overlays, ANoticeStandsClearOfTheOfferBanners) {
     BootTheBuiltUpGame();
     const int location = driver::ShownLocation().value();
     for (const Vec2 size : ScreenShapes) {
+        const std::string shape = fmt::format("{}x{}", size.x, size.y);
         host.screenSize = size;
-        Get<economy::ShowHcSponsorButtonSignal>(location).Dispatch();
-        Player().Wait(1);
-        const std::map<std::string, Rect> before = BannersAtRest();
-        ASSERT_TRUE(before.contains("Sponsor")) << size.x << "x" << size.y;
+        Player().RunFrames(1);
+        const std::map<std::string, Rect> before = EveryBannerAtRest(location);
+        ASSERT_EQ(before.size(), OfferBanners.size()) << shape;
         Get<economy::ShowRewardNotificationSignal>(location).Dispatch({"SC3", economy::RewardSource::Objective});
         Player().Wait(1);
         RectTransform* notice = FindVisibleElement("Toast");
-        ASSERT_NE(notice, nullptr) << size.x << "x" << size.y;
-        const std::map<std::string, Rect> aside = BannersAtRest();
-        ASSERT_TRUE(aside.contains("Sponsor")) << size.x << "x" << size.y;
-        EXPECT_FALSE(aside.at("Sponsor").Overlaps(notice->ScreenRect())) << size.x << "x" << size.y;
-        Player().Wait(6);
-        ASSERT_EQ(FindVisibleElement("Toast"), nullptr) << size.x << "x" << size.y;
-        EXPECT_EQ(BannersAtRest().at("Sponsor"), before.at("Sponsor")) << size.x << "x" << size.y;
+        ASSERT_NE(notice, nullptr) << shape;
+        EXPECT_EQ(BannersAtRest(), before) << shape;
+        for (const auto& [name, banner] : before) {
+            EXPECT_FALSE(banner.Overlaps(notice->ScreenRect())) << name << " on " << shape;
+        }
+        // The notice goes, and the banners, ignored, leave, to come anew for the next shape.
+        Player().Wait(30);
     }
 }
 

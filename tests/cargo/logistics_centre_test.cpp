@@ -14,6 +14,11 @@
 #include "cargo/storage/cargo_storage_view_composite.h"
 #include "economy/reputation/companies.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_queries.h"
+#include "location_ui/feedback/floating_message_overlay.h"
+#include "location_ui/feedback/floating_message_views.h"
 #include "playfield/camera/camera.h"
 #include "playfield/segments/cargo_handler.h"
 #include "playfield/segments/segment_configurations.h"
@@ -403,6 +408,52 @@ TEST_F(CentreTest, AFullStorageWarnsOnlyIfItStaysFull) {
     Player().RunFrames(2);
     EXPECT_THAT(ActiveIssues(), IsEmpty());
     EXPECT_FALSE(Player().Locate("Issue marker"));
+}
+
+// What a full storage pays rises from beside its marker: it passes the marker by, which stays whole to be tapped.
+TEST_F(CentreTest, APayoutAtAFullStorageLeavesItsMarkerWhole) {
+    Boot();
+    StartCentre();
+    FillStorage();
+    LookAt(Centre());
+    ASSERT_TRUE(Player().WaitUntil([&] { return FindVisibleElement("Issue marker") != nullptr; }, 11));
+    const auto storages = Get<shell::IViewRegistry>().GetViews<CargoStorageViewComposite>();
+    const auto full = std::ranges::find_if(storages, [](const auto* storage) { return storage->IsWarningShown(); });
+    ASSERT_NE(full, storages.end());
+    auto& messages = *Location().GetContextView().GetComponentInChildren<location_ui::FloatingMessageOverlayMV>();
+    for (const Vec2 size : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
+        const std::string shape = fmt::format("{}x{}", size.x, size.y);
+        host.screenSize = size;
+        Player().Wait(0.6);
+        // One where the marker stands, and some below it, which rise into it.
+        RectTransform* marker = FindVisibleElement("Issue marker");
+        ASSERT_NE(marker, nullptr) << shape;
+        const Vec2 foot(marker->ScreenRect().Centre().x, marker->ScreenRect().min.y);
+        messages.ScheduleCurrencyFloatinMessage({"SC", 35}, (*full)->WarningWorldPosition(),
+                                                state::CurrencySourceContext::CargoTransferManual);
+        for (const float below : {10.0f, 40.0f, 80.0f}) {
+            const Ray ray = Get<playfield::ICameraController>().ScreenPointToRay(foot - Vec2(0, below * size.x / 540));
+            messages.ScheduleCurrencyFloatinMessage({"SC", 35}, ray.PointAt(ray.DistanceToPlane({}, UpAxis).value()),
+                                                    state::CurrencySourceContext::CargoTransferManual);
+        }
+        int shownFrames = 0;
+        for (int frame = 0; frame < 100; ++frame) {
+            Player().RunFrames(1);
+            marker = FindVisibleElement("Issue marker");
+            ASSERT_NE(marker, nullptr) << shape;
+            for (const auto* message :
+                 messages.Object().GetComponentsInChildren<location_ui::FloatingMessageViewComposite>()) {
+                location_ui::FloatingMessageViewBase* view = message->ShownView();
+                if (view != nullptr && !message->ReadyForDestroy() && !IsFadedOut(view->Object())) {
+                    ++shownFrames;
+                    EXPECT_FALSE(view->ScreenRect().Overlaps(marker->ScreenRect()))
+                        << "a payout covers the marker in frame " << frame << " on " << shape;
+                }
+            }
+        }
+        EXPECT_GT(shownFrames, 4 * 60) << "the payouts were seen on " << shape;
+        Player().Wait(2);
+    }
 }
 
 TEST_F(CentreTest, ALongJamOnTheConveyorIsOneWarningThatEndsWithIt) {

@@ -101,6 +101,17 @@ TEST_F(UiTest, ABoxOnScreenFollowsWhatMovesItAfterItWasAskedFor) {
     }
 }
 
+// A marker over the playfield stands at the point of the screen that it is given, and is asked where it is before it
+// is drawn: when the window changes, it is there all the same.
+TEST_F(UiTest, AnElementAtAPointOfTheScreenStaysThereWhenTheWindowChanges) {
+    Show("<Node name='x' size='20' screenAt='100 200'/>");
+    RunFrames();
+    EXPECT_EQ(Place("x"), "90 190 20 20");
+    host.screenSize = {1080, 1920};
+    RunFrames();
+    EXPECT_EQ(Place("x"), "80 180 40 40");
+}
+
 TEST_F(UiTest, AnElementThatCodeHasJustMadeStaysOnThePixelItIsGiven) {
     host.screenSize = {1080, 1920};
     Show("");

@@ -101,6 +101,9 @@ void Canvas::FitScreen() {
     _screenSize = Application::Current().ScreenSize();
     Object().SetLocalScale(Vec3(ScaleFactor()));
     Object().SetLocalPosition(Vec3(_screenSize * 0.5f, 0));
+    if (_holdsScreenPoints) {
+        KeepScreenPointsBelow();
+    }
 }
 
 } // namespace quayvale::inline engine

@@ -30,6 +30,7 @@ public:
 
 private:
     friend class Graphic;
+    friend class RectTransform;
 
     void OnBuilt() override;
     void OnEnabled() override;
@@ -44,6 +45,8 @@ private:
     int _sortingOrder = 0;
     int _serial = 0;
     bool _raycasterEnabled = true;
+    /// Whether an element below it stands at a point of the screen, which it brings back there when it is fitted anew.
+    bool _holdsScreenPoints = false;
 };
 
 } // namespace quayvale::inline engine

@@ -2,6 +2,7 @@
 
 #include "engine/assets/registry.h"
 #include "engine/platform/application.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/painter.h"
 
@@ -87,9 +88,20 @@ void RectTransform::DescribePlace(Fields& fields) {
     Bind(fields, "height", &RectTransform::SetHeight);
     Bind(fields, "at", &RectTransform::SetAnchoredPosition);
     Bind<Vec2>(fields, "screenAt", [this](const Vec2& point) {
+        if (auto* canvas = _screenPoint ? nullptr : Object().GetComponentInParents<Canvas>()) {
+            canvas->_holdsScreenPoints = true;
+        }
         _screenPoint = point;
         Object().SetPosition(Vec3(point, 0));
     });
+}
+
+void RectTransform::KeepScreenPointsBelow() {
+    for (RectTransform* element : Object().GetComponentsInChildren<RectTransform>(Inactive::Include)) {
+        if (element->_screenPoint) {
+            element->Object().SetPosition(Vec3(*element->_screenPoint, 0));
+        }
+    }
 }
 
 // Code may place a new element at once, and the first layout must not carry it off again.
@@ -347,10 +359,6 @@ void RectTransform::ArrangeBelow(const SceneObject& object, const Rect& area) {
 }
 
 void RectTransform::PaintTree(Painter painter) {
-    // The canvas may have been resized under it since its binding last changed.
-    if (_screenPoint && !NearlyEqual(Object().Position(), Vec3(*_screenPoint, 0))) {
-        Object().SetPosition(Vec3(*_screenPoint, 0));
-    }
     painter.MoveTo(Object(), Bounds());
     painter.alpha *= _opacity;
     painter.grey = _grey ? 1 : painter.grey;

@@ -105,6 +105,9 @@ protected:
     std::optional<float> GivenExtent(int axis) const;
     void Resize(const Vec2& size);
     void SetClipsChildren(bool clip) { _clip = clip; }
+    /// Brings what stands at a point of the screen below this element, such as a marker over the playfield, back to
+    /// that point once what it stands in has been moved or scaled: its binding sets it again only when the point moves.
+    void KeepScreenPointsBelow();
 
 private:
     friend class Panel;

@@ -110,6 +110,9 @@ TEST_F(UiTest, AnElementAtAPointOfTheScreenStaysThereWhenTheWindowChanges) {
     host.screenSize = {1080, 1920};
     RunFrames();
     EXPECT_EQ(Place("x"), "80 180 40 40");
+    host.screenSize = {1280, 720};
+    RunFrames();
+    EXPECT_EQ(Place("x"), "92.5 192.5 15 15");
 }
 
 TEST_F(UiTest, AnElementThatCodeHasJustMadeStaysOnThePixelItIsGiven) {

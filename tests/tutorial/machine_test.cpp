@@ -735,6 +735,43 @@ TEST_P(EachModule, TheGuideCoversNothingThatAReputationStepPointsAtOrSpeaksOf) {
     }
 }
 
+// Whenever a location comes into view the game opens its reputation screen and closes it again, to have it built. The
+// step that teaches the HUD's button waits for the player's tap all the same, after a journey and after a restart.
+TEST_P(EachModule, TheReputationScreenStepWaitsForTheTapOnTheHudsButton) {
+    const tutorial::TutorialModule module = GetParam();
+    SetColumn("Tutorial_Config", "TutorialModuleName", {EnumName(module)});
+    Boot();
+    // A station with its first track, whose trains earn reputation.
+    for (playfield::ISegment* segment : Get<playfield::ISegmentController>().Segments()) {
+        if (auto* station = dynamic_cast<playfield::ITrainSegment*>(segment)) {
+            station->Unlock();
+            const std::shared_ptr<state::IOffer> track = station->VehicleSlotController().Offers().at(0);
+            for (const state::Currency& price : track->RequiredCurrencies()) {
+                Give(price.Value, price.Code);
+            }
+            Get<state::PurchaseOfferSignal>().Dispatch(track);
+        }
+    }
+    Give(10, "CA");
+    ResumeAt(Step::ReputationScreen);
+    ASSERT_EQ(CurrentStep(), Step::ReputationScreen) << EnumName(module);
+
+    Player().Wait(1);
+    Player().Press("WorldMap");
+    Player().Wait(1);
+    Player().Press("Close");
+    Player().Wait(2);
+    EXPECT_EQ(CurrentStep(), Step::ReputationScreen) << EnumName(module) << " after a journey";
+    Boot();
+    Player().Wait(2);
+    EXPECT_EQ(CurrentStep(), Step::ReputationScreen) << EnumName(module) << " after a restart";
+
+    Player().Press("Reputation");
+    Player().Wait(0.5);
+    EXPECT_EQ(CurrentStep(), Step::CompanyReputation) << EnumName(module);
+    EXPECT_NE(FindVisibleElement("Rewards"), nullptr) << EnumName(module);
+}
+
 INSTANTIATE_TEST_SUITE_P(Module, EachModule, testing::Values(tutorial::TutorialModule::A, tutorial::TutorialModule::B),
                          [](const auto& info) { return std::string(EnumName(info.param)); });
 

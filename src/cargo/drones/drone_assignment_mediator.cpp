@@ -45,8 +45,8 @@ void DroneAssignmentMediator::CloseAssignmentScreen() {
 }
 
 void DroneAssignmentMediator::WarmUpDroneAssignmentScreen() {
-    OpenAssignmentScreen(nullptr);
-    CloseAssignmentScreen();
+    _selectedDrone = nullptr;
+    _preInitializeMenu->Dispatch(shell::MakeMenu<DroneAssignmentMV>(_context, MenuPath), _context);
 }
 
 void DroneAssignmentMediator::UpdateContext() {

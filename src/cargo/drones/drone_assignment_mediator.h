@@ -42,6 +42,7 @@ private:
     Inject<playfield::LocationViewActivatedSignal> _locationActivated{this};
     Inject<shell::CreateMenuSignal> _createMenu{this};
     Inject<shell::CloseMenuSignal> _closeMenu{this};
+    Inject<shell::PreInitializeMenuSignal> _preInitializeMenu{this};
     Inject<shell::CreatePopupSignal> _createPopup{this};
 
     std::shared_ptr<DroneAssignmentContext> _context;

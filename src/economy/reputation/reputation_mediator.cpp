@@ -188,8 +188,12 @@ private:
 
     void OpenScreen() {
         Refresh();
+        _createMenu->Dispatch(ScreenRequest());
+    }
+
+    shell::MenuRequest ScreenRequest() {
         _screen->FeatureLocked = !_reputation->IsFeatureUnlocked();
-        _createMenu->Dispatch(shell::MakeMenu<ReputationScreenMV>(_screen, ScreenPath));
+        return shell::MakeMenu<ReputationScreenMV>(_screen, ScreenPath);
     }
 
     void OpenDescription() { _createMenu->Dispatch(shell::MakeMenu<shell::DefaultMenuMV>(_screen, DescriptionPath)); }
@@ -202,8 +206,8 @@ private:
     void Close() { _closeMenu->Dispatch(_screen); }
 
     void WarmUp() {
-        OpenScreen();
-        Close();
+        Refresh();
+        _preInitializeMenu->Dispatch(ScreenRequest(), _screen);
     }
 
     float ToFill(float position) const { return _barLength > 0 ? position / static_cast<float>(_barLength) : 0; }
@@ -222,6 +226,7 @@ private:
     Inject<shell::CreateMenuSignal> _createMenu{this};
     Inject<shell::CreatePopupSignal> _createPopup{this};
     Inject<shell::CloseMenuSignal> _closeMenu{this};
+    Inject<shell::PreInitializeMenuSignal> _preInitializeMenu{this};
     Inject<NewReputationRewardUnlockedSignal> _rewardUnlocked{this};
     Inject<ReputationRewardCollectedSignal> _rewardCollected{this};
     Inject<playfield::LocationViewActivatedSignal> _locationActivated{this};

@@ -220,7 +220,9 @@ private:
 class PreInitializeMenuCommand final : public Command {
 public:
     void Execute() override {
-        _createMenu->Dispatch(Payload<MenuRequest>());
+        const MenuRequest& request = Payload<MenuRequest>();
+        request->MarkAsWarmUp();
+        _createMenu->Dispatch(request);
         _closeMenu->Dispatch(Payload<ContextPtr>());
     }
 

@@ -36,8 +36,15 @@ public:
     virtual TypeId MenuType() const = 0;
     std::shared_ptr<CanvasFacade<MenuMV>> CreateMenuCanvas(SceneObject& root) const;
 
+    /// Whether the game opens the menu only to build it ahead of its first use, and closes it at once: nobody asked to
+    /// see it, so whoever waits for the player to open it lets it pass.
+    bool IsWarmUp() const { return _isWarmUp; }
+    void MarkAsWarmUp() { _isWarmUp = true; }
+
 private:
     virtual std::shared_ptr<CanvasFacade<MenuMV>> Build(SceneObject& root) const = 0;
+
+    bool _isWarmUp = false;
 };
 
 class IPopupParameters : public ScreenParameters {

@@ -62,6 +62,8 @@ private:
     Countdown _reading;
 };
 
+/// Waits for the player to open the reputation screen. The game opens and closes that screen by itself whenever the
+/// location comes into view, to have it built, so only a request that is no warm-up counts.
 class OpenReputationScreenTutorialStateProcessor final : public Rule {
 public:
     void OnEnabled(Step /*step*/) override {
@@ -81,6 +83,9 @@ public:
 
 private:
     void OnMenuRequested(const shell::MenuRequest& request) {
+        if (request->IsWarmUp()) {
+            return;
+        }
         const bool isWorthSeeing =
             IsModuleA() ? _currencies->HasAnyReputationCurrency() : _reputation->IsFeatureUnlocked();
         if (isWorthSeeing && Shows<economy::ReputationScreenContext>(*request)) {

@@ -29,6 +29,13 @@ protected:
         return ray.PointAt(ray.DistanceToPlane({}, UpAxis).value()).x;
     }
 
+    /// The first preset's value in the sheet as it ships, which is what the player is meant to see.
+    static float Sheet(const std::string& key) {
+        const std::vector<std::vector<std::string>> rows = test::ShippedSheet("CameraConfig");
+        const auto column = std::ranges::find(rows.at(0), key) - rows.at(0).begin();
+        return std::stof(rows.at(4).at(static_cast<std::size_t>(column)));
+    }
+
     std::vector<float> Stops() const {
         std::vector<float> stops;
         for (const auto* marker : Get<shell::IViewRegistry>().GetViews<CameraSegmentPosition>()) {
@@ -44,7 +51,7 @@ TEST_F(CameraTest, FitsEveryWindowAndStartsAtTheLeftmostStop) {
     Boot();
     const SceneObject& lane = *Scene::Current().Find("Lane 1");
     const Vec3 firstLaneNumber = lane.GetComponentInChildren<WorldText>()->Object().Position();
-    const float width = View().ActivePreset()->VisibleAreaWidth;
+    const float width = Sheet("ControlsCameraPresetVisibleAreaWidth");
     const std::pair<Vec2, float> windows[] = {
         {{540, 960}, 1}, {{400, 900}, 1}, {{1280, 720}, 2.7f}, {{800, 800}, 2.7f}};
     for (const auto& [size, factor] : windows) {
@@ -79,10 +86,34 @@ TEST_F(CameraTest, AResizedWindowKeepsWhatThePlayerWasLookingAt) {
     EXPECT_NEAR(GroundXAt(0.5f), looked, 0.01f);
 }
 
+// Turned to landscape at the start of the row, the wider view stops short of looking past the row's end. Turned back,
+// the player sees the truck yard that they left, as after a turn through a tall phone; a place chosen in landscape is
+// what they see when they turn back from it.
+TEST_F(CameraTest, TurningThePhoneAndBackShowsWhatThePlayerLeft) {
+    Boot();
+    const float yard = GroundXAt(0.5f);
+    for (const Vec2 through : {Vec2(1280, 720), Vec2(1080, 2400), Vec2(1280, 720)}) {
+        host.screenSize = through;
+        Player().Wait(1);
+        host.screenSize = {540, 960};
+        Player().Wait(1);
+        EXPECT_NEAR(GroundXAt(0.5f), yard, 0.01f) << "through " << through.x << "x" << through.y;
+    }
+    host.screenSize = {1280, 720};
+    Player().Wait(1);
+    Player().Drag(Right, Left);
+    Player().Wait(4);
+    const float chosen = GroundXAt(0.5f);
+    ASSERT_GT(chosen, yard + 10);
+    host.screenSize = {540, 960};
+    Player().Wait(1);
+    EXPECT_NEAR(GroundXAt(0.5f), chosen, 0.01f);
+}
+
 TEST_F(CameraTest, AnOrthographicPresetStaysWhereItsSheetPutsIt) {
     SetColumn("CameraConfig", "ControlsCameraPresetIsOrthographic", {"true", "true", "true"});
     Boot();
-    EXPECT_FLOAT_EQ(View().CameraPosition().y, View().ActivePreset()->PositionY);
+    EXPECT_FLOAT_EQ(View().CameraPosition().y, Sheet("ControlsCameraPresetPositionY"));
 }
 
 // What a preset is judged to show is what the player sees on a phone held upright: the head of the first lane, where
@@ -100,7 +131,11 @@ TEST_F(CameraTest, APresetShowsWhereTheTrucksStopClearOfTheHud) {
         const Camera& camera = *View().GetCurrentCamera();
         EXPECT_EQ(camera.fieldOfView, PresetLens.fieldOfView);
         EXPECT_EQ(camera.nearClipPlane, PresetLens.nearClipPlane);
-        EXPECT_FLOAT_EQ(View().ActivePreset()->PositionZ, taken);
+        // The fit moves the camera along its line of sight, so it looks at the ground that the pose taken chooses.
+        const float below = glm::radians(180 - Sheet("ControlsCameraPresetRotationX"));
+        const Ray middle = View().ScreenPointToRay(application->ScreenSize() / 2.0f);
+        EXPECT_NEAR(middle.PointAt(middle.DistanceToPlane({}, UpAxis).value()).z,
+                    taken + Sheet("ControlsCameraPresetPositionY") / std::tan(below), 0.01f);
         const CameraPreset& low = View().Presets()[1];
         EXPECT_EQ(std::tuple(low.PositionY, low.PositionZ, low.RotationX), std::tuple(49.2f, taken, 125.0f));
         const float seen = OnScreen({X(), 0, 14.2f}).y / application->ScreenSize().y;

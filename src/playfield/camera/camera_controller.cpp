@@ -33,6 +33,8 @@ constexpr float RightOverhang = 0.5f;
 // How far at most the foot of the view, which perspective narrows, may cut into the left end of the row: the first
 // lane and its number lie there.
 constexpr float LeftFootInset = 1.5f;
+/// A camera that has moved less than this since it was fitted has not been moved by the player.
+constexpr float StillWithin = 0.001f;
 
 float MiddleOf(const ISegmentMediator& segment) {
     return segment.Position().x + segment.WidthX() / 2;
@@ -72,14 +74,7 @@ public:
         _movement->Update(deltaTime);
         const Vec2 screenSize = Application::Current().ScreenSize();
         if (const Vec2 before = std::exchange(_lastScreenSize, screenSize); before != screenSize) {
-            // The first fit starts at the row's first stop; a window resized later, or a phone turned, keeps in the
-            // middle of the view what the player was looking at.
-            const std::optional<float> looked = before != Vec2{} ? GroundXInTheMiddle() : std::nullopt;
-            FitPreset();
-            if (const std::optional<float> looks = GroundXInTheMiddle(); looked && looks) {
-                SetX(CameraPosition().x + *looked - *looks);
-            }
-            UpdateLimits(_locationMediator->LocationDimensions());
+            Refit(before == Vec2{});
         }
     }
 
@@ -168,6 +163,29 @@ private:
         const float distance = GroundDistance();
         _camera->nearClipPlane = std::min(_camera->nearClipPlane, distance - RoomAboveGround);
         _camera->farClipPlane = std::max(_camera->farClipPlane, distance + RoomBelowGround);
+    }
+
+    /// The first fit starts at the row's first stop; a window resized later, or a phone turned, keeps in the middle of
+    /// the view what the player was looking at. Where a wider view would look past the row's end, the camera stops
+    /// short of it, but the place is kept for the next turn: turned back, the player sees what they left.
+    void Refit(bool isFirst) {
+        const std::optional<float> looked = isFirst ? std::nullopt : PlaceToKeep();
+        FitPreset();
+        if (const std::optional<float> looks = GroundXInTheMiddle(); looked && looks) {
+            SetX(CameraPosition().x + *looked - *looks);
+        }
+        UpdateLimits(_locationMediator->LocationDimensions());
+        _movement->KeepInsideZone();
+        const std::optional<float> place = looked ? looked : GroundXInTheMiddle();
+        _keptPlace = place ? std::optional(KeptPlace{*place, CameraPosition().x}) : std::nullopt;
+    }
+
+    /// What the player chose to look at: the place kept at the last fit, unless the camera has moved since.
+    std::optional<float> PlaceToKeep() const {
+        if (_keptPlace && std::abs(_keptPlace->cameraX - CameraPosition().x) < StillWithin) {
+            return _keptPlace->groundX;
+        }
+        return GroundXInTheMiddle();
     }
 
     float WidthFactor() const { return _camera->Aspect() >= 1 ? LandscapeWidthFactor : 1; }
@@ -265,6 +283,13 @@ private:
     std::optional<CameraMovementProcessor> _movement;
     const CameraPreset* _activePreset = nullptr;
     Vec2 _lastScreenSize{};
+
+    /// The ground in the middle of the view that the player looked at, and where the camera stood after the last fit.
+    struct KeptPlace {
+        float groundX = 0;
+        float cameraX = 0;
+    };
+    std::optional<KeptPlace> _keptPlace;
 };
 
 } // namespace

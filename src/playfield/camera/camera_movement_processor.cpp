@@ -24,6 +24,12 @@ void CameraMovementProcessor::SetMovementZone(float left, float right) {
     _zoneRight = right;
 }
 
+void CameraMovementProcessor::KeepInsideZone() {
+    if (!_isLocked) {
+        TryLimit();
+    }
+}
+
 void CameraMovementProcessor::UpdateInput(const IInputState& input) {
     const bool usesSwipes = _activeMovementType == CameraMovementType::Swipe;
     if (usesSwipes) {

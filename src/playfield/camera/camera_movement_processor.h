@@ -17,6 +17,8 @@ public:
     CameraMovementType ActiveMovementType() const { return _activeMovementType; }
     void SetActiveMovementType(CameraMovementType type) { _activeMovementType = type; }
     void SetMovementZone(float left, float right);
+    /// Brings the camera back inside its zone at once, unless a locked flight is under way, which does so as it ends.
+    void KeepInsideZone();
 
     void UpdateInput(const IInputState& input);
     void Update(float deltaTime) { _tweenProcessor.Update(deltaTime); }

@@ -476,6 +476,11 @@ TEST_F(ShippedColumnTest, ANumberThatTheGameCannotMeanTakesTheBuiltInCell) {
         {"Location_Config_CloverVale", "MetaDataLocationIndex", "-1", "0", First(&LocationLayoutConfiguration::Index)},
         {"CameraConfig", "ControlsCameraPresetVisibleAreaWidth", "0", "29",
          First(&CameraConfiguration::VisibleAreaWidth)},
+        // In a wider view the prices and padlocks over the row cover its trucks.
+        {"CameraConfig", "ControlsCameraPresetVisibleAreaWidth", "46", "29",
+         First(&CameraConfiguration::VisibleAreaWidth)},
+        {"CameraConfig", "ControlsCameraPresetVisibleAreaWidth", "99999999999", "29",
+         First(&CameraConfiguration::VisibleAreaWidth)},
         {"CameraConfig", "ControlsCameraPresetRotationX", "0", "125", First(&CameraConfiguration::PresetRotationX)},
         {"CameraConfig", "ControlsCameraPresetRotationX", "-1", "125", First(&CameraConfiguration::PresetRotationX)},
         {"CameraConfig", "ControlsCameraPresetRotationY", "0", "180", First(&CameraConfiguration::PresetRotationY)},
@@ -533,8 +538,8 @@ TEST_F(ShippedColumnTest, ACameraPresetThatLeavesTheRowOutOfViewTakesAnotherPose
         {"ControlsCameraPresetRotationX", 0, "110", "49.2 -15.4 110 180", ""},
         {"ControlsCameraPresetRotationY", 0, "100", Shipped, "The built-in preset's"},
         {"ControlsCameraPresetRotationY", 0, "135", "49.2 -15.4 125 135", ""},
-        // The fit backs the camera off as far as it goes, and the row is small but whole.
-        {"ControlsCameraPresetVisibleAreaWidth", 0, "99999999999", Shipped, ""},
+        // The fit backs the camera off for the widest view, which still shows the row where the trucks stop.
+        {"ControlsCameraPresetVisibleAreaWidth", 0, "45", Shipped, ""},
         {"ControlsCameraPresetOrthographicSize", 2, "99999999999", Shipped, ""},
         // Too narrow a view shows little of any ground, and no other pose would mend that.
         {"ControlsCameraPresetVisibleAreaWidth", 0, "5", Shipped, ""},
@@ -694,6 +699,29 @@ TEST_F(SheetTest, SegmentsBelongToTheLocationWithTheirIndex) {
     EXPECT_THAT(provider.Get(1).SegmentConfigurationCollection, ElementsAre(named("Sample_A"), named("Sample_B")));
     EXPECT_THAT(provider.Get(2).SegmentConfigurationCollection, IsEmpty());
     EXPECT_THROW(provider.Get(5), std::out_of_range);
+}
+
+// A fetched segment sheet that names a location that no location is belongs where its built-in sheet puts it, as a
+// cell that means nothing takes the built-in one; without a built-in sheet, or with one no better, it stays out.
+TEST_F(SheetTest, ASegmentSheetNamingNoLocationBelongsWhereItsBuiltInSheetPutsIt) {
+    const auto layout = [](int index) { return Sheet("MetaDataLocationIndex", std::to_string(index)); };
+    const auto segment = [](std::string_view index) { return Sheet("MetaDataLocationIndex", index); };
+    const ConfigurationFiles builtIn{
+        {"Sample_Far", segment("2")}, {"Sample_Huge", segment("0")}, {"Sample_Lost", segment("7")}};
+    ConfigurationFiles files{
+        {"Location_Config_0", layout(0)}, {"Location_Config_1", layout(1)},       {"Location_Config_2", layout(2)},
+        {"Sample_Far", segment("3")},     {"Sample_Huge", segment("2147483647")}, {"Sample_Lost", segment("4")},
+        {"Sample_Own", segment("5")}};
+    Compose<ConfigurationComposition>();
+    auto& provider = Get<ILocationConfigurationProvider>();
+    provider.Initialize(std::make_shared<ParsedConfigurationCollection>(
+        context->Binder().Make<ConfigurationParser>()->ResolveAllConfigurationTypes(files, builtIn)));
+
+    const auto named = [](const char* name) { return testing::Field(&IConfiguration::FileName, name); };
+    EXPECT_THAT(provider.Get(0).SegmentConfigurationCollection, ElementsAre(named("Sample_Huge")));
+    EXPECT_THAT(provider.Get(1).SegmentConfigurationCollection, IsEmpty());
+    EXPECT_THAT(provider.Get(2).SegmentConfigurationCollection, ElementsAre(named("Sample_Far")));
+    EXPECT_FALSE(provider.Has(3));
 }
 
 // One layout's index mistyped: the location whose segment sheets it leaves without a layout takes it, so that neither

@@ -8,6 +8,7 @@
 #include "cargo/storage/cargo_storage.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
+#include "playfield/location/location_context_facade.h"
 #include "playfield/segments/cargo_handler.h"
 #include "playfield/segments/segment_base.h"
 #include "state/model/game_state.h"
@@ -49,7 +50,7 @@ public:
             return;
         }
         _state = saved;
-        const bool isVeryFirst = sheet->Meta.LocationIndex == 0 && sheet->Meta.SegmentIndex == 0;
+        const bool isVeryFirst = IsInFirstLocation() && sheet->Meta.SegmentIndex == 0;
         Attach(*saved, *sheet, index, offerFactory, "LogisticCentre", isVeryFirst ? 1 : 2);
 
         _storages->Initialize(saved->PlatformStateCollection, sheet->Storages, OfferFactory(),
@@ -124,7 +125,8 @@ public:
 private:
     int ReputationProgressShown() const override { return 1; }
     bool IsStarted() const { return _platforms->UnlockedModelsCount() > 0; }
-    bool IsInFirstLocation() const { return Configuration().Meta.LocationIndex == 0; }
+    /// The location that the centre stands in, whatever location its sheet names.
+    bool IsInFirstLocation() const { return _location->LocationIndex() == 0; }
 
     void InitializeCranes(const LogisticsCentreConfiguration& sheet) {
         const auto isStarted = [this] { return IsStarted(); };
@@ -224,6 +226,7 @@ private:
     Inject<ICraneController> _containerCranes{this};
     Inject<economy::IIdleGainsComposite> _idleGains{this};
     Inject<state::IGameState> _gameState{this};
+    Inject<playfield::ILocationContextFacade> _location{this};
 
     state::LogisticsCentrePersistentState* _state = nullptr;
 };

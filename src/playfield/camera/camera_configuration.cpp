@@ -17,6 +17,8 @@ const state::ConfigurationType<CameraConfiguration> cameraSheet("CameraConfig");
 constexpr ColumnRules<float> LooksDown{.least = 90, .most = 180, .isMostExcluded = true};
 /// A yaw of 180 faces the row from in front of it; a quarter turn or more either way turns the camera away from it.
 constexpr ColumnRules<float> FacesTheRow{.least = 90, .most = 270, .isLeastExcluded = true, .isMostExcluded = true};
+/// Some of the row, and no more than a player can play on.
+constexpr ColumnRules<float> PlayableWidth{.least = 0, .most = WidestView, .isLeastExcluded = true};
 
 /// The depth along the row at which a lane's truck comes to the end of its path and waits for the player: a new
 /// player's first taps and drags start there.
@@ -118,7 +120,7 @@ void CameraConfiguration::Describe(state::Columns& columns) {
     columns("ControlsCameraPresetPositionZ", PresetPositionZ);
     columns("ControlsCameraPresetRotationX", PresetRotationX, LooksDown);
     columns("ControlsCameraPresetRotationY", PresetRotationY, FacesTheRow);
-    columns("ControlsCameraPresetVisibleAreaWidth", VisibleAreaWidth, AboveZero<float>);
+    columns("ControlsCameraPresetVisibleAreaWidth", VisibleAreaWidth, PlayableWidth);
     columns("ControlsCameraSwipeSwipeThreshold", ControlsCameraSwipeSwipeThreshold, NotNegative<float>);
     columns("ControlsCameraSwipeSwipeMinDuration", ControlsCameraSwipeSwipeMinDuration, NotNegative<float>);
     columns("ControlsCameraSwipeSwipeMaxDuration", ControlsCameraSwipeSwipeMaxDuration, NotNegative<float>);

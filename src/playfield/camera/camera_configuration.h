@@ -22,6 +22,11 @@ inline constexpr float CameraRoll = 180;
 inline constexpr float FitStep = 0.1f;
 inline constexpr int MostFitSteps = 5001;
 
+/// The widest view of the row that a preset may ask for, about half again what the game ships with. The prices,
+/// padlocks and markers over the row keep their size on the screen, so in a wider view they cover the vehicles beside
+/// them: a new player finds the first truck under the second lane's price, and can take no crate.
+inline constexpr float WidestView = 45;
+
 /// Whether the preset, fitted as the camera fits it to a phone held upright, shows the depth of the row at which its
 /// vehicles stop, clear of the HUD. Its position, pitch and yaw together choose the ground that it looks at, and its
 /// width or size how much of it.

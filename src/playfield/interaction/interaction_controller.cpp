@@ -17,15 +17,18 @@ namespace {
 
 using state::DragType;
 
-constexpr float TouchReach = 100;
 /// How far short of the ground, along the line of sight, the finger holds what it drags.
 constexpr float HoverDistance = 7;
+/// How far below the ground a touch still finds what stands on it, such as a flat marker laid on the ground.
+constexpr float BelowTheGround = 1;
 
-/// What lies under a finger.
+/// What lies under a finger: whatever the camera shows there, down to the ground, from wherever the camera stands.
 class Probe {
 public:
     explicit Probe(const Ray& ray)
-        : _ray(ray), _hits(Physics::RaycastAll(ray, TouchReach)), _groundDistance(ray.DistanceToPlane({}, UpAxis)) {}
+        : _ray(ray), _groundDistance(ray.DistanceToPlane({}, UpAxis)),
+          _hits(Physics::RaycastAll(ray, _groundDistance ? *_groundDistance + BelowTheGround
+                                                         : std::numeric_limits<float>::infinity())) {}
 
     /// The one nearest to the camera.
     template <class T>
@@ -68,8 +71,8 @@ public:
 
 private:
     Ray _ray;
-    std::vector<RaycastHit> _hits;
     std::optional<float> _groundDistance;
+    std::vector<RaycastHit> _hits;
 };
 
 /// Passes a tap to what it lands on.

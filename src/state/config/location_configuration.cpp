@@ -29,6 +29,7 @@ public:
         _configurationCollection = std::move(collection);
         std::vector<const LocationLayoutConfiguration*> layouts =
             _configurationCollection->OfType<LocationLayoutConfiguration>();
+        PlaceSegments(layouts);
         std::vector<int> indices = MendedIndices(layouts);
         for (std::size_t layout = 0; layout < layouts.size(); ++layout) {
             AddLocation(*layouts[layout], indices[layout]);
@@ -57,9 +58,33 @@ private:
     }
 
     std::vector<const SegmentConfiguration*> SegmentsOf(int index) const {
-        auto segments = _configurationCollection->OfType<SegmentConfiguration>();
-        std::erase_if(segments, [&](const auto* segment) { return segment->Meta.LocationIndex != index; });
+        std::vector<const SegmentConfiguration*> segments;
+        for (const auto& [segment, location] : _segments) {
+            if (location == index) {
+                segments.push_back(segment);
+            }
+        }
         return segments;
+    }
+
+    /// A segment's sheet that names a location that no location is, neither one that a layout names nor one below
+    /// their count, would drop that segment out of its location: a fetched one takes the built-in sheet's, as a cell
+    /// that means nothing does.
+    void PlaceSegments(const std::vector<const LocationLayoutConfiguration*>& layouts) {
+        const auto isLocation = [&](std::optional<int> index) {
+            return index && ((*index >= 0 && *index < std::ssize(layouts)) ||
+                             std::ranges::count(layouts, *index, &LocationLayoutConfiguration::Index) > 0);
+        };
+        for (const SegmentConfiguration* segment : _configurationCollection->OfType<SegmentConfiguration>()) {
+            int location = segment->Meta.LocationIndex;
+            if (!isLocation(location) && isLocation(segment->Meta.StandInLocationIndex)) {
+                location = *segment->Meta.StandInLocationIndex;
+                Log::Warning("LocationConfigurationProvider: {} names location {} in MetaDataLocationIndex, which no "
+                             "location is; it is taken as location {}",
+                             segment->FileName, segment->Meta.LocationIndex, location);
+            }
+            _segments.emplace_back(segment, location);
+        }
     }
 
     /// Locations are built from 0 up to the first that has no layout, so a mistyped index on one layout would leave
@@ -124,6 +149,8 @@ private:
     }
 
     std::shared_ptr<const ParsedConfigurationCollection> _configurationCollection;
+    /// Each segment's sheet, with the location that it belongs to.
+    std::vector<std::pair<const SegmentConfiguration*, int>> _segments;
     std::vector<LocationConfiguration> _locations;
 };
 
@@ -158,6 +185,9 @@ void LocationLayoutConfiguration::Describe(Columns& columns) {
 
 void SegmentConfiguration::Describe(Columns& columns) {
     columns("MetaDataLocationIndex", Meta.LocationIndex, NotNegative<int>);
+    if (int builtIn = 0; columns.ReadBuiltInColumn("MetaDataLocationIndex", builtIn, NotNegative<int>)) {
+        Meta.StandInLocationIndex = builtIn;
+    }
     columns("MetaDataSegmentIndex", Meta.SegmentIndex, NotNegative<int>);
 }
 

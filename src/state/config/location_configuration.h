@@ -4,6 +4,7 @@
 #include "state/model/enumerations.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace quayvale::state {
@@ -36,7 +37,10 @@ struct LocationLayoutConfiguration final : IConfigurationSingleton, ILocationLay
 };
 
 struct SegmentConfigurationMeta {
+    /// As the sheet says. The location configuration provider tells which location the segment belongs to.
     int LocationIndex = 0;
+    /// The built-in sheet's, for a fetched sheet, which names a location that no location is in its stead.
+    std::optional<int> StandInLocationIndex;
     /// Among the location's segments of the same type.
     int SegmentIndex = 0;
 };

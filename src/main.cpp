@@ -13,10 +13,10 @@ int main(int argumentCount, char** arguments) {
                                                              "Quayvale, an idle game of trucks, ships and trains.");
         if (line) {
             if (line->options.dataFolder.empty()) {
-                line->options.dataFolder = DefaultDataFolder();
+                line->options.dataFolder = DefaultDataFolder("quayvale");
             }
             line->options.seed = std::random_device()();
-            RunOnDesktop(line->options, line->screenSize);
+            RunOnDesktop(line->options, line->screenSize, "Quayvale");
         }
         return EXIT_SUCCESS;
     } catch (const DataFolderInUse& error) {

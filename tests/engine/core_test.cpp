@@ -57,8 +57,10 @@ TEST(Text, WordsAreCapitalisedByTheirLanguagesRulesAndCodesOnlyFromAToZ) {
         {"4 Sek. 2 Min. 3 Stk.", "de", "4 Sek. 2 Min. 3 STK."},
         {"s m/s 2 ms/coin", "en", "S M/S 2 MS/COIN"},
     };
+    // The symbols that a game gives, here of a few languages.
+    const std::vector<std::string> symbols{"s", "ms", "m", "sn", "с", "м", "мин", "Sek", "Min"};
     for (const auto& [text, language, capitals] : cases) {
-        EXPECT_EQ(ToUpperInLanguage(text, language), capitals) << text << " in " << language;
+        EXPECT_EQ(ToUpperInLanguage(text, language, symbols), capitals) << text << " in " << language;
     }
     EXPECT_EQ(ToUpperAscii("sc münze"), "SC MüNZE");
     EXPECT_EQ(ToLowerAscii("GET İ"), "get İ");
@@ -93,7 +95,7 @@ TEST(Text, CapitalsFollowTheLanguageGivenAndNotTheProcesssLocale) {
     const std::tuple<const char*, const char*, const char*, const char*, const char*, const char*> cases[] = {
         // Only the language given dots a capital i, in a Turkish process too.
         {"tr_TR", "ISO-8859-9", "tr", "istif", "ISTIF", "İSTİF"},
-        // A Lithuanian process would drop the dot above after an i. No language of the game drops it.
+        // A Lithuanian process would drop the dot above after an i. Only Lithuanian's own rules drop it.
         {"lt_LT", "ISO-8859-13", "lt", "i\u0307 j\u0307", "I\u0307 J\u0307", "I\u0307 J\u0307"},
     };
     for (const auto& [source, charset, tag, text, inEnglish, inItsLanguage] : cases) {

@@ -22,17 +22,17 @@ struct SampleSegment final : SegmentConfiguration {
 
     void Describe(Columns& columns) override {
         SegmentConfiguration::Describe(columns);
-        columns("Count", count, {.min = 1, .max = 10});
+        columns("Count", count, {.clampMin = 1, .clampMax = 10});
         columns("Speed", speed);
         columns("Open", isOpen);
         columns("Goal", goal);
         columns("Drag", drag);
         columns("Level", levels);
         columns("Rising", rising, {.maxRows = 4, .order = Order::Increasing});
-        columns("Price", prices, {.max = 500});
+        columns("Price", prices, {.clampMax = 500});
         columns.WithPrefix("Crane").WithPrefix("Box")("Name", craneName);
-        columns.Count("Wagons", wagons, {.min = 1, .max = 4, .order = Order::Increasing});
-        columns.Count("Cranes", cranes, {.min = 1, .max = 4});
+        columns.Count("Wagons", wagons, {.clampMin = 1, .clampMax = 4, .order = Order::Increasing});
+        columns.Count("Cranes", cranes, {.clampMin = 1, .clampMax = 4});
         columns.Names("Cargo", cargo, Colours, Colours);
     }
 
@@ -105,22 +105,22 @@ TEST_F(SheetTest, ValuesBeyondTheRulesAreMendedAndReported) {
 struct StandIns final : IConfigurationSingleton {
     void Describe(Columns& columns) override {
         columns("Float", floating);
-        columns("FloatRanged", floatingRanged, {.min = 0.5f, .max = 2});
+        columns("FloatRanged", floatingRanged, {.clampMin = 0.5f, .clampMax = 2});
         columns("Int", integer);
-        columns("IntRanged", integerRanged, {.min = 1, .max = 10});
+        columns("IntRanged", integerRanged, {.clampMin = 1, .clampMax = 10});
         columns("Long", large);
-        columns("LongRanged", largeRanged, {.min = 0, .max = 100});
+        columns("LongRanged", largeRanged, {.clampMin = 0, .clampMax = 100});
         columns("Amount", amount);
-        columns("AmountRanged", amountRanged, {.min = 1, .max = 50});
+        columns("AmountRanged", amountRanged, {.clampMin = 1, .clampMax = 50});
         columns("Price", price); // a column of amounts, and `costs` one of lists
-        columns("Costs", costs, {.max = 500});
-        columns("Times", times, {.min = 1, .order = Order::Increasing});
+        columns("Costs", costs, {.clampMax = 500});
+        columns("Times", times, {.clampMin = 1, .order = Order::Increasing});
         columns("Longs", longs);
         columns("Table", table);
         columns("Wait", wait, NotNegative<float>);
         columns("Index", index, NotNegative<int>);
         columns("Widths", widths, AboveZero<float>);
-        columns("Pitches", pitches, {.least = 90, .most = 180, .isMostExcluded = true});
+        columns("Pitches", pitches, {.meaningfulMin = 90, .meaningfulMax = 180, .isMeaningfulMaxExcluded = true});
         columns("Sizes", sizes, AboveZero<float>);
     }
 

@@ -1,10 +1,10 @@
 // What the player is told when saves cannot land, and when they land again.
 
 #include "engine/core/files.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_queries.h"
-#include "shell/gui/gui_parameters.h"
-#include "shell/gui/popups.h"
-#include "shell/gui/shared_contexts.h"
 #include "state/localization/localization.h"
 #include "state/profile/profile_controller.h"
 #include "state_test.h"
@@ -41,7 +41,17 @@ struct UnwritableFolder {
     std::string reason;
 };
 
-class SaveNoticeTest : public test::GameTest, public testing::WithParamInterface<UnwritableFolder> {
+class SaveNoticeScene : public test::GameTest {
+protected:
+    /// As the player puts the game away and takes it out again, which saves twice.
+    void PutAwayAndBack() {
+        application->SetPaused(true);
+        application->SetPaused(false);
+        Player().Wait(0.5);
+    }
+};
+
+class SaveNoticeTest : public SaveNoticeScene, public testing::WithParamInterface<UnwritableFolder> {
 protected:
     /// Answers false where this system cannot do it.
     bool Spoil() {
@@ -58,13 +68,6 @@ protected:
         if (!std::filesystem::is_directory(folder)) {
             std::filesystem::remove(folder);
         }
-    }
-
-    /// As the player puts the game away and takes it out again, which saves twice.
-    void PutAwayAndBack() {
-        application->SetPaused(true);
-        application->SetPaused(false);
-        Player().Wait(0.5);
     }
 
     /// The failures that the game logged.
@@ -127,46 +130,71 @@ INSTANTIATE_TEST_SUITE_P(, SaveNoticeTest,
                                                           "저장 폴더를 찾을 수 없어요. 게임은 계속 저장을 시도해요."}),
                          [](const testing::TestParamInfo<UnwritableFolder>& info) { return info.param.name; });
 
-/// The notices as the game fills them.
-struct NoticeTexts final : shell::PopupDefaultContext {
-    Property<std::string> Headline{this, "Headline"};
-    Property<std::string> Reason{this, "Reason"};
-};
+/// The text element that shows this text, where one is shown.
+Text* Showing(const std::string& text) {
+    for (Text* shown : Scene::Current().FindAll<Text>()) {
+        if (shown->IsActiveAndEnabled() && shown->GetText() == text) {
+            return shown;
+        }
+    }
+    return nullptr;
+}
 
-class SaveNoticeLanguagesTest : public test::GameTest {};
+class SaveNoticeLanguagesTest : public SaveNoticeScene {
+protected:
+    /// That the notice which shows these texts shows each of them whole, within the screen, once it has come in.
+    void ExpectShownWhole(const std::vector<std::string>& texts) {
+        Player().Wait(0.5);
+        const Text* first = Showing(texts.front());
+        ASSERT_NE(first, nullptr) << "not shown: " << texts.front();
+        const std::string notice = first->Object().GetComponentInParents<Canvas>()->Object().Name();
+        const auto isTheNotices = [&](const std::string& entry) {
+            return std::ranges::any_of(texts, [&](const std::string& text) { return entry.ends_with(": " + text); });
+        };
+        EXPECT_THAT(OverflowingTexts(), testing::Not(testing::Contains(testing::Truly(isTheNotices))));
+        EXPECT_THAT(TextsWithMissingGlyphs(), testing::Not(testing::Contains(testing::Truly(isTheNotices))));
+        EXPECT_THAT(CutByTheScreenEdge({notice}), testing::IsEmpty());
+    }
+};
 
 TEST_F(SaveNoticeLanguagesTest, EveryLanguageShowsTheNoticesWhole) {
     Boot();
     auto& texts = Get<ILocalizationController>();
-    const std::vector<std::pair<std::string, std::string>> notices{
-        {"SaveTroubleNoticePopupMV", "Save_Trouble_No_Room"},
-        {"SaveTroubleNoticePopupMV", "Save_Trouble_No_Permission"},
-        {"SaveTroubleNoticePopupMV", "Save_Trouble_No_Folder"},
-        {"SaveTroubleNoticePopupMV", "Save_Trouble_Other"},
-        {"SavesAgainNoticePopupMV", ""},
-    };
+    const std::filesystem::path folder = dataFolder.Path() / "Profile";
     for (int index = static_cast<int>(Language::English); index < static_cast<int>(Language::TypeCount); ++index) {
         const auto language = static_cast<Language>(index);
+        SCOPED_TRACE(EnumName(language));
         texts.LoadLanguage(language);
-        for (const auto& [path, reason] : notices) {
-            SCOPED_TRACE(fmt::format("{} in {}", reason.empty() ? path : reason, EnumName(language)));
-            const auto notice = std::make_shared<NoticeTexts>();
-            notice->Headline = texts.GetText(reason.empty() ? "Save_Works_Again" : "Save_Trouble_Headline");
-            notice->Reason = reason.empty() ? "" : texts.GetText(reason);
-            Get<shell::CreatePopupSignal>().Dispatch(
-                shell::MakePrompt<shell::PopupSelfClosingMV>(notice, "PopupPrefabs/" + path));
-            Player().Wait(1);
-            ASSERT_TRUE(Sees(notice->Headline.Get()));
-            const auto isTheNotices = [&](const std::string& text) {
-                return text == notice->Headline.Get() || text == notice->Reason.Get();
-            };
-            EXPECT_THAT(OverflowingTexts(), testing::Not(testing::Contains(testing::Truly(isTheNotices))));
-            EXPECT_THAT(TextsWithMissingGlyphs(), testing::Not(testing::Contains(testing::Truly(isTheNotices))));
-            EXPECT_THAT(CutByTheScreenEdge({path}), testing::IsEmpty());
-            notice->Withdraw();
-            Player().Wait(1.5);
+        const std::string headline = texts.GetText("Save_Trouble_Headline");
+        const std::string missing = texts.GetText("Save_Trouble_No_Folder");
+
+        std::filesystem::remove_all(folder);
+        ASSERT_TRUE(std::ofstream(folder) << "a file of the player's own");
+        PutAwayAndBack();
+        ASSERT_TRUE(Sees(headline) && Sees(missing)) << "the notice of a folder that is not there";
+        ExpectShownWhole({headline, missing});
+        // A device is not filled for a test, nor can every folder be barred: the other reasons are put where this
+        // one stands.
+        for (const char* reason : {"Save_Trouble_No_Room", "Save_Trouble_No_Permission", "Save_Trouble_Other"}) {
+            SCOPED_TRACE(reason);
+            const std::string told = texts.GetText(reason);
+            Showing(missing)->SetText(told);
+            ExpectShownWhole({headline, told});
+            Showing(told)->SetText(missing);
         }
+
+        std::filesystem::remove(folder);
+        PutAwayAndBack();
+        // It comes once the notice of the trouble has gone.
+        Player().Wait(2);
+        const std::string again = texts.GetText("Save_Works_Again");
+        ASSERT_TRUE(Sees(again));
+        EXPECT_FALSE(Sees(headline));
+        ExpectShownWhole({again});
+        Player().Wait(5);
+        ASSERT_FALSE(Sees(again));
     }
+    TakeErrors();
 }
 
 } // namespace

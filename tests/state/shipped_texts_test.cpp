@@ -2,6 +2,7 @@
 #include "engine/ui/text_rasteriser.h"
 #include "framework/config/csv_parser.h"
 #include "state/localization/localization.h"
+#include "state/localization/localized_text.h"
 #include "state/localization/text_dictionary.h"
 #include "support/engine_test.h"
 
@@ -85,7 +86,7 @@ TEST_F(ShippedTextsTest, EveryUnitComesOutInCapitalsInEveryLanguageAndAMeasuresS
         const TextDictionary texts(language);
         for (const std::string& unit : units) {
             const std::string written = "2 " + texts.GetText(unit);
-            const std::string shown = ToUpperInLanguage(written, LanguageTag(language));
+            const std::string shown = ToUpperInLanguage(written, LanguageTag(language), MeasureSymbols());
             SCOPED_TRACE(shown + ": " + unit + " in " + EnumName(language));
             if (isMeasure(unit)) {
                 EXPECT_EQ(shown, written);
@@ -96,8 +97,9 @@ TEST_F(ShippedTextsTest, EveryUnitComesOutInCapitalsInEveryLanguageAndAMeasuresS
         }
     }
     const TextDictionary turkish(Language::Turkish);
-    EXPECT_EQ(ToUpperInLanguage(turkish.GetText("Unit_SC"), LanguageTag(Language::Turkish)), "ALTIN");
-    EXPECT_EQ(ToUpperInLanguage(turkish.GetText("Unit_HC"), LanguageTag(Language::Turkish)), "MÜCEVHER");
+    EXPECT_EQ(ToUpperInLanguage(turkish.GetText("Unit_SC"), LanguageTag(Language::Turkish), MeasureSymbols()), "ALTIN");
+    EXPECT_EQ(ToUpperInLanguage(turkish.GetText("Unit_HC"), LanguageTag(Language::Turkish), MeasureSymbols()),
+              "MÜCEVHER");
 }
 
 bool IsHiragana(gunichar letter) {

@@ -76,7 +76,7 @@ void Run(std::span<char* const> arguments) {
     std::stringstream script = ReadScript(scriptName);
 
     // Unless told otherwise, a script never touches the player's own profile.
-    const TemporaryFolder scratch;
+    const TemporaryFolder scratch("quayvale");
     ApplicationOptions& options = line->options;
     options.dataFolder = options.dataFolder.empty() ? scratch.Path() : options.dataFolder;
     options.seed = ParseSeed(seed);

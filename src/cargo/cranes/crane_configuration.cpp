@@ -9,7 +9,7 @@ constexpr int MostLevels = 100;
 constexpr int MostContainerCranes = 2;
 
 void DescribeGroup(state::Columns& columns, CraneConfiguration& cranes, int mostCranes) {
-    columns.Count("CraneModelCount", cranes.ModelCount, {.min = 1, .max = mostCranes});
+    columns.Count("CraneModelCount", cranes.ModelCount, {.clampMin = 1, .clampMax = mostCranes});
     columns("CraneUpdateLevel", cranes.CraneIndexCollection);
     columns("CraneUpdateCost", cranes.CraneUpdateCost);
     columns("CraneUnlockCost", cranes.CraneUnlockPrice);
@@ -18,7 +18,7 @@ void DescribeGroup(state::Columns& columns, CraneConfiguration& cranes, int most
     columns("CraneType", cranes.CraneType);
     columns("CraneMoveSpeed", cranes.CraneBodyMoveSpeed, AboveZero<float>);
     columns("CraneArrowMoveSpeed", cranes.CraneArrowMoveSpeed,
-            {.maxRows = MostLevels, .least = 0, .isLeastExcluded = true});
+            {.maxRows = MostLevels, .meaningfulMin = 0, .isMeaningfulMinExcluded = true});
     columns("CraneArmMoveSpeed", cranes.CraneHookMoveSpeed, AboveZero<float>);
     columns("CraneTowerRotatingSpeed", cranes.CraneTowerRotatingSpeed, AboveZero<float>);
     columns("CraneIsUpdatingReceivability", cranes.IsUpdatingReceivability);

@@ -7,7 +7,7 @@ namespace quayvale::cargo {
 namespace {
 
 /// Each segment's template has one drone.
-constexpr ColumnRules<int> OneDrone{.min = 1, .max = 1};
+constexpr ColumnRules<int> OneDrone{.clampMin = 1, .clampMax = 1};
 constexpr float TopSpeed = 20000;
 
 } // namespace
@@ -17,7 +17,8 @@ void DroneConfiguration::Describe(state::Columns& columns) {
     columns("DroneUnlockCost", DroneUnlockPrice);
     columns("DroneType", DroneType);
     columns("DroneScanningReward", DroneScanningReward);
-    columns("DroneMovingSpeed", DroneMovingSpeed, {.min = 0, .max = TopSpeed, .least = 0, .isLeastExcluded = true});
+    columns("DroneMovingSpeed", DroneMovingSpeed,
+            {.clampMin = 0, .clampMax = TopSpeed, .meaningfulMin = 0, .isMeaningfulMinExcluded = true});
     columns("DroneScanningTime", DroneScanningTime, NotNegative<float>);
 }
 

@@ -12,17 +12,17 @@ const state::ConfigurationType<LogisticsCentreConfiguration> logisticsCentreShee
 constexpr int MostStoredCrates = 2 * 4 * 3;
 
 void DescribeStorages(state::Columns& columns, CargoStorageConfiguration& storages) {
-    columns.Count("ReceiverModelCount", storages.PlatformModelCount, {.min = 4, .max = 4});
+    columns.Count("ReceiverModelCount", storages.PlatformModelCount, {.clampMin = 4, .clampMax = 4});
     ReadCargoTypes(columns, "ReceiverCargoType", storages.ReceiverCargoTypes, CargoKind::Crate);
     columns("ReceiverUpdateLevel", storages.PlatformIndexCollection);
     columns("ReceiverUpgradeCost", storages.PlatformUpdateCost);
-    columns.Count("ReceiverCargoPositions", storages.CargoCapacity, {.min = 0, .max = MostStoredCrates});
-    columns("ReceiverModelVariant", storages.PlatformLevelVariant, {.min = 0, .max = 2});
+    columns.Count("ReceiverCargoPositions", storages.CargoCapacity, {.clampMin = 0, .clampMax = MostStoredCrates});
+    columns("ReceiverModelVariant", storages.PlatformLevelVariant, {.clampMin = 0, .clampMax = 2});
 }
 
 void DescribePlatforms(state::Columns& columns, ProducingPlatformConfiguration& platforms) {
-    columns.Count("ProviderModelCount", platforms.ProviderModelCount, {.min = 2, .max = 2});
-    columns.Count("ProviderRequiredCargoCount", platforms.ProviderRequiredCargoCount, {.min = 4, .max = 4});
+    columns.Count("ProviderModelCount", platforms.ProviderModelCount, {.clampMin = 2, .clampMax = 2});
+    columns.Count("ProviderRequiredCargoCount", platforms.ProviderRequiredCargoCount, {.clampMin = 4, .clampMax = 4});
     columns("ProviderLoadingDurationSeconds", platforms.ProviderLoadingDuration, NotNegative<float>);
     columns("ProviderUnlockCurrency", platforms.UnlockPrices);
     columns("ProviderCargoRewardPlatformBonus", platforms.CargoRewardPlatformBonus);
@@ -31,8 +31,8 @@ void DescribePlatforms(state::Columns& columns, ProducingPlatformConfiguration& 
 }
 
 void DescribeConveyor(state::Columns& columns, CargoTransferConveyorConfiguration& conveyor) {
-    columns.Count("TransferConveyorModelCount", conveyor.TransferConveyorModelCount, {.min = 1, .max = 1});
-    columns.Count("TransferConveyorSlotsCount", conveyor.TransferConveyorSlotsCount, {.min = 5, .max = 5});
+    columns.Count("TransferConveyorModelCount", conveyor.TransferConveyorModelCount, {.clampMin = 1, .clampMax = 1});
+    columns.Count("TransferConveyorSlotsCount", conveyor.TransferConveyorSlotsCount, {.clampMin = 5, .clampMax = 5});
     columns("TransferConveyorOneStepDuration", conveyor.TransferConveyorOneStepDuration, NotNegative<float>);
     columns("TransferConveyorIssueCargoCount", conveyor.TransferIssueCargoCount, NotNegative<int>);
     columns("TransferRewardCurrency", conveyor.TransferRewardCurrency);

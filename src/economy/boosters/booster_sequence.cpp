@@ -11,8 +11,8 @@ namespace quayvale::economy {
 namespace {
 
 constexpr ColumnRules<std::int64_t> FitsInTicks{
-    .min = 0, .max = std::numeric_limits<Ticks>::max() / TicksPerSecond, .least = 0};
-constexpr ColumnRules<float> ShortWait{.min = 0, .max = 6000, .least = 0};
+    .clampMin = 0, .clampMax = std::numeric_limits<Ticks>::max() / TicksPerSecond, .meaningfulMin = 0};
+constexpr ColumnRules<float> ShortWait{.clampMin = 0, .clampMax = 6000, .meaningfulMin = 0};
 /// A wait of no time is no fault.
 constexpr float AnyWait = -1;
 

@@ -7,7 +7,7 @@ namespace quayvale::economy {
 
 namespace {
 
-constexpr ColumnRules<std::int64_t> ReputationRange{.min = 0, .max = 10'675'199, .least = 0};
+constexpr ColumnRules<std::int64_t> ReputationRange{.clampMin = 0, .clampMax = 10'675'199, .meaningfulMin = 0};
 
 const state::ConfigurationType<IReputationConfiguration> reputationSheet("Reputation_Config");
 
@@ -67,8 +67,8 @@ void IReputationConfiguration::DescribeLocations(state::Columns& columns) {
             return instead;
         };
         LocationReputationMin.push_back(
-            mended("LocationReputationMin", lowest, ReputationRange.min, "the location's range starts at 0"));
-        LocationReputationMax.push_back(mended("LocationReputationMax", highest, ReputationRange.max,
+            mended("LocationReputationMin", lowest, ReputationRange.clampMin, "the location's range starts at 0"));
+        LocationReputationMax.push_back(mended("LocationReputationMax", highest, ReputationRange.clampMax,
                                                "the location's range runs to the highest reputation"));
         ReputationTypeForLocationCompletion.push_back(mended("ReputationTypeForLocationCompletion", completions,
                                                              std::string(), "the location requires no reputation"));

@@ -3,6 +3,7 @@
 #include "economy/reputation/companies.h"
 #include "economy/reputation/reputation_compositions.h"
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "playfield/segments/segment_controller.h"
 #include "playfield/segments/train_segment.h"
 #include "playfield/vehicles/train_vehicle.h"

@@ -45,7 +45,7 @@ void IRewardsConfiguration::Describe(state::Columns& columns) {
     std::vector<std::optional<std::string>> types;
     std::vector<std::optional<std::string>> shortTypes;
     columns("RewardCode", codes);
-    columns("RewardAmount", amounts, {.min = 0, .max = LargestAmount, .least = 0});
+    columns("RewardAmount", amounts, {.clampMin = 0, .clampMax = LargestAmount, .meaningfulMin = 0});
     columns("RewardBundleCode", bundles);
     columns("RewardDescriptionLocaKey", keys);
     columns("RewardDescriptionType", types);

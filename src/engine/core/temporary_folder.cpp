@@ -4,8 +4,8 @@
 
 namespace quayvale::inline engine {
 
-TemporaryFolder::TemporaryFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "quayvale-XXXXXX";
+TemporaryFolder::TemporaryFolder(std::string_view name) {
+    std::string pattern = std::filesystem::temp_directory_path() / (std::string(name) + "-XXXXXX");
     if (mkdtemp(pattern.data()) == nullptr) {
         throw std::system_error(errno, std::generic_category(), "Cannot create " + pattern);
     }

@@ -174,36 +174,24 @@ std::string Adopt(char* text) {
     return copy;
 }
 
-/// The symbols of measures whose case is part of their meaning, written in lower case: "m" is a metre where "M" would
-/// be a prefix, and "s" a second where "S" is another unit. Turkish writes "sn", "dk" and "sa" for its times.
-constexpr std::string_view LowerCaseSymbols[]{
-    "s",  "ms", "min", "h",   "d", "m",   "km", "cm", "mm", "g",  "kg", "t",  "l", "ml", "sn", "dk",
-    "sa", "с",  "мс",  "мин", "ч", "сут", "м",  "км", "см", "мм", "г",  "кг", "т", "л",  "мл",
-};
-/// Shortened words that stand for a measure, as German writes its times. In capitals "Sek." would read as a currency's
-/// code, so they too are kept as they are written.
-constexpr std::string_view ShortenedMeasures[]{"Sek", "Min", "Std"};
-
 bool IsDigit(char letter) {
     return letter >= '0' && letter <= '9';
 }
 
 /// A word such as "s", "m/s" or "км/ч." that stands after a number, and so is read as the symbol of its measure.
-bool IsMeasureAfterNumber(std::string_view before, std::string_view word) {
+bool IsMeasureAfterNumber(std::string_view before, std::string_view word, std::span<const std::string> symbols) {
     if (before.empty() || !IsDigit(before.back())) {
         return false;
     }
     word = word.substr(0, word.find_last_not_of(".,;:!?)") + 1);
-    const auto isSymbol = [](std::string_view part) {
-        return std::ranges::count(LowerCaseSymbols, part) > 0 || std::ranges::count(ShortenedMeasures, part) > 0;
-    };
+    const auto isSymbol = [symbols](std::string_view part) { return std::ranges::count(symbols, part) > 0; };
     return !word.empty() && std::ranges::all_of(Split(word, '/'), isSymbol);
 }
 
 /// The library's full mappings (such as "ß" to "SS") follow the process's locale only where they meet an "i": a Turkic
 /// locale makes it "İ", and a Lithuanian one drops a dot above that follows it. So an "i" is cased here, by the
-/// language given, and the library never sees one. A dot above is kept in every language: Lithuanian is none of the
-/// game's.
+/// language given, and the library never sees one. A dot above is kept in every language, Lithuanian's own rules
+/// being the only ones to drop it.
 std::string WordInCapitals(std::string_view word, bool turkic) {
     std::string result;
     for (std::size_t letter = word.find('i'); !word.empty(); letter = word.find('i')) {
@@ -241,7 +229,8 @@ bool EqualsIgnoringCase(std::string_view left, std::string_view right) {
     return std::ranges::equal(left, right, {}, Lower, Lower);
 }
 
-std::string ToUpperInLanguage(std::string_view text, std::string_view languageTag) {
+std::string ToUpperInLanguage(std::string_view text, std::string_view languageTag,
+                              std::span<const std::string> measureSymbols) {
     const std::string_view primary = languageTag.substr(0, languageTag.find_first_of("-_"));
     const bool turkic = EqualsIgnoringCase(primary, "tr") || EqualsIgnoringCase(primary, "az");
     const std::string valid = Adopt(g_utf8_make_valid(text.data(), static_cast<gssize>(text.size())));
@@ -252,7 +241,7 @@ std::string ToUpperInLanguage(std::string_view text, std::string_view languageTa
         const std::size_t wordEnd = std::min(valid.find_first_of(Blanks, wordStart), valid.size());
         const std::string_view word = std::string_view(valid).substr(wordStart, wordEnd - wordStart);
         result.append(valid, at, wordStart - at);
-        result += IsMeasureAfterNumber(before, word) ? std::string(word) : WordInCapitals(word, turkic);
+        result += IsMeasureAfterNumber(before, word, measureSymbols) ? std::string(word) : WordInCapitals(word, turkic);
         before = word;
         at = wordEnd;
     }

@@ -21,9 +21,11 @@ std::string ToLowerAscii(std::string_view text);
 /// Of ASCII letters.
 bool EqualsIgnoringCase(std::string_view left, std::string_view right);
 /// A text that a player reads, in capitals by the rules of the language with this tag, such as "tr" or "pt-BR": Turkish
-/// "i" becomes "İ" and "ı" becomes "I", German "ß" becomes "SS", and letters without a capital stay as they are. The
-/// symbol of a measure after its number keeps its case, as in "4 s" or "18 m/s", where capitals would name other units.
-std::string ToUpperInLanguage(std::string_view text, std::string_view languageTag);
+/// "i" becomes "İ" and "ı" becomes "I", German "ß" becomes "SS", and letters without a capital stay as they are. A word
+/// after a number that is one of `measureSymbols`, or several of them between slashes, keeps its case, as in "4 s" or
+/// "18 m/s", where capitals would name other units; a stop or a comma after it is no part of it.
+std::string ToUpperInLanguage(std::string_view text, std::string_view languageTag,
+                              std::span<const std::string> measureSymbols = {});
 bool Contains(std::string_view text, std::string_view part);
 std::string_view Trim(std::string_view text);
 
@@ -33,8 +35,8 @@ std::vector<std::string_view> SplitWords(std::string_view text);
 
 /// The text as XML 1.0 can hold it, which a reader would otherwise refuse whole: without control characters, carriage
 /// returns (a reader would make line feeds of them) and the two non-characters U+FFFE and U+FFFF, and with the
-/// replacement character for each byte that is no UTF-8. Texts that the game keeps pass through this as they come in,
-/// so that what it saves is what it holds.
+/// replacement character for each byte that is no UTF-8. A text that is to be saved passes through this as it comes
+/// in, so that what is saved is what is held.
 std::string XmlText(std::string_view text);
 
 /// What was inserted is not searched again.

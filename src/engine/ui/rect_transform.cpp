@@ -2,15 +2,13 @@
 
 #include "engine/assets/registry.h"
 #include "engine/platform/application.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/painter.h"
 
 namespace quayvale::inline engine {
 namespace {
-
-/// Counts the times that any layout was made stale.
-std::uint64_t layoutVersion = 0;
 
 const ComponentType<LayoutElement> layoutElementType;
 
@@ -32,6 +30,11 @@ constexpr NamedAnchor NamedAnchors[] = {
 };
 
 } // namespace
+
+/// Counts the times that any layout of the scene was made stale.
+struct RectTransform::LayoutVersion final : SceneSystem {
+    std::uint64_t count = 0;
+};
 
 bool ParseField(std::string_view text, Insets& value) {
     if (Vec2 pair{}; ParseField(text, pair)) {
@@ -186,6 +189,11 @@ void RectTransform::SetOffsets(const Vec2& min, const Vec2& max) {
 }
 
 // Asked on every walk up to the canvas, so kept until the tree changes.
+std::uint64_t& RectTransform::FindLayoutVersion() const {
+    _layoutVersion = &Scene::Current().System<LayoutVersion>().count;
+    return *_layoutVersion;
+}
+
 RectTransform* RectTransform::ParentElement() const {
     if (_parentVersion != SceneObject::HierarchyVersion()) {
         const SceneObject* parent = Object().Parent();
@@ -196,7 +204,7 @@ RectTransform* RectTransform::ParentElement() const {
 }
 
 void RectTransform::InvalidateLayout() {
-    ++layoutVersion;
+    ++LayoutVersionOfScene();
     for (RectTransform* element = this; element != nullptr; element = element->ParentElement()) {
         element->_layoutStale = true;
         element->_measuredWidth.reset();
@@ -208,7 +216,8 @@ void RectTransform::InvalidateLayout() {
 // been made stale, nor the tree, the screen or the root's scale changed, since this last brought its root up to date,
 // doing so again would change nothing.
 bool RectTransform::IsLaidOut() const {
-    if (!_laidOut || _laidOut->layout != layoutVersion || _laidOut->hierarchy != SceneObject::HierarchyVersion()) {
+    if (!_laidOut || _laidOut->layout != LayoutVersionOfScene() ||
+        _laidOut->hierarchy != SceneObject::HierarchyVersion()) {
         return false;
     }
     const RectTransform& root = *_laidOut->root;
@@ -227,7 +236,8 @@ void RectTransform::LayOutNow() {
     }
     if (!std::exchange(root->_arranging, true)) {
         // Taken before, so that whatever the layout makes stale again is laid out at the next asking.
-        const LaidOut laidOut{layoutVersion, SceneObject::HierarchyVersion(), root, root->Object().LocalScale(),
+        const LaidOut laidOut{LayoutVersionOfScene(), SceneObject::HierarchyVersion(), root,
+                              root->Object().LocalScale(),
                               root->IsLayoutRoot() ? Application::Current().ScreenSize() : Vec2()};
         root->ArrangeAsRoot();
         root->_arranging = false;

@@ -95,8 +95,9 @@ public:
         return layout;
     }
 
-    void SetLanguage(std::string_view tag) {
+    void SetLanguage(std::string_view tag, std::span<const std::string> measureSymbols) {
         casing = tag;
+        keptInCapitals.assign(measureSymbols.begin(), measureSymbols.end());
         const std::string_view primary = tag.substr(0, tag.find_first_of("-_"));
         // Only these choose between fonts that hold the same characters; any other tag may make the font library
         // pick other fonts for letters that look right as they are.
@@ -108,6 +109,8 @@ public:
     PangoLanguage* language = pango_language_from_string("en");
     /// The language whose rules put a text in capitals.
     std::string casing = "en";
+    /// The symbols of measures that keep their case after a number in a text in capitals.
+    std::vector<std::string> keptInCapitals;
 
 private:
     Referenced<PangoContext> _context;
@@ -250,7 +253,8 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style) : _shaped(
     pango_attr_list_insert(attributes, pango_attr_font_features_new("liga=0"));
     for (const TextRun& run : style.rich ? ParseRichText(valid) : std::vector<TextRun>{{valid}}) {
         const std::size_t start = shown.size();
-        const std::string letters = style.capitals ? ToUpperInLanguage(run.text, typesetter.casing) : run.text;
+        const std::string letters =
+            style.capitals ? ToUpperInLanguage(run.text, typesetter.casing, typesetter.keptInCapitals) : run.text;
         shown += run.picture != nullptr ? PicturePlaceholder : letters;
         _shaped->plainText += letters;
         AddLook(attributes, run, start, shown.size());
@@ -360,8 +364,8 @@ SharedBitmap TextLayout::Rasterise(float pixelsPerUnit, const Color& color) cons
     return surface.ToBitmap();
 }
 
-void SetTextLanguage(std::string_view tag) {
-    Scene::Current().System<Typesetter>().SetLanguage(tag);
+void SetTextLanguage(std::string_view tag, std::span<const std::string> measureSymbols) {
+    Scene::Current().System<Typesetter>().SetLanguage(tag, measureSymbols);
 }
 
 SharedBitmap RasteriseText(std::string_view text, const TextStyle& style) {

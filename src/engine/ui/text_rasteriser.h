@@ -4,6 +4,9 @@
 #include "engine/render/bitmap.h"
 #include "engine/ui/text_style.h"
 
+#include <span>
+#include <string>
+
 namespace quayvale::inline engine {
 
 /// A rich text, shaped and broken into lines. Its measures are in the unit of the font size, with y down from the top
@@ -41,8 +44,9 @@ private:
 };
 
 /// For the texts that are shaped from now on, as a tag such as "ja" or "tr". It chooses the fonts, since Chinese and
-/// Japanese share characters that they draw differently, and the capitals of a text in capitals.
-void SetTextLanguage(std::string_view tag);
+/// Japanese share characters that they draw differently, and the capitals of a text in capitals, which leave the
+/// `measureSymbols` after a number as they are written.
+void SetTextLanguage(std::string_view tag, std::span<const std::string> measureSymbols);
 
 /// A text on its own, with its font size in pixels.
 SharedBitmap RasteriseText(std::string_view text, const TextStyle& style);

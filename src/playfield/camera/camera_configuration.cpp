@@ -14,11 +14,13 @@ const state::ConfigurationType<CameraConfiguration> cameraSheet("CameraConfig");
 
 /// The sheet's pitch is 180 degrees less the angle below the horizon, as the camera is rolled over: from 90 it looks
 /// straight down, and up to 180 less and less steeply, but always down at the row in front of it.
-constexpr ColumnRules<float> LooksDown{.least = 90, .most = 180, .isMostExcluded = true};
+constexpr ColumnRules<float> LooksDown{.meaningfulMin = 90, .meaningfulMax = 180, .isMeaningfulMaxExcluded = true};
 /// A yaw of 180 faces the row from in front of it; a quarter turn or more either way turns the camera away from it.
-constexpr ColumnRules<float> FacesTheRow{.least = 90, .most = 270, .isLeastExcluded = true, .isMostExcluded = true};
+constexpr ColumnRules<float> FacesTheRow{
+    .meaningfulMin = 90, .meaningfulMax = 270, .isMeaningfulMinExcluded = true, .isMeaningfulMaxExcluded = true};
 /// Some of the row, and no more than a player can play on.
-constexpr ColumnRules<float> PlayableWidth{.least = 0, .most = WidestView, .isLeastExcluded = true};
+constexpr ColumnRules<float> PlayableWidth{
+    .meaningfulMin = 0, .meaningfulMax = WidestView, .isMeaningfulMinExcluded = true};
 
 /// The depth along the row at which a lane's truck comes to the end of its path and waits for the player: a new
 /// player's first taps and drags start there.

@@ -15,11 +15,11 @@ const state::ConfigurationType<HarborSegmentConfiguration> harborSheet("Segment_
 const state::ConfigurationType<TrainSegmentConfiguration> trainsSheet("Segment_Trains_Config");
 
 constexpr IntRules Exactly(int count) {
-    return {.min = count, .max = count};
+    return {.clampMin = count, .clampMax = count};
 }
 
 constexpr IntRules Rising(int min, int max) {
-    return {.min = min, .max = max, .order = Order::Increasing};
+    return {.clampMin = min, .clampMax = max, .order = Order::Increasing};
 }
 
 /// Reads columns that another table indexes. One blank cell is enough to cut such a column short, so it is reported
@@ -106,7 +106,7 @@ struct InboundLimits {
 void DescribeInbound(Columns& columns, InboundSegmentConfiguration& segment, const InboundLimits& limits) {
     DescribeSegment(columns, segment, limits.slotCount);
     DescribeVehicles(columns, segment, segment.FileName, limits.capacity);
-    columns("VehicleLevelEngineView", segment.EngineViewVariant, {.min = 0, .max = limits.lastEngine});
+    columns("VehicleLevelEngineView", segment.EngineViewVariant, {.clampMin = 0, .clampMax = limits.lastEngine});
 
     columns.Count("CargoReceiverModelCount", segment.CargoReceiverModelCount, limits.conveyorCount);
     columns("CargoReceiverUpdateLevel", segment.CargoReceiverIndexCollection);
@@ -145,9 +145,9 @@ void HarborSegmentConfiguration::Describe(Columns& columns) {
     DescribeInbound(columns, *this,
                     {.slotCount = 3,
                      .lastEngine = 1,
-                     .capacity = {.min = 1, .max = 40},
+                     .capacity = {.clampMin = 1, .clampMax = 40},
                      .conveyorCount = Exactly(4),
-                     .conveyorLook = {.min = 0, .max = 3}});
+                     .conveyorLook = {.clampMin = 0, .clampMax = 3}});
 }
 
 TrainSegmentConfiguration::TrainSegmentConfiguration() {

@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/world_picture.h"
 #include "engine/scene/running.h"
+#include "engine/scene/scene.h"
 #include "framework/path/bezier_path.h"
 #include "playfield/camera/camera.h"
 #include "playfield/slots/vehicle_slot.h"
@@ -55,20 +56,27 @@ std::optional<std::array<Vec3, 4>> VehicleSlotView::NumberCorners() const {
     return _placedNumber->corners;
 }
 
+struct VehicleSlotView::MarksView final : SceneSystem {
+    std::uint64_t pass = 0;
+    const ICameraTransformationProvider* camera = nullptr;
+    std::optional<CameraView> view;
+};
+
 std::optional<Rect> VehicleSlotView::MarkOnScreen() const {
     const std::optional<std::array<Vec3, 4>> corners = NumberCorners();
     if (!corners) {
         return std::nullopt;
     }
     // All the marks are asked in one go, in which the view stays the same.
-    static struct {
-        std::uint64_t pass = 0;
-        const ICameraTransformationProvider* camera = nullptr;
-        std::optional<CameraView> view;
-    } asked;
+    if (_marksView == nullptr) {
+        _marksView = &Scene::Current().System<MarksView>();
+    }
+    MarksView& asked = *_marksView;
     const std::uint64_t pass = shell::Placement::WorldMarksPass();
     if (pass == 0 || asked.pass != pass || asked.camera != &*_camera) {
-        asked = {pass, &*_camera, _camera->CurrentView()};
+        asked.pass = pass;
+        asked.camera = &*_camera;
+        asked.view = _camera->CurrentView();
     }
     const std::optional<CameraView>& view = asked.view;
     // The corners were worked out anew only if the number moved or changed.

@@ -101,6 +101,9 @@ private:
         std::array<Vec3, 4> corners;
     };
     mutable std::optional<PlacedNumber> _placedNumber;
+    /// The camera's view as all the marks are asked where they lie, shared by the slots of the scene.
+    struct MarksView;
+    mutable MarksView* _marksView = nullptr;
 };
 
 /// Ties the slots of a segment's template, in their order, to those of its model.

@@ -6,7 +6,7 @@ namespace quayvale::playfield {
 
 void SpecialSlotConfiguration::Describe(state::Columns& columns) {
     // The dock that yards and harbors share has one special slot.
-    columns.Count("SpecialSlotModelCount", SpecialSlotModelCount, {.min = 1, .max = 1});
+    columns.Count("SpecialSlotModelCount", SpecialSlotModelCount, {.clampMin = 1, .clampMax = 1});
     columns("SpecialSlotCanBeUpgraded", SpecialSlotCanBeUpgraded);
     columns("CurrencySpecialCargoUnlock", SpecialSlotUnlockCurrency);
     columns("SpecialCargoBonusTrigger", SpecialCargoBonusTriggerCount, NotNegative<int>);

@@ -50,13 +50,13 @@ bool HasCode(const Currency& value) {
 template <class Number>
 std::string MeaningText(const ColumnRules<Number>& rules) {
     std::vector<std::string> bounds;
-    if (rules.least != std::numeric_limits<Number>::lowest()) {
-        bounds.push_back(rules.isLeastExcluded ? fmt::format("above {}", rules.least)
-                                               : fmt::format("{} or more", rules.least));
+    if (rules.meaningfulMin != std::numeric_limits<Number>::lowest()) {
+        bounds.push_back(rules.isMeaningfulMinExcluded ? fmt::format("above {}", rules.meaningfulMin)
+                                                       : fmt::format("{} or more", rules.meaningfulMin));
     }
-    if (rules.most != std::numeric_limits<Number>::max()) {
-        bounds.push_back(rules.isMostExcluded ? fmt::format("below {}", rules.most)
-                                              : fmt::format("{} or less", rules.most));
+    if (rules.meaningfulMax != std::numeric_limits<Number>::max()) {
+        bounds.push_back(rules.isMeaningfulMaxExcluded ? fmt::format("below {}", rules.meaningfulMax)
+                                                       : fmt::format("{} or less", rules.meaningfulMax));
     }
     return fmt::format("{}", fmt::join(bounds, " and "));
 }
@@ -79,7 +79,7 @@ bool CellParser::ParseNumber(std::string_view text, Number& value, const ColumnR
     value = rules.Clamp(*read);
     if (value != *read) {
         Send(fmt::format("{} value {} is out of ranges and it is clamped in ranges {}-{}", WordFor<Number>(), *read,
-                         rules.min, rules.max));
+                         rules.clampMin, rules.clampMax));
     }
     if (previous != nullptr && rules.BreaksOrder(*previous, *read)) {
         Send(OrderReport(WordFor<Number>(), rules.order, *previous, *read));
@@ -166,7 +166,7 @@ void CellParser::ClampAmount(Currency& value, const RulesFor<Currency>& rules) c
     const std::int64_t clamped = rules.Clamp(value.Value);
     if (clamped != value.Value) {
         Send(fmt::format("Currency value {0}{1} is out of ranges and it is clamped in ranges {2}-{3}{1}", value.Value,
-                         value.Code, rules.min, rules.max));
+                         value.Code, rules.clampMin, rules.clampMax));
         value.Value = clamped;
     }
 }

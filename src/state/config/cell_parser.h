@@ -96,8 +96,8 @@ std::string CellText(const std::vector<std::string>& value);
 template <class T>
 void CellParser::Fit(T& value, const RulesFor<T>& rules, const T* previous) {
     if constexpr (IsNumberCell<T>) {
-        if (value < rules.least && !rules.isLeastExcluded) {
-            value = rules.least;
+        if (value < rules.meaningfulMin && !rules.isMeaningfulMinExcluded) {
+            value = rules.meaningfulMin;
         }
         value = rules.Clamp(value);
         if (previous != nullptr && rules.BreaksOrder(*previous, value)) {

@@ -12,11 +12,11 @@
 // How a record is tied to its sheet. It derives from `IConfigurationSingleton`, and its source file says:
 //
 //     void HarborConfiguration::Describe(Columns& columns) {
-//         columns("BerthCount", BerthCount, {.min = 1, .max = 3});  // one value, from the first row of values
-//         columns("ShipLevel", Levels);                             // a `LevelIndexCollection`
-//         columns("ShipSpeed", Speed, {.order = Order::Increasing}); // a vector: down to the last filled cell
-//         columns("ShipPrice", Price);                              // vectors of `Currency`: cells like "SC5;HC1"
-//         Drone.Describe(columns);                                  // any struct with a `Describe` of its own
+//         columns("BerthCount", BerthCount, {.clampMin = 1, .clampMax = 3}); // one value, from the first row of values
+//         columns("ShipLevel", Levels);                                      // a `LevelIndexCollection`
+//         columns("ShipSpeed", Speed, {.order = Order::Increasing});         // a vector: down to the last filled cell
+//         columns("ShipPrice", Price);                                       // vectors of `Currency`: "SC5;HC1"
+//         Drone.Describe(columns);                                           // a struct with a `Describe` of its own
 //     }
 //
 // A sheet whose rows each describe one thing, such as a company, reads its columns as vectors of `std::optional`:

@@ -12,9 +12,9 @@ void ConstantsConfiguration::Describe(Columns& columns) {
     columns("CurrencyManualDrop", CurrencyManualDrop);
     columns("IdleGainsMaxTime", IdleGainsMaxTimeInHours, NotNegative<float>);
     // The popup offers to double what was earned, which must be something.
-    columns("IdleGainsMinSpawnPopup", IdleGainsMinSpawnPopup, {.min = 0});
+    columns("IdleGainsMinSpawnPopup", IdleGainsMinSpawnPopup, {.clampMin = 0});
     columns("LoadingAdLoadingExtraTimeSeconds", LoadingAdLoadingExtraTime);
-    columns("LocationsCount", LocationsCount, {.least = 1});
+    columns("LocationsCount", LocationsCount, {.meaningfulMin = 1});
     columns("IssuesShowLogisticStorageFull", IssuesShowLogisticStorageFull);
     columns("IssuesShowLogisticConveyorFull", IssuesShowLogisticConveyorFull);
     columns("IssuesShowTrainCargoFull", IssuesShowTrainCargoFull);

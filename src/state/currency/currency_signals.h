@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/math.h"
 #include "framework/mvc/signal.h"
 #include "state/model/currency.h"
 
@@ -11,6 +10,5 @@ struct CurrencyGainedSignal : SharedSignal<std::string, std::int64_t, CurrencySo
 struct CurrencyDeductedSignal : SharedSignal<> {};
 /// Follows every credit and every deduction.
 struct CurrencyStateChangedSignal : SharedSignal<> {};
-struct CurrencyEarnedInWorldSpaceSignal : Signal<Currency, Vec3, CurrencySourceContext> {};
 
 } // namespace quayvale::state

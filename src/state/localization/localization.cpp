@@ -4,6 +4,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/host.h"
 #include "engine/ui/text_rasteriser.h"
+#include "state/localization/localized_text.h"
 #include "state/localization/localized_text_provider.h"
 #include "state/model/game_state.h"
 #include "state/state_compositions.h"
@@ -42,7 +43,7 @@ public:
             return;
         }
         _dictionary.emplace(language);
-        SetTextLanguage(LanguageTag(language));
+        SetTextLanguage(LanguageTag(language), MeasureSymbols());
         _languageChangedSignal->Dispatch();
         _languageChanged.Raise();
         _gameState->UserSettingsState.Language = language;

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 
 #include <cmath>
+#include <vector>
 
 namespace quayvale::state {
 
@@ -44,8 +45,16 @@ std::string_view PluralSuffix(Language language, double amount) {
     }
 }
 
+std::span<const std::string> MeasureSymbols() {
+    static const std::vector<std::string> symbols{
+        "s", "ms", "min", "h", "d",   "m", "km", "cm", "mm", "g", "kg", "t", "l", "ml", "sn",  "dk",  "sa",
+        "с", "мс", "мин", "ч", "сут", "м", "км", "см", "мм", "г", "кг", "т", "л", "мл", "Sek", "Min", "Std",
+    };
+    return symbols;
+}
+
 std::string ToUpperLocalized(const ILocalizationController& localization, std::string_view text) {
-    return ToUpperInLanguage(text, LanguageTag(localization.Language()));
+    return ToUpperInLanguage(text, LanguageTag(localization.Language()), MeasureSymbols());
 }
 
 } // namespace quayvale::state

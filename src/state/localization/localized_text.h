@@ -14,6 +14,11 @@ std::string FormatLocalized(const ILocalizationController& localization, std::st
 /// of one, "_Few" for the Polish and Russian forms of two to four and of fractions, and nothing for the rest.
 std::string_view PluralSuffix(Language language, double amount);
 
+/// The symbols of measures that the game's languages write after a number, which keep their case in capitals: "m" is
+/// a metre where "M" would be a prefix, and "s" a second where "S" is another unit. Turkish writes "sn", "dk" and "sa"
+/// for its times, and German shortens its words for them, "Sek.", which in capitals would read as a currency's code.
+std::span<const std::string> MeasureSymbols();
+
 /// A text in capitals by the rules of the language that the game is shown in, whatever the device's settings.
 std::string ToUpperLocalized(const ILocalizationController& localization, std::string_view text);
 

@@ -82,20 +82,20 @@ bool ShowStopMessage(const std::string& title, const std::string& message) {
     return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), message.c_str(), nullptr) == 0;
 }
 
-std::filesystem::path DefaultDataFolder() {
+std::filesystem::path DefaultDataFolder(std::string_view name) {
     if (const std::filesystem::path data = Environment("XDG_DATA_HOME"); data.is_absolute()) {
-        return data / "quayvale";
+        return data / name;
     }
     if (Environment("HOME").empty()) {
         throw std::runtime_error("there is no home folder to keep the profile in; name a folder with --data-dir");
     }
-    return std::filesystem::path(Environment("HOME")) / ".local/share/quayvale";
+    return std::filesystem::path(Environment("HOME")) / ".local/share" / name;
 }
 
-void RunOnDesktop(const ApplicationOptions& options, const Vec2& windowSize) {
+void RunOnDesktop(const ApplicationOptions& options, const Vec2& windowSize, const std::string& title) {
     std::filesystem::create_directories(options.dataFolder);
     DataFolderLock dataFolderLock(options.dataFolder);
-    Window window("Quayvale", windowSize);
+    Window window(title, windowSize);
     DesktopHost host(window);
     Renderer renderer;
     Application application(options, host, std::move(dataFolderLock));

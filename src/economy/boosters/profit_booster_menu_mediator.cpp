@@ -78,7 +78,8 @@ private:
                 _context->Description = _localization->GetText("Boost_Menu_Unavailable");
                 return;
             }
-            _context->Header = FormatText(_localization->GetText("Boost_Menu_Header"), {shown->Multiplier});
+            _context->Header =
+                FormatText(_localization->GetText("Boost_Menu_Header"), {shown->Multiplier}, _localization->Numbers());
             _context->Description = Description(seconds);
         } catch (const FormatException&) {
             Log::Error("ProfitBoosterMenuMediator: Unable to format description string for language {}.",
@@ -89,9 +90,10 @@ private:
     std::string Description(double seconds) const {
         const std::string text = _localization->GetText("Boost_Menu_Description");
         if (_localization->Language() == state::Language::German) {
-            return FormatText(text, {Saturate<int>(seconds / SecondsPerMinute), std::fmod(seconds, SecondsPerMinute)});
+            return FormatText(text, {Saturate<int>(seconds / SecondsPerMinute), std::fmod(seconds, SecondsPerMinute)},
+                              _localization->Numbers());
         }
-        return FormatText(text, {ReadableHours(seconds)});
+        return FormatText(text, {ReadableHours(seconds)}, _localization->Numbers());
     }
 
     void Open() {

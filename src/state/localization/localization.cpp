@@ -1,5 +1,6 @@
 #include "state/localization/localization.h"
 
+#include "engine/binding/binding_function.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/host.h"
@@ -20,9 +21,19 @@ constexpr std::pair<std::string_view, Language> DeviceLanguages[]{
     {"sv", Language::Swedish},  {"tr", Language::Turkish},
 };
 
+/// The marks of the cultures that write "1.234,5", "1 234,5" and "1,234.5". The blanks between groups of digits and
+/// before a percent sign do not break, so that a number never parts from its sign at the end of a line.
+constexpr std::string_view NoBreakSpace = "\u00A0";
+constexpr NumberCulture CommaAndPoints{.decimalMark = ",", .groupMark = "."};
+constexpr NumberCulture CommaAndSpaces{.decimalMark = ",", .groupMark = NoBreakSpace};
+constexpr NumberCulture Hindi{.groupsInTwosAboveThousands = true};
+
 class LocalizationController final : public ILocalizationController, public Injectable {
 public:
-    void PostConstruct() override { LocalizedTextProvider::Current().Attach(*this); }
+    void PostConstruct() override {
+        LocalizedTextProvider::Current().Attach(*this);
+        _numbers = &NumbersOf(GetSystemLanguage());
+    }
 
     state::Language Language() const override { return _language; }
     Event<>& LanguageChanged() override { return _languageChanged; }
@@ -52,15 +63,10 @@ public:
     }
 
     state::Language GetSystemLanguage() const override {
-        const std::string tag = ToLowerAscii(Application::Current().Host().DeviceLanguage());
-        const std::string code = tag.substr(0, tag.find_first_of("_-."));
-        for (const auto& [deviceCode, language] : DeviceLanguages) {
-            if (deviceCode == code) {
-                return language;
-            }
-        }
-        return Language::English;
+        return NearestLanguage(Application::Current().Host().DeviceLanguage());
     }
+
+    const NumberCulture& Numbers() const override { return *_numbers; }
 
 private:
     bool CheckLoaded() const {
@@ -74,6 +80,7 @@ private:
     Inject<IGameState> _gameState{this};
     std::optional<TextDictionary> _dictionary;
     state::Language _language = Language::None;
+    const NumberCulture* _numbers = &InvariantNumbers;
     Event<> _languageChanged;
 };
 
@@ -100,7 +107,48 @@ std::string_view LanguageTag(state::Language language) {
     }
 }
 
+Language NearestLanguage(std::string_view deviceTag) {
+    const std::string tag = ToLowerAscii(deviceTag);
+    const std::string code = tag.substr(0, tag.find_first_of("_-."));
+    for (const auto& [deviceCode, language] : DeviceLanguages) {
+        if (deviceCode == code) {
+            return language;
+        }
+    }
+    return Language::English;
+}
+
+const NumberCulture& NumbersOf(Language language) {
+    static constexpr NumberCulture German{.decimalMark = ",", .groupMark = ".", .percentAfter = "\u00A0%"};
+    static constexpr NumberCulture Spanish{.percentAfter = "\u00A0%"};
+    static constexpr NumberCulture French{.decimalMark = ",", .groupMark = NoBreakSpace, .percentAfter = "\u00A0%"};
+    static constexpr NumberCulture Turkish{
+        .decimalMark = ",", .groupMark = ".", .percentBefore = "%", .percentAfter = ""};
+    static constexpr NumberCulture Russian{.decimalMark = ",", .groupMark = NoBreakSpace, .percentAfter = "\u00A0%"};
+    switch (language) {
+    case Language::German:
+    case Language::Danish: return German;
+    case Language::Spanish: return Spanish;
+    case Language::French: return French;
+    case Language::Turkish: return Turkish;
+    case Language::Italian:
+    case Language::Brazilian:
+    case Language::Dutch: return CommaAndPoints;
+    case Language::Polish: return CommaAndSpaces;
+    case Language::Hindi: return Hindi;
+    case Language::Russian:
+    case Language::Swedish: return Russian;
+    default: return InvariantNumbers;
+    }
+}
+
+const NumberCulture& DeviceNumbers() {
+    return NumbersOf(NearestLanguage(Application::Current().Host().DeviceLanguage()));
+}
+
 void LocalizationComposition::Compose() {
+    // Before anything is shown, the loading screen's figure too.
+    ShownNumbers::Culture() = DeviceNumbers();
     Bind<ILocalizationController>().To<LocalizationController>().ToSingleton().CrossContext();
 }
 

@@ -10,11 +10,21 @@ std::string FormatLocalized(const ILocalizationController& localization, std::st
                             std::initializer_list<FormatArgument> arguments) {
     std::string format = localization.GetText(key);
     try {
-        return FormatText(format, arguments);
+        return FormatText(format, arguments, localization.Numbers());
     } catch (const FormatException& exception) {
         Log::Error("Localization: text {} cannot be filled in: {}", key, exception.what());
         return format;
     }
+}
+
+std::string WithUnit(Language language, const NumberCulture& numbers, const FormatArgument& amount,
+                     std::string_view unit) {
+    const bool isSpaced = language != Language::Japanese && language != Language::Chinese && !unit.empty();
+    return amount.ToText({}, numbers) + (isSpaced ? " " : "") + std::string(unit);
+}
+
+std::string WithUnit(const ILocalizationController& localization, const FormatArgument& amount, std::string_view unit) {
+    return WithUnit(localization.Language(), localization.Numbers(), amount, unit);
 }
 
 namespace {

@@ -50,14 +50,14 @@ public:
     }
 
 private:
-    /// What the menu describes: the booster of a video or, in the tutorial's step and if no video gives one, the
-    /// tutorial's. Outside that step a sheet that offers no video booster leaves nothing to describe.
+    /// What the button gives: in the tutorial's step the tutorial's booster, and otherwise that of a video. A sheet
+    /// that offers neither leaves nothing to describe.
     const state::ProfitBooster* Shown() const {
-        if (_sheet->VideoBooster) {
-            return &*_sheet->VideoBooster;
-        }
         const bool isTutorialStep = _tutorial->TutorialState() == state::TutorialState::ProfitBooster;
-        return isTutorialStep && _sheet->TutorialBooster ? &*_sheet->TutorialBooster : nullptr;
+        if (isTutorialStep && _sheet->TutorialBooster) {
+            return &*_sheet->TutorialBooster;
+        }
+        return _sheet->VideoBooster ? &*_sheet->VideoBooster : nullptr;
     }
 
     void UpdateButton() {

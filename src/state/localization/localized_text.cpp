@@ -19,7 +19,10 @@ std::string FormatLocalized(const ILocalizationController& localization, std::st
 
 std::string WithUnit(Language language, const NumberCulture& numbers, const FormatArgument& amount,
                      std::string_view unit) {
-    const bool isSpaced = language != Language::Japanese && language != Language::Chinese && !unit.empty();
+    // A unit in the Latin script, "m/s", keeps its blank there too, and so its case in capitals.
+    const bool isWrittenTogether = (language == Language::Japanese || language == Language::Chinese) && !unit.empty() &&
+                                   static_cast<unsigned char>(unit.front()) >= 0x80;
+    const bool isSpaced = !isWrittenTogether && !unit.empty();
     return amount.ToText({}, numbers) + (isSpaced ? " " : "") + std::string(unit);
 }
 

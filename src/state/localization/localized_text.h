@@ -11,7 +11,7 @@ std::string FormatLocalized(const ILocalizationController& localization, std::st
                             std::initializer_list<FormatArgument> arguments);
 
 /// An amount and its unit, the amount as the device writes it: "1,8 Sek.", and without a blank between them in Japanese
-/// and Chinese, "1.8秒", which set no space between a number and what it counts.
+/// and Chinese, "1.8秒", which set no space between a number and a unit of their own script.
 std::string WithUnit(Language language, const NumberCulture& numbers, const FormatArgument& amount,
                      std::string_view unit);
 std::string WithUnit(const ILocalizationController& localization, const FormatArgument& amount, std::string_view unit);

@@ -21,12 +21,20 @@ constexpr std::pair<std::string_view, Language> DeviceLanguages[]{
     {"sv", Language::Swedish},  {"tr", Language::Turkish},
 };
 
-/// The marks of the cultures that write "1.234,5", "1 234,5" and "1,234.5". The blanks between groups of digits and
-/// before a percent sign do not break, so that a number never parts from its sign at the end of a line.
+/// How the cultures of the game's languages write "1,234.5" and "50%". The blanks between groups of digits and before
+/// a percent sign do not break, so that a number never parts from its sign at the end of a line.
 constexpr std::string_view NoBreakSpace = "\u00A0";
+constexpr std::string_view SpacedPercent = "\u00A0%";
+constexpr NumberCulture PointAndSpacedPercent{.percentAfter = SpacedPercent};
 constexpr NumberCulture CommaAndPoints{.decimalMark = ",", .groupMark = "."};
+constexpr NumberCulture CommaPointsAndSpacedPercent{
+    .decimalMark = ",", .groupMark = ".", .percentAfter = SpacedPercent};
 constexpr NumberCulture CommaAndSpaces{.decimalMark = ",", .groupMark = NoBreakSpace};
-constexpr NumberCulture Hindi{.groupsInTwosAboveThousands = true};
+constexpr NumberCulture CommaSpacesAndSpacedPercent{
+    .decimalMark = ",", .groupMark = NoBreakSpace, .percentAfter = SpacedPercent};
+constexpr NumberCulture CommaPointsAndPercentFirst{
+    .decimalMark = ",", .groupMark = ".", .percentBefore = "%", .percentAfter = ""};
+constexpr NumberCulture PointAndGroupsOfTwo{.groupsInTwosAboveThousands = true};
 
 class LocalizationController final : public ILocalizationController, public Injectable {
 public:
@@ -119,25 +127,19 @@ Language NearestLanguage(std::string_view deviceTag) {
 }
 
 const NumberCulture& NumbersOf(Language language) {
-    static constexpr NumberCulture German{.decimalMark = ",", .groupMark = ".", .percentAfter = "\u00A0%"};
-    static constexpr NumberCulture Spanish{.percentAfter = "\u00A0%"};
-    static constexpr NumberCulture French{.decimalMark = ",", .groupMark = NoBreakSpace, .percentAfter = "\u00A0%"};
-    static constexpr NumberCulture Turkish{
-        .decimalMark = ",", .groupMark = ".", .percentBefore = "%", .percentAfter = ""};
-    static constexpr NumberCulture Russian{.decimalMark = ",", .groupMark = NoBreakSpace, .percentAfter = "\u00A0%"};
     switch (language) {
-    case Language::German:
-    case Language::Danish: return German;
-    case Language::Spanish: return Spanish;
-    case Language::French: return French;
-    case Language::Turkish: return Turkish;
+    case Language::Spanish: return PointAndSpacedPercent;
     case Language::Italian:
     case Language::Brazilian:
     case Language::Dutch: return CommaAndPoints;
+    case Language::German:
+    case Language::Danish: return CommaPointsAndSpacedPercent;
     case Language::Polish: return CommaAndSpaces;
-    case Language::Hindi: return Hindi;
+    case Language::French:
     case Language::Russian:
-    case Language::Swedish: return Russian;
+    case Language::Swedish: return CommaSpacesAndSpacedPercent;
+    case Language::Turkish: return CommaPointsAndPercentFirst;
+    case Language::Hindi: return PointAndGroupsOfTwo;
     default: return InvariantNumbers;
     }
 }

@@ -29,6 +29,25 @@ TEST(Text, NumbersAreFormattedAsPlayersExpect) {
     }
 }
 
+TEST(Text, NumbersAreWrittenTheWayOfTheCultureGiven) {
+    constexpr NumberCulture Comma{.decimalMark = ",", .groupMark = ".", .percentBefore = "%", .percentAfter = ""};
+    constexpr NumberCulture TwoByTwo{.groupsInTwosAboveThousands = true};
+    const std::tuple<const NumberCulture&, FormatArgument, const char*, const char*> cases[] = {
+        {Comma, 1234567.25, "N1", "1.234.567,3"},
+        {Comma, -0.05, "P0", "-%5"},
+        {Comma, 1.5f, "", "1,5"},
+        {Comma, 12345, "", "12345"},
+        {Comma, std::nan(""), "", "NaN"},
+        {TwoByTwo, -1234567.5, "N1", "-12,34,567.5"},
+        {TwoByTwo, 1234, "N0", "1,234"},
+        {TwoByTwo, 123456789, "N0", "12,34,56,789"},
+    };
+    for (const auto& [culture, number, format, expected] : cases) {
+        EXPECT_EQ(FormatNumber(number, format, culture), expected);
+    }
+    EXPECT_EQ(FormatText("x{0:0.0} of {1}", {2, 1.25}, Comma), "x2,0 of 1,25");
+}
+
 TEST(Text, PlaceholdersAreFilledOnceAndMistakesAreReported) {
     EXPECT_EQ(FormatText("{1:D2} {{of}} {0}", {"{1}", 3}), "03 {of} {1}");
     for (const char* format : {"{", "}", "{0", "{1}", "{x}", "{-1}", "{0:Q}", "{0:F999}"}) {

@@ -4,15 +4,21 @@
 #include "economy/boosters/booster_sequence_signals.h"
 #include "economy/reputation/reputation_signals.h"
 #include "economy/upgrades/upgradable_entity.h"
+#include "engine/core/files.h"
+#include "engine/core/temporary_folder.h"
 #include "engine/ui/ui_queries.h"
 #include "playfield/interaction/interactable.h"
 #include "playfield/location/location_mediator.h"
 #include "playfield/segments/segment_mediator.h"
 #include "shell/gui/view_registry.h"
 #include "state/localization/localization.h"
+#include "state/localization/localized_text.h"
+#include "state/localization/text_dictionary.h"
 #include "state/model/game_state.h"
 #include "state/offers/offer.h"
 #include "support/built_up_test.h"
+
+#include <regex>
 
 namespace quayvale::test {
 namespace {
@@ -44,6 +50,66 @@ void NoteFaults(std::set<std::string>& faults, const std::string& where) {
     }
 }
 
+/// Tells the texts of one language that another says its own way, by the sheet: a text of the first that the second
+/// writes otherwise under the same key, and under none.
+class TextsOfAnotherLanguage {
+public:
+    TextsOfAnotherLanguage(Language other, Language chosen) {
+        const state::TextDictionary theirs(other);
+        const state::TextDictionary ours(chosen);
+        std::set<std::string> oursAnywhere;
+        const auto keys = ShippedSheet("Localization");
+        for (const auto& row : keys) {
+            if (row.size() > 1) {
+                oursAnywhere.insert(ours.GetText(row[1]));
+            }
+        }
+        for (const auto& row : keys) {
+            const std::string text = row.size() > 1 ? theirs.GetText(row[1]) : "";
+            if (text.empty() || oursAnywhere.contains(text)) {
+                continue;
+            }
+            if (!Contains(text, "{")) {
+                _whole.insert(text);
+            } else if (text.size() - std::ranges::count(text, '{') * 3 > 4) {
+                _filled.emplace_back(text, Pattern(text));
+            }
+        }
+    }
+
+    /// The text of the sheet that this one shows, or nothing.
+    std::optional<std::string> Find(const std::string& shown) const {
+        if (_whole.contains(shown)) {
+            return shown;
+        }
+        for (const auto& [text, pattern] : _filled) {
+            if (std::regex_match(shown, pattern)) {
+                return text;
+            }
+        }
+        return std::nullopt;
+    }
+
+private:
+    /// Its placeholders stand for anything.
+    static std::regex Pattern(std::string_view text) {
+        std::string pattern;
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            if (text[at] == '{') {
+                pattern += ".+";
+                at = std::min(text.find('}', at), text.size());
+            } else {
+                pattern += Contains(R"(.^$|()[]}*+?\/)", text.substr(at, 1)) ? std::string("\\") + text[at]
+                                                                             : std::string(1, text[at]);
+            }
+        }
+        return std::regex(pattern);
+    }
+
+    std::set<std::string> _whole;
+    std::vector<std::pair<std::string, std::regex>> _filled;
+};
+
 /// Walks a fully built game in one language: every screen that the player can open from the interface, every offer
 /// and prompt, an upgrade screen for every machine and vehicle, and every segment of the three locations. It lists each
 /// text that lacks its key, a glyph or room, each word on a button that a tap would miss, and each error that the game
@@ -58,6 +124,13 @@ protected:
 
     void Inspect(const std::string& where) {
         NoteFaults(faults, where);
+        if (foreign) {
+            for (const std::string& text : VisibleTexts()) {
+                if (const std::optional<std::string> found = foreign->Find(text)) {
+                    faults.insert(fmt::format("speaks the device's language in {}: {}", where, *found));
+                }
+            }
+        }
         for (const std::string& error : TakeErrors()) {
             faults.insert(fmt::format("logs in {}: {}", where, error));
         }
@@ -139,7 +212,14 @@ protected:
         Player().Wait(2);
     }
 
+    void ClearWhatWaits() {
+        driver::Autoplayer(Player()).PlayUntil([] { return false; }, 60);
+        CloseScreens();
+    }
+
     std::set<std::string> faults;
+    /// Texts that must not be seen.
+    std::optional<TextsOfAnotherLanguage> foreign;
 };
 
 TEST_P(EveryLanguage, ShowsEveryTextWholeOnEveryScreen) {
@@ -159,6 +239,31 @@ TEST_P(EveryLanguage, ShowsEveryTextWholeOnEveryScreen) {
         OpenEachScreen(location);
         OpenEachOfferAndPrompt(location);
     }
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+/// A language chosen on a device of another keeps to the choice: on the location shown when it was chosen, after a
+/// journey to another and back, and after a restart.
+TEST_P(EveryLanguage, KeepsToTheChosenLanguageAfterAJourneyAndARestart) {
+    const Language device = GetParam() == Language::English ? Language::German : Language::English;
+    host.deviceLanguage = std::string(state::LanguageTag(device));
+    foreign.emplace(device, GetParam());
+    Boot();
+    Get<state::ILocalizationController>().LoadLanguage(GetParam());
+    ClearWhatWaits();
+    const int shown = driver::ShownLocation().value();
+    OpenEachScreen(shown);
+    const int other = shown == 0 ? 1 : 0;
+    TravelTo(other);
+    TravelTo(shown);
+    OpenEachScreen(shown);
+    OpenEachOfferAndPrompt(shown);
+    Boot();
+    ClearWhatWaits();
+    OpenEachScreen(shown);
+    OpenEachOfferAndPrompt(shown);
+    TravelTo(other);
+    OpenEachScreen(other);
     EXPECT_THAT(faults, testing::IsEmpty());
 }
 
@@ -199,6 +304,49 @@ TEST_P(EveryLanguageForANewPlayer, ShowsEveryTextOfTheTutorialWhole) {
     };
     EXPECT_TRUE(driver::Autoplayer(Player()).PlayUntil(isOver, 3600));
     EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+/// A German, a French, a Turkish, a Japanese and an English device play the same built-up game in English for a minute.
+/// Each writes its numbers on screen its own way, and saves the same bytes.
+class NumbersOfEachDevice : public BuiltUpTest {
+protected:
+    /// What the device shows, and what it saved.
+    std::pair<std::vector<std::string>, std::string> Play(const std::string& device) {
+        std::filesystem::remove_all(dataFolder.Path());
+        const std::filesystem::path fixture = FindAssetsFolder().parent_path() / "tests/fixtures/late_game";
+        std::filesystem::copy(fixture, dataFolder.Path(), std::filesystem::copy_options::recursive);
+        host.utcNow = *CalendarTime{2026, 1, 31, 13}.ToTicks();
+        host.deviceLanguage = device;
+        Boot();
+        Build(R"xml(<Canvas><Text text="{price(22884946700000)}"/><Text text="{number(1.8, 'F1')}"/>
+                    <Text text="{number(0.5, 'P0')}"/><Text text="{number(1234567.5, 'N1')}"/>
+                    <Text text="{cash(1210, true, 'K')}"/><Text text="{1.5} / {2}"/></Canvas>)xml");
+        StartBooster(state::BoosterType::SoftCurrency, 1.5, 600);
+        Player().Wait(60);
+        std::vector<std::string> shown = VisibleTexts();
+        shown.push_back(state::FormatLocalized(Get<state::ILocalizationController>(), "Boost_Menu_Header", {1.5}));
+        StepAside(elsewhere.Path());
+        return {shown, ReadFile(dataFolder.Path() / "Profile/PlayerProfile.qvx").value()};
+    }
+
+    TemporaryFolder elsewhere;
+};
+
+TEST_F(NumbersOfEachDevice, AreShownTheDevicesWayAndSavedAsEverywhere) {
+    const std::pair<const char*, std::vector<std::string>> devices[]{
+        {"en_GB", {"22884946.7M", "1.8", "50%", "1,234,567.5", "1.3K", "1.5 / 2", "x1.5", "Profit ×1.5"}},
+        {"de_DE", {"22884946,7M", "1,8", "50\u00A0%", "1.234.567,5", "1,3K", "1,5 / 2", "x1,5", "Profit ×1,5"}},
+        {"fr_FR", {"22884946,7M", "1,8", "50\u00A0%", "1\u00A0234\u00A0567,5", "1,3K", "x1,5", "Profit ×1,5"}},
+        {"tr_TR", {"22884946,7M", "1,8", "%50", "1.234.567,5", "1,3K", "x1,5", "Profit ×1,5"}},
+        {"ja_JP", {"22884946.7M", "1.8", "50%", "1,234,567.5", "1.3K", "x1.5", "Profit ×1.5"}},
+    };
+    std::optional<std::string> firstSave;
+    for (const auto& [device, numbers] : devices) {
+        const auto [shown, saved] = Play(device);
+        EXPECT_THAT(shown, testing::IsSupersetOf(numbers)) << device;
+        EXPECT_EQ(saved, firstSave.value_or(saved)) << device << " saves what the English device saves";
+        firstSave = firstSave.value_or(saved);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EveryLanguageForANewPlayer, testing::ValuesIn(Languages()),

@@ -1,5 +1,6 @@
 #include "cargo/drones/drone_inventory.h"
 #include "cargo/drones/drone_inventory_configuration.h"
+#include "driver/autoplay/autoplayer.h"
 #include "economy/boosters/booster_sequence_signals.h"
 #include "economy/upgrades/parameter_binding.h"
 #include "engine/assets/resources.h"
@@ -101,6 +102,27 @@ TEST_F(Menus, TheBoostMenuDescribesOnlyABoosterThatItGives) {
     EXPECT_FALSE(Sees("Profit ×2"));
     EXPECT_FALSE(Sees("Fully boosted"));
     EXPECT_TRUE(Sees("No boost running"));
+}
+
+TEST_F(Menus, TheTutorialsBoostCardDescribesTheFreeBoostThatItGives) {
+    constexpr std::int64_t Fortune = 1'000'000;
+    SetColumn("Tutorial_Config", "TutorialEnabled", {"True"});
+    Boot();
+    auto step = state::TutorialState::None;
+    const bool reached = driver::Autoplayer(Player()).PlayUntil(
+        [&] {
+            const state::TutorialState now = Saved().TutorialPersistentState.TutorialState;
+            if (std::exchange(step, now) != now) {
+                Give(Fortune);
+            }
+            return now == state::TutorialState::ProfitBooster;
+        },
+        900);
+    ASSERT_TRUE(reached);
+    Press("Boost");
+    // The tutorial's row of the sheet gives ten minutes, where a video's gives an hour.
+    EXPECT_TRUE(Sees("Every boost adds 0.17 h of extra coins"));
+    EXPECT_FALSE(Sees("Every boost adds 1 h"));
 }
 
 TEST_F(Menus, ALineOfTheGuidesFollowsAChangeOfLanguageAtOnce) {

@@ -110,14 +110,23 @@ bool IsKatakana(gunichar letter) {
     return letter >= 0x30A1 && letter <= 0x30FF && letter != 0x30FB;
 }
 
-/// The first break that leaves a word apart from the particle or ending after it, or cuts a word in katakana in two.
+/// The first break that leaves a word apart from the particle or ending after it, leaves the last letter of a run of
+/// hiragana on its own, or cuts a word in katakana in two.
 std::string JapaneseWordBroken(const std::vector<std::string>& lines) {
     for (std::size_t line = 1; line < lines.size(); ++line) {
         const std::string& above = lines[line - 1];
         const gunichar before = above.empty() ? 0 : g_utf8_get_char(g_utf8_prev_char(above.c_str() + above.size()));
-        const gunichar after = g_utf8_get_char(lines[line].c_str());
+        const char* start = lines[line].c_str();
+        const gunichar after = g_utf8_get_char(start);
+        // What follows it in the text, on this line or the next.
+        const char* following = *start != '\0' ? g_utf8_next_char(start) : start;
+        if (*following == '\0' && line + 1 < lines.size()) {
+            following = lines[line + 1].c_str();
+        }
+        const gunichar next = g_utf8_get_char(following);
         const bool looseParticle = IsHiragana(after) && !IsHiragana(before) && g_unichar_isalnum(before) != FALSE;
-        if (looseParticle || (IsKatakana(before) && IsKatakana(after))) {
+        const bool looseLetter = IsHiragana(before) && IsHiragana(after) && !IsHiragana(next);
+        if (looseParticle || looseLetter || (IsKatakana(before) && IsKatakana(after))) {
             return above + " / " + lines[line];
         }
     }
@@ -147,7 +156,7 @@ TEST_F(ShippedTextsTest, FrenchPunctuationKeepsANoBreakSpaceFromItsWord) {
     for (const LiteCsvParser::Row& row : LiteCsvParser(sheet, EmptyLineBehavior::Ignore).ReadAll()) {
         const std::string text = french.GetText(row.at(KeyColumn));
         const auto spaceAt = [&](std::size_t at) { return at < text.size() && text.compare(at, 2, NoBreakSpace) == 0; };
-        for (const std::string_view mark : {"!", "?", ";", ":", "»", "«"}) {
+        for (const std::string_view mark : {"!", "?", ";", ":", "%", "»", "«"}) {
             for (std::size_t at = text.find(mark); at != text.npos; at = text.find(mark, at + 1)) {
                 // A colon after a digit or a placeholder is a clock's.
                 const bool ofAClock = mark == ":" && at > 0 &&

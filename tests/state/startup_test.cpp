@@ -155,11 +155,12 @@ TEST_F(StartUpTest, TextsOnScreenFollowTheLanguageWhichANewPlayerTakesFromTheDev
     // A closed popup is destroyed, and the next change of language must not reach its texts.
     SceneObject& popup = Build(R"xml(<Canvas><Text text="Truck"><UILocalizator/></Text></Canvas>)xml");
     Player().RunFrames(2);
-    EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf({"Laster 1234.6k", "Laster {0}", "1.3K"}));
+    // An Austrian device writes a decimal comma.
+    EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf({"Laster 1234,6k", "Laster {0}", "1,3K"}));
     popup.Destroy();
     Player().RunFrames(1);
     Get<ILocalizationController>().LoadLanguage(Language::English);
-    EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf({"Truck 1234.6k", "Truck {0}"}));
+    EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf({"Truck 1234,6k", "Truck {0}"}));
 
     Boot();
     EXPECT_EQ(Get<ILocalizationController>().Language(), Language::English);

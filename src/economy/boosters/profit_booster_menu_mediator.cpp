@@ -50,14 +50,14 @@ public:
     }
 
 private:
-    /// What the menu describes: the booster of a video or, in the tutorial's step and if no video gives one, the
-    /// tutorial's. Outside that step a sheet that offers no video booster leaves nothing to describe.
+    /// What the button gives: in the tutorial's step the tutorial's booster, and otherwise that of a video. A sheet
+    /// that offers neither leaves nothing to describe.
     const state::ProfitBooster* Shown() const {
-        if (_sheet->VideoBooster) {
-            return &*_sheet->VideoBooster;
-        }
         const bool isTutorialStep = _tutorial->TutorialState() == state::TutorialState::ProfitBooster;
-        return isTutorialStep && _sheet->TutorialBooster ? &*_sheet->TutorialBooster : nullptr;
+        if (isTutorialStep && _sheet->TutorialBooster) {
+            return &*_sheet->TutorialBooster;
+        }
+        return _sheet->VideoBooster ? &*_sheet->VideoBooster : nullptr;
     }
 
     void UpdateButton() {
@@ -78,7 +78,8 @@ private:
                 _context->Description = _localization->GetText("Boost_Menu_Unavailable");
                 return;
             }
-            _context->Header = FormatText(_localization->GetText("Boost_Menu_Header"), {shown->Multiplier});
+            _context->Header =
+                FormatText(_localization->GetText("Boost_Menu_Header"), {shown->Multiplier}, _localization->Numbers());
             _context->Description = Description(seconds);
         } catch (const FormatException&) {
             Log::Error("ProfitBoosterMenuMediator: Unable to format description string for language {}.",
@@ -89,9 +90,10 @@ private:
     std::string Description(double seconds) const {
         const std::string text = _localization->GetText("Boost_Menu_Description");
         if (_localization->Language() == state::Language::German) {
-            return FormatText(text, {Saturate<int>(seconds / SecondsPerMinute), std::fmod(seconds, SecondsPerMinute)});
+            return FormatText(text, {Saturate<int>(seconds / SecondsPerMinute), std::fmod(seconds, SecondsPerMinute)},
+                              _localization->Numbers());
         }
-        return FormatText(text, {ReadableHours(seconds)});
+        return FormatText(text, {ReadableHours(seconds)}, _localization->Numbers());
     }
 
     void Open() {

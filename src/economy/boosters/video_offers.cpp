@@ -86,14 +86,19 @@ void RainbowBoosterMediator::PostConstruct() {
     if (!_sheet->RainbowBooster) {
         return;
     }
-    _context->Header = Localization().GetText("Rainbow_Booster_Header");
-    _context->Description = Localization().GetText("Rainbow_Booster_Description");
-    _context->ButtonText = Localization().GetText("Watch_Ads");
     _context->BoostValue = _sheet->RainbowBooster->Multiplier;
     _context->BoostTimeTicks = _sheet->RainbowBooster->Duration;
+    Localization().LanguageChanged().Subscribe(this, &RainbowBoosterMediator::UpdateTexts);
+    UpdateTexts();
     Adopt(_context);
     _open->AddListener(this, &RainbowBoosterMediator::OpenMenu);
     _boosterActivated->AddListener(this, &RainbowBoosterMediator::OpenNotificationPopup);
+}
+
+void RainbowBoosterMediator::UpdateTexts() {
+    _context->Header = Localization().GetText("Rainbow_Booster_Header");
+    _context->Description = Localization().GetText("Rainbow_Booster_Description");
+    _context->ButtonText = Localization().GetText("Watch_Ads");
 }
 
 void RainbowBoosterMediator::OnWatched() {

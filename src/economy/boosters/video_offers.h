@@ -75,8 +75,7 @@ private:
     Inject<ShowRewardNotificationSignal> _showNotification{this};
 };
 
-/// Offers the booster that speeds up the whole game, and announces it. Its texts stay in the language that the game
-/// started in.
+/// Offers the booster that speeds up the whole game, and announces it.
 class RainbowBoosterMediator final : public WatchAdsOfferMediator {
 public:
     RainbowBoosterMediator();
@@ -84,6 +83,7 @@ public:
 
 private:
     void OnWatched() override;
+    void UpdateTexts();
     void OpenNotificationPopup(state::BoosterType type);
 
     Inject<IBoosterSequenceConfiguration> _sheet{this};

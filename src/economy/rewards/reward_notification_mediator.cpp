@@ -24,9 +24,10 @@ namespace {
 constexpr const char* NotificationPath = "PopupPrefabs/RewardNotificationPopupMV";
 
 /// Never with an exponent.
-std::string AmountWithIcon(float amount, std::string_view code) {
+std::string AmountWithIcon(float amount, std::string_view code, const NumberCulture& numbers) {
     const bool isWhole = amount == std::trunc(amount);
-    return fmt::format("{} <sprite name={}>", isWhole ? fmt::format("{:.0f}", amount) : ToShortestText(amount), code);
+    const std::string shown = isWhole ? fmt::format("{:.0f}", amount) : FormatNumber(amount, {}, numbers);
+    return fmt::format("{} <sprite name={}>", shown, code);
 }
 
 /// Tells the player what a bundle held. Every location hears the request, and the one on screen answers it.
@@ -104,11 +105,13 @@ private:
         switch (ParseFormatType<RewardMessageFormatType>(*type).value_or(RewardMessageFormatType::None)) {
         case RewardMessageFormatType::RewardAmount: {
             const std::optional<std::string> key = state::CellAt(_rewards->RewardDescriptionLocaKey, row);
-            return key ? std::optional(FormatText(_localization->GetText(*key), {amount})) : std::nullopt;
+            return key ? std::optional(FormatText(_localization->GetText(*key), {amount}, _localization->Numbers()))
+                       : std::nullopt;
         }
         case RewardMessageFormatType::IdleTime:
-            return AmountWithIcon(amount * static_cast<float>(RewardedCoinsPerMinute(*_idleGains)), code);
-        case RewardMessageFormatType::ValueAndIcon: return AmountWithIcon(amount, code);
+            return AmountWithIcon(amount * static_cast<float>(RewardedCoinsPerMinute(*_idleGains)), code,
+                                  _localization->Numbers());
+        case RewardMessageFormatType::ValueAndIcon: return AmountWithIcon(amount, code, _localization->Numbers());
         case RewardMessageFormatType::Drone: return _localization->GetText(_drones->GetName(code));
         default: return _localization->GetText(*type);
         }

@@ -1,5 +1,6 @@
 #include "engine/binding/binding.h"
 
+#include "engine/binding/binding_function.h"
 #include "engine/binding/context_holder.h"
 #include "engine/core/log.h"
 
@@ -172,7 +173,9 @@ Value Binding::Evaluate(const BindingTerm& term) {
     case Kind::Join: {
         std::string text;
         for (const BindingTerm& piece : term.operands) {
-            text += Evaluate(piece).ToText();
+            const Value value = Evaluate(piece);
+            const bool isFraction = value.IsNumber() && !value.IsWhole();
+            text += isFraction ? value.ToFormatArgument().ToText({}, ShownNumbers::Culture()) : value.ToText();
         }
         return text;
     }

@@ -13,7 +13,8 @@ std::map<std::string_view, BindingFunction::Body>& Functions() {
 }
 
 const BindingFunction numberFunction("number", [](const BindingCall& call) -> Value {
-    return FormatNumber(call[0].IsNone() ? FormatArgument(0) : call[0].ToFormatArgument(), call[1].ToText());
+    return FormatNumber(call[0].IsNone() ? FormatArgument(0) : call[0].ToFormatArgument(), call[1].ToText(),
+                        ShownNumbers::Culture());
 });
 
 const BindingFunction formatFunction("format",
@@ -49,7 +50,7 @@ std::string BindingCall::Format(std::string_view text, int first) const {
     for (int index = first; index < Count(); ++index) {
         arguments.push_back(_arguments[index].ToFormatArgument());
     }
-    return arguments.empty() ? std::string(text) : FormatText(text, arguments);
+    return arguments.empty() ? std::string(text) : FormatText(text, arguments, ShownNumbers::Culture());
 }
 
 SceneObject& BindingCall::Object() const {

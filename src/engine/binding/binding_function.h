@@ -2,12 +2,21 @@
 
 #include "engine/binding/value.h"
 #include "engine/core/event.h"
+#include "engine/scene/scene.h"
 
 #include <span>
 
 namespace quayvale::inline engine {
 
 class Binding;
+
+/// How the numbers that templates show are written. The game gives it the player's device's culture; a template that
+/// is looked at on its own writes them the invariant way.
+struct ShownNumbers final : SceneSystem {
+    static NumberCulture& Culture() { return Scene::Current().System<ShownNumbers>().culture; }
+
+    NumberCulture culture;
+};
 
 /// One use of a function in a binding.
 class BindingCall {
@@ -18,7 +27,8 @@ public:
     /// Nothing for an argument that was left out.
     const Value& operator[](int index) const;
 
-    /// Fills the "{0}" placeholders of a text with the arguments from `first` on; with none, leaves it as it is.
+    /// Fills the "{0}" placeholders of a text with the arguments from `first` on, with the numbers as they are shown;
+    /// with none, leaves it as it is.
     std::string Format(std::string_view text, int first) const;
 
     /// The object that carries the binding.

@@ -142,6 +142,46 @@ std::string FormatDecimal(Decimal number, std::string_view format) {
     return kind == 'P' ? number.Text() + '%' : number.Text();
 }
 
+/// Regroups the whole part of an invariant number, "1,234,567.5", as "12,34,567.5".
+std::string InTwosAboveThousands(std::string_view invariant) {
+    const std::size_t end = std::min(invariant.find('.'), invariant.size());
+    const std::size_t start = invariant.starts_with('-') ? 1 : 0;
+    std::string digits;
+    std::ranges::copy_if(invariant.substr(start, end - start), std::back_inserter(digits),
+                         [](char letter) { return letter != ','; });
+    constexpr std::size_t Thousands = 3;
+    constexpr std::size_t Above = 2;
+    for (std::size_t position = digits.size() > Thousands ? digits.size() - Thousands : 0; position > 0;) {
+        digits.insert(position, 1, ',');
+        position = position > Above ? position - Above : 0;
+    }
+    return std::string(invariant.substr(0, start)) + digits + std::string(invariant.substr(end));
+}
+
+/// An invariant number, of digits, a minus sign, "." and "," and a last "%", as the culture writes it.
+std::string InCulture(std::string_view invariant, const NumberCulture& culture) {
+    const bool isPercent = invariant.ends_with('%');
+    invariant.remove_suffix(isPercent ? 1 : 0);
+    const std::string regrouped = culture.groupsInTwosAboveThousands && Contains(invariant, ",")
+                                      ? InTwosAboveThousands(invariant)
+                                      : std::string(invariant);
+    std::string result;
+    for (const char letter : regrouped) {
+        if (letter == '.') {
+            result += culture.decimalMark;
+        } else if (letter == ',') {
+            result += culture.groupMark;
+        } else {
+            result += letter;
+        }
+    }
+    if (!isPercent) {
+        return result;
+    }
+    const std::size_t sign = result.starts_with('-') ? 1 : 0;
+    return result.insert(sign, culture.percentBefore) + std::string(culture.percentAfter);
+}
+
 constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
 
 /// The character at the start of the text and its length in bytes, or nothing where the text is no UTF-8 there.
@@ -324,25 +364,29 @@ std::string ToShortestText(double value) {
     return ShortestText(value);
 }
 
-std::string FormatArgument::ToText(std::string_view numberFormat) const {
-    const auto toText = [numberFormat]<class T>(const T& value) -> std::string {
+std::string FormatArgument::ToText(std::string_view numberFormat, const NumberCulture& culture) const {
+    const auto toText = [numberFormat, &culture]<class T>(const T& value) -> std::string {
         if constexpr (std::is_same_v<T, std::string>) {
             return value;
         } else if constexpr (std::is_integral_v<T>) {
-            return numberFormat.empty() ? std::to_string(value) : FormatDecimal(Decimal::Of(value), numberFormat);
+            return numberFormat.empty() ? std::to_string(value)
+                                        : InCulture(FormatDecimal(Decimal::Of(value), numberFormat), culture);
+        } else if (!std::isfinite(value)) {
+            return ShortestText(value);
         } else {
-            const bool isPlain = numberFormat.empty() || !std::isfinite(value);
-            return isPlain ? ShortestText(value) : FormatDecimal(Decimal::Of(value), numberFormat);
+            return InCulture(
+                numberFormat.empty() ? ShortestText(value) : FormatDecimal(Decimal::Of(value), numberFormat), culture);
         }
     };
     return std::visit(toText, _value);
 }
 
-std::string FormatNumber(const FormatArgument& number, std::string_view format) {
-    return number.ToText(format);
+std::string FormatNumber(const FormatArgument& number, std::string_view format, const NumberCulture& culture) {
+    return number.ToText(format, culture);
 }
 
-std::string FormatText(std::string_view format, std::span<const FormatArgument> arguments) {
+std::string FormatText(std::string_view format, std::span<const FormatArgument> arguments,
+                       const NumberCulture& culture) {
     std::string result;
     for (std::size_t position = 0; position < format.size(); ++position) {
         const char letter = format[position];
@@ -362,14 +406,16 @@ std::string FormatText(std::string_view format, std::span<const FormatArgument> 
         if (index < 0 || index >= std::ssize(arguments)) {
             ThrowBadFormat(format);
         }
-        result += arguments[static_cast<std::size_t>(index)].ToText(placeholder.size() > 1 ? placeholder[1] : "");
+        result +=
+            arguments[static_cast<std::size_t>(index)].ToText(placeholder.size() > 1 ? placeholder[1] : "", culture);
         position = end;
     }
     return result;
 }
 
-std::string FormatText(std::string_view format, std::initializer_list<FormatArgument> arguments) {
-    return FormatText(format, std::span(arguments.begin(), arguments.size()));
+std::string FormatText(std::string_view format, std::initializer_list<FormatArgument> arguments,
+                       const NumberCulture& culture) {
+    return FormatText(format, std::span(arguments.begin(), arguments.size()), culture);
 }
 
 } // namespace quayvale::inline engine

@@ -55,6 +55,20 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// How a culture writes a number: the mark between whole and fraction, the one between groups of digits, and where its
+/// percent sign stands. Saves and sheets use the invariant form, which is also English's.
+struct NumberCulture {
+    std::string_view decimalMark = ".";
+    std::string_view groupMark = ",";
+    /// Stands before the digits, after a minus sign, as Turkish writes "%50".
+    std::string_view percentBefore;
+    std::string_view percentAfter = "%";
+    /// Groups of two above the first thousand, as Hindi writes "12,34,567".
+    bool groupsInTwosAboveThousands = false;
+};
+
+inline constexpr NumberCulture InvariantNumbers{};
+
 /// A value for a placeholder of `FormatText`.
 class FormatArgument {
 public:
@@ -65,19 +79,24 @@ public:
     FormatArgument(std::string_view value) : _value(std::string(value)) {}
     FormatArgument(const char* value) : _value(std::string(value)) {}
 
-    std::string ToText(std::string_view numberFormat = {}) const;
+    std::string ToText(std::string_view numberFormat = {}, const NumberCulture& culture = InvariantNumbers) const;
 
 private:
     std::variant<std::int64_t, float, double, std::string> _value;
 };
 
-/// Formats are "D2" (padded digits), "F1" (decimals), "N0" (decimals and thousands commas), "P0" (percent), a picture
-/// such as "0.0" or "00", and empty for the shortest text. Halves round away from zero.
-std::string FormatNumber(const FormatArgument& number, std::string_view format);
+/// Formats are "D2" (padded digits), "F1" (decimals), "N0" (decimals and groups of thousands), "P0" (percent), a
+/// picture such as "0.0" or "00", and empty for the shortest text. Halves round away from zero. A whole number without
+/// a format is written as plain digits in every culture.
+std::string FormatNumber(const FormatArgument& number, std::string_view format,
+                         const NumberCulture& culture = InvariantNumbers);
 
 /// Fills the "{0}" and "{1:D2}" placeholders of a text that comes from data, such as a translation.
 /// Throws `FormatException` for a malformed placeholder or one without an argument.
-std::string FormatText(std::string_view format, std::span<const FormatArgument> arguments);
-std::string FormatText(std::string_view format, std::initializer_list<FormatArgument> arguments);
+/// Its numbers are written the culture's way.
+std::string FormatText(std::string_view format, std::span<const FormatArgument> arguments,
+                       const NumberCulture& culture = InvariantNumbers);
+std::string FormatText(std::string_view format, std::initializer_list<FormatArgument> arguments,
+                       const NumberCulture& culture = InvariantNumbers);
 
 } // namespace quayvale::inline engine

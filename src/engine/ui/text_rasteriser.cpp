@@ -151,35 +151,40 @@ bool IsKatakana(gunichar code) {
     return (code >= 0x30A1 && code <= 0x30FA) || (code >= 0x30FC && code <= 0x30FF);
 }
 
-/// Japanese puts no space between words, and the library may break a line between any two of its characters. Two
+/// Japanese puts no space between words, and the library may break a line between any two of its characters. Three
 /// breaks read badly: before the particle or ending in hiragana that follows its word ("アンバーベイ / がオープン",
-/// "マップ / をタップ"), and within a word in katakana, such as a name. Both are kept out here.
-bool KeepsTogether(gunichar before, gunichar after) {
+/// "マップ / をタップ"), before the last letter of a run of hiragana, which would stand alone ("降ろ / す"), and within
+/// a word in katakana, such as a name. They are kept out here.
+bool KeepsTogether(gunichar before, gunichar after, gunichar next) {
     const bool endsAWord = IsHiragana(after) && !IsHiragana(before) && g_unichar_isalnum(before) != FALSE;
-    return endsAWord || (IsKatakana(before) && IsKatakana(after));
+    const bool endsARun = IsHiragana(before) && IsHiragana(after) && !IsHiragana(next);
+    return endsAWord || endsARun || (IsKatakana(before) && IsKatakana(after));
 }
 
 void KeepJapaneseWordsWhole(PangoAttrList* attributes, std::string_view text) {
     std::vector<std::pair<guint, guint>> together;
     gunichar before = 0;
     guint beforeAt = 0;
-    for (const char* letter = text.data(); letter < text.data() + text.size(); letter = g_utf8_next_char(letter)) {
+    const char* end = text.data() + text.size();
+    for (const char* letter = text.data(); letter < end; letter = g_utf8_next_char(letter)) {
         const gunichar code = g_utf8_get_char(letter);
+        const char* following = g_utf8_next_char(letter);
+        const gunichar next = following < end ? g_utf8_get_char(following) : 0;
         const auto at = static_cast<guint>(letter - text.data());
-        const auto next = static_cast<guint>(g_utf8_next_char(letter) - text.data());
-        if (KeepsTogether(before, code)) {
+        const auto nextAt = static_cast<guint>(following - text.data());
+        if (KeepsTogether(before, code, next)) {
             if (together.empty() || together.back().second != at) {
-                together.emplace_back(beforeAt, next);
+                together.emplace_back(beforeAt, nextAt);
             }
-            together.back().second = next;
+            together.back().second = nextAt;
         }
         before = code;
         beforeAt = at;
     }
-    for (const auto& [start, end] : together) {
+    for (const auto& [start, stop] : together) {
         PangoAttribute* unbroken = pango_attr_allow_breaks_new(FALSE);
         unbroken->start_index = start;
-        unbroken->end_index = end;
+        unbroken->end_index = stop;
         pango_attr_list_insert(attributes, unbroken);
     }
 }

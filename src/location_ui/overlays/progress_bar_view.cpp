@@ -1,6 +1,7 @@
 #include "location_ui/overlays/progress_bar_view.h"
 
 #include "engine/assets/registry.h"
+#include "engine/binding/binding_function.h"
 
 namespace quayvale::location_ui {
 
@@ -53,7 +54,7 @@ void ProgressBarView::ShowMultiplier(double multiplier, bool isBlue) {
     _modifierTextOrange->Object().SetActive(!isBlue);
     _modifierTextBlue->Object().SetActive(isBlue);
     if (std::exchange(_multiplier, multiplier) != multiplier) {
-        const std::string label = FormatText("{0}x", {multiplier});
+        const std::string label = FormatText("{0}x", {multiplier}, ShownNumbers::Culture());
         _modifierTextOrange->SetText(label);
         _modifierTextBlue->SetText(label);
     }

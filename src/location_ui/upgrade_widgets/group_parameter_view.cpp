@@ -37,7 +37,7 @@ void GroupParameterView::Set(const playfield::UpdateItemParam& stat) {
     }
     const bool hasUnit = isEarnings || item != nullptr;
     _valueText->SetText(hasUnit ? ValueText(isEarnings ? "Unit_" + stat.CurrencyCode : item->Suffics, stat.CurrentValue)
-                                : FormatText("{0} ", {stat.CurrentValue}));
+                                : FormatText("{0} ", {stat.CurrentValue}, _localization->Numbers()));
     _progress->SetFillAmount(FillOf(stat.CurrentValue, stat));
     _boostedProgress->SetFillAmount(FillOf(stat.BoostedValue, stat));
 }
@@ -47,12 +47,12 @@ std::string GroupParameterView::ValueText(const std::string& unitKey, float amou
          {unitKey + std::string(state::PluralSuffix(_localization->Language(), amount)), unitKey}) {
         if (std::string unit; _localization->TryGet(form, unit)) {
             // As a whole, so that the symbol of a measure, which follows its number, keeps its case.
-            return state::ToUpperLocalized(*_localization, FormatText("{0} {1}", {amount, unit}));
+            return state::ToUpperLocalized(*_localization, state::WithUnit(*_localization, amount, unit));
         }
     }
     Log::Warning("UpgradeItem: Can't find localization variant of parameter's suffics. Show as was written: {}",
                  unitKey);
-    return FormatText("{0} {1}", {amount, unitKey});
+    return state::WithUnit(*_localization, amount, unitKey);
 }
 
 } // namespace quayvale::location_ui

@@ -1,6 +1,7 @@
 #include "location_ui/upgrade_widgets/parameter_indicator_mv.h"
 
 #include "engine/assets/registry.h"
+#include "engine/binding/binding_function.h"
 #include "engine/core/log.h"
 
 namespace quayvale::location_ui {
@@ -21,20 +22,20 @@ std::string HoursText(double value) {
     auto minutes = Saturate<int>(std::nearbyint(static_cast<float>(value - std::trunc(value)) * MinutesPerHour));
     hours += minutes / MinutesPerHour;
     minutes %= MinutesPerHour;
-    return FormatText("{0}:{1:D2} h", {hours, minutes});
+    return FormatText("{0}:{1:D2} h", {hours, minutes}, ShownNumbers::Culture());
 }
 
 std::string ValueText(double value, Kind kind) {
     switch (kind) {
-    case Kind::Integer: return FormatText("{0:N0}", {value});
-    case Kind::Seconds: return FormatText("{0:F2} sec", {value});
+    case Kind::Integer: return FormatText("{0:N0}", {value}, ShownNumbers::Culture());
+    case Kind::Seconds: return FormatText("{0:F2} sec", {value}, ShownNumbers::Culture());
     case Kind::Hours: return HoursText(value);
     case Kind::IdleCash:
-    case Kind::Cash: return FormatText("${0:N0}", {value});
-    case Kind::CashPerSecond: return FormatText("${0:N0}/Sec", {value});
-    case Kind::Float: return FormatText("{0:N1}", {value});
-    case Kind::CargoMin: return FormatText("{0:N0}/Min", {value});
-    case Kind::Percents: return FormatText("{0:N0}%", {value});
+    case Kind::Cash: return FormatText("${0:N0}", {value}, ShownNumbers::Culture());
+    case Kind::CashPerSecond: return FormatText("${0:N0}/Sec", {value}, ShownNumbers::Culture());
+    case Kind::Float: return FormatText("{0:N1}", {value}, ShownNumbers::Culture());
+    case Kind::CargoMin: return FormatText("{0:N0}/Min", {value}, ShownNumbers::Culture());
+    case Kind::Percents: return FormatText("{0:N0}%", {value}, ShownNumbers::Culture());
     }
     Log::Error("ParameterIndicatorMV: Unexpected ParameterBinding.CargoType, Can't format.");
     return {};

@@ -1,6 +1,7 @@
 #include "playfield/vehicles/train_upgrade_screen.h"
 
 #include "engine/assets/registry.h"
+#include "engine/binding/binding_function.h"
 #include "engine/ui/button.h"
 #include "location_ui/upgrade_widgets/parameter_indicator_mv.h"
 #include "playfield/vehicles/train_vehicle.h"
@@ -18,7 +19,7 @@ constexpr Color Violet{0.5f, 0, 1};
 constexpr float Paleness = 0.4f;
 
 std::string Seconds(float seconds) {
-    return FormatNumber(seconds, "F1") + " sec";
+    return FormatNumber(seconds, "F1", ShownNumbers::Culture()) + " sec";
 }
 
 } // namespace
@@ -63,8 +64,9 @@ void TrainUpgradeScreenMV::ShowStats() {
          Seconds(train.NextDepartureTime() - train.CurrentDepartureTime()));
     show(_capacityRow, Red, "Capacity", std::to_string(train.CurrentCargoCapacity()),
          "+" + std::to_string(train.NextCargoCapacity() - train.CurrentCargoCapacity()));
-    show(_idleRow, Violet, "Idle", ToShortestText(train.CurrentIdleGains()),
-         "+" + ToShortestText(train.NextIdleGains() - train.CurrentIdleGains()));
+    const NumberCulture& numbers = ShownNumbers::Culture();
+    show(_idleRow, Violet, "Idle", FormatNumber(train.CurrentIdleGains(), {}, numbers),
+         "+" + FormatNumber(train.NextIdleGains() - train.CurrentIdleGains(), {}, numbers));
     if (_upgradeButton) {
         _upgradeButton->SetInteractable(CanUpgrade());
     }

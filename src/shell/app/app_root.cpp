@@ -9,6 +9,7 @@
 #include "shell/services/analytics/analytics_composition.h"
 #include "shell/services/reachability/reachability_composition.h"
 #include "shell/services/sound_composition.h"
+#include "state/localization/localization.h"
 #include "state/offers/price_formatter.h"
 #include "state/state_compositions.h"
 
@@ -37,7 +38,10 @@ private:
         AddComposition<AnalyticsComposition>();
         AddComposition<InternetReachabilityVerifierComposition>();
         AddComposition<economy::HappyHourComposition>();
-        Bind<state::IPriceFormatter>().To<state::ShortFormNotationPriceFormatter>().ToSingleton().CrossContext();
+        Bind<state::IPriceFormatter>()
+            .To<state::ShortFormNotationPriceFormatter>(state::DeviceNumbers())
+            .ToSingleton()
+            .CrossContext();
         BindStartChain(BindCommand<ContextStartSignal>());
     }
 };

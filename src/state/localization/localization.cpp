@@ -1,5 +1,6 @@
 #include "state/localization/localization.h"
 
+#include "engine/binding/binding_function.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/host.h"
@@ -21,9 +22,27 @@ constexpr std::pair<std::string_view, Language> DeviceLanguages[]{
     {"sv", Language::Swedish},  {"tr", Language::Turkish},
 };
 
+/// How the cultures of the game's languages write "1,234.5" and "50%". The blanks between groups of digits and before
+/// a percent sign do not break, so that a number never parts from its sign at the end of a line.
+constexpr std::string_view NoBreakSpace = "\u00A0";
+constexpr std::string_view SpacedPercent = "\u00A0%";
+constexpr NumberCulture PointAndSpacedPercent{.percentAfter = SpacedPercent};
+constexpr NumberCulture CommaAndPoints{.decimalMark = ",", .groupMark = "."};
+constexpr NumberCulture CommaPointsAndSpacedPercent{
+    .decimalMark = ",", .groupMark = ".", .percentAfter = SpacedPercent};
+constexpr NumberCulture CommaAndSpaces{.decimalMark = ",", .groupMark = NoBreakSpace};
+constexpr NumberCulture CommaSpacesAndSpacedPercent{
+    .decimalMark = ",", .groupMark = NoBreakSpace, .percentAfter = SpacedPercent};
+constexpr NumberCulture CommaPointsAndPercentFirst{
+    .decimalMark = ",", .groupMark = ".", .percentBefore = "%", .percentAfter = ""};
+constexpr NumberCulture PointAndGroupsOfTwo{.groupsInTwosAboveThousands = true};
+
 class LocalizationController final : public ILocalizationController, public Injectable {
 public:
-    void PostConstruct() override { LocalizedTextProvider::Current().Attach(*this); }
+    void PostConstruct() override {
+        LocalizedTextProvider::Current().Attach(*this);
+        _numbers = &NumbersOf(GetSystemLanguage());
+    }
 
     state::Language Language() const override { return _language; }
     Event<>& LanguageChanged() override { return _languageChanged; }
@@ -53,15 +72,10 @@ public:
     }
 
     state::Language GetSystemLanguage() const override {
-        const std::string tag = ToLowerAscii(Application::Current().Host().DeviceLanguage());
-        const std::string code = tag.substr(0, tag.find_first_of("_-."));
-        for (const auto& [deviceCode, language] : DeviceLanguages) {
-            if (deviceCode == code) {
-                return language;
-            }
-        }
-        return Language::English;
+        return NearestLanguage(Application::Current().Host().DeviceLanguage());
     }
+
+    const NumberCulture& Numbers() const override { return *_numbers; }
 
 private:
     bool CheckLoaded() const {
@@ -75,6 +89,7 @@ private:
     Inject<IGameState> _gameState{this};
     std::optional<TextDictionary> _dictionary;
     state::Language _language = Language::None;
+    const NumberCulture* _numbers = &InvariantNumbers;
     Event<> _languageChanged;
 };
 
@@ -101,7 +116,42 @@ std::string_view LanguageTag(state::Language language) {
     }
 }
 
+Language NearestLanguage(std::string_view deviceTag) {
+    const std::string tag = ToLowerAscii(deviceTag);
+    const std::string code = tag.substr(0, tag.find_first_of("_-."));
+    for (const auto& [deviceCode, language] : DeviceLanguages) {
+        if (deviceCode == code) {
+            return language;
+        }
+    }
+    return Language::English;
+}
+
+const NumberCulture& NumbersOf(Language language) {
+    switch (language) {
+    case Language::Spanish: return PointAndSpacedPercent;
+    case Language::Italian:
+    case Language::Brazilian:
+    case Language::Dutch: return CommaAndPoints;
+    case Language::German:
+    case Language::Danish: return CommaPointsAndSpacedPercent;
+    case Language::Polish: return CommaAndSpaces;
+    case Language::French:
+    case Language::Russian:
+    case Language::Swedish: return CommaSpacesAndSpacedPercent;
+    case Language::Turkish: return CommaPointsAndPercentFirst;
+    case Language::Hindi: return PointAndGroupsOfTwo;
+    default: return InvariantNumbers;
+    }
+}
+
+const NumberCulture& DeviceNumbers() {
+    return NumbersOf(NearestLanguage(Application::Current().Host().DeviceLanguage()));
+}
+
 void LocalizationComposition::Compose() {
+    // Before anything is shown, the loading screen's figure too.
+    ShownNumbers::Culture() = DeviceNumbers();
     Bind<ILocalizationController>().To<LocalizationController>().ToSingleton().CrossContext();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/text.h"
 #include "framework/mvc/signal.h"
 #include "state/model/enumerations.h"
 
@@ -23,9 +24,21 @@ public:
     virtual bool TryGet(std::string_view key, std::string& text) const = 0;
     /// The game's language that is nearest to the device's.
     virtual state::Language GetSystemLanguage() const = 0;
+    /// How the player's device writes numbers, which every text shown follows, whatever its language.
+    virtual const NumberCulture& Numbers() const = 0;
 };
 
 /// As fonts and letter case know it, such as "tr" or "pt-BR".
 std::string_view LanguageTag(state::Language language);
+
+/// The game's language that is nearest to a device's, given as "de_AT.UTF-8" or "pt-BR": English for one it lacks.
+state::Language NearestLanguage(std::string_view deviceTag);
+
+/// How a device set to this language writes numbers. Whatever the device has installed, the game keeps its own table,
+/// so that a number reads the same on every device of one language.
+const NumberCulture& NumbersOf(state::Language language);
+
+/// Of the device that the game runs on.
+const NumberCulture& DeviceNumbers();
 
 } // namespace quayvale::state

@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "framework/mvc/view.h"
 #include "state/localization/localization.h"
+#include "state/localization/localized_text.h"
 #include "state/localization/localized_text_provider.h"
 
 // The two ways in which a template shows a translated text.
@@ -16,6 +17,13 @@ const BindingFunction locFunction("loc", [](const BindingCall& call) -> Value {
     LocalizedTextProvider& texts = LocalizedTextProvider::Current();
     call.Watch(texts.LanguageChanged);
     return call.Format(texts.GetLocalizedText(call[0].ToText()), 1);
+});
+
+/// `withUnit(amount, unit)`: "+4 h", or "+4時間" in a language that sets no blank before a unit.
+const BindingFunction withUnitFunction("withUnit", [](const BindingCall& call) -> Value {
+    LocalizedTextProvider& texts = LocalizedTextProvider::Current();
+    call.Watch(texts.LanguageChanged);
+    return WithUnit(texts.ShownLanguage(), ShownNumbers::Culture(), call[0].ToFormatArgument(), call[1].ToText());
 });
 
 BOOST_DEFINE_ENUM_CLASS(DataProviderType, ComponentText, Constant)

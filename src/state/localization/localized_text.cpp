@@ -11,11 +11,24 @@ std::string FormatLocalized(const ILocalizationController& localization, std::st
                             std::initializer_list<FormatArgument> arguments) {
     std::string format = localization.GetText(key);
     try {
-        return FormatText(format, arguments);
+        return FormatText(format, arguments, localization.Numbers());
     } catch (const FormatException& exception) {
         Log::Error("Localization: text {} cannot be filled in: {}", key, exception.what());
         return format;
     }
+}
+
+std::string WithUnit(Language language, const NumberCulture& numbers, const FormatArgument& amount,
+                     std::string_view unit) {
+    // A unit in the Latin script, "m/s", keeps its blank there too, and so its case in capitals.
+    const bool isWrittenTogether = (language == Language::Japanese || language == Language::Chinese) && !unit.empty() &&
+                                   static_cast<unsigned char>(unit.front()) >= 0x80;
+    const bool isSpaced = !isWrittenTogether && !unit.empty();
+    return amount.ToText({}, numbers) + (isSpaced ? " " : "") + std::string(unit);
+}
+
+std::string WithUnit(const ILocalizationController& localization, const FormatArgument& amount, std::string_view unit) {
+    return WithUnit(localization.Language(), localization.Numbers(), amount, unit);
 }
 
 namespace {

@@ -5,10 +5,16 @@
 
 namespace quayvale::state {
 
-/// A translated text with its "{0}" and "{1}" filled. A translation with a bad placeholder is reported and shown as it
-/// stands.
+/// A translated text with its "{0}" and "{1}" filled, the numbers as the device writes them. A translation with a bad
+/// placeholder is reported and shown as it stands.
 std::string FormatLocalized(const ILocalizationController& localization, std::string_view key,
                             std::initializer_list<FormatArgument> arguments);
+
+/// An amount and its unit, the amount as the device writes it: "1,8 Sek.", and without a blank between them in Japanese
+/// and Chinese, "1.8秒", which set no space between a number and a unit of their own script.
+std::string WithUnit(Language language, const NumberCulture& numbers, const FormatArgument& amount,
+                     std::string_view unit);
+std::string WithUnit(const ILocalizationController& localization, const FormatArgument& amount, std::string_view unit);
 
 /// What the key of a word for a number of things ends in, for this amount in this language: "_One" for the forms
 /// of one, "_Few" for the Polish and Russian forms of two to four and of fractions, and nothing for the rest.

@@ -10,6 +10,10 @@ void LocalizedTextProvider::Attach(ILocalizationController& controller) {
     controller.LanguageChanged().Subscribe(this, [this] { LanguageChanged.Raise(); });
 }
 
+Language LocalizedTextProvider::ShownLanguage() const {
+    return _controller && _controller->Language() != Language::None ? _controller->Language() : Language::English;
+}
+
 std::string LocalizedTextProvider::GetLocalizedText(std::string_view key) {
     if (_controller && _controller->Language() != Language::None) {
         return _controller->GetText(key);

@@ -3,6 +3,7 @@
 #include "engine/core/event.h"
 #include "engine/scene/scene.h"
 #include "state/localization/text_dictionary.h"
+#include "state/model/enumerations.h"
 
 namespace quayvale::state {
 
@@ -16,6 +17,8 @@ public:
 
     void Attach(ILocalizationController& controller);
     std::string GetLocalizedText(std::string_view key);
+    /// English while the game has none.
+    Language ShownLanguage() const;
 
     Event<> LanguageChanged;
 

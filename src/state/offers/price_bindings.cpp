@@ -33,7 +33,8 @@ const BindingFunction cashFunction("cash", [](const BindingCall& call) -> Value 
         tenths /= Step;
         prefix = call[next].ToText();
     }
-    return ToShortestText((call[1].ToBool() ? std::ceil(tenths) : std::floor(tenths)) / 10) + prefix;
+    const double shown = (call[1].ToBool() ? std::ceil(tenths) : std::floor(tenths)) / 10;
+    return FormatNumber(shown, {}, ShownNumbers::Culture()) + prefix;
 });
 
 } // namespace

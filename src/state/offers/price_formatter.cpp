@@ -23,7 +23,7 @@ std::string ShortFormNotationPriceFormatter::Format(std::int64_t value, int /*si
     const std::uint64_t magnitude = value < 0 ? 0 - bits : bits;
     const std::uint64_t tenth = Divisors[step] / 10;
     const std::uint64_t tenths = (magnitude + tenth / 2) / tenth;
-    const std::string fraction = tenths % 10 != 0 ? fmt::format(".{}", tenths % 10) : "";
+    const std::string fraction = tenths % 10 != 0 ? fmt::format("{}{}", _culture.decimalMark, tenths % 10) : "";
     return fmt::format("{}{}{}{}", value < 0 ? "-" : "", tenths / 10, fraction, Suffixes[step]);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/text.h"
+
 #include <cstdint>
 #include <string>
 
@@ -13,10 +15,16 @@ public:
 };
 
 /// Shows up to six characters in full. Each suffix then covers six more, although it only divides by a thousand:
-/// 1234567 is "1234.6k". The number of digits asked for makes no difference.
+/// 1234567 is "1234.6k", or "1234,6k" where the culture writes a decimal comma. The number of digits asked for makes
+/// no difference.
 class ShortFormNotationPriceFormatter final : public IPriceFormatter {
 public:
+    explicit ShortFormNotationPriceFormatter(const NumberCulture& culture = InvariantNumbers) : _culture(culture) {}
+
     std::string Format(std::int64_t value, int significantDigits = 0) const override;
+
+private:
+    NumberCulture _culture;
 };
 
 } // namespace quayvale::state

@@ -3,6 +3,7 @@
 #include "engine/assets/registry.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/template.h"
+#include "engine/binding/binding_function.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/time.h"
@@ -31,7 +32,7 @@ public:
         const float step = Clamp(deltaTime, 0.0f, LongestStep) * (Application::Current().IsEditor() ? EditorSpeed : 1);
         const float progress = MoveTowards(_loadingProgress, _targetProgress, step);
         if (progress != _loadingProgress()) {
-            _loadingProgressionString = FormatNumber(progress, "P0");
+            _loadingProgressionString = FormatNumber(progress, "P0", ShownNumbers::Culture());
             _loadingProgress = progress;
         }
         if (progress > FullBar) {

@@ -9,6 +9,7 @@
 #include "state/model/game_state.h"
 #include "state/profile/base64.h"
 #include "state/profile/profile_serializer.h"
+#include "state/profile/time_texts.h"
 
 #include <fmt/ranges.h>
 
@@ -118,26 +119,47 @@ Promise ProfileRepositoryLocal::Write(const GameState& state, bool isAsync) {
     return promise;
 }
 
+bool ProfileRepositoryLocal::MaySaveAfter(const std::optional<std::string>& content, Ticks moment) const {
+    try {
+        const std::optional<std::string> xml = content ? ProfileXmlOf(*_serializer, *content) : std::nullopt;
+        const std::optional<Ticks> saved = xml ? SavedMomentOf(*xml) : std::nullopt;
+        return xml && (!saved || *saved > moment);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 std::shared_ptr<GameState> ProfileRepositoryLocal::Choose(const ProfileFiles::Contents& contents) const {
     ProfileFiles::Verdict verdict;
     std::shared_ptr<GameState> state = Decode(contents.primary, "primary");
     verdict.isPrimaryUnreadable = !state && HoldsSomething(contents.primary);
-    // Saves that could not replace the primary went to the backup.
-    if (!state || contents.isPrimaryFixed) {
-        std::shared_ptr<GameState> backup = Decode(contents.backup, "backup");
+    // Saves that could not replace the primary went to the backup, and the primary may take saves again since: the
+    // later of the two is the player's progress. Beside a readable primary, a backup that cannot be read is only the
+    // save before it, which the next save replaces, so it is no fault to tell of.
+    std::shared_ptr<GameState> backup;
+    if (!state) {
+        backup = Decode(contents.backup, "backup");
         verdict.isBackupUnreadable = !backup && HoldsSomething(contents.backup);
-        if (backup && (!state || backup->MetaInformationState.ModificationTimestamp >
-                                     state->MetaInformationState.ModificationTimestamp)) {
-            state = std::move(backup);
-            verdict.isFromBackup = true;
+    } else if (MaySaveAfter(contents.backup, state->MetaInformationState.ModificationTimestamp)) {
+        backup = Decode(contents.backup, "backup", false);
+    }
+    if (backup && (!state || backup->MetaInformationState.ModificationTimestamp >
+                                 state->MetaInformationState.ModificationTimestamp)) {
+        if (state) {
+            Log::Warning("ProfileRepositoryLocal: The backup was saved as of {}, after the primary as of {}, so the "
+                         "game plays on from the backup.",
+                         FormatTimestamp(backup->MetaInformationState.ModificationTimestamp),
+                         FormatTimestamp(state->MetaInformationState.ModificationTimestamp));
         }
+        state = std::move(backup);
+        verdict.isFromBackup = true;
     }
     _store->files.Judge(contents, verdict);
     return state;
 }
 
 std::shared_ptr<GameState> ProfileRepositoryLocal::Decode(const std::optional<std::string>& content,
-                                                          std::string_view role) const {
+                                                          std::string_view role, bool isFaultTold) const {
     std::optional<std::string> xml;
     try {
         if (!content) {
@@ -151,6 +173,9 @@ std::shared_ptr<GameState> ProfileRepositoryLocal::Decode(const std::optional<st
         }
         return state;
     } catch (const std::exception& error) {
+        if (!isFaultTold) {
+            return nullptr;
+        }
         Log::Error("ProfileRepositoryLocal: Error while trying to Deserialize {} profile save file.\nError:{}\n"
                    "StackTrace:\nFileContent:{}",
                    role, error.what(), xml.value_or(""));

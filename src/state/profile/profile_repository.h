@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ticks.h"
 #include "framework/mvc/inject.h"
 #include "framework/mvc/promise.h"
 #include "state/profile/profile_files.h"
@@ -45,7 +46,12 @@ private:
     struct Store;
 
     std::shared_ptr<GameState> Choose(const ProfileFiles::Contents& contents) const;
-    std::shared_ptr<GameState> Decode(const std::optional<std::string>& content, std::string_view role) const;
+    /// Whether the text may hold a game saved after the moment: it does, or when it was saved cannot be told without
+    /// reading it whole.
+    bool MaySaveAfter(const std::optional<std::string>& content, Ticks moment) const;
+    /// Nothing if the file holds no saved game, which is logged unless told otherwise.
+    std::shared_ptr<GameState> Decode(const std::optional<std::string>& content, std::string_view role,
+                                      bool isFaultTold = true) const;
     /// The work answers what is left to do on the main thread.
     void RunOnWorker(std::function<std::function<void()>()> work);
 

@@ -2,9 +2,11 @@
 
 #include "engine/core/log.h"
 #include "engine/core/math.h"
+#include "engine/core/text.h"
 #include "engine/platform/application.h"
 #include "state/model/game_state.h"
 #include "state/profile/saved_element.h"
+#include "state/profile/time_texts.h"
 
 #include <algorithm>
 #include <sstream>
@@ -248,8 +250,12 @@ static void Members(SavedElement element, IdleGainsState& gains) {
     element.Timestamp("ModificationTime", gains.IdleStartTimestamp);
 }
 
+/// Where the saved game keeps the moment of its save.
+constexpr std::string_view MetaElement = "MetaInformationState";
+constexpr const char* ModificationElement = "ModificationTime";
+
 static void Members(SavedElement element, MetaInformationState& meta) {
-    element.Timestamp("ModificationTime", meta.ModificationTimestamp);
+    element.Timestamp(ModificationElement, meta.ModificationTimestamp);
     element.Timestamp("CreationTime", meta.CreationTimestamp);
 }
 
@@ -369,6 +375,22 @@ std::shared_ptr<GameState> ProfileSerializerXml::Deserialize(std::string_view te
     auto state = std::make_shared<GameState>();
     Members(SavedElement(root, SavedElement::Direction::Read), *state);
     return state;
+}
+
+std::optional<Ticks> SavedMomentOf(std::string_view xml) {
+    // What lies between the element's opening and closing tags, if it is written plainly.
+    const auto inside = [](std::string_view text, std::string_view name) -> std::optional<std::string_view> {
+        const std::string opening = fmt::format("<{}>", name);
+        const std::size_t start = text.find(opening);
+        const std::size_t end = text.find(fmt::format("</{}>", name), start);
+        if (start == std::string_view::npos || end == std::string_view::npos) {
+            return std::nullopt;
+        }
+        return text.substr(start + opening.size(), end - start - opening.size());
+    };
+    const std::optional<std::string_view> meta = inside(xml, MetaElement);
+    const std::optional<std::string_view> moment = meta ? inside(*meta, ModificationElement) : std::nullopt;
+    return moment ? ParseTimestamp(Trim(*moment)) : std::nullopt;
 }
 
 } // namespace quayvale::state

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/core/ticks.h"
+
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace quayvale::state {
@@ -32,5 +35,8 @@ public:
     std::string Serialize(const GameState& state) const override;
     std::shared_ptr<GameState> Deserialize(std::string_view text) const override;
 };
+
+/// When the game in the XML was saved, found without reading the rest of it; nothing where that cannot be told so.
+std::optional<Ticks> SavedMomentOf(std::string_view xml);
 
 } // namespace quayvale::state

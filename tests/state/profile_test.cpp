@@ -1,11 +1,13 @@
 #include "engine/core/files.h"
 #include "engine/platform/time.h"
 #include "shell/loop/loop_compositions.h"
+#include "state/localization/text_dictionary.h"
 #include "state/profile/base64.h"
 #include "state/profile/profile_controller.h"
 #include "state/profile/profile_loading.h"
 #include "state/profile/profile_repository.h"
 #include "state/profile/profile_serializer.h"
+#include "state/profile/second_game_message.h"
 #include "state/profile/time_texts.h"
 #include "state_test.h"
 #include "support/immutable_file.h"
@@ -767,6 +769,34 @@ TEST_F(ProfileTest, OfTwoReadableFilesTheOneSavedLaterPlaysWhicheverItIs) {
     Save(3);
     EXPECT_THAT(ProfileFolder(), ElementsAre("PlayerProfile.qvx", "PlayerProfile.qvx.backup"));
     EXPECT_EQ(SavedMark(), 3);
+}
+
+TEST_F(ProfileTest, TheSecondGamesBoxSpeaksTheLanguageOfTheGameThatWouldPlay) {
+    const auto box = [&] { return SecondGameMessage(dataFolder.Path(), options.assetsFolder, "de_AT"); };
+    // As the notices on screen would say it.
+    const auto onScreen = [](Language language) {
+        return ReplaceAll(TextDictionary(language).GetText("Game_Already_Running"), "\r\n", "\n");
+    };
+    // A new player is spoken to in the device's language.
+    EXPECT_EQ(box(), onScreen(Language::German));
+
+    std::set<std::string> told;
+    for (int value = 1; value < static_cast<int>(Language::TypeCount); ++value) {
+        const auto language = static_cast<Language>(value);
+        game.UserSettingsState.Language = language;
+        Save(value);
+        const std::string said = box();
+        EXPECT_EQ(said, onScreen(language)) << EnumName(language);
+        EXPECT_EQ(std::ranges::count(said, '\n'), 2) << EnumName(language) << " is not in three lines";
+        told.insert(said);
+    }
+    EXPECT_EQ(told.size(), 16u) << "a language is spoken to in another one's words";
+
+    // The backup that the next start would play, in Swedish, and the primary before it, in Danish.
+    const std::string swedish = ReadFile(primary).value();
+    ReplaceFile(primary, ReadFile(backup).value());
+    ReplaceFile(backup, swedish);
+    EXPECT_EQ(box(), onScreen(Language::Swedish));
 }
 
 TEST_F(ProfileTest, ASaveWritesOnlyIntoAFileThatItHasJustCreated) {

@@ -72,7 +72,7 @@ std::optional<std::string> ProfileXmlOf(const IProfileSerializer& serializer, st
 }
 
 struct ProfileRepositoryLocal::Store final : SceneSystem {
-    ProfileFiles files{Application::Current().DataFolder() / "Profile"};
+    ProfileFiles files{Application::Current().DataFolder() / ProfileFiles::FolderName};
     std::uint64_t lastSaveNumber = 0;
 };
 

@@ -141,10 +141,12 @@ protected:
         Start();
     }
 
-    /// Saves are told apart by their location index, and are a second apart, as the game stamps them.
+    /// Saves are told apart by their location index, and are a second apart, as the game stamps them. The clock is
+    /// never behind a save.
     Promise Save(int mark) {
         game.LastVisitedLocationIndex = mark;
         game.MetaInformationState.ModificationTimestamp = host.utcNow + mark * TicksPerSecond;
+        host.utcNow = std::max(host.utcNow, game.MetaInformationState.ModificationTimestamp);
         return Repository()->Write(game, false);
     }
 
@@ -763,6 +765,9 @@ TEST_F(ProfileTest, OfTwoReadableFilesTheOneSavedLaterPlaysWhicheverItIs) {
         ReplaceFile(backup, isBackupLater ? second : first);
         EXPECT_EQ(SavedMark(), 2) << "the backup is later: " << isBackupLater;
     }
+    // With the clock set back since, the backup's time tells nothing.
+    host.utcNow -= 2 * TicksPerSecond;
+    EXPECT_EQ(SavedMark(), 1);
     // A backup that cannot be read beside a readable primary is only the save before it, which the next replaces.
     ReplaceFile(backup, "not Base64!");
     EXPECT_EQ(SavedMark(), 1);

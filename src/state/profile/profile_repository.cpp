@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/host.h"
+#include "engine/platform/time.h"
 #include "engine/scene/scene.h"
 #include "shell/loop/async_operations_resolver.h"
 #include "state/model/game_state.h"
@@ -141,7 +142,11 @@ std::shared_ptr<GameState> ProfileRepositoryLocal::Choose(const ProfileFiles::Co
         backup = Decode(contents.backup, "backup");
         verdict.isBackupUnreadable = !backup && HoldsSomething(contents.backup);
     } else if (MaySaveAfter(contents.backup, state->MetaInformationState.ModificationTimestamp)) {
+        // A backup saved after this moment tells of a clock set back since: by its time it cannot be told later.
         backup = Decode(contents.backup, "backup", false);
+        if (backup && backup->MetaInformationState.ModificationTimestamp > Time::UtcNow()) {
+            backup = nullptr;
+        }
     }
     if (backup && (!state || backup->MetaInformationState.ModificationTimestamp >
                                  state->MetaInformationState.ModificationTimestamp)) {

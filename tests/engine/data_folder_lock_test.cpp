@@ -71,16 +71,22 @@ TEST_F(DataFolderLockTest, TheSameFolderUnderTwoNamesIsHeldOnce) {
     EXPECT_THAT(warnings, testing::IsEmpty());
 }
 
-TEST_F(DataFolderLockTest, AFolderThatCannotBeMadeIsPlayedWithoutItsHoldAndTheLogSaysWhy) {
-    std::filesystem::create_directories(data);
-    // The data folder takes no new names; the saves have nowhere to go either.
+TEST_F(DataFolderLockTest, AFolderThatTakesNoNewFilesIsHeldAndOneThatCannotBeMadeIsToldWithTheSystemsReason) {
+    std::filesystem::create_directories(data / "Saves");
+    std::filesystem::create_directories(places.Path() / "new");
+    // The data folders take no new names, as on a disk mounted to be read only.
     const ImmutableFile fixed(data);
-    if (!fixed.IsHeld()) {
+    const ImmutableFile fixedNew(places.Path() / "new");
+    if (!fixed.IsHeld() || !fixedNew.IsHeld()) {
         GTEST_SKIP() << "This system makes no folder immutable";
     }
-    EXPECT_EQ(DataFolderLock(data, saves).HeldCount(), 1u);
-    EXPECT_THAT(warnings, testing::ElementsAre(HasSubstr(
-                              fmt::format("{} cannot be made ({})", (data / "Saves").string(), std::strerror(EPERM)))));
+    EXPECT_EQ(DataFolderLock(data, saves).HeldCount(), 2u);
+    EXPECT_THAT(warnings, testing::IsEmpty());
+    // Where the saves would go cannot be made, so nothing can be saved there either.
+    EXPECT_EQ(DataFolderLock(places.Path() / "new", saves).HeldCount(), 1u);
+    EXPECT_THAT(warnings,
+                testing::ElementsAre(HasSubstr(fmt::format(
+                    "{} cannot be made ({})", (places.Path() / "new/Saves").string(), std::strerror(EPERM)))));
 }
 
 } // namespace

@@ -777,31 +777,50 @@ TEST_F(ProfileTest, OfTwoReadableFilesTheOneSavedLaterPlaysWhicheverItIs) {
 }
 
 TEST_F(ProfileTest, TheSecondGamesBoxSpeaksTheLanguageOfTheGameThatWouldPlay) {
-    const auto box = [&] { return SecondGameMessage(dataFolder.Path(), options.assetsFolder, "de_AT"); };
-    // As the notices on screen would say it.
-    const auto onScreen = [](Language language) {
-        return ReplaceAll(TextDictionary(language).GetText("Game_Already_Running"), "\r\n", "\n");
+    // A data folder for each language, and one of a new player, whose device speaks German.
+    const TemporaryFolder folders;
+    const auto folderOf = [&](Language language) { return folders.Path() / EnumName(language); };
+    const auto keep = [&](Language language) {
+        std::filesystem::create_directories(folderOf(language));
+        std::filesystem::copy(primary.parent_path(), folderOf(language) / "Profile");
     };
-    // A new player is spoken to in the device's language.
-    EXPECT_EQ(box(), onScreen(Language::German));
-
-    std::set<std::string> told;
+    std::filesystem::create_directories(folderOf(Language::None));
+    std::vector<Language> languages;
     for (int value = 1; value < static_cast<int>(Language::TypeCount); ++value) {
-        const auto language = static_cast<Language>(value);
-        game.UserSettingsState.Language = language;
+        languages.push_back(static_cast<Language>(value));
+        game.UserSettingsState.Language = languages.back();
         Save(value);
-        const std::string said = box();
-        EXPECT_EQ(said, onScreen(language)) << EnumName(language);
+        keep(languages.back());
+    }
+    // The backup that the next start would play, in Swedish, beside a primary before it, in Danish.
+    const std::string swedish = ReadFile(primary).value();
+    ReplaceFile(primary, ReadFile(backup).value());
+    ReplaceFile(backup, swedish);
+    const std::filesystem::path later = folders.Path() / "later";
+    std::filesystem::create_directories(later);
+    std::filesystem::copy(primary.parent_path(), later / "Profile");
+
+    // As the notices on screen say it.
+    std::map<Language, std::string> onScreen;
+    for (const Language language : languages) {
+        onScreen[language] = ReplaceAll(TextDictionary(language).GetText("Game_Already_Running"), "\r\n", "\n");
+    }
+    // The second game stops before it has started one of its own.
+    application->Shutdown();
+    application.reset();
+    const auto box = [&](const std::filesystem::path& folder) {
+        return SecondGameMessage(folder, options.assetsFolder, "de_AT");
+    };
+    EXPECT_EQ(box(folderOf(Language::None)), onScreen[Language::German]);
+    std::set<std::string> told;
+    for (const Language language : languages) {
+        const std::string said = box(folderOf(language));
+        EXPECT_EQ(said, onScreen[language]) << EnumName(language);
         EXPECT_EQ(std::ranges::count(said, '\n'), 2) << EnumName(language) << " is not in three lines";
         told.insert(said);
     }
     EXPECT_EQ(told.size(), 16u) << "a language is spoken to in another one's words";
-
-    // The backup that the next start would play, in Swedish, and the primary before it, in Danish.
-    const std::string swedish = ReadFile(primary).value();
-    ReplaceFile(primary, ReadFile(backup).value());
-    ReplaceFile(backup, swedish);
-    EXPECT_EQ(box(), onScreen(Language::Swedish));
+    EXPECT_EQ(box(later), onScreen[Language::Swedish]);
 }
 
 TEST_F(ProfileTest, ASaveWritesOnlyIntoAFileThatItHasJustCreated) {

@@ -4,7 +4,6 @@
 #include "engine/core/text.h"
 #include "state/localization/localization.h"
 #include "state/localization/text_dictionary.h"
-#include "state/model/game_state.h"
 #include "state/profile/profile_files.h"
 #include "state/profile/profile_repository.h"
 #include "state/profile/profile_serializer.h"
@@ -14,30 +13,31 @@ namespace {
 
 constexpr std::string_view MessageKey = "Game_Already_Running";
 
-/// The saved game in the text, or nothing. What is wrong with it is the other game's to tell.
-std::shared_ptr<GameState> Quietly(const IProfileSerializer& serializer, const std::optional<std::string>& text) {
+/// When the save in the text was made and the language that it speaks, without a running game. What is wrong with
+/// the file is the other game's to tell.
+struct Saved {
+    Ticks moment = 0;
+    Language language = Language::None;
+};
+
+std::optional<Saved> Peek(const IProfileSerializer& serializer, const std::optional<std::string>& text) {
     try {
         const std::optional<std::string> xml = text ? ProfileXmlOf(serializer, *text) : std::nullopt;
-        return xml ? serializer.Deserialize(*xml) : nullptr;
+        const std::optional<Ticks> moment = xml ? SavedMomentOf(*xml) : std::nullopt;
+        return moment ? std::optional(Saved{*moment, SavedLanguageOf(*xml).value_or(Language::None)}) : std::nullopt;
     } catch (const std::exception&) {
-        return nullptr;
+        return std::nullopt;
     }
 }
 
 /// The language of the later of the two saves, as the next start would play it.
-Language SavedLanguage(const std::filesystem::path& dataFolder) try {
+Language SavedLanguage(const std::filesystem::path& dataFolder) {
     const ProfileSerializerXml serializer;
     const ProfileFiles::Contents contents = ProfileFiles(dataFolder / ProfileFiles::FolderName).Read();
-    const std::shared_ptr<GameState> primary = Quietly(serializer, contents.primary);
-    const std::shared_ptr<GameState> backup = Quietly(serializer, contents.backup);
-    const std::shared_ptr<GameState>& later =
-        !primary || (backup && backup->MetaInformationState.ModificationTimestamp >
-                                   primary->MetaInformationState.ModificationTimestamp)
-            ? backup
-            : primary;
-    return later ? later->UserSettingsState.Language : Language::None;
-} catch (const std::exception&) {
-    return Language::None;
+    const std::optional<Saved> primary = Peek(serializer, contents.primary);
+    const std::optional<Saved> backup = Peek(serializer, contents.backup);
+    const std::optional<Saved>& later = !primary || (backup && backup->moment > primary->moment) ? backup : primary;
+    return later ? later->language : Language::None;
 }
 
 } // namespace

@@ -79,7 +79,11 @@ void DataFolderLock::Hold(const std::filesystem::path& folder, const std::filesy
     const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) {
         // A folder that could not be made is missing for that reason.
-        made ? Warn(folder, "made", made.message()) : Warn(folder, "opened", std::strerror(errno));
+        if (made) {
+            Warn(folder, "made", made.message());
+        } else {
+            Warn(folder, "opened", std::strerror(errno));
+        }
         return;
     }
     for (const int held : _descriptors) {

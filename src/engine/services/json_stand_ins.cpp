@@ -155,11 +155,13 @@ private:
             std::optional<std::string> failure;
             try {
                 ReplaceFile(_file, text);
-            } catch (const std::system_error& error) {
+            } catch (const std::exception& error) {
                 failure = error.what();
             }
             lock.lock();
-            _failure = failure ? failure : _failure;
+            if (failure) {
+                _failure = std::move(failure);
+            }
         }
     }
 

@@ -134,33 +134,34 @@ std::shared_ptr<GameState> ProfileRepositoryLocal::Choose(const ProfileFiles::Co
     ProfileFiles::Verdict verdict;
     std::shared_ptr<GameState> state = Decode(contents.primary, "primary");
     verdict.isPrimaryUnreadable = !state && HoldsSomething(contents.primary);
-    // Saves that could not replace the primary went to the backup, and the primary may take saves again since: the
-    // later of the two is the player's progress. Beside a readable primary, a backup that cannot be read is only the
-    // save before it, which the next save replaces, so it is no fault to tell of.
-    std::shared_ptr<GameState> backup;
     if (!state) {
-        backup = Decode(contents.backup, "backup");
-        verdict.isBackupUnreadable = !backup && HoldsSomething(contents.backup);
-    } else if (MaySaveAfter(contents.backup, state->MetaInformationState.ModificationTimestamp)) {
-        // A backup saved after this moment tells of a clock set back since: by its time it cannot be told later.
-        backup = Decode(contents.backup, "backup", false);
-        if (backup && backup->MetaInformationState.ModificationTimestamp > Time::UtcNow()) {
-            backup = nullptr;
-        }
-    }
-    if (backup && (!state || backup->MetaInformationState.ModificationTimestamp >
-                                 state->MetaInformationState.ModificationTimestamp)) {
-        if (state) {
-            Log::Warning("ProfileRepositoryLocal: The backup was saved as of {}, after the primary as of {}, so the "
-                         "game plays on from the backup.",
-                         FormatTimestamp(backup->MetaInformationState.ModificationTimestamp),
-                         FormatTimestamp(state->MetaInformationState.ModificationTimestamp));
-        }
-        state = std::move(backup);
+        state = Decode(contents.backup, "backup");
+        verdict.isBackupUnreadable = !state && HoldsSomething(contents.backup);
+        verdict.isFromBackup = state != nullptr;
+    } else if (std::shared_ptr<GameState> later = LaterBackup(contents.backup, *state)) {
+        state = std::move(later);
         verdict.isFromBackup = true;
     }
     _store->files.Judge(contents, verdict);
     return state;
+}
+
+std::shared_ptr<GameState> ProfileRepositoryLocal::LaterBackup(const std::optional<std::string>& content,
+                                                               const GameState& primary) const {
+    const Ticks primarySaved = primary.MetaInformationState.ModificationTimestamp;
+    if (!MaySaveAfter(content, primarySaved)) {
+        return nullptr;
+    }
+    std::shared_ptr<GameState> backup = Decode(content, "backup", false);
+    const Ticks saved = backup ? backup->MetaInformationState.ModificationTimestamp : 0;
+    // A backup saved after this moment tells of a clock set back since: by its time it cannot be told later.
+    if (saved <= primarySaved || saved > Time::UtcNow()) {
+        return nullptr;
+    }
+    Log::Warning("ProfileRepositoryLocal: The backup was saved as of {}, after the primary as of {}, so the game plays "
+                 "on from the backup.",
+                 FormatTimestamp(saved), FormatTimestamp(primarySaved));
+    return backup;
 }
 
 std::shared_ptr<GameState> ProfileRepositoryLocal::Decode(const std::optional<std::string>& content,

@@ -46,6 +46,10 @@ private:
     struct Store;
 
     std::shared_ptr<GameState> Choose(const ProfileFiles::Contents& contents) const;
+    /// Beside a readable primary, the backup if it was saved later: saves that could not replace the primary went to
+    /// it, and the primary may take saves again since. A backup that cannot be read is then only the save before the
+    /// primary, which the next save replaces, so it is no fault to tell of.
+    std::shared_ptr<GameState> LaterBackup(const std::optional<std::string>& content, const GameState& primary) const;
     /// Whether the text may hold a game saved after the moment: it does, or when it was saved cannot be told without
     /// reading it whole.
     bool MaySaveAfter(const std::optional<std::string>& content, Ticks moment) const;

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
@@ -140,9 +141,13 @@ public:
         }
     }
 
-    /// Why the last write that failed did, once.
+    /// Why the last write that failed did, once. Asked in every frame, it waits for nothing while writes land.
     std::optional<std::string> TakeFailure() {
+        if (!_hasFailed.load(std::memory_order_acquire)) {
+            return std::nullopt;
+        }
         const std::lock_guard lock(_mutex);
+        _hasFailed.store(false, std::memory_order_relaxed);
         return std::exchange(_failure, std::nullopt);
     }
 
@@ -161,6 +166,7 @@ private:
             lock.lock();
             if (failure) {
                 _failure = std::move(failure);
+                _hasFailed.store(true, std::memory_order_release);
             }
         }
     }
@@ -170,6 +176,7 @@ private:
     std::condition_variable_any _wake;
     std::optional<std::string> _due;
     std::optional<std::string> _failure;
+    std::atomic<bool> _hasFailed = false;
     /// Last, so that it ends before what it uses.
     std::jthread _worker;
 };

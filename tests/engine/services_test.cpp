@@ -206,5 +206,22 @@ TEST_F(OutsideServices, NotificationsOutliveTheRunAndReplaceTheirNamesakes) {
     EXPECT_THAT(Services::Current().notifications->Pending(), ElementsAre(Field(&Notification::title, "new")));
 }
 
+TEST_F(OutsideServices, ANotificationsFileThatCannotBeWrittenIsToldAndTheScheduleIsKept) {
+    // Where the file should be, a folder that is not empty, as another program may leave it.
+    std::filesystem::create_directories(dataFolder.Path() / "notifications.json/kept");
+    INotificationService& notifications = *Services::Current().notifications;
+    notifications.RegisterChannel({.id = "main"});
+    notifications.Send({.id = 1, .channel = "main", .title = "back soon"});
+    RunFrames(1);
+    // The writer tells the next frame, once it has tried.
+    EXPECT_TRUE(RunFramesUntil([&] {
+        return std::ranges::any_of(logged, [](const LogEntry& entry) {
+            return entry.level == LogLevel::Warning && entry.message.starts_with("Notifications: ");
+        });
+    }));
+    EXPECT_THAT(notifications.Pending(), ElementsAre(Field(&Notification::title, "back soon")));
+    EXPECT_TRUE(std::filesystem::exists(dataFolder.Path() / "notifications.json/kept"));
+}
+
 } // namespace
 } // namespace quayvale::test

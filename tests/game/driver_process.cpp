@@ -86,6 +86,13 @@ void DriverProcess::Kill() {
 
 void DriverProcess::Hold(bool isHeld) {
     kill(_process, isHeld ? SIGSTOP : SIGCONT);
+    // A stop takes a moment to reach every thread, which until then may still be writing.
+    if (isHeld && !_status) {
+        int status = 0;
+        if (waitpid(_process, &status, WUNTRACED) == _process && !WIFSTOPPED(status)) {
+            _status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+    }
 }
 
 int DriverProcess::Wait() {

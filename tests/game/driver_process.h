@@ -27,7 +27,8 @@ public:
     bool HasEnded() const { return _isAtEnd; }
 
     void Kill();
-    /// Stops it where it stands, as a machine busy with something else would, or lets it go on.
+    /// Stops it where it stands, as a machine busy with something else would, and returns once it has stopped; or lets
+    /// it go on.
     void Hold(bool isHeld);
     /// The exit code, or 128 and the signal.
     int Wait();

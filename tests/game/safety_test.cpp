@@ -88,7 +88,9 @@ std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>>
 FolderContents(const std::filesystem::path& folder) {
     std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> contents;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file()) {
+        // A link that leads round in a circle is no file.
+        std::error_code error;
+        if (entry.is_regular_file(error)) {
             contents[entry.path().lexically_relative(folder).string()] = {ReadTextFile(entry.path()).value_or(""),
                                                                           entry.last_write_time()};
         }
@@ -127,14 +129,15 @@ protected:
     }
 
     /// Starts the driver on the data folder, an hour after the last save.
-    std::unique_ptr<DriverProcess> Play(const std::string& script, std::optional<rlim_t> fileLimit = {}) {
+    std::unique_ptr<DriverProcess> Play(const std::string& script, std::optional<rlim_t> fileLimit = {},
+                                        const std::filesystem::path& folder = {}) {
         const std::filesystem::path scriptFile = scratch.Path() / "script";
         std::ofstream(scriptFile) << script;
         const std::optional<Ticks> last = std::max(SavedAt(primary), SavedAt(backup));
-        return std::make_unique<DriverProcess>(std::vector<std::string>{"--data-dir", dataFolder.Path(), "--now",
-                                                                        IsoMoment(last.value() + TicksPerHour),
-                                                                        scriptFile},
-                                               fileLimit);
+        return std::make_unique<DriverProcess>(
+            std::vector<std::string>{"--data-dir", folder.empty() ? dataFolder.Path() : folder, "--now",
+                                     IsoMoment(last.value() + TicksPerHour), scriptFile},
+            fileLimit);
     }
 
     /// Reads the rest of what it shows, and waits for it to end.
@@ -285,21 +288,53 @@ TEST_F(SavedProgressTest, ASecondGameOnTheFolderSaysWhyAndStopsWhileTheFirstPlay
     while (firstSeen.statuses.empty()) {
         firstSeen.Read(first->NextLine(120s).value());
     }
-    // Held still, the first writes nothing while the second tries.
-    first->Hold(true);
-    const auto before = FolderContents(dataFolder.Path());
-    const auto second = Play("boot\nstatus\n");
-    std::vector<std::string> said;
-    while (const std::optional<std::string> line = second->NextLine(120s)) {
-        said.push_back(*line);
-    }
-    EXPECT_EQ(second->Wait(), 1);
-    EXPECT_THAT(said, testing::ElementsAre(testing::HasSubstr("another game is running on the data folder")));
-    EXPECT_EQ(FolderContents(dataFolder.Path()), before) << "the second game touched the folder";
-    first->Hold(false);
+    // What a player's machine can do to a lock file beside the profile, and a second data folder whose profile is the
+    // first one's.
+    const std::filesystem::path lockFile = dataFolder.Path() / "running.lock";
+    const TemporaryFolder other;
+    std::filesystem::create_symlink(profileFolder, other.Path() / "Profile");
+    const std::pair<std::string_view, std::function<std::filesystem::path()>> ways[]{
+        {"as it is", [&] { return dataFolder.Path(); }},
+        {"a lock file deleted",
+         [&] {
+             std::filesystem::remove(lockFile);
+             return dataFolder.Path();
+         }},
+        {"a link that leads nowhere at the lock file's name",
+         [&] {
+             std::filesystem::create_symlink("nowhere", lockFile);
+             return dataFolder.Path();
+         }},
+        {"a link to itself at the lock file's name",
+         [&] {
+             std::filesystem::remove(lockFile);
+             std::filesystem::create_symlink(lockFile.filename(), lockFile);
+             return dataFolder.Path();
+         }},
+        {"another data folder", [&] { return other.Path(); }},
+    };
+    for (const auto& [way, prepare] : ways) {
+        SCOPED_TRACE(way);
+        // Held still, the first writes nothing while the second tries.
+        first->Hold(true);
+        const std::filesystem::path folder = prepare();
+        const auto before = FolderContents(dataFolder.Path());
+        const auto second = Play("boot\nstatus\n", {}, folder);
+        std::vector<std::string> said;
+        while (const std::optional<std::string> line = second->NextLine(120s)) {
+            said.push_back(*line);
+        }
+        EXPECT_EQ(second->Wait(), 1);
+        EXPECT_THAT(said, testing::ElementsAre(testing::HasSubstr("another game is running on the data folder")));
+        EXPECT_EQ(FolderContents(dataFolder.Path()), before) << "the second game touched the folder";
+        first->Hold(false);
 
-    while (firstSeen.saves.empty()) {
-        firstSeen.Read(first->NextLine(120s).value());
+        // The first plays and saves on, into files that the next start reads whole.
+        const std::size_t saves = firstSeen.saves.size();
+        while (firstSeen.saves.size() == saves) {
+            firstSeen.Read(first->NextLine(120s).value());
+        }
+        EXPECT_GE(SavedAt(primary).value(), firstSeen.saves.back());
     }
     ExpectTheLateGameLoaded(firstSeen);
     // Gone without a word, as in a crash: nothing of it keeps the next game out.

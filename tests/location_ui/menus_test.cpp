@@ -24,6 +24,9 @@
 #include "state/model/game_state.h"
 #include "tutorial/module_b/character_message.h"
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 namespace quayvale::location_ui {
 
 namespace {
@@ -217,8 +220,27 @@ TEST_F(Menus, TheOverviewFollowsPurchasesWithoutListingAnythingTwice) {
     EXPECT_GT(overview.TotalProgress(), progress);
 }
 
-TEST_F(Menus, EveryStartLeavesTwoInvitationsForTheNextTwoDays) {
+/// How many times a file of the folder was put in place under the name, once whoever wrote it has finished.
+int TimesPutInPlace(int watch, std::string_view name) {
+    int times = 0;
+    alignas(inotify_event) std::array<char, 4096> events{};
+    for (ssize_t length = 0; (length = read(watch, events.data(), events.size())) > 0;) {
+        for (ssize_t at = 0; at < length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events.data() + at);
+            const bool isPutInPlace = (event->mask & IN_MOVED_TO) != 0 && event->len > 0;
+            times += isPutInPlace && std::string_view(event->name) == name ? 1 : 0;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    return times;
+}
+
+TEST_F(Menus, EveryStartLeavesTwoInvitationsForTheNextTwoDaysInOneWrite) {
     Boot();
+    application->Shutdown();
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    // Both ends of each move, so that the system never counts two moves in a row as one.
+    ASSERT_GE(inotify_add_watch(watch, dataFolder.Path().c_str(), IN_MOVED_FROM | IN_MOVED_TO), 0);
     Boot(3600);
 
     const std::vector<Notification> pending = Services::Current().notifications->Pending();
@@ -227,6 +249,10 @@ TEST_F(Menus, EveryStartLeavesTwoInvitationsForTheNextTwoDays) {
         EXPECT_NEAR(TicksToSeconds(invitation.fireTime - host.utcNow), invitation.id * 86'400, 30);
         EXPECT_EQ(invitation.intentData, std::to_string(invitation.id));
     }
+    // Every location schedules them anew as it starts, and the file is written once for all.
+    application->Shutdown();
+    EXPECT_EQ(TimesPutInPlace(watch, "notifications.json"), 1);
+    close(watch);
 }
 
 TEST_F(Menus, AStatLineWritesItsValueAndGainAsItsKindAsks) {

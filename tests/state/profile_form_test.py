@@ -29,11 +29,12 @@ SEGMENT_KINDS = {
 }
 
 driver, example = sys.argv[1], Path(sys.argv[2])
+LATER = "2026-03-04T06:06:07Z"
 
 
-def play(data: Path, script: str) -> dict:
-    """Runs the game in DATA and answers its last status."""
-    run = subprocess.run([driver, "--data-dir", str(data), "--now", "2026-03-04T05:06:07Z", "-"],
+def play(data: Path, script: str, now: str = "2026-03-04T05:06:07Z") -> dict:
+    """Runs the game in DATA, with the clock at NOW, and answers its last status."""
+    run = subprocess.run([driver, "--data-dir", str(data), "--now", now, "-"],
                          input=script + "status\n", capture_output=True, text=True, timeout=600, check=False)
     if run.returncode != 0:
         raise AssertionError(f"the driver failed:\n{run.stderr[-3000:]}")
@@ -85,7 +86,8 @@ class SavedProfile(unittest.TestCase):
         data = Path(cls.folder.name)
         play(data, "boot\nautoplay 30\n")
         cls.first = (data / "Profile/PlayerProfile.qvx").read_bytes()
-        cls.status = play(data, "boot\nwait 3\n")
+        # An hour later, as a player comes back: the start after plays the later of the two saves.
+        cls.status = play(data, "boot\nwait 3\n", LATER)
         cls.primary = (data / "Profile/PlayerProfile.qvx").read_bytes()
         cls.backup = (data / "Profile/PlayerProfile.qvx.backup").read_bytes()
         cls.data = data
@@ -127,7 +129,7 @@ class SavedProfile(unittest.TestCase):
         self.assertEqual(replaced, 1)
         edited = edited.replace("><", ">\n  <")
         (self.data / "Profile/PlayerProfile.qvx").write_text(edited, encoding="utf-8")
-        status = play(self.data, "boot\nwait 1\n")
+        status = play(self.data, "boot\nwait 1\n", LATER)
         self.assertEqual(status["balances"]["HC"], 4321)
         self.assertEqual(status["errors"], 0)
         self.assertEqual(status["segments_unlocked"], self.status["segments_unlocked"])

@@ -1,11 +1,13 @@
 #include "engine/core/files.h"
 #include "engine/platform/time.h"
 #include "shell/loop/loop_compositions.h"
+#include "state/localization/text_dictionary.h"
 #include "state/profile/base64.h"
 #include "state/profile/profile_controller.h"
 #include "state/profile/profile_loading.h"
 #include "state/profile/profile_repository.h"
 #include "state/profile/profile_serializer.h"
+#include "state/profile/second_game_message.h"
 #include "state/profile/time_texts.h"
 #include "state_test.h"
 #include "support/immutable_file.h"
@@ -139,10 +141,12 @@ protected:
         Start();
     }
 
-    /// Saves are told apart by their location index, and are a second apart, as the game stamps them.
+    /// Saves are told apart by their location index, and are a second apart, as the game stamps them. The clock is
+    /// never behind a save.
     Promise Save(int mark) {
         game.LastVisitedLocationIndex = mark;
         game.MetaInformationState.ModificationTimestamp = host.utcNow + mark * TicksPerSecond;
+        host.utcNow = std::max(host.utcNow, game.MetaInformationState.ModificationTimestamp);
         return Repository()->Write(game, false);
     }
 
@@ -671,6 +675,153 @@ INSTANTIATE_TEST_SUITE_P(, AstrayProfileTest,
                                          Astray::PrimaryLinksIntoAMissingFolder, Astray::ImmutablePrimary,
                                          Astray::AppendOnlyPrimary, Astray::NoFileAtAnyUnfinishedName),
                          AstrayName);
+
+/// How a primary that took no saves for a while takes them again: a sync tool lets go of it, its folder takes new
+/// files again, or the drive that it lies on is plugged back in.
+enum class Comeback { ImmutableCleared, FolderWritableAgain, DrivePluggedBack };
+
+class ComebackProfileTest : public ProfileTest, public testing::WithParamInterface<Comeback> {
+protected:
+    /// The warnings logged since the last call.
+    std::vector<std::string> TakeWarnings() {
+        std::vector<std::string> warnings;
+        for (const LogEntry& entry : std::exchange(logged, {})) {
+            if (entry.level == LogLevel::Warning) {
+                warnings.push_back(entry.message);
+            }
+        }
+        return warnings;
+    }
+
+    std::optional<int> MarkOf(const std::filesystem::path& file) const {
+        const std::optional<std::string> xml = ProfileXmlOf(serializer, ReadFile(file).value());
+        return xml ? std::optional(serializer.Deserialize(*xml)->LastVisitedLocationIndex) : std::nullopt;
+    }
+};
+
+TEST_P(ComebackProfileTest, TheSessionSavedBesideThePrimaryPlaysAndSurvivesTheSaveAfterIt) {
+    const TemporaryFolder elsewhere;
+    const std::filesystem::path drive = elsewhere.Path() / "drive";
+    const std::filesystem::path unplugged = elsewhere.Path() / "unplugged";
+    if (GetParam() != Comeback::ImmutableCleared) {
+        std::filesystem::create_directory(drive);
+        std::filesystem::create_directories(primary.parent_path());
+        std::filesystem::create_symlink(drive / "quayvale.qvx", primary);
+    }
+    Save(1);
+    Save(2);
+
+    std::optional<test::ImmutableFile> held;
+    if (GetParam() == Comeback::DrivePluggedBack) {
+        std::filesystem::rename(drive, unplugged);
+    } else if (!held.emplace(GetParam() == Comeback::ImmutableCleared ? primary : drive).IsHeld()) {
+        GTEST_SKIP() << "This system makes no file immutable";
+    }
+    Restart();
+    // A primary on a drive that is gone cannot be read, and the save before it plays.
+    EXPECT_EQ(SavedMark(), GetParam() == Comeback::DrivePluggedBack ? 1 : 2);
+    TakeErrors();
+    EXPECT_EQ(Save(3).CurState(), PromiseState::Resolved);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("so the game is saved in " + backup.string())));
+    held.reset();
+    if (GetParam() == Comeback::DrivePluggedBack) {
+        std::filesystem::rename(unplugged, drive);
+    }
+    TakeWarnings();
+
+    // The primary holds the second save again, and the third is only in the backup.
+    Restart();
+    EXPECT_EQ(MarkOf(primary), 2);
+    EXPECT_EQ(Load()->LastVisitedLocationIndex, 3);
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("so the game plays on from the backup")));
+    Save(4);
+    EXPECT_EQ(MarkOf(backup), 3) << "the save beside the primary was replaced by the older primary";
+    Restart();
+    EXPECT_EQ(Load()->LastVisitedLocationIndex, 4);
+    Save(5);
+    EXPECT_EQ(MarkOf(primary), 5);
+    EXPECT_EQ(MarkOf(backup), 4);
+    EXPECT_THAT(TakeWarnings(), IsEmpty());
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+std::string ComebackName(const testing::TestParamInfo<Comeback>& info) {
+    constexpr std::array names{"ImmutableCleared", "FolderWritableAgain", "DrivePluggedBack"};
+    return names.at(static_cast<std::size_t>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ComebackProfileTest,
+                         testing::Values(Comeback::ImmutableCleared, Comeback::FolderWritableAgain,
+                                         Comeback::DrivePluggedBack),
+                         ComebackName);
+
+TEST_F(ProfileTest, OfTwoReadableFilesTheOneSavedLaterPlaysWhicheverItIs) {
+    Save(1);
+    Save(2);
+    const std::string first = ReadFile(backup).value();
+    const std::string second = ReadFile(primary).value();
+    for (const bool isBackupLater : {false, true}) {
+        ReplaceFile(primary, isBackupLater ? first : second);
+        ReplaceFile(backup, isBackupLater ? second : first);
+        EXPECT_EQ(SavedMark(), 2) << "the backup is later: " << isBackupLater;
+    }
+    // With the clock set back since, the backup's time tells nothing.
+    host.utcNow -= 2 * TicksPerSecond;
+    EXPECT_EQ(SavedMark(), 1);
+    // A backup that cannot be read beside a readable primary is only the save before it, which the next replaces.
+    ReplaceFile(backup, "not Base64!");
+    EXPECT_EQ(SavedMark(), 1);
+    Save(3);
+    EXPECT_THAT(ProfileFolder(), ElementsAre("PlayerProfile.qvx", "PlayerProfile.qvx.backup"));
+    EXPECT_EQ(SavedMark(), 3);
+}
+
+TEST_F(ProfileTest, TheSecondGamesBoxSpeaksTheLanguageOfTheGameThatWouldPlay) {
+    // A data folder for each language, and one of a new player, whose device speaks German.
+    const TemporaryFolder folders;
+    const auto folderOf = [&](Language language) { return folders.Path() / EnumName(language); };
+    const auto keep = [&](Language language) {
+        std::filesystem::create_directories(folderOf(language));
+        std::filesystem::copy(primary.parent_path(), folderOf(language) / "Profile");
+    };
+    std::filesystem::create_directories(folderOf(Language::None));
+    std::vector<Language> languages;
+    for (int value = 1; value < static_cast<int>(Language::TypeCount); ++value) {
+        languages.push_back(static_cast<Language>(value));
+        game.UserSettingsState.Language = languages.back();
+        Save(value);
+        keep(languages.back());
+    }
+    // The backup that the next start would play, in Swedish, beside a primary before it, in Danish.
+    const std::string swedish = ReadFile(primary).value();
+    ReplaceFile(primary, ReadFile(backup).value());
+    ReplaceFile(backup, swedish);
+    const std::filesystem::path later = folders.Path() / "later";
+    std::filesystem::create_directories(later);
+    std::filesystem::copy(primary.parent_path(), later / "Profile");
+
+    // As the notices on screen say it.
+    std::map<Language, std::string> onScreen;
+    for (const Language language : languages) {
+        onScreen[language] = ReplaceAll(TextDictionary(language).GetText("Game_Already_Running"), "\r\n", "\n");
+    }
+    // The second game stops before it has started one of its own.
+    application->Shutdown();
+    application.reset();
+    const auto box = [&](const std::filesystem::path& folder) {
+        return SecondGameMessage(folder, options.assetsFolder, "de_AT");
+    };
+    EXPECT_EQ(box(folderOf(Language::None)), onScreen[Language::German]);
+    std::set<std::string> told;
+    for (const Language language : languages) {
+        const std::string said = box(folderOf(language));
+        EXPECT_EQ(said, onScreen[language]) << EnumName(language);
+        EXPECT_EQ(std::ranges::count(said, '\n'), 2) << EnumName(language) << " is not in three lines";
+        told.insert(said);
+    }
+    EXPECT_EQ(told.size(), 16u) << "a language is spoken to in another one's words";
+    EXPECT_EQ(box(later), onScreen[Language::Swedish]);
+}
 
 TEST_F(ProfileTest, ASaveWritesOnlyIntoAFileThatItHasJustCreated) {
     Save(1);

@@ -9,6 +9,7 @@
 #include "state/config/columns.h"
 #include "state/currency/currency_controller.h"
 #include "state/model/game_state.h"
+#include "state/profile/profile_files.h"
 
 namespace quayvale::test {
 using state::Columns;
@@ -32,6 +33,7 @@ std::string SheetText(const Columns::Rows& rows) {
 
 GameTest::GameTest() {
     options.startScene = "Scenes/Start";
+    options.heldFolders = {state::ProfileFiles::FolderName};
 }
 
 GameTest::~GameTest() = default;

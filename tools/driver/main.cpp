@@ -3,6 +3,7 @@
 #include "engine/core/temporary_folder.h"
 #include "engine/platform/command_line.h"
 #include "engine/platform/host.h"
+#include "state/profile/profile_files.h"
 
 #include <fmt/format.h>
 
@@ -80,6 +81,7 @@ void Run(std::span<char* const> arguments) {
     ApplicationOptions& options = line->options;
     options.dataFolder = options.dataFolder.empty() ? scratch.Path() : options.dataFolder;
     options.seed = ParseSeed(seed);
+    options.heldFolders = {state::ProfileFiles::FolderName};
     if (!scene.empty() || BeginsOnStage(script.view())) {
         options.startScene = scene == "none" ? "" : scene;
     }

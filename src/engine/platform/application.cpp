@@ -31,7 +31,7 @@ std::filesystem::path FindAssetsFolder() {
 }
 
 Application::Application(ApplicationOptions options, IHost& host)
-    : Application(options, host, DataFolderLock(options.dataFolder)) {}
+    : Application(options, host, DataFolderLock(options.dataFolder, options.heldFolders)) {}
 
 Application::Application(ApplicationOptions options, IHost& host, DataFolderLock dataFolderLock)
     : _options(std::move(options)), _host(host), _dataFolderLock(std::move(dataFolderLock)),

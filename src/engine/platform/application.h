@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace quayvale::inline engine {
 
@@ -29,6 +30,8 @@ struct ApplicationOptions {
     std::uint64_t seed = 1;
     /// The template that a run starts from; none leaves the scene empty.
     std::string startScene;
+    /// Folders within the data folder that the game saves into, which may lead elsewhere. Each is held with it.
+    std::vector<std::filesystem::path> heldFolders;
 };
 
 /// The `assets` folder of the checkout or installation that the running program lies in; empty if there is none.
@@ -36,7 +39,8 @@ std::filesystem::path FindAssetsFolder();
 
 /// One run of the game: its scene, resources, clocks and preferences. There is one at a time.
 /// Whoever owns it, the desktop program or a test, drives it frame by frame. It holds its data folder from its first
-/// moment to its last, and throws `DataFolderInUse` if another game holds it.
+/// moment to its last, with the folders that the game saves into, and throws `DataFolderInUse` if another game holds
+/// one of them.
 class Application {
 public:
     Application(ApplicationOptions options, IHost& host);

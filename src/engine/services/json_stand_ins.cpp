@@ -6,7 +6,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
+#include <stop_token>
+#include <thread>
 
 namespace quayvale::inline engine {
 
@@ -111,9 +116,81 @@ private:
     Ticks _fetchedAt = 0;
 };
 
-/// Keeps the pending notifications in the data folder. Nothing delivers them, so none ever opens the game.
+/// Writes a file on a thread of its own, so that no frame waits for the disk. Of the texts asked for while one is
+/// written, only the last is written next; what is due when the writer finishes is written before it does.
+class BackgroundFile {
+public:
+    explicit BackgroundFile(std::filesystem::path file) : _file(std::move(file)) {}
+
+    void Write(std::string text) {
+        {
+            const std::lock_guard lock(_mutex);
+            _due = std::move(text);
+        }
+        if (!_worker.joinable()) {
+            _worker = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+        }
+        _wake.notify_one();
+    }
+
+    /// Waits for what is due to be written.
+    void Finish() {
+        if (_worker.joinable()) {
+            _worker.request_stop();
+            _worker.join();
+        }
+    }
+
+    /// Why the last write that failed did, once. Asked in every frame, it waits for nothing while writes land.
+    std::optional<std::string> TakeFailure() {
+        if (!_hasFailed.load(std::memory_order_acquire)) {
+            return std::nullopt;
+        }
+        const std::lock_guard lock(_mutex);
+        _hasFailed.store(false, std::memory_order_relaxed);
+        return std::exchange(_failure, std::nullopt);
+    }
+
+private:
+    void Run(const std::stop_token& stop) {
+        std::unique_lock lock(_mutex);
+        while (_wake.wait(lock, stop, [this] { return _due.has_value(); })) {
+            const std::string text = *std::exchange(_due, std::nullopt);
+            lock.unlock();
+            std::optional<std::string> failure;
+            try {
+                ReplaceFile(_file, text);
+            } catch (const std::exception& error) {
+                failure = error.what();
+            }
+            lock.lock();
+            if (failure) {
+                _failure = std::move(failure);
+                _hasFailed.store(true, std::memory_order_release);
+            }
+        }
+    }
+
+    std::filesystem::path _file;
+    std::mutex _mutex;
+    std::condition_variable_any _wake;
+    std::optional<std::string> _due;
+    std::optional<std::string> _failure;
+    std::atomic<bool> _hasFailed = false;
+    /// Last, so that it ends before what it uses.
+    std::jthread _worker;
+};
+
+/// Keeps the pending notifications in the data folder. Nothing delivers them, so none ever opens the game. The file is
+/// read once, and written once in the frame after the schedule changed, however often it changed in that frame.
 class NotificationFile final : public INotificationService {
 public:
+    ~NotificationFile() override {
+        Settle();
+        _writer.Finish();
+        TellFailure();
+    }
+
     void RegisterChannel(const NotificationChannel& channel) override { _channels.insert(channel.id); }
 
     void Send(const Notification& notification) override {
@@ -121,40 +198,54 @@ public:
             Log::Warning("Notifications: there is no channel '{}'", notification.channel);
             return;
         }
-        std::vector<Notification> pending = Without(notification.id);
-        pending.push_back(notification);
-        Store(pending);
+        Cancel(notification.id);
+        _pending->push_back(notification);
     }
 
-    void Cancel(int id) override { Store(Without(id)); }
-    void CancelAll() override { Store({}); }
-    std::string LastIntent() const override { return {}; }
+    void Cancel(int id) override {
+        std::erase_if(Loaded(), [id](const Notification& notification) { return notification.id == id; });
+        _isChanged = true;
+    }
 
-    std::vector<Notification> Pending() const override {
-        try {
-            return nlohmann::json::parse(ReadFile(_file).value_or("[]"));
-        } catch (const nlohmann::json::exception&) {
-            return {};
+    void CancelAll() override {
+        Loaded().clear();
+        _isChanged = true;
+    }
+
+    std::string LastIntent() const override { return {}; }
+    std::vector<Notification> Pending() const override { return Loaded(); }
+
+    void Settle() override {
+        TellFailure();
+        if (std::exchange(_isChanged, false)) {
+            _writer.Write(ToText(nlohmann::json(*_pending), 2) + '\n');
         }
     }
 
 private:
-    std::vector<Notification> Without(int id) const {
-        std::vector<Notification> pending = Pending();
-        std::erase_if(pending, [id](const Notification& notification) { return notification.id == id; });
-        return pending;
+    std::vector<Notification>& Loaded() const {
+        if (!_pending) {
+            try {
+                _pending = nlohmann::json::parse(ReadFile(_file).value_or("[]")).get<std::vector<Notification>>();
+            } catch (const nlohmann::json::exception&) {
+                _pending.emplace();
+            }
+        }
+        return *_pending;
     }
 
-    void Store(const std::vector<Notification>& pending) const {
-        try {
-            ReplaceFile(_file, ToText(nlohmann::json(pending), 2) + '\n');
-        } catch (const std::system_error& error) {
-            Log::Warning("Notifications: {}", error.what());
+    void TellFailure() {
+        if (const std::optional<std::string> failure = _writer.TakeFailure()) {
+            Log::Warning("Notifications: {}", *failure);
         }
     }
 
     std::filesystem::path _file = Application::Current().DataFolder() / "notifications.json";
     std::set<std::string> _channels;
+    /// Read when first asked for.
+    mutable std::optional<std::vector<Notification>> _pending;
+    bool _isChanged = false;
+    BackgroundFile _writer{_file};
 };
 
 } // namespace

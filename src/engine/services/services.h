@@ -95,6 +95,8 @@ public:
     virtual std::vector<Notification> Pending() const = 0;
     /// The intent data of the notification that opened the game; empty if none did.
     virtual std::string LastIntent() const = 0;
+    /// Between frames, after any changes in the last one: a service that keeps the schedule itself stores it then.
+    virtual void Settle() {}
 };
 
 /// The services of this run: `Services::Current().web->Send(...)`. They end with the scene, and take their pending
@@ -105,7 +107,10 @@ public:
 
     static Services& Current();
 
-    void BeforeFrame() override { web->DeliverAnswers(); }
+    void BeforeFrame() override {
+        web->DeliverAnswers();
+        notifications->Settle();
+    }
 
     std::unique_ptr<IWebClient> web;
     std::unique_ptr<IAnalyticsService> analytics;

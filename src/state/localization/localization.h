@@ -28,6 +28,9 @@ public:
     virtual const NumberCulture& Numbers() const = 0;
 };
 
+/// The game's language that is nearest to a device's, such as "pt_BR" or "de-AT"; English for one that it lacks.
+state::Language NearestLanguage(std::string_view deviceLanguage);
+
 /// As fonts and letter case know it, such as "tr" or "pt-BR".
 std::string_view LanguageTag(state::Language language);
 

@@ -9,7 +9,6 @@ namespace quayvale::state {
 
 namespace {
 
-constexpr std::string_view SheetPath = "Configuration/Local/Sheet/Localization";
 constexpr std::size_t KeyColumn = 1;
 
 std::string ColumnTitle(Language language) {
@@ -35,10 +34,11 @@ bool IsContinuationByte(char byte) {
 
 } // namespace
 
-TextDictionary::TextDictionary(Language language) {
-    const std::optional<TextResource> sheet = Resources::LoadText(SheetPath);
-    const auto rows =
-        LiteCsvParser(sheet ? std::string_view(sheet->text) : std::string_view(), EmptyLineBehavior::Ignore).ReadAll();
+TextDictionary::TextDictionary(Language language)
+    : TextDictionary(language, Resources::LoadText(SheetPath).value_or(TextResource{}).text) {}
+
+TextDictionary::TextDictionary(Language language, std::string_view sheet) {
+    const auto rows = LiteCsvParser(sheet, EmptyLineBehavior::Ignore).ReadAll();
     if (rows.empty()) {
         Log::Error("Text Manager: Unable to load localization csv at {}", SheetPath);
         return;

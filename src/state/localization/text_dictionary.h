@@ -10,7 +10,12 @@ namespace quayvale::state {
 /// without the sheet there is nothing.
 class TextDictionary {
 public:
+    /// Where the sheet lies among the assets.
+    static constexpr std::string_view SheetPath = "Configuration/Local/Sheet/Localization";
+
     explicit TextDictionary(Language language);
+    /// From the text of the sheet, where the game's assets are not loaded.
+    TextDictionary(Language language, std::string_view sheet);
 
     const std::string* Find(std::string_view key) const;
     /// A missing text is shown as its key, which a development build makes stand out.

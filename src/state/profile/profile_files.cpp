@@ -2,13 +2,9 @@
 
 #include "engine/core/files.h"
 #include "engine/core/text.h"
+#include "engine/platform/file_holds.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <system_error>
 
@@ -54,37 +50,18 @@ std::filesystem::path ThroughLinks(std::filesystem::path file) {
     return file;
 }
 
-std::error_code LastError() {
-    return {errno, std::generic_category()};
-}
-
-/// Whether the system keeps the file, or folder, from being replaced or removed, whoever asks.
-bool IsHeld(const std::filesystem::path& file) {
-    const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) {
-        return false;
-    }
-    int flags = 0;
-    const bool isHeld = ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0 && (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL));
-    close(descriptor);
-    return isHeld;
-}
-
 /// Why a file that is there, at the end of any links, cannot be replaced, if it cannot: the system holds it, or its
 /// folder, as it is, or the folder takes no new names.
 std::optional<std::error_code> WhyFixed(const std::filesystem::path& target) {
-    struct stat kind {};
-    if (stat(target.c_str(), &kind) != 0 || !S_ISREG(kind.st_mode)) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(target, error)) {
         return std::nullopt;
     }
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-    if (IsHeld(target) || IsHeld(folder)) {
+    if (IsHeldBySystem(target) || IsHeldBySystem(folder)) {
         return std::make_error_code(std::errc::operation_not_permitted);
     }
-    if (faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
-        return LastError();
-    }
-    return std::nullopt;
+    return WhyNoNewNames(folder);
 }
 
 /// Whether it is where the file would go that cannot take it, so that another place might, rather than the disk.

@@ -17,6 +17,8 @@ namespace quayvale::state {
 /// so whatever else has the names that it tries is left as it is. Any thread may use it.
 class ProfileFiles {
 public:
+    /// The folder within the data folder that holds both files. It may be a link.
+    static constexpr std::string_view FolderName = "Profile";
     static constexpr std::string_view FileNameProfile = "PlayerProfile.qvx";
     static constexpr std::string_view FileNameProfileBackup = "PlayerProfile.qvx.backup";
     /// Follows the name of a file that is put aside, and then a number if that name is taken.

@@ -4,11 +4,13 @@
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/host.h"
+#include "engine/platform/time.h"
 #include "engine/scene/scene.h"
 #include "shell/loop/async_operations_resolver.h"
 #include "state/model/game_state.h"
 #include "state/profile/base64.h"
 #include "state/profile/profile_serializer.h"
+#include "state/profile/time_texts.h"
 
 #include <fmt/ranges.h>
 
@@ -71,7 +73,7 @@ std::optional<std::string> ProfileXmlOf(const IProfileSerializer& serializer, st
 }
 
 struct ProfileRepositoryLocal::Store final : SceneSystem {
-    ProfileFiles files{Application::Current().DataFolder() / "Profile"};
+    ProfileFiles files{Application::Current().DataFolder() / ProfileFiles::FolderName};
     std::uint64_t lastSaveNumber = 0;
 };
 
@@ -118,26 +120,52 @@ Promise ProfileRepositoryLocal::Write(const GameState& state, bool isAsync) {
     return promise;
 }
 
+bool ProfileRepositoryLocal::MaySaveAfter(const std::optional<std::string>& content, Ticks moment) const {
+    try {
+        const std::optional<std::string> xml = content ? ProfileXmlOf(*_serializer, *content) : std::nullopt;
+        const std::optional<Ticks> saved = xml ? SavedMomentOf(*xml) : std::nullopt;
+        return xml && (!saved || *saved > moment);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 std::shared_ptr<GameState> ProfileRepositoryLocal::Choose(const ProfileFiles::Contents& contents) const {
     ProfileFiles::Verdict verdict;
     std::shared_ptr<GameState> state = Decode(contents.primary, "primary");
     verdict.isPrimaryUnreadable = !state && HoldsSomething(contents.primary);
-    // Saves that could not replace the primary went to the backup.
-    if (!state || contents.isPrimaryFixed) {
-        std::shared_ptr<GameState> backup = Decode(contents.backup, "backup");
-        verdict.isBackupUnreadable = !backup && HoldsSomething(contents.backup);
-        if (backup && (!state || backup->MetaInformationState.ModificationTimestamp >
-                                     state->MetaInformationState.ModificationTimestamp)) {
-            state = std::move(backup);
-            verdict.isFromBackup = true;
-        }
+    if (!state) {
+        state = Decode(contents.backup, "backup");
+        verdict.isBackupUnreadable = !state && HoldsSomething(contents.backup);
+        verdict.isFromBackup = state != nullptr;
+    } else if (std::shared_ptr<GameState> later = LaterBackup(contents.backup, *state)) {
+        state = std::move(later);
+        verdict.isFromBackup = true;
     }
     _store->files.Judge(contents, verdict);
     return state;
 }
 
+std::shared_ptr<GameState> ProfileRepositoryLocal::LaterBackup(const std::optional<std::string>& content,
+                                                               const GameState& primary) const {
+    const Ticks primarySaved = primary.MetaInformationState.ModificationTimestamp;
+    if (!MaySaveAfter(content, primarySaved)) {
+        return nullptr;
+    }
+    std::shared_ptr<GameState> backup = Decode(content, "backup", false);
+    const Ticks saved = backup ? backup->MetaInformationState.ModificationTimestamp : 0;
+    // A backup saved after this moment tells of a clock set back since: by its time it cannot be told later.
+    if (saved <= primarySaved || saved > Time::UtcNow()) {
+        return nullptr;
+    }
+    Log::Warning("ProfileRepositoryLocal: The backup was saved as of {}, after the primary as of {}, so the game plays "
+                 "on from the backup.",
+                 FormatTimestamp(saved), FormatTimestamp(primarySaved));
+    return backup;
+}
+
 std::shared_ptr<GameState> ProfileRepositoryLocal::Decode(const std::optional<std::string>& content,
-                                                          std::string_view role) const {
+                                                          std::string_view role, bool isFaultTold) const {
     std::optional<std::string> xml;
     try {
         if (!content) {
@@ -151,6 +179,9 @@ std::shared_ptr<GameState> ProfileRepositoryLocal::Decode(const std::optional<st
         }
         return state;
     } catch (const std::exception& error) {
+        if (!isFaultTold) {
+            return nullptr;
+        }
         Log::Error("ProfileRepositoryLocal: Error while trying to Deserialize {} profile save file.\nError:{}\n"
                    "StackTrace:\nFileContent:{}",
                    role, error.what(), xml.value_or(""));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ticks.h"
 #include "framework/mvc/inject.h"
 #include "framework/mvc/promise.h"
 #include "state/profile/profile_files.h"
@@ -45,7 +46,16 @@ private:
     struct Store;
 
     std::shared_ptr<GameState> Choose(const ProfileFiles::Contents& contents) const;
-    std::shared_ptr<GameState> Decode(const std::optional<std::string>& content, std::string_view role) const;
+    /// Beside a readable primary, the backup if it was saved later: saves that could not replace the primary went to
+    /// it, and the primary may take saves again since. A backup that cannot be read is then only the save before the
+    /// primary, which the next save replaces, so it is no fault to tell of.
+    std::shared_ptr<GameState> LaterBackup(const std::optional<std::string>& content, const GameState& primary) const;
+    /// Whether the text may hold a game saved after the moment: it does, or when it was saved cannot be told without
+    /// reading it whole.
+    bool MaySaveAfter(const std::optional<std::string>& content, Ticks moment) const;
+    /// Nothing if the file holds no saved game, which is logged unless told otherwise.
+    std::shared_ptr<GameState> Decode(const std::optional<std::string>& content, std::string_view role,
+                                      bool isFaultTold = true) const;
     /// The work answers what is left to do on the main thread.
     void RunOnWorker(std::function<std::function<void()>()> work);
 

@@ -2,9 +2,11 @@
 
 #include "engine/core/log.h"
 #include "engine/core/math.h"
+#include "engine/core/text.h"
 #include "engine/platform/application.h"
 #include "state/model/game_state.h"
 #include "state/profile/saved_element.h"
+#include "state/profile/time_texts.h"
 
 #include <algorithm>
 #include <sstream>
@@ -248,8 +250,15 @@ static void Members(SavedElement element, IdleGainsState& gains) {
     element.Timestamp("ModificationTime", gains.IdleStartTimestamp);
 }
 
+/// Where the saved game keeps the moment of its save.
+constexpr std::string_view MetaElement = "MetaInformationState";
+constexpr const char* ModificationElement = "ModificationTime";
+/// Where it keeps the player's language.
+constexpr const char* SettingsElement = "UserSettingsState";
+constexpr const char* LanguageElement = "Language";
+
 static void Members(SavedElement element, MetaInformationState& meta) {
-    element.Timestamp("ModificationTime", meta.ModificationTimestamp);
+    element.Timestamp(ModificationElement, meta.ModificationTimestamp);
     element.Timestamp("CreationTime", meta.CreationTimestamp);
 }
 
@@ -269,7 +278,7 @@ static void Members(SavedElement element, BoostersPersistentState& boosters) {
 }
 
 static void Members(SavedElement element, UserSettingsState& settings) {
-    element("Language", settings.Language);
+    element(LanguageElement, settings.Language);
     element("SfxEnabled", settings.SfxEnabled);
     element("MusicEnabled", settings.MusicEnabled);
     element("CameraMovement", settings.CameraMovement);
@@ -318,7 +327,7 @@ static void Members(SavedElement element, GameState& game) {
     element("IdleGainsState", game.IdleGainsState);
     element("MetaInformationState", game.MetaInformationState);
     element("BoostersPersistentState", game.BoostersPersistentState);
-    element("UserSettingsState", game.UserSettingsState);
+    element(SettingsElement, game.UserSettingsState);
     element("GDPRState", game.GDPRState);
     element("TutorialState", game.TutorialState);
     element("TutorialPersistentState", game.TutorialPersistentState);
@@ -369,6 +378,34 @@ std::shared_ptr<GameState> ProfileSerializerXml::Deserialize(std::string_view te
     auto state = std::make_shared<GameState>();
     Members(SavedElement(root, SavedElement::Direction::Read), *state);
     return state;
+}
+
+namespace {
+
+/// What lies between the element's opening and closing tags, if it is written plainly.
+std::optional<std::string_view> PlainlyInside(std::string_view text, std::string_view name) {
+    const std::string opening = fmt::format("<{}>", name);
+    const std::size_t start = text.find(opening);
+    const std::size_t end = text.find(fmt::format("</{}>", name), start);
+    if (start == std::string_view::npos || end == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return text.substr(start + opening.size(), end - start - opening.size());
+}
+
+} // namespace
+
+std::optional<Ticks> SavedMomentOf(std::string_view xml) {
+    const std::optional<std::string_view> meta = PlainlyInside(xml, MetaElement);
+    const std::optional<std::string_view> moment = meta ? PlainlyInside(*meta, ModificationElement) : std::nullopt;
+    return moment ? ParseTimestamp(Trim(*moment)) : std::nullopt;
+}
+
+std::optional<Language> SavedLanguageOf(std::string_view xml) {
+    const std::optional<std::string_view> settings = PlainlyInside(xml, SettingsElement);
+    const std::optional<std::string_view> language =
+        settings ? PlainlyInside(*settings, LanguageElement) : std::nullopt;
+    return language ? ParseEnum<Language>(Trim(*language)) : std::nullopt;
 }
 
 } // namespace quayvale::state

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/core/ticks.h"
+#include "state/model/enumerations.h"
+
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace quayvale::state {
@@ -32,5 +36,11 @@ public:
     std::string Serialize(const GameState& state) const override;
     std::shared_ptr<GameState> Deserialize(std::string_view text) const override;
 };
+
+/// When the game in the XML was saved, found without reading the rest of it, nor needing a running game; nothing
+/// where that cannot be told so.
+std::optional<Ticks> SavedMomentOf(std::string_view xml);
+/// The same for the player's language.
+std::optional<Language> SavedLanguageOf(std::string_view xml);
 
 } // namespace quayvale::state

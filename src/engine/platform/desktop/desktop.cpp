@@ -43,14 +43,7 @@ public:
         return local.tm_gmtoff * TicksPerSecond;
     }
 
-    std::string DeviceLanguage() const override {
-        for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-            if (const std::string_view locale = Environment(variable); !locale.empty()) {
-                return std::string(locale.substr(0, locale.find_first_of(".@")));
-            }
-        }
-        return "en";
-    }
+    std::string DeviceLanguage() const override { return DesktopLanguage(); }
 
     void OpenAddress(const std::string& address) override {
         if (SDL_OpenURL(address.c_str()) != 0) {
@@ -82,6 +75,15 @@ bool ShowStopMessage(const std::string& title, const std::string& message) {
     return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), message.c_str(), nullptr) == 0;
 }
 
+std::string DesktopLanguage() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const std::string_view locale = Environment(variable); !locale.empty()) {
+            return std::string(locale.substr(0, locale.find_first_of(".@")));
+        }
+    }
+    return "en";
+}
+
 std::filesystem::path DefaultDataFolder(std::string_view name) {
     if (const std::filesystem::path data = Environment("XDG_DATA_HOME"); data.is_absolute()) {
         return data / name;
@@ -94,7 +96,7 @@ std::filesystem::path DefaultDataFolder(std::string_view name) {
 
 void RunOnDesktop(const ApplicationOptions& options, const Vec2& windowSize, const std::string& title) {
     std::filesystem::create_directories(options.dataFolder);
-    DataFolderLock dataFolderLock(options.dataFolder);
+    DataFolderLock dataFolderLock(options.dataFolder, options.heldFolders);
     Window window(title, windowSize);
     DesktopHost host(window);
     Renderer renderer;

@@ -7,6 +7,9 @@ namespace quayvale::inline engine {
 /// The folder of this name among the user's XDG data. Throws if the user has no home.
 std::filesystem::path DefaultDataFolder(std::string_view name);
 
+/// The user's language as the environment names it, such as "pt_BR"; "en" where it names none.
+std::string DesktopLanguage();
+
 /// Runs the game in a window of this title until that is closed, the game quits or the process is asked to end.
 /// Throws if there is no display to open it on, and `DataFolderInUse`, before any window opens, if another game is
 /// running on the data folder.

@@ -184,5 +184,43 @@ TEST_F(SceneTest, APlaceAskedForAgainFollowsEveryChangeAboveIt) {
     }
 }
 
+// The pose in the world is kept without the bottom row of its matrix: it must still be the product of the full
+// matrices, to the bit, zeros' signs included.
+TEST_F(SceneTest, APoseInTheWorldIsTheProductOfTheFullMatricesToTheBit) {
+    const auto local = [](const SceneObject& object) {
+        const glm::mat3 axes = glm::mat3_cast(object.LocalRotation());
+        const Vec3& scale = object.LocalScale();
+        return Mat4(Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0),
+                    Vec4(object.LocalPosition(), 1));
+    };
+    SceneObject& root = Build(R"(<Object position="1.5 -0.25 2" rotation="10 40 -5" scale="2 0.5 3">
+                                   <Object position="-0 1 -3" rotation="0 -90 0" scale="-1 1 0.75">
+                                     <Object position="0.1 0 -0" rotation="33 0 180" scale="1 -2 1"/>
+                                   </Object>
+                                 </Object>)");
+    SceneObject& child = root.Child(0).Child(0);
+    const Mat4 expected = local(root) * local(root.Child(0)) * local(child);
+    using Matrix = std::array<std::uint32_t, 16>;
+    EXPECT_EQ(std::bit_cast<Matrix>(child.WorldMatrix()), std::bit_cast<Matrix>(expected));
+    EXPECT_EQ(std::bit_cast<Bits>(child.Position()), std::bit_cast<Bits>(Vec3(expected[3])));
+    const Vec3 point(0.5f, -0.0f, 4);
+    EXPECT_EQ(std::bit_cast<Bits>(child.TransformPoint(point)), std::bit_cast<Bits>(Vec3(expected * Vec4(point, 1))));
+}
+
+// What is kept from the tree is told apart by the scene's own counts, so a game torn down and started again in the
+// same process counts as the first one did.
+TEST_F(SceneTest, AGameStartedAgainCountsItsChangesAsTheFirstDid) {
+    const auto play = [this] {
+        SceneObject& parent = Build(R"(<Object position="1 0 0"><Object position="0 0 1"/></Object>)");
+        parent.Child(0).SetParent(nullptr);
+        parent.SetLocalPosition({-0.0f, 0, 0});
+        parent.SetLocalPosition({0, 0, 0});
+        return std::pair(SceneObject::HierarchyVersion(), SceneObject::QuietPoseChanges());
+    };
+    const auto first = play();
+    Relaunch();
+    EXPECT_EQ(play(), first);
+}
+
 } // namespace
 } // namespace quayvale::test

@@ -228,6 +228,52 @@ TEST_F(Hud, PayoutsAtOneSpotComeASecondApartAndOneOfNothingOnlyTakesItsTurn) {
     EXPECT_TRUE(Messages().Object().GetComponentsInChildren<FloatingMessageViewComposite>().empty());
 }
 
+// A payout whose time is up waits unseen for the next of its look, which it shows frame by frame as the first was
+// shown: at the same places, and a full train's bar shining again.
+TEST_F(Hud, APayoutsViewIsShownAgainForTheNextOfItsLookAsItWasTheFirstTime) {
+    Boot();
+    Player().Wait(0.6);
+    const Vec3 point = AtScreenX(0.5f * Application::Current().ScreenSize().x);
+    struct Watched {
+        /// Where it stands and how far its shine has swept, in each frame until it has gone.
+        std::vector<std::pair<std::vector<Rect>, float>> frames;
+        Handle<FloatingMessageViewComposite> view;
+    };
+    const auto watch = [&](const std::function<void()>& pay) {
+        pay();
+        Watched watched;
+        for (int frame = 0; frame < 120; ++frame) {
+            Player().RunFrames(1);
+            float shine = 0;
+            for (FloatingMessageViewComposite* message :
+                 Messages().Object().GetComponentsInChildren<FloatingMessageViewComposite>()) {
+                watched.view = message;
+                if (const auto* effect = message->ShownView()->Object().GetComponent<ShinyEffect>()) {
+                    shine = effect->location;
+                }
+            }
+            watched.frames.emplace_back(ShownPayouts(), shine);
+        }
+        EXPECT_THAT(ShownPayouts(), testing::IsEmpty());
+        return watched;
+    };
+    const auto payout = [&] { Pay(701, point.x); };
+    const auto fullTrain = [&] {
+        Messages().SpawnCargoReceivedFloatingMessage({"CA", 35'400}, point, CurrencySourceContext::TrainReward,
+                                                     {0.5f, 1});
+    };
+    const auto shownTwice = [&](const std::function<void()>& pay) {
+        const Watched first = watch(pay);
+        const Watched again = watch(pay);
+        EXPECT_EQ(again.frames, first.frames);
+        EXPECT_TRUE(first.view && first.view == again.view) << "the second is shown by the first one's view";
+        return first;
+    };
+    shownTwice(payout);
+    const Watched train = shownTwice(fullTrain);
+    EXPECT_TRUE(std::ranges::any_of(train.frames, [](const auto& frame) { return frame.second > 0; }));
+}
+
 // Neighbouring wagons pay at once, each at a spot of its own: the amounts must not run into one another.
 TEST_F(Hud, PayoutsThatWouldCoverEachOtherAreStackedAndShownAtOnce) {
     Boot();

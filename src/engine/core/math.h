@@ -20,6 +20,9 @@ using Vec3 = glm::vec3;
 using Vec4 = glm::vec4;
 using Quat = glm::quat;
 using Mat4 = glm::mat4;
+/// A pose as a matrix without the bottom row of a `Mat4`, which is always 0 0 0 1: the columns are the axes, scaled,
+/// and the position.
+using Affine = glm::mat4x3;
 
 inline constexpr Vec3 RightAxis{1, 0, 0};
 inline constexpr Vec3 UpAxis{0, 1, 0};

@@ -24,7 +24,7 @@ void BoxCollider::OnDisabled() {
 }
 
 std::optional<float> BoxCollider::DistanceAlong(const Ray& ray) const {
-    const Mat4& toWorld = Object().WorldMatrix();
+    const Affine& toWorld = Object().WorldAffine();
     const glm::mat3 axes(toWorld);
     if (glm::determinant(axes) == 0) {
         return std::nullopt;

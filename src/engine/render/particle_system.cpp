@@ -151,7 +151,7 @@ void ParticleSystem::Emit() {
     // In the world a particle is left behind by its source; on a canvas it goes along with it.
     if (!_onCanvas) {
         particle.position = Object().TransformPoint(particle.position);
-        particle.velocity = glm::mat3(Object().WorldMatrix()) * particle.velocity;
+        particle.velocity = glm::mat3(Object().WorldAffine()) * particle.velocity;
     }
     _particles.push_back(particle);
 }

@@ -7,11 +7,6 @@
 // Callbacks may add to any of the scene's lists, so those are walked by index or as copies.
 
 namespace quayvale::inline engine {
-namespace {
-
-Scene* current = nullptr;
-
-} // namespace
 
 Scene::Scene() {
     current = this;
@@ -30,11 +25,8 @@ Scene::~Scene() {
     current = nullptr;
 }
 
-Scene& Scene::Current() {
-    if (current == nullptr) {
-        throw std::logic_error("Scene: no application is running.");
-    }
-    return *current;
+Scene& Scene::NoScene() {
+    throw std::logic_error("Scene: no application is running.");
 }
 
 void Scene::RunFrame() {

@@ -17,6 +17,14 @@ public:
     virtual void AfterLateFrame() {}
 };
 
+/// What counts up as the tree changes, so that what is worked out from it may be kept until it does.
+struct SceneVersions {
+    /// An object gained or lost a parent or a component.
+    std::uint64_t hierarchy = 0;
+    /// A local pose changed only in the sign of a zero, which moves nothing and so leaves the objects' versions be.
+    std::uint64_t quietPoseChanges = 0;
+};
+
 /// Owns every scene object and takes their components through a frame: first-frame callbacks, `OnFrame`, routines,
 /// `OnLateFrame`, `OnBeforeDraw`, and last the destruction that was asked for. A component enabled during a frame joins
 /// in the next.
@@ -27,7 +35,7 @@ public:
     Scene& operator=(const Scene&) = delete;
     ~Scene();
 
-    static Scene& Current();
+    static Scene& Current() { return current != nullptr ? *current : NoScene(); }
 
     void RunFrame();
 
@@ -67,6 +75,10 @@ private:
         std::function<bool()> step;
     };
 
+    /// The scene that objects are made in now: there is one while an application runs.
+    static inline Scene* current = nullptr;
+
+    [[noreturn]] static Scene& NoScene();
     SceneSystem* FindSystem(TypeId type) const;
     SceneSystem& AddSystem(TypeId type, std::unique_ptr<SceneSystem> system);
     void RunSystems(void (SceneSystem::*step)());
@@ -86,6 +98,7 @@ private:
     std::vector<Routine> _routines;
     std::vector<Handle<SceneObject>> _doomed;
     std::vector<std::unique_ptr<SceneObject>> _retired;
+    SceneVersions _versions;
     int _frame = 0;
 };
 

@@ -16,14 +16,25 @@ Vec3 DivideByScale(const Vec3& value, const Vec3& scale) {
 
 } // namespace
 
+// Scenes hold thousands of objects, and the walks over their trees are as fast as the objects are small.
+static_assert(sizeof(SceneObject) <= 240);
+
 SceneObject::SceneObject(std::string name) : _name(std::move(name)) {}
 
 SceneObject::~SceneObject() {
     while (!_components.empty()) {
         const auto last = std::move(_components.back());
         _components.pop_back();
-        ++hierarchyVersion;
+        ++Scene::Current()._versions.hierarchy;
     }
+}
+
+std::uint64_t SceneObject::HierarchyVersion() {
+    return Scene::Current()._versions.hierarchy;
+}
+
+std::uint64_t SceneObject::QuietPoseChanges() {
+    return Scene::Current()._versions.quietPoseChanges;
 }
 
 SceneObject& SceneObject::Create(std::string name, SceneObject* parent) {
@@ -116,7 +127,7 @@ void SceneObject::Settle(const T& before, const T& after) {
     } else if (!SameBits(before, after)) {
         // Only a zero's sign has changed: the pose kept is as good as before, but a place worked back into this
         // frame may not be.
-        ++quietPoseChanges;
+        ++Scene::Current()._versions.quietPoseChanges;
     }
 }
 
@@ -133,7 +144,8 @@ void SceneObject::SetLocalScale(const Vec3& scale) {
 }
 
 Vec3 SceneObject::Position() const {
-    return WorldMatrix()[3];
+    RefreshWorldPose();
+    return _worldMatrix[3];
 }
 
 Quat SceneObject::Rotation() const {
@@ -153,17 +165,24 @@ void SceneObject::SetPosition(const Vec3& position) {
         SetLocalPosition(position);
         return;
     }
-    if (_placed.kept && _placed.pose == _parent->_poseVersion && _placed.quietChanges == quietPoseChanges &&
-        SameBits(_placed.world, position) && SameBits(_placed.local, _localPosition)) {
-        return;
+    if (_kept != nullptr) {
+        const KeptPoint& placed = _kept->placed;
+        if (placed.kept && placed.pose == _parent->_poseVersion &&
+            placed.quietChanges == _kept->versions->quietPoseChanges && SameBits(placed.world, position) &&
+            SameBits(placed.local, _localPosition)) {
+            return;
+        }
     }
     const Vec3 local = _parent->BringIn(position);
     SetLocalPosition(local);
     // The parent's version tells of a move only from a pose that has been worked out.
     if (_parent->_worldMatrixStale) {
-        _placed.kept = false;
+        if (_kept != nullptr) {
+            _kept->placed.kept = false;
+        }
     } else {
-        _placed = KeptPoint{position, local, _parent->_poseVersion, quietPoseChanges, true};
+        KeptPoints& kept = _kept != nullptr ? *_kept : MakeKept();
+        kept.placed = KeptPoint{position, local, _parent->_poseVersion, kept.versions->quietPoseChanges, true};
     }
 }
 
@@ -175,7 +194,11 @@ void SceneObject::Rotate(const Vec3& axis, float degrees) {
     SetLocalRotation(glm::normalize(_localRotation * AngleAxis(degrees, axis)));
 }
 
-const Mat4& SceneObject::WorldMatrix() const {
+Mat4 SceneObject::WorldMatrix() const {
+    return Mat4(WorldAffine());
+}
+
+const Affine& SceneObject::WorldAffine() const {
     RefreshWorldPose();
     return _worldMatrix;
 }
@@ -189,34 +212,49 @@ void SceneObject::RefreshWorldPose() const {
                      Vec4(axes[2] * _localScale.z, 0), Vec4(_localPosition, 1));
     if (_parent != nullptr) {
         _parent->RefreshWorldPose();
+        // Summed as the full matrices would be: the answer is theirs, to the bit.
         _worldMatrix = _parent->_worldMatrix * local;
         _worldRotation = _parent->_worldRotation * _localRotation;
     } else {
-        _worldMatrix = local;
+        _worldMatrix = Affine(local);
         _worldRotation = _localRotation;
     }
     _worldMatrixStale = false;
 }
 
+// Summed in the order that a full matrix would sum them, for the same answer to the bit.
 Vec3 SceneObject::TransformPoint(const Vec3& localPoint) const {
-    return WorldMatrix() * Vec4(localPoint, 1);
+    RefreshWorldPose();
+    const Affine& toWorld = _worldMatrix;
+    return (toWorld[0] * localPoint.x + toWorld[1] * localPoint.y) + (toWorld[2] * localPoint.z + toWorld[3]);
 }
 
 // A crane asks where its target is in its own frame every frame while it stands still: the last answer is kept for as
 // long as the point and the pose stay the same.
 Vec3 SceneObject::InverseTransformPoint(const Vec3& worldPoint) const {
-    if (_brought.kept && _brought.pose == _poseVersion && _brought.quietChanges == quietPoseChanges &&
-        SameBits(_brought.world, worldPoint)) {
-        return _brought.local;
+    if (_kept != nullptr) {
+        const KeptPoint& brought = _kept->brought;
+        if (brought.kept && brought.pose == _poseVersion && brought.quietChanges == _kept->versions->quietPoseChanges &&
+            SameBits(brought.world, worldPoint)) {
+            return brought.local;
+        }
     }
     const Vec3 local = BringIn(worldPoint);
     // The version tells of a move only from a pose that has been worked out.
     if (_worldMatrixStale) {
-        _brought.kept = false;
+        if (_kept != nullptr) {
+            _kept->brought.kept = false;
+        }
     } else {
-        _brought = KeptPoint{worldPoint, local, _poseVersion, quietPoseChanges, true};
+        KeptPoints& kept = _kept != nullptr ? *_kept : MakeKept();
+        kept.brought = KeptPoint{worldPoint, local, _poseVersion, kept.versions->quietPoseChanges, true};
     }
     return local;
+}
+
+SceneObject::KeptPoints& SceneObject::MakeKept() const {
+    _kept = std::make_unique<KeptPoints>(KeptPoints{.versions = &Scene::Current()._versions});
+    return *_kept;
 }
 
 Vec3 SceneObject::BringIn(const Vec3& worldPoint) const {
@@ -232,7 +270,7 @@ void SceneObject::SetWorldPose(Vec3 position, Quat rotation, Vec3 scale) {
 
 Component& SceneObject::Adopt(std::unique_ptr<Component> component) {
     component->_object = this;
-    ++hierarchyVersion;
+    ++Scene::Current()._versions.hierarchy;
     return *_components.emplace_back(std::move(component));
 }
 
@@ -254,19 +292,23 @@ void SceneObject::AwakenTree(bool active) {
 }
 
 void SceneObject::Link(SceneObject* parent) {
-    ++hierarchyVersion;
+    ++Scene::Current()._versions.hierarchy;
     _parent = parent;
-    _placed.kept = false;
+    if (_kept != nullptr) {
+        _kept->placed.kept = false;
+    }
     Siblings().push_back(this);
     InvalidateWorldMatrix();
 }
 
 void SceneObject::Unlink() {
-    ++hierarchyVersion;
+    ++Scene::Current()._versions.hierarchy;
     std::erase(Siblings(), this);
     _parent = nullptr;
-    _placed.kept = false;
-    _brought.kept = false;
+    if (_kept != nullptr) {
+        _kept->placed.kept = false;
+        _kept->brought.kept = false;
+    }
 }
 
 std::vector<SceneObject*>& SceneObject::Siblings() const {

@@ -13,6 +13,8 @@ namespace quayvale::inline engine {
 
 enum class Inactive { Skip, Include };
 
+struct SceneVersions;
+
 /// What stays the same when an object gets a new parent.
 enum class Keep { LocalPose, WorldPose };
 
@@ -48,9 +50,9 @@ public:
     /// The first object of this name below this one, depth first.
     SceneObject* FindDescendant(std::string_view name, Inactive inactive = Inactive::Include) const;
     bool IsWithin(const SceneObject& ancestor) const;
-    /// Counts up whenever an object anywhere gains or loses a parent or a component, so that what is found by walking
-    /// up the tree may be kept until it does.
-    static std::uint64_t HierarchyVersion() { return hierarchyVersion; }
+    /// Counts up whenever an object anywhere in the scene gains or loses a parent or a component, so that what is found
+    /// by walking up the tree may be kept until it does.
+    static std::uint64_t HierarchyVersion();
 
     const Vec3& LocalPosition() const { return _localPosition; }
     const Quat& LocalRotation() const { return _localRotation; }
@@ -74,13 +76,16 @@ public:
     Vec3 Forward() const { return Rotation() * ForwardAxis; }
     Vec3 Right() const { return Rotation() * RightAxis; }
     Vec3 Up() const { return Rotation() * UpAxis; }
-    const Mat4& WorldMatrix() const;
+    Mat4 WorldMatrix() const;
+    /// The same without its bottom row, for what reads only the axes and the position.
+    const Affine& WorldAffine() const;
     /// Counts up whenever the pose in the world may have changed, the object's own or an ancestor's, from one that has
     /// been looked at: what is worked out from the pose may be kept for as long as this stays the same.
     std::uint64_t PoseVersion() const { return _poseVersion; }
-    /// Counts local poses, anywhere, that changed only in the sign of a zero, which leaves the versions be: what is
-    /// worked out from local poses, and not from the poses in the world that are kept, is kept while this stays too.
-    static std::uint64_t QuietPoseChanges() { return quietPoseChanges; }
+    /// Counts local poses, anywhere in the scene, that changed only in the sign of a zero, which leaves the versions
+    /// be: what is worked out from local poses, and not from the poses in the world that are kept, is kept while this
+    /// stays too.
+    static std::uint64_t QuietPoseChanges();
     Vec3 TransformPoint(const Vec3& localPoint) const;
     Vec3 InverseTransformPoint(const Vec3& worldPoint) const;
 
@@ -169,21 +174,6 @@ private:
     void CollectComponents(Inactive inactive, std::vector<Component*>& found) const;
     [[noreturn]] void ThrowMissingComponent(std::string_view typeName) const;
 
-    static inline std::uint64_t hierarchyVersion = 0;
-    /// Counts local poses that changed only in the sign of a zero, which moves nothing and so leaves the versions be.
-    static inline std::uint64_t quietPoseChanges = 0;
-
-    std::string _name;
-    SceneObject* _parent = nullptr;
-    std::vector<SceneObject*> _children;
-    std::vector<std::unique_ptr<Component>> _components;
-    Vec3 _localPosition{};
-    Quat _localRotation = NoRotation;
-    Vec3 _localScale{1};
-    mutable Mat4 _worldMatrix{1};
-    mutable Quat _worldRotation = NoRotation;
-    mutable bool _worldMatrixStale = true;
-    std::uint64_t _poseVersion = 0;
     /// A point in the world, where it lies in a frame and the pose of that frame it was worked out in.
     struct KeptPoint {
         Vec3 world{};
@@ -192,14 +182,37 @@ private:
         std::uint64_t quietChanges = 0;
         bool kept = false;
     };
-    /// The last place asked for in the world and the local position it gave, in the parent's frame.
-    KeptPoint _placed;
-    /// The last point brought into this object's frame.
-    mutable KeptPoint _brought;
+    /// Only what is placed in the world or asks for points in its own frame, again and again, keeps these, so they
+    /// stand apart from the object and are made on first use.
+    struct KeptPoints {
+        /// The last place asked for in the world and the local position it gave, in the parent's frame.
+        KeptPoint placed;
+        /// The last point brought into this object's frame.
+        KeptPoint brought;
+        /// Those of the scene that the object is in, which tell of a quiet change anywhere.
+        const SceneVersions* versions = nullptr;
+    };
+    /// Makes the points to keep, the first time that there is one.
+    KeptPoints& MakeKept() const;
+
+    std::string _name;
+    SceneObject* _parent = nullptr;
+    std::vector<SceneObject*> _children;
+    std::vector<std::unique_ptr<Component>> _components;
+    Vec3 _localPosition{};
+    Quat _localRotation = NoRotation;
+    Vec3 _localScale{1};
+    /// The bottom row of a pose's matrix is always the same, so it is not kept: a scene holds many objects, and walks
+    /// over them often.
+    mutable Affine _worldMatrix{1};
+    mutable Quat _worldRotation = NoRotation;
+    mutable bool _worldMatrixStale = true;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _doomed = false;
     bool _retired = false;
+    std::uint64_t _poseVersion = 0;
+    mutable std::unique_ptr<KeptPoints> _kept;
 };
 
 } // namespace quayvale::inline engine

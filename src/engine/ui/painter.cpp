@@ -29,7 +29,7 @@ Color ShadeAt(const Shading& shading, const Rect& area, float y) {
 } // namespace
 
 void Painter::MoveTo(const SceneObject& object, const Rect& bounds) {
-    const Mat4& matrix = object.WorldMatrix();
+    const Affine& matrix = object.WorldAffine();
     _right = Vec2(matrix[0]) * _squeeze;
     _up = Vec2(matrix[1]) * _squeeze;
     _origin = Vec2(matrix[3]) * _squeeze + _squeezeShift;
@@ -150,12 +150,12 @@ float Painter::ShineAt(const Vec2& point) const {
 }
 
 Rect ScreenBoxOf(const SceneObject& object, const Rect& area) {
-    const Mat4& matrix = object.WorldMatrix();
+    const Affine& matrix = object.WorldAffine();
     return BoxAround(matrix[3], matrix[0], matrix[1], area);
 }
 
 Vec2 ScreenToLocal(const SceneObject& object, const Vec2& screenPoint) {
-    const Mat4& matrix = object.WorldMatrix();
+    const Affine& matrix = object.WorldAffine();
     return glm::inverse(glm::mat2(matrix)) * (screenPoint - Vec2(matrix[3]));
 }
 

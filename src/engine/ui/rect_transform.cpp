@@ -271,7 +271,7 @@ Rect RectTransform::RestingScreenRect() {
         pivot += Vec2(root->Object().LocalPosition());
         root = parent;
     }
-    const Mat4& canvas = root->Object().WorldMatrix();
+    const Affine& canvas = root->Object().WorldAffine();
     const float scale = glm::length(Vec3(canvas[0]));
     return {Vec2(canvas[3]) + scale * (pivot + local.min), Vec2(canvas[3]) + scale * (pivot + local.max)};
 }

@@ -42,9 +42,9 @@ void FloatingMessageOverlayMV::ModelUpdate(float /*deltaTime*/) {
             Show(*_floatingMessagePrefab, due, std::nullopt);
         }
     }
-    std::erase_if(_activeMessages, [](const Handle<FloatingMessageViewComposite>& message) {
+    std::erase_if(_activeMessages, [this](const Handle<FloatingMessageViewComposite>& message) {
         if (message->ReadyForDestroy()) {
-            message->Object().Destroy();
+            Rest(*message);
         }
         return message->ReadyForDestroy();
     });
@@ -72,13 +72,41 @@ void FloatingMessageOverlayMV::SpawnCargoReceivedFloatingMessage(const state::Cu
 void FloatingMessageOverlayMV::Show(const Template& look, const FloatingMessageInfo& info,
                                     std::optional<FloatingMessageProgressionRange> progression) {
     const bool hasBoostedIcon = info.source == state::CurrencySourceContext::CargoSpecialTransferBoosted;
-    auto& message = look.Instantiate<FloatingMessageViewComposite>(&Object());
+    FloatingMessageViewComposite& message = Take(look);
     _activeMessages.emplace_back(&message);
     message.Initialize({.worldPosition = info.worldPosition,
                         .text = fmt::format("+{}", info.currency.Value),
                         .icon = _icons->LoadCurrencySprite(info.currency.Code, hasBoostedIcon),
                         .progression = progression},
                        info.source, state::FirstActiveBooster(*_boosters, state::BoosterType::SoftCurrency) != nullptr);
+}
+
+// A payout's view is a tree of several looks, texts and images, which costs more to build than a whole frame: one whose
+// time is up waits unseen for the next payout of its look.
+FloatingMessageViewComposite& FloatingMessageOverlayMV::Take(const Template& look) {
+    std::erase_if(_resting, [](const RestingMessage& message) { return !message.message; });
+    const auto resting =
+        std::ranges::find_if(_resting, [&](const RestingMessage& message) { return message.look == &look; });
+    if (resting == _resting.end()) {
+        FloatingMessageViewComposite& made = look.Instantiate<FloatingMessageViewComposite>(&Object());
+        _looks[&made] = &look;
+        return made;
+    }
+    FloatingMessageViewComposite& message = *resting->message;
+    _resting.erase(resting);
+    // Drawn over those that came before it, as a new one is.
+    message.Object().SetSiblingIndex(Object().ChildCount());
+    message.Object().SetActive(true);
+    return message;
+}
+
+// Its look is put away first, so that it wakes with none showing and only the next one's look starts over.
+void FloatingMessageOverlayMV::Rest(FloatingMessageViewComposite& message) {
+    if (FloatingMessageViewBase* shown = message.ShownView()) {
+        shown->Object().SetActive(false);
+    }
+    message.Object().SetActive(false);
+    _resting.push_back({_looks.at(&message), &message});
 }
 
 void FloatingMessageOverlayMV::KeepClear() {

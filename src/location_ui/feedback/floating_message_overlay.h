@@ -9,6 +9,8 @@
 #include "state/boosters/booster_controller.h"
 #include "state/model/currency.h"
 
+#include <unordered_map>
+
 namespace quayvale::location_ui {
 
 /// Shows what is earned where it is earned. Payouts that wait for the same spot come a second apart. Every message on
@@ -38,8 +40,17 @@ private:
 
     void OnBeforeDraw() override { KeepClear(); }
 
+    /// A message whose time is up, kept unseen to be shown again.
+    struct RestingMessage {
+        const Template* look = nullptr;
+        Handle<FloatingMessageViewComposite> message;
+    };
+
     void Show(const Template& look, const FloatingMessageInfo& info,
               std::optional<FloatingMessageProgressionRange> progression);
+    /// One that rests, else a new one.
+    FloatingMessageViewComposite& Take(const Template& look);
+    void Rest(FloatingMessageViewComposite& message);
     void KeepClear();
 
     Inject<shell::IIconProvider> _icons{this};
@@ -49,6 +60,9 @@ private:
     const Template* _floatingMessageCargoReceivedPrefab = nullptr;
     std::vector<FloatingMessageInfo> _schedule;
     std::vector<Handle<FloatingMessageViewComposite>> _activeMessages;
+    std::vector<RestingMessage> _resting;
+    /// The look that each message was built from.
+    std::unordered_map<const FloatingMessageViewComposite*, const Template*> _looks;
     /// What the payouts keep clear of while they are placed, kept from one frame to the next for its room.
     std::vector<shell::Obstacle> _taken;
 };

@@ -72,16 +72,23 @@ public:
     }
 
     void Initialize(const FloatingMessage& message) override {
+        // Shown again, it fills and shines as it did the first time.
+        if (_filling) {
+            _filling->Kill();
+        }
+        if (_shine) {
+            _shine->Reset();
+        }
         FloatingMessageViewBase::Initialize(message);
         if (!message.progression) {
             return;
         }
         const auto [start, end] = *message.progression;
         _progressionImage->SetFillAmount(start);
-        Tween::Value(*this, start, end, _upgradeProgressDuration,
-                     [this](float fill) { _progressionImage->SetFillAmount(fill); })
-            .SetDelay(_updateProgressDelay)
-            .SetEase(EaseType::CubicOut);
+        _filling = Tween::Value(*this, start, end, _upgradeProgressDuration,
+                                [this](float fill) { _progressionImage->SetFillAmount(fill); })
+                       .SetDelay(_updateProgressDelay)
+                       .SetEase(EaseType::CubicOut);
         if (_shine && end >= Full) {
             _shine->Play();
         }
@@ -92,6 +99,7 @@ private:
 
     Handle<Image> _progressionImage;
     Handle<shell::ShinyEffectAnimator> _shine;
+    std::optional<Tween> _filling;
     float _updateProgressDelay = 0.5f;
     float _upgradeProgressDuration = 1;
 };
@@ -109,6 +117,13 @@ void FloatingMessageViewBase::Describe(Fields& fields) {
 }
 
 void FloatingMessageViewBase::Initialize(const FloatingMessage& message) {
+    // A payout's view is shown again for the next: it starts over from where it was first placed.
+    _band.reset();
+    _placedOver = Vec2(std::numeric_limits<float>::quiet_NaN());
+    _placedFrom.reset();
+    _point.reset();
+    _lift = 0;
+    _time = 0;
     if (_text) {
         _text->SetText(message.text);
     }
@@ -117,6 +132,7 @@ void FloatingMessageViewBase::Initialize(const FloatingMessage& message) {
     }
     _origin = message.worldPosition + _originOffset;
     _rect = &Object().RequireComponent<RectTransform>();
+    SetShown(true);
     Object().SetActive(true);
     OnFrame();
     OnLateFrame();
@@ -208,13 +224,17 @@ void FloatingMessageViewComposite::Initialize(const FloatingMessage& message, st
             view->Object().SetActive(false);
         }
     }
+    _shown.reset();
+    _readyForDestroy = false;
     const std::optional<Slot> slot = SlotFor(source, isBoosted);
     if (!slot || !_views[*slot]) {
         _readyForDestroy = true;
         return;
     }
     _shown = slot;
-    _views[*slot]->ReadyToDestroy.Subscribe(this, [this] { _readyForDestroy = true; });
+    if (!std::exchange(_listens[*slot], true)) {
+        _views[*slot]->ReadyToDestroy.Subscribe(this, [this] { _readyForDestroy = true; });
+    }
     _views[*slot]->Initialize(message);
 }
 

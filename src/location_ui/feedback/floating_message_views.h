@@ -86,10 +86,12 @@ private:
     float _time = 0;
 };
 
-/// One message with a look for each source of a payout, of which it shows one.
+/// One message with a look for each source of a payout, of which it shows one. Once it is ready to go it may be shown
+/// again, for another payout.
 class FloatingMessageViewComposite final : public View {
 public:
     void Describe(Fields& fields) override;
+    /// Shows the look for this source, and only that one, from its start.
     void Initialize(const FloatingMessage& message, state::CurrencySourceContext source, bool isBoosted);
     bool ReadyForDestroy() const { return _readyForDestroy; }
     /// The look that the source chose; none if it has none.
@@ -110,6 +112,8 @@ private:
     static std::optional<Slot> SlotFor(state::CurrencySourceContext source, bool isBoosted);
 
     std::array<Handle<FloatingMessageViewBase>, SlotCount> _views;
+    /// The looks that tell this one when their time is up.
+    std::array<bool, SlotCount> _listens{};
     std::optional<Slot> _shown;
     bool _readyForDestroy = false;
 };

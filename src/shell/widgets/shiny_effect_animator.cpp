@@ -47,6 +47,12 @@ void ShinyEffectAnimator::OnEnabled() {
     }
 }
 
+void ShinyEffectAnimator::Reset() {
+    _state = State::None;
+    _play = false;
+    MoveShine(0);
+}
+
 void ShinyEffectAnimator::OnFrame() {
     if (_state == State::None) {
         if (!_play) {

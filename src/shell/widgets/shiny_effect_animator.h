@@ -18,6 +18,8 @@ public:
     void Play() { _play = true; }
     /// The sweep that is under way still runs to its end.
     void Stop() { _play = false; }
+    /// Still, with the shine at its start and all its sweeps to come, until it is played.
+    void Reset();
 
 private:
     enum class State { None, ProcessingShine, Waiting };

@@ -58,8 +58,8 @@ void PicturePass::Add(WorldPicture& picture, const Camera& camera) {
     if (!sighting || picture.color.a <= 0) {
         return;
     }
-    Vec3 right(object.WorldMatrix()[0]);
-    Vec3 up(object.WorldMatrix()[1]);
+    Vec3 right(object.WorldAffine()[0]);
+    Vec3 up(object.WorldAffine()[1]);
     if (picture.faceCamera) {
         right = camera.Object().Right() * glm::length(right);
         up = camera.Object().Up() * glm::length(up);

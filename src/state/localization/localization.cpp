@@ -95,17 +95,6 @@ private:
 
 } // namespace
 
-state::Language NearestLanguage(std::string_view deviceLanguage) {
-    const std::string tag = ToLowerAscii(deviceLanguage);
-    const std::string code = tag.substr(0, tag.find_first_of("_-."));
-    for (const auto& [deviceCode, language] : DeviceLanguages) {
-        if (deviceCode == code) {
-            return language;
-        }
-    }
-    return Language::English;
-}
-
 std::string_view LanguageTag(state::Language language) {
     switch (language) {
     case Language::German: return "de";

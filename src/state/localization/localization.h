@@ -28,13 +28,11 @@ public:
     virtual const NumberCulture& Numbers() const = 0;
 };
 
-/// The game's language that is nearest to a device's, such as "pt_BR" or "de-AT"; English for one that it lacks.
-state::Language NearestLanguage(std::string_view deviceLanguage);
-
 /// As fonts and letter case know it, such as "tr" or "pt-BR".
 std::string_view LanguageTag(state::Language language);
 
-/// The game's language that is nearest to a device's, given as "de_AT.UTF-8" or "pt-BR": English for one it lacks.
+/// The game's language that is nearest to a device's, given as "de_AT.UTF-8" or "pt-BR": English for one that it
+/// lacks.
 state::Language NearestLanguage(std::string_view deviceTag);
 
 /// How a device set to this language writes numbers. Whatever the device has installed, the game keeps its own table,

@@ -152,10 +152,7 @@ class UnitsOnTheCard : public test::BuiltUpTest {
 protected:
     static constexpr int FrostPeak = 2;
 
-    UnitsOnTheCard() {
-        const std::filesystem::path fixture = FindAssetsFolder().parent_path() / "tests/fixtures/late_game";
-        std::filesystem::copy(fixture, dataFolder.Path(), std::filesystem::copy_options::recursive);
-    }
+    UnitsOnTheCard() { StartFromTheLateGame(); }
 
     /// Opens the upgrade screen of each machine in turn, special trucks first, up to the first of this kind (of any,
     /// for an empty one) that has this stat, and answers the texts on screen then.

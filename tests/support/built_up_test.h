@@ -6,6 +6,7 @@
 #include "playfield/segments/segment_controller.h"
 #include "playfield/segments/train_segment.h"
 #include "state/model/enumerations.h"
+#include "support/fixtures.h"
 #include "support/game_test.h"
 
 namespace quayvale::test {
@@ -14,6 +15,9 @@ namespace quayvale::test {
 class BuiltUpTest : public GameTest {
 protected:
     BuiltUpTest() { SkipTutorial(); }
+
+    /// For the next `Boot`: the game of a player who has built up all three locations.
+    void StartFromTheLateGame() { CopyLateGame(dataFolder.Path()); }
 
     /// The location's first segment of this kind.
     template <class T>

@@ -1,6 +1,7 @@
 #include "support/game_test.h"
 
 #include "engine/assets/resources.h"
+#include "engine/render/bitmap.h"
 #include "engine/ui/ui_queries.h"
 #include "framework/config/csv_parser.h"
 #include "playfield/location/location_context_facade.h"
@@ -107,6 +108,16 @@ void GameTest::Give(std::int64_t amount, std::string_view code) {
 
 bool GameTest::Sees(std::string_view text) {
     return std::ranges::any_of(VisibleTexts(), [text](const std::string& shown) { return Contains(shown, text); });
+}
+
+bool GameTest::KeepsPictures() {
+    return std::getenv("QUAYVALE_PICTURES") != nullptr;
+}
+
+void GameTest::KeepPicture(const std::string& name) const {
+    if (const char* folder = std::getenv("QUAYVALE_PICTURES")) {
+        WritePng(Player().Shot(), std::filesystem::path(folder) / (name + ".png"));
+    }
 }
 
 } // namespace quayvale::test

@@ -4,6 +4,8 @@
 #include "framework/mvc/context.h"
 #include "support/engine_test.h"
 
+#include <array>
+
 namespace quayvale::state {
 class GameState;
 }
@@ -25,6 +27,14 @@ inline constexpr bool IsSanitized = false;
 /// The real game with the shipped assets, played through the driver. A test changes sheets and options first, if it
 /// needs to, and then calls `Boot`.
 class GameTest : public EngineTest {
+public:
+    /// The screens that the game is looked at on: a phone held upright, a taller one, and a wide window. A test starts
+    /// on the first.
+    static constexpr Vec2 UprightPhone{540, 960};
+    static constexpr Vec2 TallPhone{1080, 2400};
+    static constexpr Vec2 WideWindow{1280, 720};
+    static constexpr std::array ScreenShapes{UprightPhone, TallPhone, WideWindow};
+
 protected:
     GameTest();
     ~GameTest() override;
@@ -60,6 +70,11 @@ protected:
     void Give(std::int64_t amount, std::string_view code = "SC");
     /// Whether any visible text contains this one.
     static bool Sees(std::string_view text);
+
+    /// With QUAYVALE_PICTURES set to a folder, tests leave pictures there of what they look at.
+    static bool KeepsPictures();
+    /// Where pictures are kept, a picture of the screen as it is now, as `name`.png.
+    void KeepPicture(const std::string& name) const;
 
 private:
     std::unique_ptr<driver::Driver> _driver;

@@ -133,6 +133,48 @@ protected:
         return banners;
     }
 
+    /// What a test finds the banners to cover at one stop of the camera, each thing in words.
+    using BannerCheck = std::function<std::vector<std::string>(int location, const std::map<std::string, Rect>& banners,
+                                                               const std::string& where)>;
+
+    /// Shows every offer banner in each location, on screens of every shape, and stops the camera where it rests and
+    /// then every `step` along the row, from beyond its start to beyond its end. At each stop every banner must be
+    /// there, and `covered` must find nothing under them.
+    void SweepTheBanners(float step, const BannerCheck& covered) {
+        const int locations = static_cast<int>(Saved().PlayfieldStates.size());
+        for (int location = 0; location < locations; ++location) {
+            SceneObject& camera = ShowAtRest(location);
+            const float resting = camera.Position().x;
+            const float length = Get<playfield::LocationMediator>(location).LocationDimensions().Size().x;
+            const auto moveCameraTo = [&](float x) {
+                camera.SetPosition({x, camera.Position().y, camera.Position().z});
+            };
+            for (const Vec2 size : ScreenShapes) {
+                host.screenSize = size;
+                Player().RunFrames(1);
+                moveCameraTo(resting);
+                ShowEveryBanner(location);
+                Player().Wait(1);
+                const std::string shape = fmt::format("location {} on {}x{}", location, size.x, size.y);
+                std::vector<std::string> found;
+                const auto lookAtTheBanners = [&](const std::string& where) {
+                    const std::map<std::string, Rect> banners = EveryBannerAtRest(location);
+                    EXPECT_EQ(banners.size(), OfferBanners.size()) << shape << " with the camera " << where;
+                    std::ranges::copy(covered(location, banners, where), std::back_inserter(found));
+                };
+                lookAtTheBanners("at rest");
+                KeepPicture(fmt::format("banners-{}-{}x{}", location, size.x, size.y));
+                for (float x = -10; x <= length + 10; x += step) {
+                    moveCameraTo(x);
+                    lookAtTheBanners(fmt::format("at {}", x));
+                }
+                EXPECT_THAT(found, testing::IsEmpty()) << shape;
+                // Ignored long enough, the banners leave, to come anew for the next shape.
+                Player().Wait(30);
+            }
+        }
+    }
+
     /// Where the offer banners that can be seen stand, once they have stopped moving: a second is time enough for
     /// them to glide anywhere on screen.
     std::map<std::string, Rect> BannersAtRest() const {
@@ -405,44 +447,25 @@ TEST_F(Overlays, WhateverHangsOverABuiltUpRowIsReadWholeOrNotShownWhereverTheCam
 TEST_F(Overlays, NoOfferBannerStandsOverALaneBerthOrTrackInAnyLocationOnScreensOfEveryShape) {
     StartFromTheLateGame();
     Boot();
-    const int locations = static_cast<int>(Saved().PlayfieldStates.size());
-    for (int location = 0; location < locations; ++location) {
-        SceneObject& camera = ShowAtRest(location);
+    SweepTheBanners(2, [&](int location, const std::map<std::string, Rect>& banners, const std::string& where) {
         const auto& view = Get<playfield::ICameraTransformationProvider>(location);
-        const float resting = camera.Position().x;
-        const float length = Get<playfield::LocationMediator>(location).LocationDimensions().Size().x;
-        for (const Vec2 size : ScreenShapes) {
-            host.screenSize = size;
-            camera.SetPosition({resting, camera.Position().y, camera.Position().z});
-            ShowEveryBanner(location);
-            Player().Wait(1);
-            std::set<std::string> covered;
-            for (float x = -10; x <= length + 10; x += 2) {
-                camera.SetPosition({x, camera.Position().y, camera.Position().z});
-                Player().RunFrames(1);
-                const std::map<std::string, Rect> banners = EveryBannerAtRest(location);
-                EXPECT_EQ(banners.size(), OfferBanners.size())
-                    << "location " << location << " on " << size.x << "x" << size.y << " with the camera at " << x;
-                // What lies under each, looked for through points no further apart than a tenth of it.
-                for (const auto& [name, rect] : banners) {
-                    const Vec2 step = rect.Size() / 10.0f;
-                    for (float py = rect.min.y; py <= rect.max.y; py += step.y) {
-                        for (float px = rect.min.x; px <= rect.max.x; px += step.x) {
-                            for (const RaycastHit& hit : Physics::RaycastAll(view.ScreenPointToRay({px, py}))) {
-                                if (const auto* slot = hit.object->GetComponent<playfield::VehicleSlotView>()) {
-                                    covered.insert(fmt::format("{} over {} with the camera at {}", name,
-                                                               slot->Number().Text(), x));
-                                }
-                            }
+        std::set<std::string> covered;
+        // What lies under each, looked for through points no further apart than a tenth of it.
+        for (const auto& [name, rect] : banners) {
+            const Vec2 step = rect.Size() / 10.0f;
+            for (float py = rect.min.y; py <= rect.max.y; py += step.y) {
+                for (float px = rect.min.x; px <= rect.max.x; px += step.x) {
+                    for (const RaycastHit& hit : Physics::RaycastAll(view.ScreenPointToRay({px, py}))) {
+                        if (const auto* slot = hit.object->GetComponent<playfield::VehicleSlotView>()) {
+                            covered.insert(
+                                fmt::format("{} over {} with the camera {}", name, slot->Number().Text(), where));
                         }
                     }
                 }
             }
-            EXPECT_THAT(covered, testing::IsEmpty()) << "location " << location << " on " << size.x << "x" << size.y;
-            // Ignored long enough, the banners leave, to come anew for the next shape.
-            Player().Wait(30);
         }
-    }
+        return std::vector<std::string>(covered.begin(), covered.end());
+    });
 }
 
 // A notice stands lower than it would, and the offers stay where they are.
@@ -474,57 +497,32 @@ TEST_F(Overlays, ANoticeStandsClearOfTheOfferBanners) {
 TEST_F(Overlays, NoOfferBannerCoversTheNumberOfALaneBerthOrTrackInAnyLocationOnScreensOfEveryShape) {
     StartFromTheLateGame();
     Boot();
-    const int locations = static_cast<int>(Saved().PlayfieldStates.size());
-    for (int location = 0; location < locations; ++location) {
-        SceneObject& camera = ShowAtRest(location);
-        const float resting = camera.Position().x;
-        const float length = Get<playfield::LocationMediator>(location).LocationDimensions().Size().x;
-        const auto moveCameraTo = [&](float x) { camera.SetPosition({x, camera.Position().y, camera.Position().z}); };
-        for (const Vec2 size : ScreenShapes) {
-            host.screenSize = size;
-            Player().RunFrames(1);
-            moveCameraTo(resting);
-            ShowEveryBanner(location);
-            Player().Wait(1);
-            const std::string shape = fmt::format("location {} on {}x{}", location, size.x, size.y);
-            std::vector<std::string> covered;
-            const auto lookAtTheBanners = [&](const std::string& where) {
-                const std::map<std::string, Rect> banners = EveryBannerAtRest(location);
-                EXPECT_EQ(banners.size(), OfferBanners.size()) << shape << " with the camera " << where;
-                std::map<std::string, Rect> kept;
-                for (const char* name : {"Boost", "Rainbow", "Objectives", "Reputation", "WorldMap", "Settings"}) {
-                    if (RectTransform* button = FindVisibleElement(name)) {
-                        kept[name] = button->ScreenRect();
-                    }
-                }
-                const std::vector<Rect> numbers = NumbersOnScreen(location);
-                // A banner stands apart from a number, not on its edge.
-                const Vec2 apart(6 * Canvas::ScaleFactor());
-                for (const auto& [name, banner] : banners) {
-                    for (const Rect& number : numbers) {
-                        if (banner.Overlaps({number.min - apart, number.max + apart})) {
-                            covered.push_back(fmt::format("{} touches a number with the camera {}", name, where));
-                        }
-                    }
-                    for (const auto& [other, rect] : kept) {
-                        if (banner.Overlaps(rect)) {
-                            covered.push_back(fmt::format("{} covers {} with the camera {}", name, other, where));
-                        }
-                    }
-                    kept[name] = banner;
-                }
-            };
-            lookAtTheBanners("at rest");
-            KeepPicture(fmt::format("banners-{}-{}x{}", location, size.x, size.y));
-            for (float x = -10; x <= length + 10; ++x) {
-                moveCameraTo(x);
-                lookAtTheBanners(fmt::format("at {}", x));
+    SweepTheBanners(1, [&](int location, const std::map<std::string, Rect>& banners, const std::string& where) {
+        std::vector<std::string> covered;
+        std::map<std::string, Rect> kept;
+        for (const char* name : {"Boost", "Rainbow", "Objectives", "Reputation", "WorldMap", "Settings"}) {
+            if (RectTransform* button = FindVisibleElement(name)) {
+                kept[name] = button->ScreenRect();
             }
-            EXPECT_THAT(covered, testing::IsEmpty()) << shape;
-            // Ignored long enough, the banners leave, to come anew for the next shape.
-            Player().Wait(30);
         }
-    }
+        const std::vector<Rect> numbers = NumbersOnScreen(location);
+        // A banner stands apart from a number, not on its edge.
+        const Vec2 apart(6 * Canvas::ScaleFactor());
+        for (const auto& [name, banner] : banners) {
+            for (const Rect& number : numbers) {
+                if (banner.Overlaps({number.min - apart, number.max + apart})) {
+                    covered.push_back(fmt::format("{} touches a number with the camera {}", name, where));
+                }
+            }
+            for (const auto& [other, rect] : kept) {
+                if (banner.Overlaps(rect)) {
+                    covered.push_back(fmt::format("{} covers {} with the camera {}", name, other, where));
+                }
+            }
+            kept[name] = banner;
+        }
+        return covered;
+    });
 }
 
 } // namespace

@@ -409,7 +409,6 @@ TEST_F(Overlays, WhateverHangsOverANewPlayersRowIsReadWholeOrNotShownWhereverThe
 
 // Amber Bay, just opened, has padlocks over its berths and its station, with conditions that some languages make long.
 TEST_F(Overlays, WhateverHangsOverANewlyOpenedRowIsReadWholeAndCoversNoNumberInEveryLanguage) {
-    SkipTutorial();
     Boot();
     for (const char* company : {"CA", "CB", "CC", "CD"}) {
         Give(1'000'000, company);

@@ -17,14 +17,7 @@ namespace quayvale::test {
 
 bool BuiltUpTest::TryBuy(const state::IOfferProvider& seller) {
     const state::OfferList offers = seller.Offers();
-    if (offers.empty() || !offers.front()) {
-        return false;
-    }
-    for (const state::Currency& amount : offers.front()->RequiredCurrencies()) {
-        Give(amount.Value, amount.Code);
-    }
-    Get<state::PurchaseOfferSignal>().Dispatch(offers.front());
-    return !offers.front()->IsActual();
+    return !offers.empty() && offers.front() && BuyOffer(offers.front());
 }
 
 void BuiltUpTest::Buy(const state::IOfferProvider& seller) {

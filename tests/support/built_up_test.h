@@ -36,6 +36,13 @@ protected:
         throw std::out_of_range("The location has no such segment");
     }
 
+    /// The location's segment of this type.
+    template <class T = playfield::ISegment>
+    T& Segment(state::SegmentType type, int location = 0) const {
+        T* segment = Get<playfield::ISegmentController>(location).template GetSegmentByType<T>(type);
+        return segment != nullptr ? *segment : throw std::runtime_error("No " + EnumName(type) + " segment is placed");
+    }
+
     playfield::IInboundSegment& Yard(int location = 0) const { return Segment<playfield::IInboundSegment>(location); }
     cargo::ILogisticsCentre& Centre(int location = 0) const { return Segment<cargo::ILogisticsCentre>(location); }
     playfield::ITrainSegment& Station(int location = 0) const { return Segment<playfield::ITrainSegment>(location); }

@@ -10,6 +10,8 @@
 #include "state/config/columns.h"
 #include "state/currency/currency_controller.h"
 #include "state/model/game_state.h"
+#include "state/offers/offer.h"
+#include "state/offers/offer_signals.h"
 
 namespace quayvale::test {
 using state::Columns;
@@ -104,6 +106,14 @@ std::int64_t GameTest::Balance(std::string_view code) const {
 
 void GameTest::Give(std::int64_t amount, std::string_view code) {
     Get<state::ICurrencyController>().AddCurrency({code, amount}, state::CurrencySourceContext::DevAdded);
+}
+
+bool GameTest::BuyOffer(const std::shared_ptr<state::IOffer>& offer) {
+    for (const state::Currency& price : offer->RequiredCurrencies()) {
+        Give(price.Value, price.Code);
+    }
+    Get<state::PurchaseOfferSignal>().Dispatch(offer);
+    return !offer->IsActual();
 }
 
 bool GameTest::Sees(std::string_view text) {

@@ -8,7 +8,8 @@
 
 namespace quayvale::state {
 class GameState;
-}
+class IOffer;
+} // namespace quayvale::state
 
 namespace quayvale::test {
 
@@ -68,6 +69,8 @@ protected:
 
     std::int64_t Balance(std::string_view code = "SC") const;
     void Give(std::int64_t amount, std::string_view code = "SC");
+    /// Gives the player the offer's price, and buys it. Answers whether that worked.
+    bool BuyOffer(const std::shared_ptr<state::IOffer>& offer);
     /// Whether any visible text contains this one.
     static bool Sees(std::string_view text);
 

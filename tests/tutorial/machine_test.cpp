@@ -181,11 +181,7 @@ TEST_F(TutorialTest, ASkippedTutorialNoLongerHearsThePurchaseThatItsStepAwaited)
         state::SegmentType::LogisticsCentre);
     centre->Unlock();
     cargo::IProducingPlatformModel& platform = *centre->ProducingPlatformController().Models()[0];
-    const std::shared_ptr<state::IOffer> offer = platform.Offers().at(0);
-    for (const state::Currency& price : offer->RequiredCurrencies()) {
-        Give(price.Value, price.Code);
-    }
-    Get<state::PurchaseOfferSignal>().Dispatch(offer);
+    BuyOffer(platform.Offers().at(0));
     ASSERT_TRUE(platform.IsUnlocked());
 
     EXPECT_EQ(Saved().TutorialPersistentState.PassedTutorialStates, passed);

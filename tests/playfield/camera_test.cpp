@@ -24,10 +24,7 @@ protected:
     ICameraController& View() const { return Get<ICameraController>(); }
     float X() const { return View().CameraPosition().x; }
 
-    float GroundXAt(float viewportX) const {
-        const Ray ray = View().ScreenPointToRay(application->ScreenSize() * Vec2(viewportX, 0.5f));
-        return ray.PointAt(ray.DistanceToPlane({}, UpAxis).value()).x;
-    }
+    float GroundXAt(float viewportX) const { return OnGround(application->ScreenSize() * Vec2(viewportX, 0.5f)).x; }
 
     std::vector<float> Stops() const {
         std::vector<float> stops;

@@ -64,7 +64,6 @@ protected:
     /// Starts a booster that runs for this long.
     void StartBooster(state::BoosterType type, double multiplier, double seconds);
 
-    bool Shows(std::string_view name) const { return Player().Locate(name).has_value(); }
     /// Waits for whatever the button opens to come to rest.
     void Press(std::string_view name) const;
 

@@ -73,6 +73,8 @@ protected:
     bool BuyOffer(const std::shared_ptr<state::IOffer>& offer);
     /// Whether any visible text contains this one.
     static bool Sees(std::string_view text);
+    /// Whether an interface element or a scene object of this name can be seen.
+    bool Shows(std::string_view name) const { return Player().Locate(name).has_value(); }
 
     /// With QUAYVALE_PICTURES set to a folder, tests leave pictures there of what they look at.
     static bool KeepsPictures();

@@ -1,10 +1,10 @@
-#include "engine/core/files.h"
 #include "engine/core/temporary_folder.h"
 #include "engine/platform/application.h"
 #include "engine/platform/host.h"
 #include "state/model/game_state.h"
 #include "state/profile/base64.h"
 #include "state/profile/profile_serializer.h"
+#include "support/fixtures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,11 +22,9 @@ struct EmptyRun {
 
 /// The player who has built all three locations.
 std::shared_ptr<GameState> LateGame() {
-    const std::filesystem::path file = FindAssetsFolder() / "../tests/fixtures/late_game/Profile/PlayerProfile.qvx";
-    const std::optional<std::string> stored = ReadFile(file);
-    const std::optional<std::string> xml = stored ? DecodeBase64(*stored) : std::nullopt;
+    const std::optional<std::string> xml = DecodeBase64(test::LateGameProfile());
     if (!xml) {
-        throw std::runtime_error(fmt::format("cannot read the profile {}", file.string()));
+        throw std::runtime_error("the late game's profile is no Base64");
     }
     return ProfileSerializerXml().Deserialize(*xml);
 }

@@ -18,7 +18,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_queries.h"
 #include "location_ui/feedback/floating_message_overlay.h"
-#include "location_ui/feedback/floating_message_views.h"
 #include "playfield/camera/camera.h"
 #include "playfield/segments/cargo_handler.h"
 #include "playfield/segments/segment_configurations.h"
@@ -420,8 +419,8 @@ TEST_F(CentreTest, APayoutAtAFullStorageLeavesItsMarkerWhole) {
     const auto storages = Get<shell::IViewRegistry>().GetViews<CargoStorageViewComposite>();
     const auto full = std::ranges::find_if(storages, [](const auto* storage) { return storage->IsWarningShown(); });
     ASSERT_NE(full, storages.end());
-    auto& messages = *Location().GetContextView().GetComponentInChildren<location_ui::FloatingMessageOverlayMV>();
-    for (const Vec2 size : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
+    location_ui::FloatingMessageOverlayMV& messages = Payouts();
+    for (const Vec2 size : ScreenShapes) {
         const std::string shape = fmt::format("{}x{}", size.x, size.y);
         host.screenSize = size;
         Player().Wait(0.6);
@@ -432,8 +431,7 @@ TEST_F(CentreTest, APayoutAtAFullStorageLeavesItsMarkerWhole) {
         messages.ScheduleCurrencyFloatinMessage({"SC", 35}, (*full)->WarningWorldPosition(),
                                                 state::CurrencySourceContext::CargoTransferManual);
         for (const float below : {10.0f, 40.0f, 80.0f}) {
-            const Ray ray = Get<playfield::ICameraController>().ScreenPointToRay(foot - Vec2(0, below * size.x / 540));
-            messages.ScheduleCurrencyFloatinMessage({"SC", 35}, ray.PointAt(ray.DistanceToPlane({}, UpAxis).value()),
+            messages.ScheduleCurrencyFloatinMessage({"SC", 35}, OnGround(foot - Vec2(0, below * size.x / 540)),
                                                     state::CurrencySourceContext::CargoTransferManual);
         }
         int shownFrames = 0;
@@ -441,14 +439,10 @@ TEST_F(CentreTest, APayoutAtAFullStorageLeavesItsMarkerWhole) {
             Player().RunFrames(1);
             marker = FindVisibleElement("Issue marker");
             ASSERT_NE(marker, nullptr) << shape;
-            for (const auto* message :
-                 messages.Object().GetComponentsInChildren<location_ui::FloatingMessageViewComposite>()) {
-                location_ui::FloatingMessageViewBase* view = message->ShownView();
-                if (view != nullptr && !message->ReadyForDestroy() && !IsFadedOut(view->Object())) {
-                    ++shownFrames;
-                    EXPECT_FALSE(view->ScreenRect().Overlaps(marker->ScreenRect()))
-                        << "a payout covers the marker in frame " << frame << " on " << shape;
-                }
+            for (const Rect& payout : ShownPayouts()) {
+                ++shownFrames;
+                EXPECT_FALSE(payout.Overlaps(marker->ScreenRect()))
+                    << "a payout covers the marker in frame " << frame << " on " << shape;
             }
         }
         EXPECT_GT(shownFrames, 4 * 60) << "the payouts were seen on " << shape;

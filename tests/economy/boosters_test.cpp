@@ -117,7 +117,7 @@ TEST_F(Offers, TheInvestorPaysMinutesOfIncomeOnlyForAWholeVideo) {
     Get<OpenInvestorOfferMenuSignal>().Dispatch();
     AbandonVideo("WatchAds");
     EXPECT_EQ(Balance(), 0);
-    EXPECT_FALSE(IsShown("WatchAds"));
+    EXPECT_FALSE(Shows("WatchAds"));
 
     Get<ShowBannerButtonSignal>().Dispatch(Investor);
     Player().Wait(1);
@@ -126,18 +126,18 @@ TEST_F(Offers, TheInvestorPaysMinutesOfIncomeOnlyForAWholeVideo) {
     WatchVideo("WatchAds");
     EXPECT_EQ(Balance(), 3600);
     Player().Wait(2);
-    EXPECT_FALSE(IsShown("Investor"));
+    EXPECT_FALSE(Shows("Investor"));
 }
 
 TEST_F(Offers, TheSponsorWaitsForAnAnswerAndComesBackAfterEachVisit) {
     Tune("HcSponsorDelaySeconds", {"2"});
     Tune("HcSponsorReappearSeconds", {"4"});
     Boot();
-    EXPECT_FALSE(IsShown("Sponsor"));
+    EXPECT_FALSE(Shows("Sponsor"));
     Player().Wait(3);
     Press("Sponsor");
     AbandonVideo("WatchAds");
-    EXPECT_FALSE(IsShown("Sponsor"));
+    EXPECT_FALSE(Shows("Sponsor"));
     EXPECT_EQ(Balance("HC"), 0);
 
     Player().Wait(4);
@@ -152,14 +152,14 @@ TEST_F(Offers, AnOfferThatCannotPayPutsUpNoButton) {
         Boot();
         Earn({{"SC", 120}});
         Player().Wait(3);
-        return std::pair{IsShown("Rainbow"), IsShown("Sponsor")};
+        return std::pair{Shows("Rainbow"), Shows("Sponsor")};
     };
     ASSERT_EQ(buttonsAfterAWhile(), std::pair(true, true));
 
     Tune("RainbowBoosterMultiplierValue", {"1"});
     WriteBundles({{"Present", "HC", "100", "ValueAndIcon"}});
     EXPECT_EQ(buttonsAfterAWhile(), std::pair(false, false));
-    EXPECT_TRUE(IsShown("Boost"));
+    EXPECT_TRUE(Shows("Boost"));
 }
 
 TEST_F(Offers, ProfitBoostersQueueUpToTheLimitAndThreeVideosEarnAGift) {
@@ -169,16 +169,16 @@ TEST_F(Offers, ProfitBoostersQueueUpToTheLimitAndThreeVideosEarnAGift) {
     EXPECT_TRUE(Boosters().ActiveBoosterModels().empty());
     EXPECT_TRUE(Sees("No boost running"));
     for (int video = 0; video < 3; ++video) {
-        EXPECT_FALSE(IsShown("Gift"));
+        EXPECT_FALSE(Shows("Gift"));
         WatchVideo("AddTime");
     }
     EXPECT_NEAR(SecondsLeft(state::BoosterType::SoftCurrency), 5400, 30);
     EXPECT_TRUE(Sees("1h 29m"));
-    EXPECT_FALSE(IsShown("AddTime"));
+    EXPECT_FALSE(Shows("AddTime"));
 
     Press("Gift");
     EXPECT_EQ(Balance("HC"), 100);
-    EXPECT_FALSE(IsShown("Full"));
+    EXPECT_FALSE(Shows("Full"));
 }
 
 TEST_F(Offers, AProfitBoosterSheetWithoutAWholeRowIsReportedAndSellsNothing) {
@@ -189,7 +189,7 @@ TEST_F(Offers, AProfitBoosterSheetWithoutAWholeRowIsReportedAndSellsNothing) {
         SetColumn("Boosters_Config", column, {});
         Boot();
         Press("Boost");
-        if (IsShown("AddTime")) {
+        if (Shows("AddTime")) {
             WatchVideo("AddTime");
         }
         EXPECT_TRUE(Boosters().ActiveBoosterModels().empty()) << column;
@@ -209,7 +209,7 @@ TEST_F(Offers, AGiftWithoutAnythingToGiveStaysOnOffer) {
     }
     Press("Gift");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no bundle to give")));
-    EXPECT_TRUE(IsShown("Gift"));
+    EXPECT_TRUE(Shows("Gift"));
     EXPECT_EQ(Balance("HC"), 0);
 }
 

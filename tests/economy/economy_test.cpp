@@ -60,11 +60,7 @@ std::shared_ptr<state::IOffer> EconomyTest::FindOffer(std::string_view name) con
 
 void EconomyTest::Buy(std::string_view name) {
     const auto offer = FindOffer(name);
-    for (const state::Currency& price : offer->RequiredCurrencies()) {
-        Give(price.Value, price.Code);
-    }
-    Get<state::PurchaseOfferSignal>().Dispatch(offer);
-    EXPECT_FALSE(offer->IsActual()) << offer->GetMetaInformation() << " could not be bought";
+    EXPECT_TRUE(BuyOffer(offer)) << offer->GetMetaInformation() << " could not be bought";
     Player().RunFrames(2);
 }
 

@@ -50,7 +50,6 @@ protected:
 
     /// Presses a button once the screen has come to rest, and lets it take effect.
     void Press(std::string_view name);
-    bool IsShown(std::string_view name) const { return Player().Locate(name).has_value(); }
     void WatchVideo(std::string_view button);
     void AbandonVideo(std::string_view button);
 

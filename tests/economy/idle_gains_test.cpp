@@ -87,24 +87,24 @@ TEST_F(IdleGains, NeitherPayNorTakeWhenTheClockIsSetBack) {
 TEST_F(IdleGains, AreShownOnceTheyAddUpToMoreThanTheThreshold) {
     Earn({{"SC", 100}});
     Suspend(600);
-    EXPECT_FALSE(IsShown("CollectDouble"));
+    EXPECT_FALSE(Shows("CollectDouble"));
 
     Suspend(60);
     Player().Wait(1);
     EXPECT_TRUE(Sees("+1100"));
-    EXPECT_FALSE(IsShown("Collect"));
+    EXPECT_FALSE(Shows("Collect"));
     Player().Wait(1.5);
     Press("Collect");
     EXPECT_EQ(Balance(), 1100);
     EXPECT_EQ(Uncollected(), 0);
-    EXPECT_FALSE(IsShown("CollectDouble"));
+    EXPECT_FALSE(Shows("CollectDouble"));
 }
 
 TEST_F(IdleGains, OfferNothingToDoubleWhateverTheThreshold) {
     SetColumn("Constants_Config", "IdleGainsMinSpawnPopup", {"-1"});
     Boot();
     Suspend(600);
-    EXPECT_FALSE(IsShown("CollectDouble"));
+    EXPECT_FALSE(Shows("CollectDouble"));
 }
 
 TEST_F(IdleGains, AreDoubledByAVideoAndStillPaidIfItIsClosedEarly) {

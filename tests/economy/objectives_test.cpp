@@ -57,7 +57,7 @@ TEST_F(Objectives, AChainRunsPaysAndSurvivesRestarts) {
     Start("Lane");
     Start("Unknown");
     EXPECT_THAT(Running(), ElementsAre("Lane"));
-    EXPECT_FALSE(IsShown("Objectives"));
+    EXPECT_FALSE(Shows("Objectives"));
 
     Buy("TruckSegment1.VehicleSlot2");
     EXPECT_EQ(Balance("HC"), 1);
@@ -68,7 +68,7 @@ TEST_F(Objectives, AChainRunsPaysAndSurvivesRestarts) {
     Press("Objectives");
     EXPECT_FALSE(Controller().HasNotIntroducedObjectives());
     EXPECT_TRUE(Sees("1/3"));
-    EXPECT_FALSE(IsShown("Claim"));
+    EXPECT_FALSE(Shows("Claim"));
     Deliver();
     EXPECT_TRUE(Sees("2/3"));
     Deliver();

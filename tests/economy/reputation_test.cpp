@@ -55,7 +55,7 @@ protected:
         Get<shell::CreateMenuSignal>().AddListener(&listener, [&](const shell::MenuRequest& request) {
             screen = std::dynamic_pointer_cast<ReputationScreenContext>(request->Context());
         });
-        Player().WaitUntil([&] { return IsShown("Reputation"); }, 3);
+        Player().WaitUntil([&] { return Shows("Reputation"); }, 3);
         Press("Reputation");
         return screen;
     }
@@ -101,7 +101,7 @@ TEST_F(Reputation, ACardCollectsFromTheTagThatHangsOffItsEdge) {
     EXPECT_TRUE(Controller().IsRewardReceived(0));
     Press("Collect");
     EXPECT_EQ(Balance("HC"), 2);
-    EXPECT_FALSE(IsShown("Collect"));
+    EXPECT_FALSE(Shows("Collect"));
 }
 
 TEST_F(Reputation, BarsRunFromMarkToMark) {

@@ -37,7 +37,7 @@ protected:
 TEST_F(Upgrades, AnArrowComesWithTheMoneyAndOpensTheScreenThatSpendsIt) {
     Boot();
     Player().Wait(6);
-    EXPECT_FALSE(IsShown("UpgradeArrow"));
+    EXPECT_FALSE(Shows("UpgradeArrow"));
     Give(Truck(0).UpgradeOffer()->RequiredCurrencies().at(0).Value);
     Press("UpgradeArrow");
     ASSERT_TRUE(Menu().UpgradableEntity);
@@ -50,7 +50,7 @@ TEST_F(Upgrades, AnArrowComesWithTheMoneyAndOpensTheScreenThatSpendsIt) {
     EXPECT_EQ(Menu().UpgradableEntity->LevelModel().CurrentIndex(), 1);
 
     Press("Close");
-    EXPECT_FALSE(IsShown("Upgrade"));
+    EXPECT_FALSE(Shows("Upgrade"));
 }
 
 TEST_F(Upgrades, PagingWrapsRoundTheGroup) {
@@ -58,7 +58,7 @@ TEST_F(Upgrades, PagingWrapsRoundTheGroup) {
     Buy("TruckSegment1.VehicleSlot2");
     Buy("TruckSegment1.VehicleSlot3");
     Open(Truck(0));
-    EXPECT_FALSE(IsShown("Next"));
+    EXPECT_FALSE(Shows("Next"));
 
     Get<EntityGroupInteractedSignal>().Dispatch(&Truck(0), {&Truck(0), &Truck(1), &Truck(2)});
     Press("Previous");
@@ -83,8 +83,8 @@ TEST_F(Upgrades, TheLastLevelLeavesNothingToPress) {
     Get<state::ILocalizationController>().LoadLanguage(state::Language::English);
     Press("Upgrade");
     EXPECT_TRUE(Sees("Level 2"));
-    EXPECT_TRUE(IsShown("Maxed"));
-    EXPECT_FALSE(IsShown("Upgrade"));
+    EXPECT_TRUE(Shows("Maxed"));
+    EXPECT_FALSE(Shows("Upgrade"));
 }
 
 TEST_F(Upgrades, ATrainThatStartsToEarnReputationSaysSoOnce) {
@@ -102,7 +102,7 @@ TEST_F(Upgrades, ATrainThatStartsToEarnReputationSaysSoOnce) {
     Press("Confirm");
     Press("Upgrade");
     EXPECT_TRUE(Menu().LevelMaxed());
-    EXPECT_FALSE(IsShown("Confirm"));
+    EXPECT_FALSE(Shows("Confirm"));
 }
 
 TEST_F(Upgrades, EachTimeRowKeepsBuyingItsOwnOffer) {
@@ -152,10 +152,7 @@ class UnitsOnTheCard : public test::BuiltUpTest {
 protected:
     static constexpr int FrostPeak = 2;
 
-    UnitsOnTheCard() {
-        const std::filesystem::path fixture = FindAssetsFolder().parent_path() / "tests/fixtures/late_game";
-        std::filesystem::copy(fixture, dataFolder.Path(), std::filesystem::copy_options::recursive);
-    }
+    UnitsOnTheCard() { StartFromTheLateGame(); }
 
     /// Opens the upgrade screen of each machine in turn, special trucks first, up to the first of this kind (of any,
     /// for an empty one) that has this stat, and answers the texts on screen then.

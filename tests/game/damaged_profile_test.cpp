@@ -5,6 +5,7 @@
 #include "state/profile/profile_files.h"
 #include "state/profile/profile_repository.h"
 #include "state/profile/profile_serializer.h"
+#include "support/fixtures.h"
 #include "support/game_test.h"
 
 #include <deque>
@@ -15,9 +16,9 @@ namespace {
 using DamagedProfileTest = GameTest;
 
 /// Profiles that the profile fuzzer made out of the shipped ones. Each is damaged somewhere, and each still reads.
-std::vector<std::filesystem::path> DamagedProfiles(const std::filesystem::path& assets) {
+std::vector<std::filesystem::path> DamagedProfiles() {
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(assets / "../tests/fixtures/damaged_profiles")) {
+    for (const auto& entry : std::filesystem::directory_iterator(Fixture("damaged_profiles"))) {
         files.push_back(entry.path());
     }
     std::ranges::sort(files);
@@ -26,7 +27,7 @@ std::vector<std::filesystem::path> DamagedProfiles(const std::filesystem::path& 
 
 TEST_F(DamagedProfileTest, ADamagedProfileThatLoadsAlsoStartsTheGame) {
     const state::ProfileSerializerXml serializer;
-    const std::vector<std::filesystem::path> profiles = DamagedProfiles(options.assetsFolder);
+    const std::vector<std::filesystem::path> profiles = DamagedProfiles();
     ASSERT_THAT(profiles, testing::Not(testing::IsEmpty()));
     // Each start has a data folder of its own, so that the save on quitting one leaves the next profile alone.
     std::deque<TemporaryFolder> folders;
@@ -56,8 +57,7 @@ TEST_F(DamagedProfileTest, ADamagedProfileThatLoadsAlsoStartsTheGame) {
 
 TEST_F(DamagedProfileTest, ANewPlayerPlaysOnBesideTwoUnreadableFilesWhichAreKeptAsTheyWere) {
     const std::filesystem::path folder = dataFolder.Path() / "Profile";
-    const std::string fixture =
-        ReadFile(options.assetsFolder / "../tests/fixtures/late_game/Profile/PlayerProfile.qvx").value();
+    const std::string fixture = LateGameProfile();
     // The late game cut short, and as a later version might have saved it, with a kind of segment unknown here.
     const std::string damaged[]{
         fixture.substr(0, fixture.size() / 2),

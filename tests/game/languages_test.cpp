@@ -118,8 +118,7 @@ class EveryLanguage : public BuiltUpTest, public testing::WithParamInterface<Lan
 protected:
     EveryLanguage() {
         options.mode = RunMode::Development;
-        const std::filesystem::path fixture = FindAssetsFolder().parent_path() / "tests/fixtures/late_game";
-        std::filesystem::copy(fixture, dataFolder.Path(), std::filesystem::copy_options::recursive);
+        StartFromTheLateGame();
     }
 
     void Inspect(const std::string& where) {

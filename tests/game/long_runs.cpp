@@ -15,11 +15,6 @@ std::uint64_t Seed() {
     return static_cast<std::uint64_t>(SizeFromEnvironment("QUAYVALE_SAFETY_SEED", 1));
 }
 
-void CopyLateGame(const std::filesystem::path& dataFolder) {
-    std::filesystem::copy(QUAYVALE_FIXTURES "/late_game", dataFolder,
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-}
-
 std::string IsoMoment(Ticks moment) {
     const CalendarTime time = CalendarTime::Of(moment);
     return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}Z", time.year, time.month, time.day, time.hour, time.minute,

@@ -12,7 +12,6 @@ int SizeFromEnvironment(const char* name, int usual);
 /// The seed of the safety tests' random numbers.
 std::uint64_t Seed();
 
-void CopyLateGame(const std::filesystem::path& dataFolder);
 /// The moment as the driver's `--now` takes it.
 std::string IsoMoment(Ticks moment);
 

@@ -14,6 +14,7 @@
 #include "state/profile/profile_repository.h"
 #include "state/profile/profile_serializer.h"
 #include "state/profile/time_texts.h"
+#include "support/fixtures.h"
 #include "support/game_test.h"
 #include "support/immutable_file.h"
 

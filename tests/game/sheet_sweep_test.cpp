@@ -13,6 +13,7 @@
 #include "state/config/columns.h"
 #include "state/config/configuration_parser.h"
 #include "state/model/enumerations.h"
+#include "support/fixtures.h"
 #include "support/game_test.h"
 
 #include <nlohmann/json.hpp>

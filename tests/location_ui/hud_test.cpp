@@ -10,7 +10,6 @@
 #include "location_ui/hud/hud_context.h"
 #include "location_ui/overlays/banners_context.h"
 #include "location_ui/overlays/unlock_button_overlay.h"
-#include "location_ui/screen_test.h"
 #include "playfield/camera/camera.h"
 #include "playfield/location/location_context_facade.h"
 #include "shell/app/app_signals.h"
@@ -19,6 +18,7 @@
 #include "state/boosters/booster_signals.h"
 #include "state/model/currency.h"
 #include "state/model/enumerations.h"
+#include "support/built_up_test.h"
 
 namespace quayvale::location_ui {
 
@@ -28,33 +28,10 @@ using economy::BoosterSequenceStep;
 using state::BoosterType;
 using state::CurrencySourceContext;
 
-class Hud : public test::ScreenTest {
+class Hud : public test::BuiltUpTest {
 protected:
-    void StartBooster(BoosterType type, double multiplier, double seconds) {
-        Get<state::AddBoosterSignal>().Dispatch(multiplier, SecondsToTicks(seconds), type);
-        Get<state::ActivateBoosterSignal>().Dispatch(multiplier, type);
-        Player().RunFrames(2);
-    }
-
-    FloatingMessageOverlayMV& Messages() {
-        return *Location().GetContextView().GetComponentInChildren<FloatingMessageOverlayMV>();
-    }
-
     void Pay(std::int64_t amount, float x, CurrencySourceContext source = CurrencySourceContext::CargoTransferManual) {
-        Messages().ScheduleCurrencyFloatinMessage({"SC", amount}, {x, 0, 14}, source);
-    }
-
-    /// The payouts on screen, the oldest first, where they are shown.
-    std::vector<Rect> ShownPayouts() {
-        std::vector<Rect> shown;
-        for (const FloatingMessageViewComposite* message :
-             Messages().Object().GetComponentsInChildren<FloatingMessageViewComposite>()) {
-            FloatingMessageViewBase* view = message->ShownView();
-            if (view != nullptr && !message->ReadyForDestroy() && !IsFadedOut(view->Object())) {
-                shown.push_back(view->ScreenRect());
-            }
-        }
-        return shown;
+        Payouts().ScheduleCurrencyFloatinMessage({"SC", amount}, {x, 0, 14}, source);
     }
 
     /// Where the elements of this name that the location's screens show are.
@@ -106,12 +83,6 @@ protected:
             (camera.WorldToScreenSpace({middle, 0, 14}).x < x ? left : right) = middle;
         }
         return {left, 0, 14};
-    }
-
-    /// The point of the ground that the camera shows at this screen point.
-    Vec3 OnGround(const Vec2& screenPoint) const {
-        const Ray ray = Get<playfield::ICameraController>().ScreenPointToRay(screenPoint);
-        return ray.PointAt(ray.DistanceToPlane({}, UpAxis).value());
     }
 
     /// Follows the messages on screen for this long, the camera moving on by this much in each frame, and fails in
@@ -197,7 +168,7 @@ TEST_F(Hud, ItsButtonsWorkAndItsTextsFitOnScreensOfEveryShape) {
     Give(std::numeric_limits<std::int64_t>::max());
     Give(999'999, "HC");
     Get<economy::ShowHcSponsorButtonSignal>().Dispatch();
-    for (const Vec2 size : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
+    for (const Vec2 size : ScreenShapes) {
         host.screenSize = size;
         Player().Wait(0.6);
         for (const char* button : {"Settings", "Boost"}) {
@@ -225,7 +196,7 @@ TEST_F(Hud, PayoutsAtOneSpotComeASecondApartAndOneOfNothingOnlyTakesItsTurn) {
     Player().Wait(0.3);
     EXPECT_TRUE(Sees("+702"));
     Player().Wait(2);
-    EXPECT_TRUE(Messages().Object().GetComponentsInChildren<FloatingMessageViewComposite>().empty());
+    EXPECT_TRUE(Payouts().Object().GetComponentsInChildren<FloatingMessageViewComposite>().empty());
 }
 
 // A payout whose time is up waits unseen for the next of its look, which it shows frame by frame as the first was
@@ -283,7 +254,7 @@ TEST_F(Hud, PayoutsThatWouldCoverEachOtherAreStackedAndShownAtOnce) {
     Player().Wait(0.1);
     std::vector<Rect> shown;
     for (const FloatingMessageViewComposite* message :
-         Messages().Object().GetComponentsInChildren<FloatingMessageViewComposite>()) {
+         Payouts().Object().GetComponentsInChildren<FloatingMessageViewComposite>()) {
         shown.push_back(message->ShownView()->ScreenRect());
     }
     ASSERT_EQ(shown.size(), 4u);
@@ -300,19 +271,19 @@ TEST_F(Hud, EveryPayoutIsReadWholeAtEitherEdgeOfScreensOfEveryShape) {
     Boot();
     const state::Currency widest{"SC", std::numeric_limits<std::int64_t>::max()};
     float drift = 0.02f;
-    for (const Vec2 size : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
+    for (const Vec2 size : ScreenShapes) {
         host.screenSize = size;
         Player().Wait(0.6);
         for (const CurrencySourceContext source :
              {CurrencySourceContext::CargoTransferManual, CurrencySourceContext::CargoSpecialTransferADBoosted,
               CurrencySourceContext::TrainReward}) {
             for (const float x : {-0.2f * size.x, 0.1f * size.x, 0.9f * size.x, 1.2f * size.x}) {
-                Messages().ScheduleCurrencyFloatinMessage(widest, AtScreenX(x), source);
+                Payouts().ScheduleCurrencyFloatinMessage(widest, AtScreenX(x), source);
             }
             Player().RunFrames(1);
             EXPECT_EQ(ShownPayouts().size(), 2u) << "the two whose point is on screen, at " << size.x;
             EXPECT_TRUE(Sees(fmt::format("+{}", widest.Value)));
-            Messages().SpawnCargoReceivedFloatingMessage(widest, AtScreenX(size.x) + ForwardAxis, source, {0.5f, 1});
+            Payouts().SpawnCargoReceivedFloatingMessage(widest, AtScreenX(size.x) + ForwardAxis, source, {0.5f, 1});
             FollowThePayouts(1.8, drift = -drift);
         }
     }
@@ -326,8 +297,8 @@ TEST_F(Hud, APayoutGoesAsSoonAsTheViewLeavesItsPointAndComesBackWithIt) {
     const float width = Application::Current().ScreenSize().x;
     const Vec3 point = AtScreenX(0.1f * width);
     const Vec3 away = AtScreenX(0.6f * width) - point;
-    Messages().SpawnCargoReceivedFloatingMessage({"CA", 35'400}, point, CurrencySourceContext::TrainReward,
-                                                 {0.25f, 0.5f});
+    Payouts().SpawnCargoReceivedFloatingMessage({"CA", 35'400}, point, CurrencySourceContext::TrainReward,
+                                                {0.25f, 0.5f});
     Pay(19, point.x, CurrencySourceContext::CargoTransferAutomatic);
     Player().RunFrames(2);
     ASSERT_EQ(ShownPayouts().size(), 2u);
@@ -346,10 +317,10 @@ TEST_F(Hud, APayoutFollowsItsPointInEveryFrameOfADragOfTheView) {
     Player().Wait(0.6);
     const Vec2 size = Application::Current().ScreenSize();
     const Vec3 point = AtScreenX(0.5f * size.x);
-    Messages().SpawnCargoReceivedFloatingMessage({"CA", 35'400}, point, CurrencySourceContext::TrainReward,
-                                                 {0.25f, 0.5f});
+    Payouts().SpawnCargoReceivedFloatingMessage({"CA", 35'400}, point, CurrencySourceContext::TrainReward,
+                                                {0.25f, 0.5f});
     Player().RunFrames(1);
-    const SceneObject& payout = Messages().Object().GetComponentInChildren<FloatingMessageViewBase>()->Object();
+    const SceneObject& payout = Payouts().Object().GetComponentInChildren<FloatingMessageViewBase>()->Object();
     const auto& camera = Get<playfield::ICameraController>();
     const float before = camera.WorldToScreenSpace(point).x;
     Player().PointerDown({420, 190});
@@ -369,15 +340,15 @@ TEST_F(Hud, PayoutsThatMeetAfterTheyAppearNeverCoverEachOtherOrAPrice) {
     Player().Wait(1);
     const Vec3 price = ContextOf<UnlockButtonContext>().ButtonContexts.at(0)->UnlockOverlayWorldSpacePosition;
     const Vec3 cabin = price + Vec3(4, 0, 0);
-    for (const Vec2 size : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
+    for (const Vec2 size : ScreenShapes) {
         host.screenSize = size;
         Player().Wait(0.6);
-        Messages().SpawnCargoReceivedFloatingMessage({"CA", 35'400}, cabin, CurrencySourceContext::TrainReward,
-                                                     {0.25f, 0.5f});
-        Messages().ScheduleCurrencyFloatinMessage({"SC", 19}, price - 1.5f * UpAxis,
-                                                  CurrencySourceContext::CargoTransferAutomatic);
-        Messages().ScheduleCurrencyFloatinMessage({"SC", 6'200'000'000}, cabin - 1.5f * UpAxis,
-                                                  CurrencySourceContext::TrainReward);
+        Payouts().SpawnCargoReceivedFloatingMessage({"CA", 35'400}, cabin, CurrencySourceContext::TrainReward,
+                                                    {0.25f, 0.5f});
+        Payouts().ScheduleCurrencyFloatinMessage({"SC", 19}, price - 1.5f * UpAxis,
+                                                 CurrencySourceContext::CargoTransferAutomatic);
+        Payouts().ScheduleCurrencyFloatinMessage({"SC", 6'200'000'000}, cabin - 1.5f * UpAxis,
+                                                 CurrencySourceContext::TrainReward);
         Player().RunFrames(1);
         const std::vector<Rect> starts = ShownPayouts();
         ASSERT_EQ(starts.size(), 3u);
@@ -393,7 +364,7 @@ TEST_F(Hud, PayoutsThatMeetAfterTheyAppearNeverCoverEachOtherOrAPrice) {
 // The reputation that a train earns drifts from the playfield to its gauge on the HUD, over what the trains pay.
 TEST_F(Hud, PayoutsKeepClearOfTheReputationOnItsWayToTheHud) {
     Boot();
-    for (const Vec2 size : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
+    for (const Vec2 size : ScreenShapes) {
         host.screenSize = size;
         Player().Wait(0.6);
         Give(35'400, "CA");
@@ -402,9 +373,9 @@ TEST_F(Hud, PayoutsKeepClearOfTheReputationOnItsWayToTheHud) {
         ASSERT_NE(gain, nullptr);
         const Rect start = gain->ScreenRect();
         for (const float below : {10.0f, 40.0f, 80.0f}) {
-            Messages().ScheduleCurrencyFloatinMessage({"SC", 6'200'000'000},
-                                                      OnGround({start.Centre().x, start.min.y - below}),
-                                                      CurrencySourceContext::TrainReward);
+            Payouts().ScheduleCurrencyFloatinMessage({"SC", 6'200'000'000},
+                                                     OnGround({start.Centre().x, start.min.y - below}),
+                                                     CurrencySourceContext::TrainReward);
         }
         Player().RunFrames(1);
         EXPECT_EQ(ShownPayouts().size(), 3u) << "every payout finds room beside the reputation at " << size.x;
@@ -417,20 +388,20 @@ TEST_F(Hud, PayoutsKeepClearOfTheReputationOnItsWayToTheHud) {
 // screen, and in a stack at the right edge.
 TEST_F(Hud, EveryPayoutStaysWithinTheRoomThatTheHudLeaves) {
     Boot();
-    for (const Vec2 size : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
+    for (const Vec2 size : ScreenShapes) {
         host.screenSize = size;
         Player().Wait(0.6);
         for (int wagon = 0; wagon < 4; ++wagon) {
-            Messages().ScheduleCurrencyFloatinMessage({"SC", 6'200'000'000},
-                                                      AtScreenX(0.98f * size.x) - Vec3(0.6f * wagon, 0, 0),
-                                                      CurrencySourceContext::TrainReward);
+            Payouts().ScheduleCurrencyFloatinMessage({"SC", 6'200'000'000},
+                                                     AtScreenX(0.98f * size.x) - Vec3(0.6f * wagon, 0, 0),
+                                                     CurrencySourceContext::TrainReward);
         }
         for (const Rect& element : ShownHud()) {
-            Messages().ScheduleCurrencyFloatinMessage({"SC", 207'000}, OnGround({element.Centre().x, element.min.y}),
-                                                      CurrencySourceContext::TrainReward);
+            Payouts().ScheduleCurrencyFloatinMessage({"SC", 207'000}, OnGround({element.Centre().x, element.min.y}),
+                                                     CurrencySourceContext::TrainReward);
         }
-        Messages().ScheduleCurrencyFloatinMessage({"SC", 207'000}, OnGround({0.5f * size.x, 0.9f * size.y}),
-                                                  CurrencySourceContext::TrainReward);
+        Payouts().ScheduleCurrencyFloatinMessage({"SC", 207'000}, OnGround({0.5f * size.x, 0.9f * size.y}),
+                                                 CurrencySourceContext::TrainReward);
         Player().RunFrames(1);
         EXPECT_EQ(ShownPayouts().size(), ShownHud().size() + 5) << "every payout finds room at " << size.x;
         FollowThePayouts(1.8, 0);

@@ -11,7 +11,6 @@
 #include "engine/ui/ui_queries.h"
 #include "location_ui/overview/overview_contexts.h"
 #include "location_ui/overview/overview_signals.h"
-#include "location_ui/screen_test.h"
 #include "location_ui/upgrade_widgets/group_parameter_view.h"
 #include "location_ui/upgrade_widgets/parameter_indicator_mv.h"
 #include "playfield/camera/camera.h"
@@ -22,6 +21,7 @@
 #include "state/localization/localized_text.h"
 #include "state/model/enumerations.h"
 #include "state/model/game_state.h"
+#include "support/built_up_test.h"
 #include "tutorial/module_b/character_message.h"
 
 #include <sys/inotify.h>
@@ -31,7 +31,7 @@ namespace quayvale::location_ui {
 
 namespace {
 
-class Menus : public test::ScreenTest {
+class Menus : public test::BuiltUpTest {
 protected:
     void OpenDevelopmentMenu() {
         options.mode = RunMode::Development;

@@ -16,7 +16,6 @@
 #include "location_ui/overlays/lock_overlay_mediator.h"
 #include "location_ui/overlays/progress_bar_view.h"
 #include "location_ui/overlays/unlock_button_overlay.h"
-#include "location_ui/screen_test.h"
 #include "playfield/camera/camera.h"
 #include "playfield/camera/camera_signals.h"
 #include "playfield/location/location_mediator.h"
@@ -34,6 +33,9 @@
 #include "state/model/enumerations.h"
 #include "state/model/game_state.h"
 #include "state/offers/offer.h"
+#include "support/built_up_test.h"
+
+#include <ranges>
 
 namespace quayvale::location_ui {
 
@@ -44,9 +46,7 @@ const std::vector<std::string> OverPlayfield = {
     "LockOverlayMV",       "UnlockButtonOverlayMV", "SpecialSpotOverlayMV",  "TeaserOverlayMV",
     "CargoIssueOverlayMV", "CurrencyLoadOverlayMV", "UpgradeArrowOverlayMV", "FloatingMessageOverlayMV"};
 
-const std::vector<Vec2> ScreenShapes = {{540, 960}, {1080, 2400}, {1280, 720}};
-
-class Overlays : public test::ScreenTest {
+class Overlays : public test::BuiltUpTest {
 protected:
     /// Stops the camera at every point along the shown location's row, on screens of every shape, and looks at what
     /// hangs over the playfield: none of it may stand cut at an edge. Answers the names of those of these elements
@@ -102,13 +102,6 @@ protected:
         return covering;
     }
 
-    /// The game of a player who has built up all three locations.
-    void BootTheBuiltUpGame() {
-        std::filesystem::copy(FindAssetsFolder().parent_path() / "tests/fixtures/late_game", dataFolder.Path(),
-                              std::filesystem::copy_options::recursive);
-        Boot();
-    }
-
     /// Shows the location, and answers its camera once that has come to rest.
     SceneObject& ShowAtRest(int location) {
         Get<shell::SwitchToLocationContextSignal>().Dispatch(location);
@@ -138,6 +131,48 @@ protected:
             banners = BannersAtRest();
         }
         return banners;
+    }
+
+    /// What a test finds the banners to cover at one stop of the camera, each thing in words.
+    using BannerCheck = std::function<std::vector<std::string>(int location, const std::map<std::string, Rect>& banners,
+                                                               const std::string& where)>;
+
+    /// Shows every offer banner in each location, on screens of every shape, and stops the camera where it rests and
+    /// then every `step` along the row, from beyond its start to beyond its end. At each stop every banner must be
+    /// there, and `covered` must find nothing under them.
+    void SweepTheBanners(float step, const BannerCheck& covered) {
+        const int locations = static_cast<int>(Saved().PlayfieldStates.size());
+        for (int location = 0; location < locations; ++location) {
+            SceneObject& camera = ShowAtRest(location);
+            const float resting = camera.Position().x;
+            const float length = Get<playfield::LocationMediator>(location).LocationDimensions().Size().x;
+            const auto moveCameraTo = [&](float x) {
+                camera.SetPosition({x, camera.Position().y, camera.Position().z});
+            };
+            for (const Vec2 size : ScreenShapes) {
+                host.screenSize = size;
+                Player().RunFrames(1);
+                moveCameraTo(resting);
+                ShowEveryBanner(location);
+                Player().Wait(1);
+                const std::string shape = fmt::format("location {} on {}x{}", location, size.x, size.y);
+                std::vector<std::string> found;
+                const auto lookAtTheBanners = [&](const std::string& where) {
+                    const std::map<std::string, Rect> banners = EveryBannerAtRest(location);
+                    EXPECT_EQ(banners.size(), OfferBanners.size()) << shape << " with the camera " << where;
+                    std::ranges::copy(covered(location, banners, where), std::back_inserter(found));
+                };
+                lookAtTheBanners("at rest");
+                KeepPicture(fmt::format("banners-{}-{}x{}", location, size.x, size.y));
+                for (float x = -10; x <= length + 10; x += step) {
+                    moveCameraTo(x);
+                    lookAtTheBanners(fmt::format("at {}", x));
+                }
+                EXPECT_THAT(found, testing::IsEmpty()) << shape;
+                // Ignored long enough, the banners leave, to come anew for the next shape.
+                Player().Wait(30);
+            }
+        }
     }
 
     /// Where the offer banners that can be seen stand, once they have stopped moving: a second is time enough for
@@ -209,27 +244,14 @@ protected:
         return ink;
     }
 
-    /// With QUAYVALE_PICTURES set to a folder, leaves a picture of the screen there.
-    void KeepPicture(const std::string& name) const {
-        if (const char* folder = std::getenv("QUAYVALE_PICTURES")) {
-            WritePng(Player().Shot(), std::filesystem::path(folder) / (name + ".png"));
-        }
-    }
-
     std::map<std::pair<std::string, float>, std::optional<Rect>> _drawn;
 
-    playfield::ISegment& Segment(int position) { return *Get<playfield::ISegmentController>().Segments().at(position); }
+    playfield::ISegment& SegmentAt(int position) {
+        return *Get<playfield::ISegmentController>().Segments().at(position);
+    }
     LockItemContext& FirstPadlock() { return *Get<LockOverlayMediator>().Context().LockItemContexts.at(0); }
 
-    playfield::IVehicleSlotController& Lanes() {
-        return dynamic_cast<playfield::IInboundSegment&>(Segment(0)).VehicleSlotController();
-    }
-
-    void LookAt(int position) {
-        playfield::ISegmentMediator* view = Get<playfield::LocationMediator>().SegmentMediators()[position];
-        Get<playfield::ForceCameraPositionToSegmentSignal>().Dispatch(view, 0, false, false);
-        Player().Wait(0.5);
-    }
+    playfield::IVehicleSlotController& Lanes() { return Yard().VehicleSlotController(); }
 
     /// The middle of the button that sells this offer.
     std::optional<Vec2> ButtonFor(const std::shared_ptr<state::IOffer>& offer) {
@@ -264,8 +286,8 @@ TEST_F(Overlays, APadlockCountsAlongStaysShutUntilItsConditionHoldsAndThenOpensI
     Boot();
     int requests = 0;
     Get<playfield::UnlockSegmentSignal>().AddListener(this, [&] { ++requests; });
-    ASSERT_EQ(FirstPadlock().UnlockRequirements->OfferProvider(), &Segment(1)) << "the first yard has no padlock";
-    LookAt(1);
+    ASSERT_EQ(FirstPadlock().UnlockRequirements->OfferProvider(), &SegmentAt(1)) << "the first yard has no padlock";
+    LookAt(SegmentAt(1));
     Press("Padlock");
     Player().Wait(2);
     EXPECT_EQ(requests, 0);
@@ -277,13 +299,13 @@ TEST_F(Overlays, APadlockCountsAlongStaysShutUntilItsConditionHoldsAndThenOpensI
     Player().Wait(1);
     ASSERT_TRUE(FirstPadlock().IsButtonActive);
 
-    LookAt(1);
+    LookAt(SegmentAt(1));
     Player().Press("Padlock");
     Player().Press("Padlock");
-    EXPECT_TRUE(Segment(1).IsLocked());
+    EXPECT_TRUE(SegmentAt(1).IsLocked());
     Player().Wait(3);
     EXPECT_EQ(requests, 1);
-    EXPECT_FALSE(Segment(1).IsLocked());
+    EXPECT_FALSE(SegmentAt(1).IsLocked());
 }
 
 TEST_F(Overlays, TheRatePromptComesBackUntilTheStoreWasVisited) {
@@ -299,7 +321,7 @@ TEST_F(Overlays, TheRatePromptComesBackUntilTheStoreWasVisited) {
     const auto& row = Get<playfield::ISegmentController>();
     playfield::ISegment* centre = row.GetSegmentByType(state::SegmentType::LogisticsCentre);
 
-    EXPECT_FALSE(isAskedAfterUnlocking(&Segment(0)));
+    EXPECT_FALSE(isAskedAfterUnlocking(&SegmentAt(0)));
     EXPECT_TRUE(isAskedAfterUnlocking(centre));
     Press("NotNow");
     EXPECT_TRUE(isAskedAfterUnlocking(centre));
@@ -335,10 +357,11 @@ TEST_F(Overlays, ASpecialTrucksBarShowsOneThingAtATime) {
 
 // Banners that are shown while the window changes its shape stand at their new places at once, without gliding there.
 TEST_F(Overlays, OfferBannersStandWhereTheyShouldAtOnceWhenTheWindowChangesItsShape) {
-    BootTheBuiltUpGame();
+    StartFromTheLateGame();
+    Boot();
     const int location = driver::ShownLocation().value();
     EXPECT_EQ(EveryBannerAtRest(location).size(), OfferBanners.size());
-    for (const Vec2 size : {Vec2(1280, 720), Vec2(1080, 2400), Vec2(540, 960)}) {
+    for (const Vec2 size : ScreenShapes | std::views::reverse) {
         host.screenSize = size;
         Player().RunFrames(2);
         std::map<std::string, Rect> first;
@@ -352,7 +375,8 @@ TEST_F(Overlays, OfferBannersStandWhereTheyShouldAtOnceWhenTheWindowChangesItsSh
 }
 
 TEST_F(Overlays, NoOfferBannerCoversTheSpecialTrucksGaugeOnScreensOfEveryShape) {
-    BootTheBuiltUpGame();
+    StartFromTheLateGame();
+    Boot();
     const int location = driver::ShownLocation().value();
     // The gauge with its label above it.
     const auto extent = [](const SceneObject& bar) {
@@ -385,7 +409,6 @@ TEST_F(Overlays, WhateverHangsOverANewPlayersRowIsReadWholeOrNotShownWhereverThe
 
 // Amber Bay, just opened, has padlocks over its berths and its station, with conditions that some languages make long.
 TEST_F(Overlays, WhateverHangsOverANewlyOpenedRowIsReadWholeAndCoversNoNumberInEveryLanguage) {
-    SkipTutorial();
     Boot();
     for (const char* company : {"CA", "CB", "CC", "CD"}) {
         Give(1'000'000, company);
@@ -405,7 +428,8 @@ TEST_F(Overlays, WhateverHangsOverANewlyOpenedRowIsReadWholeAndCoversNoNumberInE
 }
 
 TEST_F(Overlays, WhateverHangsOverABuiltUpRowIsReadWholeOrNotShownWhereverTheCameraStops) {
-    BootTheBuiltUpGame();
+    StartFromTheLateGame();
+    Boot();
     const std::set<std::string> withTeaser = {"SpecialSpotBar", "Teaser button"};
     for (const auto& [location, kinds] :
          {std::pair("Location1", withTeaser), std::pair("Location2", std::set<std::string>{"SpecialSpotBar"}),
@@ -420,50 +444,33 @@ TEST_F(Overlays, WhateverHangsOverABuiltUpRowIsReadWholeOrNotShownWhereverTheCam
 // The banners stand under the HUD's counters: on a phone's narrow screen there is no room for them between the lanes'
 // fronts and the buttons at the bottom, and above a lane's number they would stand on the lane.
 TEST_F(Overlays, NoOfferBannerStandsOverALaneBerthOrTrackInAnyLocationOnScreensOfEveryShape) {
-    BootTheBuiltUpGame();
-    const int locations = static_cast<int>(Saved().PlayfieldStates.size());
-    for (int location = 0; location < locations; ++location) {
-        SceneObject& camera = ShowAtRest(location);
+    StartFromTheLateGame();
+    Boot();
+    SweepTheBanners(2, [&](int location, const std::map<std::string, Rect>& banners, const std::string& where) {
         const auto& view = Get<playfield::ICameraTransformationProvider>(location);
-        const float resting = camera.Position().x;
-        const float length = Get<playfield::LocationMediator>(location).LocationDimensions().Size().x;
-        for (const Vec2 size : ScreenShapes) {
-            host.screenSize = size;
-            camera.SetPosition({resting, camera.Position().y, camera.Position().z});
-            ShowEveryBanner(location);
-            Player().Wait(1);
-            std::set<std::string> covered;
-            for (float x = -10; x <= length + 10; x += 2) {
-                camera.SetPosition({x, camera.Position().y, camera.Position().z});
-                Player().RunFrames(1);
-                const std::map<std::string, Rect> banners = EveryBannerAtRest(location);
-                EXPECT_EQ(banners.size(), OfferBanners.size())
-                    << "location " << location << " on " << size.x << "x" << size.y << " with the camera at " << x;
-                // What lies under each, looked for through points no further apart than a tenth of it.
-                for (const auto& [name, rect] : banners) {
-                    const Vec2 step = rect.Size() / 10.0f;
-                    for (float py = rect.min.y; py <= rect.max.y; py += step.y) {
-                        for (float px = rect.min.x; px <= rect.max.x; px += step.x) {
-                            for (const RaycastHit& hit : Physics::RaycastAll(view.ScreenPointToRay({px, py}))) {
-                                if (const auto* slot = hit.object->GetComponent<playfield::VehicleSlotView>()) {
-                                    covered.insert(fmt::format("{} over {} with the camera at {}", name,
-                                                               slot->Number().Text(), x));
-                                }
-                            }
+        std::set<std::string> covered;
+        // What lies under each, looked for through points no further apart than a tenth of it.
+        for (const auto& [name, rect] : banners) {
+            const Vec2 step = rect.Size() / 10.0f;
+            for (float py = rect.min.y; py <= rect.max.y; py += step.y) {
+                for (float px = rect.min.x; px <= rect.max.x; px += step.x) {
+                    for (const RaycastHit& hit : Physics::RaycastAll(view.ScreenPointToRay({px, py}))) {
+                        if (const auto* slot = hit.object->GetComponent<playfield::VehicleSlotView>()) {
+                            covered.insert(
+                                fmt::format("{} over {} with the camera {}", name, slot->Number().Text(), where));
                         }
                     }
                 }
             }
-            EXPECT_THAT(covered, testing::IsEmpty()) << "location " << location << " on " << size.x << "x" << size.y;
-            // Ignored long enough, the banners leave, to come anew for the next shape.
-            Player().Wait(30);
         }
-    }
+        return std::vector<std::string>(covered.begin(), covered.end());
+    });
 }
 
 // A notice stands lower than it would, and the offers stay where they are.
 TEST_F(Overlays, ANoticeStandsClearOfTheOfferBanners) {
-    BootTheBuiltUpGame();
+    StartFromTheLateGame();
+    Boot();
     const int location = driver::ShownLocation().value();
     for (const Vec2 size : ScreenShapes) {
         const std::string shape = fmt::format("{}x{}", size.x, size.y);
@@ -487,58 +494,34 @@ TEST_F(Overlays, ANoticeStandsClearOfTheOfferBanners) {
 // Where the camera comes to rest in each location, and wherever it stops along the row, which shows the numbers of its
 // lanes, berths and tracks. Nor does a banner, to keep clear of them, cover another or a button of the HUD.
 TEST_F(Overlays, NoOfferBannerCoversTheNumberOfALaneBerthOrTrackInAnyLocationOnScreensOfEveryShape) {
-    BootTheBuiltUpGame();
-    const int locations = static_cast<int>(Saved().PlayfieldStates.size());
-    for (int location = 0; location < locations; ++location) {
-        SceneObject& camera = ShowAtRest(location);
-        const float resting = camera.Position().x;
-        const float length = Get<playfield::LocationMediator>(location).LocationDimensions().Size().x;
-        const auto moveCameraTo = [&](float x) { camera.SetPosition({x, camera.Position().y, camera.Position().z}); };
-        for (const Vec2 size : ScreenShapes) {
-            host.screenSize = size;
-            Player().RunFrames(1);
-            moveCameraTo(resting);
-            ShowEveryBanner(location);
-            Player().Wait(1);
-            const std::string shape = fmt::format("location {} on {}x{}", location, size.x, size.y);
-            std::vector<std::string> covered;
-            const auto lookAtTheBanners = [&](const std::string& where) {
-                const std::map<std::string, Rect> banners = EveryBannerAtRest(location);
-                EXPECT_EQ(banners.size(), OfferBanners.size()) << shape << " with the camera " << where;
-                std::map<std::string, Rect> kept;
-                for (const char* name : {"Boost", "Rainbow", "Objectives", "Reputation", "WorldMap", "Settings"}) {
-                    if (RectTransform* button = FindVisibleElement(name)) {
-                        kept[name] = button->ScreenRect();
-                    }
-                }
-                const std::vector<Rect> numbers = NumbersOnScreen(location);
-                // A banner stands apart from a number, not on its edge.
-                const Vec2 apart(6 * Canvas::ScaleFactor());
-                for (const auto& [name, banner] : banners) {
-                    for (const Rect& number : numbers) {
-                        if (banner.Overlaps({number.min - apart, number.max + apart})) {
-                            covered.push_back(fmt::format("{} touches a number with the camera {}", name, where));
-                        }
-                    }
-                    for (const auto& [other, rect] : kept) {
-                        if (banner.Overlaps(rect)) {
-                            covered.push_back(fmt::format("{} covers {} with the camera {}", name, other, where));
-                        }
-                    }
-                    kept[name] = banner;
-                }
-            };
-            lookAtTheBanners("at rest");
-            KeepPicture(fmt::format("banners-{}-{}x{}", location, size.x, size.y));
-            for (float x = -10; x <= length + 10; ++x) {
-                moveCameraTo(x);
-                lookAtTheBanners(fmt::format("at {}", x));
+    StartFromTheLateGame();
+    Boot();
+    SweepTheBanners(1, [&](int location, const std::map<std::string, Rect>& banners, const std::string& where) {
+        std::vector<std::string> covered;
+        std::map<std::string, Rect> kept;
+        for (const char* name : {"Boost", "Rainbow", "Objectives", "Reputation", "WorldMap", "Settings"}) {
+            if (RectTransform* button = FindVisibleElement(name)) {
+                kept[name] = button->ScreenRect();
             }
-            EXPECT_THAT(covered, testing::IsEmpty()) << shape;
-            // Ignored long enough, the banners leave, to come anew for the next shape.
-            Player().Wait(30);
         }
-    }
+        const std::vector<Rect> numbers = NumbersOnScreen(location);
+        // A banner stands apart from a number, not on its edge.
+        const Vec2 apart(6 * Canvas::ScaleFactor());
+        for (const auto& [name, banner] : banners) {
+            for (const Rect& number : numbers) {
+                if (banner.Overlaps({number.min - apart, number.max + apart})) {
+                    covered.push_back(fmt::format("{} touches a number with the camera {}", name, where));
+                }
+            }
+            for (const auto& [other, rect] : kept) {
+                if (banner.Overlaps(rect)) {
+                    covered.push_back(fmt::format("{} covers {} with the camera {}", name, other, where));
+                }
+            }
+            kept[name] = banner;
+        }
+        return covered;
+    });
 }
 
 } // namespace

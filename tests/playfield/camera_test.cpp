@@ -24,10 +24,7 @@ protected:
     ICameraController& View() const { return Get<ICameraController>(); }
     float X() const { return View().CameraPosition().x; }
 
-    float GroundXAt(float viewportX) const {
-        const Ray ray = View().ScreenPointToRay(application->ScreenSize() * Vec2(viewportX, 0.5f));
-        return ray.PointAt(ray.DistanceToPlane({}, UpAxis).value()).x;
-    }
+    float GroundXAt(float viewportX) const { return OnGround(application->ScreenSize() * Vec2(viewportX, 0.5f)).x; }
 
     /// The first preset's value in the sheet as it ships, which is what the player is meant to see.
     static float Sheet(const std::string& key) {

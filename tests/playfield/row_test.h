@@ -10,31 +10,19 @@
 #include "shell/gui/view_registry.h"
 #include "state/model/game_state.h"
 #include "state/offers/offer_signals.h"
-#include "support/game_test.h"
+#include "support/built_up_test.h"
 
 namespace quayvale::playfield {
 
-/// The game after its tutorial, seen as the row of segments of its first location.
-class RowTest : public test::GameTest {
+/// The game after its tutorial, seen as the row of segments of its first location, in which nothing but the player's
+/// own deliveries changes a balance.
+class RowTest : public test::BuiltUpTest {
 protected:
     static constexpr auto LayoutSheet = "Location_Config_CloverVale";
     static constexpr auto YardSheet = "Segment_Trucks_Config_CloverVale_0";
     static constexpr auto StationSheet = "Segment_Trains_Config_CloverVale_0";
 
-    RowTest() {
-        SkipTutorial();
-        // Nothing but the player's own deliveries may change a balance.
-        SetColumn("Constants_Config", "CargoSpecialCargo", {"0:1"});
-    }
-
-    template <class T = ISegment>
-    T& Segment(state::SegmentType type, int location = 0) const {
-        T* segment = Get<ISegmentController>(location).GetSegmentByType<T>(type);
-        return segment != nullptr ? *segment : throw std::runtime_error("No " + EnumName(type) + " segment is placed");
-    }
-
-    IInboundSegment& Yard() const { return Segment<IInboundSegment>(state::SegmentType::Trucks); }
-    ITrainSegment& Station() const { return Segment<ITrainSegment>(state::SegmentType::Trains); }
+    RowTest() { SetColumn("Constants_Config", "CargoSpecialCargo", {"0:1"}); }
 
     template <class T>
     T& SavedSegment() const {
@@ -51,23 +39,13 @@ protected:
         return Get<shell::IViewRegistry>(location).template GetViews<T>().ToVector();
     }
 
-    /// Gives the player the price first.
-    void Buy(const std::shared_ptr<state::IOffer>& offer) {
-        for (const state::Currency& price : offer->RequiredCurrencies()) {
-            Give(price.Value, price.Code);
-        }
-        Get<state::PurchaseOfferSignal>().Dispatch(offer);
-    }
-
     void BuyAllSlots(IVehicleSlotController& slots) {
         for (const IVehicleSlotModel* slot : slots.Slots()) {
             if (!slot->IsUnlocked()) {
-                Buy(slot->UnlockOffer());
+                BuyOffer(slot->UnlockOffer());
             }
         }
     }
-
-    Vec2 OnScreen(const Vec3& point) const { return Get<ICameraController>().WorldToScreenSpace(point); }
 };
 
 } // namespace quayvale::playfield

@@ -88,7 +88,7 @@ TEST_F(SegmentsTest, AShipHoldsWhatItsSheetSaysAndWhatItsLookHasNoPlaceForStands
     auto& harbor = Segment<IInboundSegment>(Harbor, 1);
     harbor.Unlock();
     if (IVehicleSlotModel* berth = harbor.VehicleSlotController().Slots().at(0); !berth->IsUnlocked()) {
-        Buy(berth->UnlockOffer());
+        BuyOffer(berth->UnlockOffer());
     }
 
     const TruckVehicleView* ship = nullptr;
@@ -122,7 +122,7 @@ TEST_F(SegmentsTest, AShipHoldsWhatItsSheetSaysAndWhatItsLookHasNoPlaceForStands
 
 TEST_F(SegmentsTest, LanesAreBoughtInOrderAndTheLastLetsTheCentreBeUnlockedForGood) {
     Boot();
-    Buy(Yard().VehicleSlotController().Slots().at(2)->UnlockOffer());
+    BuyOffer(Yard().VehicleSlotController().Slots().at(2)->UnlockOffer());
     EXPECT_THAT(Yard().VehicleController().Models(), SizeIs(1));
     Get<UnlockSegmentSignal>().Dispatch(&Segment(LogisticsCentre));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("LogisticsCentre 0 segment, but it is not unlockable")));
@@ -144,8 +144,8 @@ TEST_F(SegmentsTest, AYardEarnsWhileThePlayerIsAwayOnlyOnceItHasACrane) {
     Boot();
     EXPECT_THAT(Yard().GetIdleCurrency(), ElementsAre(state::Currency("SC", 0)));
 
-    Buy(Yard().Crane().Models().front()->CurrentOffer());
-    Buy(Yard().VehicleSlotController().Offers().at(0));
+    BuyOffer(Yard().Crane().Models().front()->CurrentOffer());
+    BuyOffer(Yard().VehicleSlotController().Offers().at(0));
 
     EXPECT_THAT(Yard().GetIdleCurrency(90 * TicksPerSecond), ElementsAre(state::Currency("SC", 21)));
 }

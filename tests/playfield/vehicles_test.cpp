@@ -110,7 +110,7 @@ TEST_F(TruckTest, EachTruckIsListedOnceAndItsLoadCountsOnlyCratesThatAreShown) {
 }
 
 TEST_F(TruckTest, ATruckEmptiedOnItsWayInTurnsBackWithoutJumping) {
-    Buy(Yard().VehicleSlotController().Offers().at(0));
+    BuyOffer(Yard().VehicleSlotController().Offers().at(0));
     RunFrames();
     const TruckVehicleView& view = *ViewsOf<TruckVehicleView>().at(1);
     cargo::CargoHolder& hold = view.Model().CargoHolder();
@@ -150,7 +150,7 @@ TEST_F(TruckTest, ATapOffersTheUpgradeWhichChangesTheModelAndSurvivesARestart) {
     ASSERT_TRUE(offer);
     EXPECT_EQ(offer->GetMetaInformation(), "Location1.TruckSegment1.TruckVehicle1.Upgrade.Major0.Minor0");
 
-    Buy(std::exchange(offer, nullptr));
+    BuyOffer(std::exchange(offer, nullptr));
     EXPECT_NE(TruckView().Object().FindDescendant("Rig", Inactive::Skip), nullptr);
     const int seed = Truck().ViewSeed();
 
@@ -310,7 +310,7 @@ TEST_F(TrainTest, AnUpgradeAddsWagonsAndReputationReplacesTheTracksSign) {
     TrainVehicleView& train = *ViewsOf<TrainVehicleView>().at(0);
     EXPECT_FALSE(train.Model().UpgradableData().HasReachedReputationActivation());
 
-    Buy(train.Model().UpgradeOffer());
+    BuyOffer(train.Model().UpgradeOffer());
     RunFrames(2);
 
     EXPECT_TRUE(train.Model().IsReputationRewardable());

@@ -10,6 +10,7 @@
 #include "state/profile/second_game_message.h"
 #include "state/profile/time_texts.h"
 #include "state_test.h"
+#include "support/fixtures.h"
 #include "support/immutable_file.h"
 
 #include <fcntl.h>
@@ -257,8 +258,7 @@ TEST_F(ProfileTest, TheFileIsBase64OfXmlOnOneLineAndTheSaveBeforeItIsTheBackup) 
 }
 
 TEST_F(ProfileTest, AProfileThatBeginsWithAByteOrderMarkLoadsWithEveryBalance) {
-    const std::string fixture =
-        ReadFile(options.assetsFolder / "../tests/fixtures/late_game/Profile/PlayerProfile.qvx").value();
+    const std::string fixture = test::LateGameProfile();
     const std::string xml = DecodeBase64(fixture).value();
     const std::vector<Currency> balances = serializer.Deserialize(xml)->CurrencyState.State.Entries();
     ASSERT_EQ(balances.size(), 6u);

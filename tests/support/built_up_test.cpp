@@ -2,6 +2,9 @@
 
 #include "cargo/core/cargo_signals.h"
 #include "cargo/production/producing_platform.h"
+#include "engine/ui/ui_queries.h"
+#include "location_ui/feedback/floating_message_overlay.h"
+#include "location_ui/feedback/floating_message_views.h"
 #include "playfield/camera/camera.h"
 #include "playfield/location/location_mediator.h"
 #include "playfield/segments/segment_mediator.h"
@@ -14,14 +17,7 @@ namespace quayvale::test {
 
 bool BuiltUpTest::TryBuy(const state::IOfferProvider& seller) {
     const state::OfferList offers = seller.Offers();
-    if (offers.empty() || !offers.front()) {
-        return false;
-    }
-    for (const state::Currency& amount : offers.front()->RequiredCurrencies()) {
-        Give(amount.Value, amount.Code);
-    }
-    Get<state::PurchaseOfferSignal>().Dispatch(offers.front());
-    return !offers.front()->IsActual();
+    return !offers.empty() && offers.front() && BuyOffer(offers.front());
 }
 
 void BuiltUpTest::Buy(const state::IOfferProvider& seller) {
@@ -55,6 +51,11 @@ Vec2 BuiltUpTest::OnScreen(const Vec3& worldPoint, int location) const {
     return Get<playfield::ICameraController>(location).WorldToScreenSpace(worldPoint);
 }
 
+Vec3 BuiltUpTest::OnGround(const Vec2& screenPoint, int location) const {
+    const Ray ray = Get<playfield::ICameraController>(location).ScreenPointToRay(screenPoint);
+    return ray.PointAt(ray.DistanceToPlane({}, UpAxis).value());
+}
+
 void BuiltUpTest::Move(const cargo::CargoPtr& cargo, cargo::ICargoReceiver& receiver, state::DragType dragType) {
     Get<cargo::AttemptCargoTransferSignal>().Dispatch(cargo, &receiver, dragType);
 }
@@ -63,6 +64,27 @@ void BuiltUpTest::StartBooster(state::BoosterType type, double multiplier, doubl
     Get<state::AddBoosterSignal>().Dispatch(multiplier, SecondsToTicks(seconds), type);
     Get<state::ActivateBoosterSignal>().Dispatch(multiplier, type);
     Player().RunFrames(2);
+}
+
+void BuiltUpTest::Press(std::string_view name) const {
+    Player().Press(name);
+    Player().Wait(0.6);
+}
+
+location_ui::FloatingMessageOverlayMV& BuiltUpTest::Payouts() const {
+    return *Location().GetContextView().GetComponentInChildren<location_ui::FloatingMessageOverlayMV>();
+}
+
+std::vector<Rect> BuiltUpTest::ShownPayouts() const {
+    std::vector<Rect> shown;
+    for (const auto* message :
+         Payouts().Object().GetComponentsInChildren<location_ui::FloatingMessageViewComposite>()) {
+        location_ui::FloatingMessageViewBase* view = message->ShownView();
+        if (view != nullptr && !message->ReadyForDestroy() && !IsFadedOut(view->Object())) {
+            shown.push_back(view->ScreenRect());
+        }
+    }
+    return shown;
 }
 
 } // namespace quayvale::test

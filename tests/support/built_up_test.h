@@ -2,18 +2,28 @@
 
 #include "cargo/core/cargo.h"
 #include "cargo/logistics_centre/logistics_centre.h"
+#include "engine/binding/context_holder.h"
 #include "playfield/segments/inbound_segment.h"
 #include "playfield/segments/segment_controller.h"
 #include "playfield/segments/train_segment.h"
 #include "state/model/enumerations.h"
+#include "support/fixtures.h"
 #include "support/game_test.h"
+
+namespace quayvale::location_ui {
+class FloatingMessageOverlayMV;
+}
 
 namespace quayvale::test {
 
-/// The game without its tutorial, for tests that need a part of a location standing and do not care how it was earned.
+/// The game without its tutorial, for tests that need a part of a location standing, or a location's screens, and do
+/// not care how it was earned. `StartFromTheLateGame` gives one in which everything is built.
 class BuiltUpTest : public GameTest {
 protected:
     BuiltUpTest() { SkipTutorial(); }
+
+    /// For the next `Boot`: the game of a player who has built up all three locations.
+    void StartFromTheLateGame() { CopyLateGame(dataFolder.Path()); }
 
     /// The location's first segment of this kind.
     template <class T>
@@ -24,6 +34,13 @@ protected:
             }
         }
         throw std::out_of_range("The location has no such segment");
+    }
+
+    /// The location's segment of this type.
+    template <class T = playfield::ISegment>
+    T& Segment(state::SegmentType type, int location = 0) const {
+        T* segment = Get<playfield::ISegmentController>(location).template GetSegmentByType<T>(type);
+        return segment != nullptr ? *segment : throw std::runtime_error("No " + EnumName(type) + " segment is placed");
     }
 
     playfield::IInboundSegment& Yard(int location = 0) const { return Segment<playfield::IInboundSegment>(location); }
@@ -40,10 +57,32 @@ protected:
 
     void LookAt(const playfield::ISegment& segment, int location = 0);
     Vec2 OnScreen(const Vec3& worldPoint, int location = 0) const;
+    /// The point of the ground that the camera shows at this screen point.
+    Vec3 OnGround(const Vec2& screenPoint, int location = 0) const;
     /// Runs the transfer that a drop would, without the drag.
     void Move(const cargo::CargoPtr& cargo, cargo::ICargoReceiver& receiver, state::DragType dragType);
     /// Starts a booster that runs for this long.
     void StartBooster(state::BoosterType type, double multiplier, double seconds);
+
+    /// Waits for whatever the button opens to come to rest.
+    void Press(std::string_view name) const;
+
+    /// The first context of this class that a screen of the location holds, shown or not.
+    template <class T>
+    T& ContextOf(int locationIndex = 0) const {
+        const SceneObject& root = Location(locationIndex).GetContextView();
+        for (const ContextHolder* holder : root.GetComponentsInChildren<ContextHolder>(Inactive::Include)) {
+            if (const auto context = holder->ContextAs<T>()) {
+                return *context;
+            }
+        }
+        throw std::logic_error(fmt::format("No screen has a {}", TypeName<T>()));
+    }
+
+    /// What the first location pays rises over the point that paid it, on this overlay.
+    location_ui::FloatingMessageOverlayMV& Payouts() const;
+    /// Where the payouts on screen are shown, the oldest first.
+    std::vector<Rect> ShownPayouts() const;
 };
 
 } // namespace quayvale::test

@@ -1,6 +1,7 @@
 #include "support/game_test.h"
 
 #include "engine/assets/resources.h"
+#include "engine/render/bitmap.h"
 #include "engine/ui/ui_queries.h"
 #include "framework/config/csv_parser.h"
 #include "playfield/location/location_context_facade.h"
@@ -9,6 +10,8 @@
 #include "state/config/columns.h"
 #include "state/currency/currency_controller.h"
 #include "state/model/game_state.h"
+#include "state/offers/offer.h"
+#include "state/offers/offer_signals.h"
 #include "state/profile/profile_files.h"
 
 namespace quayvale::test {
@@ -107,8 +110,26 @@ void GameTest::Give(std::int64_t amount, std::string_view code) {
     Get<state::ICurrencyController>().AddCurrency({code, amount}, state::CurrencySourceContext::DevAdded);
 }
 
+bool GameTest::BuyOffer(const std::shared_ptr<state::IOffer>& offer) {
+    for (const state::Currency& price : offer->RequiredCurrencies()) {
+        Give(price.Value, price.Code);
+    }
+    Get<state::PurchaseOfferSignal>().Dispatch(offer);
+    return !offer->IsActual();
+}
+
 bool GameTest::Sees(std::string_view text) {
     return std::ranges::any_of(VisibleTexts(), [text](const std::string& shown) { return Contains(shown, text); });
+}
+
+bool GameTest::KeepsPictures() {
+    return std::getenv("QUAYVALE_PICTURES") != nullptr;
+}
+
+void GameTest::KeepPicture(const std::string& name) const {
+    if (const char* folder = std::getenv("QUAYVALE_PICTURES")) {
+        WritePng(Player().Shot(), std::filesystem::path(folder) / (name + ".png"));
+    }
 }
 
 } // namespace quayvale::test

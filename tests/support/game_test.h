@@ -4,9 +4,12 @@
 #include "framework/mvc/context.h"
 #include "support/engine_test.h"
 
+#include <array>
+
 namespace quayvale::state {
 class GameState;
-}
+class IOffer;
+} // namespace quayvale::state
 
 namespace quayvale::test {
 
@@ -25,6 +28,14 @@ inline constexpr bool IsSanitized = false;
 /// The real game with the shipped assets, played through the driver. A test changes sheets and options first, if it
 /// needs to, and then calls `Boot`.
 class GameTest : public EngineTest {
+public:
+    /// The screens that the game is looked at on: a phone held upright, a taller one, and a wide window. A test starts
+    /// on the first.
+    static constexpr Vec2 UprightPhone{540, 960};
+    static constexpr Vec2 TallPhone{1080, 2400};
+    static constexpr Vec2 WideWindow{1280, 720};
+    static constexpr std::array ScreenShapes{UprightPhone, TallPhone, WideWindow};
+
 protected:
     GameTest();
     ~GameTest() override;
@@ -58,8 +69,17 @@ protected:
 
     std::int64_t Balance(std::string_view code = "SC") const;
     void Give(std::int64_t amount, std::string_view code = "SC");
+    /// Gives the player the offer's price, and buys it. Answers whether that worked.
+    bool BuyOffer(const std::shared_ptr<state::IOffer>& offer);
     /// Whether any visible text contains this one.
     static bool Sees(std::string_view text);
+    /// Whether an interface element or a scene object of this name can be seen.
+    bool Shows(std::string_view name) const { return Player().Locate(name).has_value(); }
+
+    /// With QUAYVALE_PICTURES set to a folder, tests leave pictures there of what they look at.
+    static bool KeepsPictures();
+    /// Where pictures are kept, a picture of the screen as it is now, as `name`.png.
+    void KeepPicture(const std::string& name) const;
 
 private:
     std::unique_ptr<driver::Driver> _driver;

@@ -7,7 +7,6 @@
 #include "economy/objectives/objective_signals.h"
 #include "economy/reputation/reputation_signals.h"
 #include "engine/binding/context_holder.h"
-#include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -37,6 +36,8 @@
 #include "tutorial/presentation/stage.h"
 #include "tutorial/views/circle_overlay.h"
 #include "tutorial/views/pointer.h"
+
+#include <ranges>
 
 namespace quayvale::test {
 namespace {
@@ -180,11 +181,7 @@ TEST_F(TutorialTest, ASkippedTutorialNoLongerHearsThePurchaseThatItsStepAwaited)
         state::SegmentType::LogisticsCentre);
     centre->Unlock();
     cargo::IProducingPlatformModel& platform = *centre->ProducingPlatformController().Models()[0];
-    const std::shared_ptr<state::IOffer> offer = platform.Offers().at(0);
-    for (const state::Currency& price : offer->RequiredCurrencies()) {
-        Give(price.Value, price.Code);
-    }
-    Get<state::PurchaseOfferSignal>().Dispatch(offer);
+    BuyOffer(platform.Offers().at(0));
     ASSERT_TRUE(platform.IsUnlocked());
 
     EXPECT_EQ(Saved().TutorialPersistentState.PassedTutorialStates, passed);
@@ -347,9 +344,6 @@ TEST_F(TutorialTest, TheGuideCoversNoScreensTitleNorWhatItsStepsAskForThere) {
         };
         return {say(BoLeft), say(BoUpperLeft), say(MaraRight), say(MaraUpperRight)};
     };
-    const auto overlaps = [](const Rect& a, const Rect& b) {
-        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-    };
     const auto closeAll = [this] {
         for (int screen = 0; screen < 4 && FindVisibleElement("Close") != nullptr; ++screen) {
             Player().Press("Close");
@@ -363,7 +357,7 @@ TEST_F(TutorialTest, TheGuideCoversNoScreensTitleNorWhatItsStepsAskForThere) {
         driver::BuildEverything(Player(), 1);
         driver::Autoplayer(Player()).PlayUntil([] { return false; }, 60);
         closeAll();
-        for (const Vec2 size : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
+        for (const Vec2 size : ScreenShapes) {
             host.screenSize = size;
             // A resized window keeps the camera where it was; the screens are opened from the row's first stop.
             Player().RunFrames(1);
@@ -403,7 +397,7 @@ TEST_F(TutorialTest, TheGuideCoversNoScreensTitleNorWhatItsStepsAskForThere) {
                             }
                             ASSERT_NE(element, nullptr) << name << " of " << screen << " at " << size.x << "x" << size.y
                                                         << " module " << EnumName(module);
-                            EXPECT_FALSE(overlaps(part->ScreenRect(), element->ScreenRect()))
+                            EXPECT_FALSE(part->ScreenRect().Overlaps(element->ScreenRect()))
                                 << EnumName(module) << ": " << shown << " " << guide << " covers " << name << " of "
                                 << screen << " at " << size.x << "x" << size.y;
                         }
@@ -514,21 +508,21 @@ TEST_P(EachModule, ALocationThatOpensUnderTheReputationScreenIsToldOfOnceTheScre
         Player().Wait(0.1);
         lookAtTheCards(fmt::format("{:.1f} s after the location opened", 0.1 * (step + 1)));
     }
-    for (const Vec2 size : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
+    for (const Vec2 size : ScreenShapes) {
         host.screenSize = size;
         Player().Wait(1);
         lookAtTheCards(fmt::format("at {}x{}", size.x, size.y));
     }
     EXPECT_THAT(covered, testing::IsEmpty()) << EnumName(module);
 
-    host.screenSize = Vec2(540, 960);
+    host.screenSize = UprightPhone;
     Player().Press("Close");
     Player().Wait(0.5);
     EXPECT_TRUE(Sees("All four companies thank you!")) << EnumName(module);
     EXPECT_TRUE(Sees("Tap the map to travel there")) << EnumName(module);
     EXPECT_TRUE(Get<tutorial::Stage>().Hand().Enabled()) << EnumName(module);
     // The guide speaks beside the notice, never under it.
-    for (const Vec2 size : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
+    for (const Vec2 size : ScreenShapes) {
         host.screenSize = size;
         Player().Wait(0.4);
         RectTransform* notice = FindVisibleElement("Toast");
@@ -590,10 +584,8 @@ TEST_P(EachModuleAndSize, AtTheMapsHintNoNoticePassesOverTheGuideAndTheCircleCut
             covered.push_back(fmt::format("the notice at its place before it came, in frame {}", frame));
         }
         wasShown = notice != nullptr;
-        if (const char* folder = std::getenv("QUAYVALE_PICTURES"); folder != nullptr && frame % 6 == 0 && frame < 48) {
-            WritePng(Player().Shot(),
-                     std::filesystem::path(folder) /
-                         fmt::format("notice-{}-{}x{}-frame{:02}.png", EnumName(module), size.x, size.y, frame));
+        if (KeepsPictures() && frame % 6 == 0 && frame < 48) {
+            KeepPicture(fmt::format("notice-{}-{}x{}-frame{:02}", EnumName(module), size.x, size.y, frame));
         }
         for (const char* part : {"Portrait", "Bubble"}) {
             RectTransform* guide = FindVisibleElement(part);
@@ -639,7 +631,7 @@ TEST_P(EachModuleAndSize, AtTheMapsHintNoNoticePassesOverTheGuideAndTheCircleCut
 
 INSTANTIATE_TEST_SUITE_P(ModuleAndSize, EachModuleAndSize,
                          testing::Combine(testing::Values(tutorial::TutorialModule::A, tutorial::TutorialModule::B),
-                                          testing::Values(Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720))),
+                                          testing::ValuesIn(GameTest::ScreenShapes)),
                          [](const auto& info) {
                              const Vec2 size = std::get<1>(info.param);
                              return fmt::format("{}_{}x{}", EnumName(std::get<0>(info.param)), size.x, size.y);
@@ -649,9 +641,6 @@ INSTANTIATE_TEST_SUITE_P(ModuleAndSize, EachModuleAndSize,
 // them, and the rewards that they bring together; and what its circle marks. It speaks of the reward cards, too: where
 // the screen leaves room beside or below them, the guide covers none; where it doesn't, no more than one row.
 TEST_P(EachModule, TheGuideCoversNothingThatAReputationStepPointsAtOrSpeaksOf) {
-    const auto overlaps = [](const Rect& a, const Rect& b) {
-        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-    };
     {
         const tutorial::TutorialModule module = GetParam();
         SetColumn("Tutorial_Config", "TutorialModuleName", {EnumName(module)});
@@ -665,8 +654,9 @@ TEST_P(EachModule, TheGuideCoversNothingThatAReputationStepPointsAtOrSpeaksOf) {
             if (CurrentStep() != step) {
                 continue;
             }
-            for (const auto& [size, rowsCovered] :
-                 {std::pair(Vec2(540, 960), 1), std::pair(Vec2(1080, 2400), 0), std::pair(Vec2(1280, 720), 0)}) {
+            for (const Vec2 size : ScreenShapes) {
+                // Only the phone held upright leaves the guide no room beside or below the cards.
+                const int rowsCovered = size == UprightPhone ? 1 : 0;
                 host.screenSize = size;
                 Player().Wait(0.5);
                 if (FindVisibleElement("Header") == nullptr) {
@@ -714,12 +704,12 @@ TEST_P(EachModule, TheGuideCoversNothingThatAReputationStepPointsAtOrSpeaksOf) {
                     ++shown;
                     ASSERT_EQ(CurrentStep(), step);
                     for (const auto& [name, subject] : subjects) {
-                        EXPECT_FALSE(overlaps(guide->ScreenRect(), subject))
+                        EXPECT_FALSE(guide->ScreenRect().Overlaps(subject))
                             << EnumName(module) << " in " << EnumName(step) << ": the " << part << " covers " << name
                             << " at " << size.x << "x" << size.y;
                     }
                     for (const Rect& card : cards) {
-                        if (overlaps(guide->ScreenRect(), card)) {
+                        if (guide->ScreenRect().Overlaps(card)) {
                             rowsUnder.insert(std::round(card.min.y));
                         }
                     }
@@ -729,7 +719,7 @@ TEST_P(EachModule, TheGuideCoversNothingThatAReputationStepPointsAtOrSpeaksOf) {
                     << "x" << size.y;
                 guidesSeen += shown;
             }
-            host.screenSize = Vec2(540, 960);
+            host.screenSize = UprightPhone;
         }
         EXPECT_GE(guidesSeen, 6) << EnumName(module);
     }
@@ -781,7 +771,7 @@ TEST_F(TutorialTest, TheGuideStandsWhereItShouldAtOnceWhenTheWindowChangesItsSha
     ResumeAt(Step::CompositeReward);
     Get<economy::OpenReputationScreenSignal>().Dispatch();
     Player().Wait(2);
-    for (const Vec2 size : {Vec2(1080, 2400), Vec2(1280, 720), Vec2(540, 960)}) {
+    for (const Vec2 size : ScreenShapes | std::views::reverse) {
         host.screenSize = size;
         Player().RunFrames(2);
         RectTransform* portrait = FindVisibleElement("Portrait");
@@ -794,7 +784,7 @@ TEST_F(TutorialTest, TheGuideStandsWhereItShouldAtOnceWhenTheWindowChangesItsSha
 
 // What a padlock asks for is read where the playfield meets the edge of a new player's first screen, too.
 TEST_F(TutorialTest, APadlocksConditionIsWhollyOnTheFirstScreenOrNotAtAll) {
-    for (const Vec2 size : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
+    for (const Vec2 size : ScreenShapes) {
         host.screenSize = size;
         Boot();
         Player().Wait(1);
@@ -824,7 +814,7 @@ TEST_F(TutorialTest, TheObjectivesFollowTheWindowsShapeWhileTheGuideSpeaks) {
         // From the top of the screen, in canvas units.
         return objective != nullptr ? (host.screenSize.y - objective->ScreenRect().max.y) / Canvas::ScaleFactor() : 0;
     };
-    for (const Vec2 size : {Vec2(540, 960), Vec2(1280, 720), Vec2(1080, 2400), Vec2(1280, 720)}) {
+    for (const Vec2 size : {UprightPhone, WideWindow, TallPhone, WideWindow}) {
         host.screenSize = size;
         const float top = objectiveTop();
         if (size.x > size.y) {
@@ -840,7 +830,7 @@ TEST_F(TutorialTest, TheGuideCoversNoObjectiveFromWhereverItSpeaks) {
     Boot();
     ResumeAt(Step::ThirdLanePurchase);
     Get<economy::SetNewObjectiveSignal>().Dispatch("objective_3");
-    for (const Vec2 size : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
+    for (const Vec2 size : ScreenShapes) {
         host.screenSize = size;
         Player().Wait(1);
         ASSERT_TRUE(Sees("Open a third lane"));

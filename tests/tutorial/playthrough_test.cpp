@@ -1,6 +1,5 @@
 #include "driver/autoplay/autoplayer.h"
 #include "driver/game_probe.h"
-#include "engine/render/bitmap.h"
 #include "playfield/segments/segment_controller.h"
 #include "state/model/game_state.h"
 #include "state/offers/offer.h"
@@ -34,7 +33,7 @@ protected:
         while (CurrentStep() != Step::Completed) {
             const Step step = CurrentStep();
             atEachStep();
-            KeepPicture(fmt::format("{}-start", NameOfStep()));
+            KeepFirstPicture(fmt::format("{}-start", NameOfStep()));
             const auto isOver = [&] {
                 KeepPictureOfHint();
                 return CurrentStep() != step;
@@ -62,16 +61,16 @@ private:
         const tutorial::Stage& stage = Get<tutorial::Stage>();
         const tutorial::TutorialCircleOverlayMV& circle = stage.Circle();
         if (circle.Enabled() && circle.OverlayEnabled && Rect{{}, host.screenSize}.Contains(circle.ScreenPosition())) {
-            KeepPicture(fmt::format("{}-{}{}", NameOfStep(), stage.Hand().Enabled() ? "hand" : "circle",
-                                    Get<tutorial::Targets>().IsAnyMenuActive() ? "-menu" : ""));
+            KeepFirstPicture(fmt::format("{}-{}{}", NameOfStep(), stage.Hand().Enabled() ? "hand" : "circle",
+                                         Get<tutorial::Targets>().IsAnyMenuActive() ? "-menu" : ""));
         }
     }
 
-    void KeepPicture(const std::string& name) {
-        const char* folder = std::getenv("QUAYVALE_PICTURES");
-        if (folder != nullptr && _pictures.insert(name).second) {
+    /// Once the screen has settled, and only the first time that a picture is of this name.
+    void KeepFirstPicture(const std::string& name) {
+        if (KeepsPictures() && _pictures.insert(name).second) {
             Player().Wait(1.5);
-            WritePng(Player().Shot(), std::filesystem::path(folder) / (name + ".png"));
+            KeepPicture(name);
         }
     }
 

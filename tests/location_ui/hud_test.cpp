@@ -217,7 +217,7 @@ TEST_F(Hud, APayoutsViewIsShownAgainForTheNextOfItsLookAsItWasTheFirstTime) {
             Player().RunFrames(1);
             float shine = 0;
             for (FloatingMessageViewComposite* message :
-                 Messages().Object().GetComponentsInChildren<FloatingMessageViewComposite>()) {
+                 Payouts().Object().GetComponentsInChildren<FloatingMessageViewComposite>()) {
                 watched.view = message;
                 if (const auto* effect = message->ShownView()->Object().GetComponent<ShinyEffect>()) {
                     shine = effect->location;
@@ -230,8 +230,8 @@ TEST_F(Hud, APayoutsViewIsShownAgainForTheNextOfItsLookAsItWasTheFirstTime) {
     };
     const auto payout = [&] { Pay(701, point.x); };
     const auto fullTrain = [&] {
-        Messages().SpawnCargoReceivedFloatingMessage({"CA", 35'400}, point, CurrencySourceContext::TrainReward,
-                                                     {0.5f, 1});
+        Payouts().SpawnCargoReceivedFloatingMessage({"CA", 35'400}, point, CurrencySourceContext::TrainReward,
+                                                    {0.5f, 1});
     };
     const auto shownTwice = [&](const std::function<void()>& pay) {
         const Watched first = watch(pay);

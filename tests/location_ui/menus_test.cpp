@@ -123,9 +123,20 @@ TEST_F(Menus, TheTutorialsBoostCardDescribesTheFreeBoostThatItGives) {
         900);
     ASSERT_TRUE(reached);
     Press("Boost");
-    // The tutorial's row of the sheet gives ten minutes, where a video's gives an hour.
-    EXPECT_TRUE(Sees("Every boost adds 0.17 h of extra coins"));
-    EXPECT_FALSE(Sees("Every boost adds 1 h"));
+    // The tutorial's row of the sheet gives ten minutes, where a video's gives an hour; a new player reads minutes.
+    using state::Language;
+    const std::pair<Language, const char*> cards[]{
+        {Language::English, "Every boost adds 10 min of extra coins, and keeps running while you are away."},
+        {Language::Japanese, "ブースト1回でコインが10分間アップ。"},
+        {Language::German, "Jeder Boost bringt 10 Min. 0 Sek. lang mehr Münzen"},
+        {Language::Russian, "Каждый буст даёт 10 мин повышенного дохода"},
+    };
+    for (const auto& [language, card] : cards) {
+        Get<state::ILocalizationController>().LoadLanguage(language);
+        Player().Wait(0.5);
+        EXPECT_TRUE(Sees(card)) << EnumName(language);
+        KeepPicture(fmt::format("tutorial-boost-card-{}", EnumName(language)));
+    }
 }
 
 TEST_F(Menus, ALineOfTheGuidesFollowsAChangeOfLanguageAtOnce) {

@@ -23,16 +23,15 @@ constexpr double SecondsPerMinute = 60;
 constexpr double SecondsPerHour = 3600;
 constexpr int ShownDigits = 2;
 
-/// The hours of a duration as a number that reads well before the word for hours: half an hour is 0.5 and ten minutes
-/// 0.17, to two decimals, or to two significant digits where that shows more.
-double ReadableHours(double seconds) {
-    const double hours = seconds / SecondsPerHour;
-    if (!(hours > 0) || !std::isfinite(hours)) {
-        return hours;
+/// A count of hours or minutes as a number that reads well before its unit: half an hour is 0.5 and ten minutes 0.17
+/// hours, to two decimals, or to two significant digits where that shows more.
+double Readable(double count) {
+    if (!(count > 0) || !std::isfinite(count)) {
+        return count;
     }
-    const int decimals = std::max(ShownDigits, ShownDigits - 1 - static_cast<int>(std::floor(std::log10(hours))));
+    const int decimals = std::max(ShownDigits, ShownDigits - 1 - static_cast<int>(std::floor(std::log10(count))));
     const double scale = std::pow(10.0, decimals);
-    return std::round(hours * scale) / scale;
+    return std::round(count * scale) / scale;
 }
 
 /// Sells profit boosters for videos, and stays open for more. The limit is kept by the template's button alone.
@@ -53,11 +52,14 @@ private:
     /// What the button gives: in the tutorial's step the tutorial's booster, and otherwise that of a video. A sheet
     /// that offers neither leaves nothing to describe.
     const state::ProfitBooster* Shown() const {
-        const bool isTutorialStep = _tutorial->TutorialState() == state::TutorialState::ProfitBooster;
-        if (isTutorialStep && _sheet->TutorialBooster) {
+        if (ShowsTutorialBooster()) {
             return &*_sheet->TutorialBooster;
         }
         return _sheet->VideoBooster ? &*_sheet->VideoBooster : nullptr;
+    }
+
+    bool ShowsTutorialBooster() const {
+        return _tutorial->TutorialState() == state::TutorialState::ProfitBooster && _sheet->TutorialBooster;
     }
 
     void UpdateButton() {
@@ -80,20 +82,27 @@ private:
             }
             _context->Header =
                 FormatText(_localization->GetText("Boost_Menu_Header"), {shown->Multiplier}, _localization->Numbers());
-            _context->Description = Description(seconds);
+            _context->Description = Description(seconds, ShowsTutorialBooster());
         } catch (const FormatException&) {
             Log::Error("ProfitBoosterMenuMediator: Unable to format description string for language {}.",
                        EnumName(_localization->Language()));
         }
     }
 
-    std::string Description(double seconds) const {
-        const std::string text = _localization->GetText("Boost_Menu_Description");
+    /// German counts minutes and seconds, the other languages hours. The tutorial's free boost is a new player's first
+    /// and is short: unless it lasts whole hours, it is told in minutes, where a fraction of an hour would puzzle.
+    std::string Description(double seconds, bool isTutorialBooster) const {
         if (_localization->Language() == state::Language::German) {
-            return FormatText(text, {Saturate<int>(seconds / SecondsPerMinute), std::fmod(seconds, SecondsPerMinute)},
+            return FormatText(_localization->GetText("Boost_Menu_Description"),
+                              {Saturate<int>(seconds / SecondsPerMinute), std::fmod(seconds, SecondsPerMinute)},
                               _localization->Numbers());
         }
-        return FormatText(text, {ReadableHours(seconds)}, _localization->Numbers());
+        if (isTutorialBooster && std::fmod(seconds, SecondsPerHour) != 0) {
+            return FormatText(_localization->GetText("Boost_Menu_Description_Minutes"),
+                              {Readable(seconds / SecondsPerMinute)}, _localization->Numbers());
+        }
+        return FormatText(_localization->GetText("Boost_Menu_Description"), {Readable(seconds / SecondsPerHour)},
+                          _localization->Numbers());
     }
 
     void Open() {

@@ -52,7 +52,8 @@ std::optional<CommandLine> CommandLine::Parse(std::span<char* const> arguments, 
 
     CLI::App parser(description, program);
     parser.set_version_flag("--version", fmt::format("{} {}", program, Application::Version()));
-    parser.add_option("--data-dir", dataFolder, "Where the profile and the settings are kept")->type_name("FOLDER");
+    parser.add_option("--data-dir", dataFolder, "Where the game keeps what it saves and its settings")
+        ->type_name("FOLDER");
     parser.add_option("--assets", assetsFolder, "Where the assets are, if not beside the program")->type_name("FOLDER");
     parser.add_option("--size", size, "The size of the screen in pixels (540x960)")->type_name("WxH");
     parser.add_option("--mode", mode, "release (the default), development or editor")->type_name("MODE");

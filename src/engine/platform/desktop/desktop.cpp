@@ -89,7 +89,7 @@ std::filesystem::path DefaultDataFolder(std::string_view name) {
         return data / name;
     }
     if (Environment("HOME").empty()) {
-        throw std::runtime_error("there is no home folder to keep the profile in; name a folder with --data-dir");
+        throw std::runtime_error("there is no home folder to keep the game's data in; name a folder with --data-dir");
     }
     return std::filesystem::path(Environment("HOME")) / ".local/share" / name;
 }

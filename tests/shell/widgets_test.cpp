@@ -90,11 +90,12 @@ TEST_F(WidgetsTest, APlaceIsCopiedAfterTheGivenFrames) {
     EXPECT_EQ(Named("copy").AnchoredPosition(), Vec2(5, -6));
 }
 
-// Below the counters and within its margins, a notice stands lower only while what is marked for notices is in its way.
-TEST_F(WidgetsTest, ANoticeStandsBelowWhatIsMarkedForNoticesAndNeverAboveItsPlace) {
+// Below the counters and within its margins, a notice stands lower only while what is marked is in its way, unless the
+// mark lets notices stand over it.
+TEST_F(WidgetsTest, ANoticeStandsBelowWhatIsMarkedAndNeverAboveItsPlace) {
     Show("<Node name='notice' anchor='fill-top' margin='18 150 92 0' height='88'><NoticeStand/></Node>"
-         "<Node name='button' anchor='top-left' margin='100 200 0 0' size='60'><KeepClear for='notices'/></Node>"
-         "<Node anchor='top-left' margin='300 140 0 0' size='60'><KeepClear for='guide'/></Node>");
+         "<Node name='button' anchor='top-left' margin='100 200 0 0' size='60'><KeepClear/></Node>"
+         "<Node anchor='top-left' margin='300 140 0 0' size='60'><KeepClear except='notices'/></Node>");
     RunFrames(2);
     // 960 high, y up: the button's foot lies 260 from the top, and the notice keeps 8 below it.
     EXPECT_EQ(Named("notice").ScreenRect(), (Rect{{18, 960 - 268 - 88}, {448, 960 - 268}}));
@@ -173,8 +174,8 @@ TEST_F(WidgetsTest, AGaugeHungOverTheSamePointFollowsEveryChangeAroundIt) {
          }},
     };
     for (const auto& [name, change] : changes) {
-        Show("<Node name='mark' anchor='bottom-left' margin='200 0 0 300' size='120 300'><KeepClear "
-             "for='labels'/></Node>" +
+        Show("<Node name='mark' anchor='bottom-left' margin='200 0 0 300' size='120 300'><KeepClear/>"
+             "</Node>" +
              gauge("twin") + gauge("cached"));
         host.screenSize = {540, 960};
         for (int frame = 0; frame < 3; ++frame) {
@@ -207,7 +208,7 @@ TEST_F(WidgetsTest, AnElementThatNothingPlacesAnewIsLeftBesideWhatItKeepsClearOf
     // What moves in every frame, as something in the game always does, looks for what is kept clear of first.
     const std::string content =
         "<Node name='mover' anchor='top-left' margin='20 20 0 0' size='40'><KeepInsideScreen/></Node>"
-        "<Node name='mark' anchor='bottom-left' margin='200 0 0 300' size='120 300'><KeepClear for='labels'/></Node>"
+        "<Node name='mark' anchor='bottom-left' margin='200 0 0 300' size='120 300'><KeepClear/></Node>"
         "<Node name='still' anchor='bottom-left' margin='230 0 0 400' size='60 20'><KeepInsideScreen/></Node>";
     const auto play = [&](int frames) {
         for (int frame = 0; frame < frames; ++frame) {

@@ -60,17 +60,7 @@ std::optional<Rect> VehicleSlotView::MarkOnScreen() const {
     if (!corners) {
         return std::nullopt;
     }
-    // All the marks are asked in one go, in which the view stays the same.
-    static struct {
-        std::uint64_t pass = 0;
-        const ICameraTransformationProvider* camera = nullptr;
-        std::optional<CameraView> view;
-    } asked;
-    const std::uint64_t pass = shell::Placement::WorldMarksPass();
-    if (pass == 0 || asked.pass != pass || asked.camera != &*_camera) {
-        asked = {pass, &*_camera, _camera->CurrentView()};
-    }
-    const std::optional<CameraView>& view = asked.view;
+    const std::optional<CameraView> view = _camera->CurrentView();
     // The corners were worked out anew only if the number moved or changed.
     if (view && _shownMark && _shownMark->view == *view && _shownMark->number == _placedNumber->pose &&
         _shownMark->drawn == _placedNumber->drawn) {

@@ -65,15 +65,31 @@ bool IsLetCover(const Thing& thing, shell::Placed kind) {
     });
 }
 
-std::vector<Thing> ThingsToReadOrTap(const shell::Stand& stand) {
+/// What is read or tapped, and the frontmost screen that is modal, if one is shown: what lies behind its dim is
+/// neither read nor tapped while it is open.
+struct Shown {
     std::vector<Thing> things;
+    const Canvas* modal = nullptr;
+
+    bool IsBehindModal(const Canvas* canvas) const {
+        return modal != nullptr && (canvas == nullptr || canvas->IsBehind(*modal));
+    }
+};
+
+Shown ThingsToReadOrTap(const shell::Stand& stand) {
+    Shown shown;
+    std::vector<Thing>& things = shown.things;
     const Vec2 screen = Application::Current().ScreenSize();
     for (const Readable& readable : ReadablesShown()) {
+        const SceneObject* object = &readable.element->Object();
         // A control that fills the screen is the dim behind a modal screen, which a tap anywhere closes.
         if (glm::all(glm::greaterThanEqual(readable.shown.Size(), screen - Tolerance))) {
+            const Canvas* canvas = CanvasOf(object);
+            if (shown.modal == nullptr || shown.modal->IsBehind(*canvas)) {
+                shown.modal = canvas;
+            }
             continue;
         }
-        const SceneObject* object = &readable.element->Object();
         things.push_back({readable.name, readable.shown, CanvasOf(object), object});
     }
     for (const shell::WorldMark* mark : Running<shell::WorldMark>::All()) {
@@ -89,7 +105,8 @@ std::vector<Thing> ThingsToReadOrTap(const shell::Stand& stand) {
             }
         }
     }
-    return things;
+    std::erase_if(things, [&](const Thing& thing) { return shown.IsBehindModal(thing.canvas); });
+    return shown;
 }
 
 } // namespace
@@ -97,16 +114,19 @@ std::vector<Thing> ThingsToReadOrTap(const shell::Stand& stand) {
 Json Covered() {
     Json covered = Json::array();
     shell::Stand& stand = shell::Stand::Current();
-    const std::vector<Thing> things = ThingsToReadOrTap(stand);
+    const Shown shown = ThingsToReadOrTap(stand);
     for (const shell::Standing* standing : stand.Standings()) {
         if (!standing->Rest() || standing->Drawn().empty()) {
             continue;
         }
         const SceneObject* drawn = standing->Drawn().front();
         const Canvas* canvas = CanvasOf(drawn);
+        if (shown.IsBehindModal(canvas)) {
+            continue;
+        }
         const shell::Placed kind = standing->Kind();
         for (const Rect& part : PartsAtRest(*standing)) {
-            for (const Thing& thing : things) {
+            for (const Thing& thing : shown.things) {
                 // Its own words, what stands in front of it, and a placed element that gives way to this one are not
                 // what it covers; a label hangs over its own point, as near as it can, beside other labels.
                 if (IsPartOf(thing.object, *standing) ||

@@ -194,9 +194,23 @@ TEST_F(WidgetsTest, AGaugeHungOverTheSamePointFollowsEveryChangeAroundIt) {
             << name << ": " << after.first.x << " " << after.first.y << " where the twin is at " << twin.first.x << " "
             << twin.first.y;
         EXPECT_EQ(after.second, twin.second) << name;
-        // Hung before the screen's new shape was laid out, it stands where it did, as the twin does.
-        EXPECT_TRUE(after != before || name == "other code puts it elsewhere" || name == "the screen changes its shape")
-            << name << ": nothing changed";
+        // What the player sees: a gauge that is shown lies whole on screen and off the mark.
+        const Rect screen{Vec2(0), Vec2(host.screenSize)};
+        for (const char* shown : {"cached", "twin"}) {
+            if (!Named<shell::KeepInsideScreen>(shown).IsShown()) {
+                continue;
+            }
+            for (const std::string& part : {fmt::format("{}Bar", shown), fmt::format("{}Tag", shown)}) {
+                if (!Named(part).Object().IsActiveInHierarchy()) {
+                    continue;
+                }
+                const Rect rect = Named(part).ScreenRect();
+                EXPECT_TRUE(screen.Contains(rect.min) && screen.Contains(rect.max)) << name << ": " << part;
+                const Vec2 overlap = glm::min(rect.max, Named("mark").ScreenRect().max) -
+                                     glm::max(rect.min, Named("mark").ScreenRect().min);
+                EXPECT_FALSE(overlap.x > 0.5f && overlap.y > 0.5f) << name << ": " << part << " covers the mark";
+            }
+        }
         root->Destroy();
         RunFrames();
     }

@@ -385,11 +385,26 @@ std::span<const Obstacle> Stand::ObstaclesFor(Placed kind) {
     if (_stale) {
         Gather();
     }
-    return _byKind[static_cast<std::size_t>(kind)];
+    const auto index = static_cast<std::size_t>(kind);
+    const unsigned bit = KeepClear::Bit(kind);
+    if ((_sorted & bit) == 0) {
+        _byKind.resize(KindCount);
+        std::vector<Obstacle>& list = _byKind[index];
+        list.clear();
+        for (const Gathered& gathered : _all) {
+            if ((gathered.kinds & bit) != 0) {
+                list.push_back(gathered.obstacle);
+            }
+        }
+        _sorted |= bit;
+    }
+    return _byKind[index];
 }
 
 std::uint64_t Stand::Version(Placed kind) {
-    ObstaclesFor(kind);
+    if (_stale) {
+        Gather();
+    }
     return _versions[static_cast<std::size_t>(kind)];
 }
 
@@ -398,46 +413,69 @@ void Stand::Moved() {
 }
 
 void Stand::Gather() {
-    _byKind.resize(KindCount);
-    _gathered.resize(KindCount);
-    _versions.resize(KindCount);
-    // Gathered into the lists of the time before last, which keep their room.
-    for (std::vector<Obstacle>& list : _gathered) {
-        list.clear();
-    }
+    constexpr unsigned AllKinds = (1u << KindCount) - 1;
+    // Gathered into the list of the time before last, which keeps its room.
+    _gathered.clear();
     for (const KeepClear* marked : Running<KeepClear>::All()) {
         if (const std::optional<Rect> rect = marked->ShownRect()) {
+            unsigned kinds = 0;
             for (std::size_t kind = 0; kind < KindCount; ++kind) {
-                if (marked->Concerns(static_cast<Placed>(kind))) {
-                    _gathered[kind].push_back({*rect, marked->Role()});
-                }
+                kinds |= marked->Concerns(static_cast<Placed>(kind)) ? KeepClear::Bit(static_cast<Placed>(kind)) : 0;
             }
+            _gathered.push_back({{*rect, marked->Role()}, kinds});
         }
     }
     const std::span<const Rect> world = WorldMarks();
-    for (std::size_t kind = 0; kind < KindCount; ++kind) {
-        if (const std::optional<ClearRole> role = WorldMarkRole(static_cast<Placed>(kind))) {
-            for (const Rect& mark : world) {
-                _gathered[kind].push_back({mark, *role});
-            }
+    for (const ClearRole role : {ClearRole::Never, ClearRole::Least}) {
+        unsigned kinds = 0;
+        for (std::size_t kind = 0; kind < KindCount; ++kind) {
+            kinds |= WorldMarkRole(static_cast<Placed>(kind)) == role ? KeepClear::Bit(static_cast<Placed>(kind)) : 0;
+        }
+        for (const Rect& mark : world) {
+            _gathered.push_back({{mark, role}, kinds});
         }
     }
     for (const Standing* standing : _standings) {
         if (const std::optional<Rect> rest = standing->Rest()) {
+            unsigned kinds = 0;
             for (std::size_t kind = 0; kind < KindCount; ++kind) {
-                if (IsInWayOf(standing->Kind(), static_cast<Placed>(kind))) {
-                    _gathered[kind].push_back({*rest, ClearRole::Never, standing});
-                }
+                kinds |= IsInWayOf(standing->Kind(), static_cast<Placed>(kind))
+                             ? KeepClear::Bit(static_cast<Placed>(kind))
+                             : 0;
             }
+            _gathered.push_back({{*rest, ClearRole::Never, standing}, kinds & AllKinds});
         }
     }
-    // A rounding's difference is none: what is placed around it would move by as much, and on again.
+    // A rounding's difference is none: what is placed around it would move by as much, and on again. What differs
+    // counts up the versions of the kinds that keep clear of it, before and after.
+    const auto same = [](const Gathered& a, const Gathered& b) {
+        return a.kinds == b.kinds && a.obstacle.role == b.obstacle.role && a.obstacle.standing == b.obstacle.standing &&
+               IsSamePlace(a.obstacle.rect, b.obstacle.rect);
+    };
+    const std::size_t shorter = std::min(_gathered.size(), _all.size());
+    std::size_t front = 0;
+    while (front < shorter && same(_gathered[front], _all[front])) {
+        ++front;
+    }
+    std::size_t back = 0;
+    while (back < shorter - front && same(_gathered[_gathered.size() - 1 - back], _all[_all.size() - 1 - back])) {
+        ++back;
+    }
+    unsigned changed = 0;
+    for (std::size_t index = front; index + back < _gathered.size(); ++index) {
+        changed |= _gathered[index].kinds;
+    }
+    for (std::size_t index = front; index + back < _all.size(); ++index) {
+        changed |= _all[index].kinds;
+    }
+    _versions.resize(KindCount);
     for (std::size_t kind = 0; kind < KindCount; ++kind) {
-        if (!SameObstacles(_gathered[kind], _byKind[kind])) {
+        if ((changed & KeepClear::Bit(static_cast<Placed>(kind))) != 0) {
             ++_versions[kind];
         }
-        std::swap(_byKind[kind], _gathered[kind]);
     }
+    _sorted &= ~changed;
+    std::swap(_all, _gathered);
     _stale = false;
 }
 

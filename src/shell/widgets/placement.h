@@ -226,8 +226,16 @@ private:
     std::span<const Rect> WorldMarks();
 
     std::vector<Standing*> _standings;
+    /// Something kept clear of, and the kinds of element that keep clear of it, one bit for each.
+    struct Gathered {
+        Obstacle obstacle;
+        unsigned kinds = 0;
+    };
+    std::vector<Gathered> _all;
+    std::vector<Gathered> _gathered;
+    /// Sorted out of all of them by kind when first asked for after a change; `_sorted` has a bit for each such list.
     std::vector<std::vector<Obstacle>> _byKind;
-    std::vector<std::vector<Obstacle>> _gathered;
+    unsigned _sorted = 0;
     std::vector<std::uint64_t> _versions;
     std::vector<Obstacle> _searched;
     bool _stale = true;

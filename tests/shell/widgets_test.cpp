@@ -104,6 +104,23 @@ TEST_F(WidgetsTest, ANoticeStandsBelowWhatIsMarkedAndNeverAboveItsPlace) {
     EXPECT_EQ(Named("notice").ScreenRect(), (Rect{{18, 960 - 150 - 88}, {448, 960 - 150}}));
 }
 
+// A price gives way to a notice, which is placed over the playfield before it, with no mark on either: it stands off
+// the notice while that is shown, and back where it hangs once it has gone.
+TEST_F(WidgetsTest, APriceGivesWayToANoticeWithoutAMark) {
+    Show("<Node name='notice' anchor='fill-top' margin='18 150 92 0' height='88'><NoticeStand/></Node>"
+         "<Node name='price' anchor='top-left' margin='200 180 0 0' size='60 20'><KeepInsideScreen/></Node>");
+    RunFrames(3);
+    const Rect notice = Named("notice").ScreenRect();
+    EXPECT_EQ(notice, (Rect{{18, 960 - 150 - 88}, {448, 960 - 150}}));
+    ASSERT_TRUE(Named<shell::KeepInsideScreen>("price").IsShown());
+    const Rect price = Named("price").ScreenRect();
+    EXPECT_TRUE(price.max.y <= notice.min.y || price.min.y >= notice.max.y)
+        << price.min.y << " to " << price.max.y << " beside a notice from " << notice.min.y << " to " << notice.max.y;
+    Named("notice").Object().SetActive(false);
+    RunFrames(2);
+    EXPECT_EQ(Named("price").ScreenRect(), (Rect{{200, 960 - 180 - 20}, {260, 960 - 180}}));
+}
+
 // A gauge hung over the same point in every frame is left where it stands while nothing around it changes. Whatever
 // does change, it stands to the bit where a twin stands, which was hung elsewhere first and so worked out its place
 // anew.

@@ -120,7 +120,8 @@ void KeepInsideScreen::Keep() {
             _shift = Vec2(sideways, place.shift.y) / pixelsPerUnit;
         }
     }
-    if (!_isShown) {
+    // Where it found no place it stays on the stand, unseen, and searches again only when something changes.
+    if (!kept.isSearched) {
         _standing.Leave();
     }
     _element->SetOpacity(_isShown ? 1 : 0);

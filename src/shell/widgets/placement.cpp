@@ -351,7 +351,7 @@ void Standing::Rest(const std::optional<Rect>& rest) {
     const bool isSame = rest.has_value() == _rest.has_value() && (!rest || IsSamePlace(*rest, *_rest));
     _rest = rest;
     if (!isSame && _stand != nullptr) {
-        _stand->Moved();
+        _stand->Rested();
     }
 }
 
@@ -382,9 +382,7 @@ void Stand::Leave(Standing& standing) {
 }
 
 std::span<const Obstacle> Stand::ObstaclesFor(Placed kind) {
-    if (_stale) {
-        Gather();
-    }
+    Refresh();
     const auto index = static_cast<std::size_t>(kind);
     const unsigned bit = KeepClear::Bit(kind);
     if ((_sorted & bit) == 0) {
@@ -402,9 +400,7 @@ std::span<const Obstacle> Stand::ObstaclesFor(Placed kind) {
 }
 
 std::uint64_t Stand::Version(Placed kind) {
-    if (_stale) {
-        Gather();
-    }
+    Refresh();
     return _versions[static_cast<std::size_t>(kind)];
 }
 
@@ -412,8 +408,22 @@ void Stand::Moved() {
     _stale = true;
 }
 
+void Stand::Rested() {
+    _restsStale = true;
+}
+
+void Stand::Refresh() {
+    if (_stale) {
+        Gather();
+    } else if (_restsStale) {
+        // Only where the placed elements rest has changed, as a payout's does while it rises.
+        _gathered.assign(_all.begin(), _all.begin() + static_cast<std::ptrdiff_t>(_restsFrom));
+        GatherRests();
+        Compare();
+    }
+}
+
 void Stand::Gather() {
-    constexpr unsigned AllKinds = (1u << KindCount) - 1;
     // Gathered into the list of the time before last, which keeps its room.
     _gathered.clear();
     for (const KeepClear* marked : Running<KeepClear>::All()) {
@@ -435,6 +445,12 @@ void Stand::Gather() {
             _gathered.push_back({{mark, role}, kinds});
         }
     }
+    GatherRests();
+    Compare();
+}
+
+void Stand::GatherRests() {
+    _restsFrom = _gathered.size();
     for (const Standing* standing : _standings) {
         if (const std::optional<Rect> rest = standing->Rest()) {
             unsigned kinds = 0;
@@ -443,9 +459,12 @@ void Stand::Gather() {
                              ? KeepClear::Bit(static_cast<Placed>(kind))
                              : 0;
             }
-            _gathered.push_back({{*rest, ClearRole::Never, standing}, kinds & AllKinds});
+            _gathered.push_back({{*rest, ClearRole::Never, standing}, kinds});
         }
     }
+}
+
+void Stand::Compare() {
     // A rounding's difference is none: what is placed around it would move by as much, and on again. What differs
     // counts up the versions of the kinds that keep clear of it, before and after.
     const auto same = [](const Gathered& a, const Gathered& b) {
@@ -477,6 +496,7 @@ void Stand::Gather() {
     _sorted &= ~changed;
     std::swap(_all, _gathered);
     _stale = false;
+    _restsStale = false;
 }
 
 std::span<const Rect> Stand::WorldMarks() {

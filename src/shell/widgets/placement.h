@@ -222,7 +222,13 @@ private:
 
     void Join(Standing& standing);
     void Leave(Standing& standing);
+    /// A placed element has come to rest elsewhere.
+    void Rested();
+    void Refresh();
     void Gather();
+    void GatherRests();
+    /// Takes what was gathered for what is kept clear of, counting up the versions of the kinds that it changed for.
+    void Compare();
     std::span<const Rect> WorldMarks();
 
     std::vector<Standing*> _standings;
@@ -233,6 +239,9 @@ private:
     };
     std::vector<Gathered> _all;
     std::vector<Gathered> _gathered;
+    /// Where the placed elements begin in the list, after the marked and the marks of the world.
+    std::size_t _restsFrom = 0;
+    bool _restsStale = false;
     /// Sorted out of all of them by kind when first asked for after a change; `_sorted` has a bit for each such list.
     std::vector<std::vector<Obstacle>> _byKind;
     unsigned _sorted = 0;

@@ -92,8 +92,9 @@ Shown ThingsToReadOrTap(const shell::Stand& stand) {
         }
         things.push_back({readable.name, readable.shown, CanvasOf(object), object});
     }
+    const shell::WorldView view = shell::WorldView::OnScreen();
     for (const shell::WorldMark* mark : Running<shell::WorldMark>::All()) {
-        if (const std::optional<Rect> rect = mark->MarkOnScreen()) {
+        if (const std::optional<Rect> rect = mark->MarkOnScreen(view)) {
             things.push_back({"a number on the site", *rect});
         }
     }

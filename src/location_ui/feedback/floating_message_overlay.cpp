@@ -88,7 +88,7 @@ void FloatingMessageOverlayMV::KeepClear() {
     const Rect safe = Application::Current().SafeArea();
     // The HUD is drawn over the payouts. Stacked past its rows, a payout would be pushed far down the screen, and would
     // leap as they come and go; held within the band between them, it stays put and passes under none.
-    const Rect band = Band(safe);
+    const Rect band = shell::Stand::Current().Band();
     const float margin = FloatingMessageViewBase::ScreenMargin();
     // Placing the payouts moves no camera.
     const std::optional<playfield::CameraView> view = _camera->CurrentView();
@@ -124,21 +124,6 @@ void FloatingMessageOverlayMV::KeepClear() {
         }
         shown->SetShown(place.isShown);
     }
-}
-
-Rect FloatingMessageOverlayMV::Band(const Rect& safe) {
-    Rect band = safe;
-    for (const shell::Obstacle& obstacle : shell::Stand::Current().ObstaclesFor(shell::Placed::Payouts)) {
-        if (obstacle.role != shell::ClearRole::Frame) {
-            continue;
-        }
-        if (obstacle.rect.Centre().y > safe.Centre().y) {
-            band.max.y = std::min(band.max.y, obstacle.rect.min.y);
-        } else {
-            band.min.y = std::max(band.min.y, obstacle.rect.max.y);
-        }
-    }
-    return band;
 }
 
 } // namespace quayvale::location_ui

@@ -41,8 +41,6 @@ private:
     void Show(const Template& look, const FloatingMessageInfo& info,
               std::optional<FloatingMessageProgressionRange> progression);
     void KeepClear();
-    /// The band across the screen that the rows of the HUD leave free, in pixels.
-    static Rect Band(const Rect& safe);
 
     Inject<shell::IIconProvider> _icons{this};
     Inject<state::IBoosterController> _boosters{this};

@@ -55,14 +55,14 @@ std::optional<std::array<Vec3, 4>> VehicleSlotView::NumberCorners() const {
     return _placedNumber->corners;
 }
 
-std::optional<Rect> VehicleSlotView::MarkOnScreen() const {
+std::optional<Rect> VehicleSlotView::MarkOnScreen(const shell::WorldView& view) const {
     const std::optional<std::array<Vec3, 4>> corners = NumberCorners();
     if (!corners) {
         return std::nullopt;
     }
-    const std::optional<CameraView> view = _camera->CurrentView();
-    // The corners were worked out anew only if the number moved or changed.
-    if (view && _shownMark && _shownMark->view == *view && _shownMark->number == _placedNumber->pose &&
+    // The corners were worked out anew only if the number or the view moved, or the number changed. A location that is
+    // not shown is not drawn, and its camera stands still.
+    if (_shownMark && _shownMark->view == view && _shownMark->number == _placedNumber->pose &&
         _shownMark->drawn == _placedNumber->drawn) {
         return _shownMark->box;
     }
@@ -71,9 +71,7 @@ std::optional<Rect> VehicleSlotView::MarkOnScreen() const {
         const Vec2 point = _camera->WorldToScreenSpace(corner);
         box = {glm::min(box.min, point), glm::max(box.max, point)};
     }
-    if (view) {
-        _shownMark = ShownMark{_placedNumber->pose, _placedNumber->drawn, *view, box};
-    }
+    _shownMark = ShownMark{_placedNumber->pose, _placedNumber->drawn, view, box};
     return box;
 }
 

@@ -309,7 +309,11 @@ void Standing::Search(const Wish& wish, std::uint64_t among) {
     std::vector<Obstacle>& obstacles = _stand->_searched;
     obstacles.clear();
     PlaceQuery query = wish.query;
-    const Rect safe = Application::Current().SafeArea();
+    if (wish.keepsToBand) {
+        const Rect band = _stand->Band();
+        query.area.min.y = std::max(query.area.min.y, band.min.y);
+        query.area.max.y = std::min(query.area.max.y, band.max.y);
+    }
     const std::span<Standing* const> standings = _stand->Standings();
     const auto own = std::ranges::find(standings, this);
     for (const Obstacle& obstacle : marked) {
@@ -318,14 +322,9 @@ void Standing::Search(const Wish& wish, std::uint64_t among) {
             std::ranges::find(standings.begin(), own, obstacle.standing) == own) {
             continue;
         }
+        // Stacked past the rows of the HUD, it would be pushed far down the screen, and would leap as they come and go;
+        // held within the band between them, it stays put and passes under none.
         if (wish.keepsToBand && obstacle.role == ClearRole::Frame) {
-            // Stacked past the rows of the HUD, it would be pushed far down the screen, and would leap as they come
-            // and go; held within the band between them, it stays put and passes under none.
-            if (obstacle.rect.Centre().y > safe.Centre().y) {
-                query.area.max.y = std::min(query.area.max.y, obstacle.rect.min.y);
-            } else {
-                query.area.min.y = std::max(query.area.min.y, obstacle.rect.max.y);
-            }
             continue;
         }
         obstacles.push_back(obstacle);
@@ -423,11 +422,25 @@ void Stand::Refresh() {
     }
 }
 
+Rect Stand::Band() {
+    Refresh();
+    return _band;
+}
+
 void Stand::Gather() {
     // Gathered into the list of the time before last, which keeps its room.
     _gathered.clear();
+    const Rect safe = Application::Current().SafeArea();
+    _band = safe;
     for (const KeepClear* marked : Running<KeepClear>::All()) {
         if (const std::optional<Rect> rect = marked->ShownRect()) {
+            if (marked->Role() == ClearRole::Frame) {
+                if (rect->Centre().y > safe.Centre().y) {
+                    _band.max.y = std::min(_band.max.y, rect->min.y);
+                } else {
+                    _band.min.y = std::max(_band.min.y, rect->max.y);
+                }
+            }
             unsigned kinds = 0;
             for (std::size_t kind = 0; kind < KindCount; ++kind) {
                 kinds |= marked->Concerns(static_cast<Placed>(kind)) ? KeepClear::Bit(static_cast<Placed>(kind)) : 0;
@@ -500,22 +513,24 @@ void Stand::Compare() {
 }
 
 std::span<const Rect> Stand::WorldMarks() {
-    const Camera* camera = Camera::Main();
-    const Mat4 view = camera != nullptr ? camera->ViewProjection() : Mat4(1);
-    const Vec2 screen = Application::Current().ScreenSize();
-    if (Time::FrameCount() != _worldFrame || view != _worldView || screen != _worldScreen) {
+    const WorldView view = WorldView::OnScreen();
+    if (Time::FrameCount() != _worldFrame || view != _worldView) {
         _worldFrame = Time::FrameCount();
         _worldView = view;
-        _worldScreen = screen;
         _worldMarks.clear();
-        const Rect shown{Vec2(0), screen};
+        const Rect shown{Vec2(0), view.screen};
         for (const WorldMark* mark : Running<WorldMark>::All()) {
-            if (const std::optional<Rect> rect = mark->MarkOnScreen(); rect && rect->Overlaps(shown)) {
+            if (const std::optional<Rect> rect = mark->MarkOnScreen(view); rect && rect->Overlaps(shown)) {
                 _worldMarks.push_back(*rect);
             }
         }
     }
     return _worldMarks;
+}
+
+WorldView WorldView::OnScreen() {
+    const Camera* camera = Camera::Main();
+    return {camera != nullptr ? camera->ViewProjection() : Mat4(1), Application::Current().ScreenSize()};
 }
 
 } // namespace quayvale::shell

@@ -89,13 +89,26 @@ float SidewaysIntoSafeArea(const Rect& element, float margin);
 /// none, the element's own rectangle. Nothing when no part is active.
 std::optional<Rect> ShownExtent(RectTransform& element, std::span<const Handle<RectTransform>> parts);
 
+/// What the picture of the world on screen depends on: while it is the same, every point of the world is drawn where
+/// it was.
+struct WorldView {
+    Mat4 viewProjection{0};
+    Vec2 screen{};
+
+    /// The view of the main camera on the screen as it is now.
+    static WorldView OnScreen();
+
+    bool operator==(const WorldView&) const = default;
+};
+
 /// Something drawn in the world under the interface that labels and banners keep clear of, such as the number painted
 /// on a lane. It adds itself to `Running<WorldMark>` while it is enabled.
 class WorldMark {
 public:
     virtual ~WorldMark() = default;
-    /// In pixels; nothing while it is hidden.
-    virtual std::optional<Rect> MarkOnScreen() const = 0;
+    /// In pixels, as the view that the screen shows draws it; nothing while it is hidden. All the marks are asked in
+    /// one go, with the same view, which moves far less often than they are asked.
+    virtual std::optional<Rect> MarkOnScreen(const WorldView& view) const = 0;
 };
 
 /// Marks what a player must read or tap, and that every element placed over the game therefore keeps clear of, as
@@ -211,6 +224,8 @@ public:
     std::uint64_t Version(Placed kind);
     /// A marked or placed element moved after it was looked at in this frame.
     void Moved();
+    /// The band across the safe area that the rows of the HUD at the top and the bottom leave free, in pixels.
+    Rect Band();
     /// The placed elements now on the stand, in the order in which they came.
     std::span<Standing* const> Standings() const { return _standings; }
 
@@ -242,6 +257,7 @@ private:
     /// Where the placed elements begin in the list, after the marked and the marks of the world.
     std::size_t _restsFrom = 0;
     bool _restsStale = false;
+    Rect _band{};
     /// Sorted out of all of them by kind when first asked for after a change; `_sorted` has a bit for each such list.
     std::vector<std::vector<Obstacle>> _byKind;
     unsigned _sorted = 0;
@@ -251,8 +267,7 @@ private:
 
     std::vector<Rect> _worldMarks;
     int _worldFrame = -1;
-    Mat4 _worldView{0};
-    Vec2 _worldScreen{};
+    WorldView _worldView;
 };
 
 } // namespace quayvale::shell

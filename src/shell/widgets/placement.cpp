@@ -258,6 +258,7 @@ const Standing::Place& Standing::StandAt(const Wish& wish) {
     Stand& stand = Stand::Current();
     if (_stand == nullptr) {
         _stand = &stand;
+        _joined = ++stand._joins;
         stand.Join(*this);
     }
     if (!std::ranges::equal(_drawn, wish.drawn)) {
@@ -314,12 +315,10 @@ void Standing::Search(const Wish& wish, std::uint64_t among) {
         query.area.min.y = std::max(query.area.min.y, band.min.y);
         query.area.max.y = std::min(query.area.max.y, band.max.y);
     }
-    const std::span<Standing* const> standings = _stand->Standings();
-    const auto own = std::ranges::find(standings, this);
     for (const Obstacle& obstacle : marked) {
         // Of its own kind, it keeps clear only of those that came before it.
         if (obstacle.standing != nullptr && obstacle.standing->_kind == _kind &&
-            std::ranges::find(standings.begin(), own, obstacle.standing) == own) {
+            obstacle.standing->_joined >= _joined) {
             continue;
         }
         // Stacked past the rows of the HUD, it would be pushed far down the screen, and would leap as they come and go;
@@ -415,10 +414,14 @@ void Stand::Refresh() {
     if (_stale) {
         Gather();
     } else if (_restsStale) {
-        // Only where the placed elements rest has changed, as a payout's does while it rises.
-        _gathered.assign(_all.begin(), _all.begin() + static_cast<std::ptrdiff_t>(_restsFrom));
+        // Only where the placed elements rest has changed, as a payout's does while it rises: the rests that follow the
+        // rest are gathered anew, and compared alone.
+        _gathered.clear();
         GatherRests();
-        Compare();
+        Compare(_restsFrom);
+        _all.resize(_restsFrom);
+        _all.insert(_all.end(), _gathered.begin(), _gathered.end());
+        _restsStale = false;
     }
 }
 
@@ -458,12 +461,15 @@ void Stand::Gather() {
             _gathered.push_back({{mark, role}, kinds});
         }
     }
+    _restsFrom = _gathered.size();
     GatherRests();
-    Compare();
+    Compare(0);
+    std::swap(_all, _gathered);
+    _stale = false;
+    _restsStale = false;
 }
 
 void Stand::GatherRests() {
-    _restsFrom = _gathered.size();
     for (const Standing* standing : _standings) {
         if (const std::optional<Rect> rest = standing->Rest()) {
             unsigned kinds = 0;
@@ -477,28 +483,30 @@ void Stand::GatherRests() {
     }
 }
 
-void Stand::Compare() {
+void Stand::Compare(std::size_t from) {
     // A rounding's difference is none: what is placed around it would move by as much, and on again. What differs
     // counts up the versions of the kinds that keep clear of it, before and after.
     const auto same = [](const Gathered& a, const Gathered& b) {
         return a.kinds == b.kinds && a.obstacle.role == b.obstacle.role && a.obstacle.standing == b.obstacle.standing &&
                IsSamePlace(a.obstacle.rect, b.obstacle.rect);
     };
-    const std::size_t shorter = std::min(_gathered.size(), _all.size());
+    const std::span<const Gathered> before = std::span(_all).subspan(std::min(from, _all.size()));
+    const std::span<const Gathered> now = _gathered;
+    const std::size_t shorter = std::min(now.size(), before.size());
     std::size_t front = 0;
-    while (front < shorter && same(_gathered[front], _all[front])) {
+    while (front < shorter && same(now[front], before[front])) {
         ++front;
     }
     std::size_t back = 0;
-    while (back < shorter - front && same(_gathered[_gathered.size() - 1 - back], _all[_all.size() - 1 - back])) {
+    while (back < shorter - front && same(now[now.size() - 1 - back], before[before.size() - 1 - back])) {
         ++back;
     }
     unsigned changed = 0;
-    for (std::size_t index = front; index + back < _gathered.size(); ++index) {
-        changed |= _gathered[index].kinds;
+    for (std::size_t index = front; index + back < now.size(); ++index) {
+        changed |= now[index].kinds;
     }
-    for (std::size_t index = front; index + back < _all.size(); ++index) {
-        changed |= _all[index].kinds;
+    for (std::size_t index = front; index + back < before.size(); ++index) {
+        changed |= before[index].kinds;
     }
     _versions.resize(KindCount);
     for (std::size_t kind = 0; kind < KindCount; ++kind) {
@@ -507,9 +515,6 @@ void Stand::Compare() {
         }
     }
     _sorted &= ~changed;
-    std::swap(_all, _gathered);
-    _stale = false;
-    _restsStale = false;
 }
 
 std::span<const Rect> Stand::WorldMarks() {

@@ -197,6 +197,8 @@ private:
     std::vector<const SceneObject*> _drawn;
     const Canvas* _canvas = nullptr;
     Stand* _stand = nullptr;
+    /// When it came on the stand, counted up from the first: of its own kind, it keeps clear of those that came before.
+    std::uint64_t _joined = 0;
     bool _isSearched = false;
     PlaceQuery _searchedFor;
     std::vector<Obstacle> _searchedAlso;
@@ -242,11 +244,13 @@ private:
     void Refresh();
     void Gather();
     void GatherRests();
-    /// Takes what was gathered for what is kept clear of, counting up the versions of the kinds that it changed for.
-    void Compare();
+    /// Counts up the versions of the kinds for which what was gathered differs from all that is kept clear of from
+    /// here.
+    void Compare(std::size_t from);
     std::span<const Rect> WorldMarks();
 
     std::vector<Standing*> _standings;
+    std::uint64_t _joins = 0;
     /// Something kept clear of, and the kinds of element that keep clear of it, one bit for each.
     struct Gathered {
         Obstacle obstacle;

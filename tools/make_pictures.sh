@@ -52,6 +52,15 @@ along() {
     done
 }
 
+# clear_shots NAME: as shots, and each only if nothing placed over the playfield covers what a player must read or tap.
+clear_shots() {
+    local size
+    for size in 540x960 1080x2400 1280x720; do
+        printf 'resize %s\nwait 0.5\nexpect covered == []\nshot %s\n' "${size/x/ }" "$review/$1_$size.png"
+    done
+    printf 'resize 540 960\nwait 0.5\n'
+}
+
 # in_language N: picks the Nth language after English in the settings, in the order of the picker.
 in_language() {
     printf 'press Settings\nwait 1\n'
@@ -123,6 +132,20 @@ where Sponsor
 $(shots sponsor_amber_bay)
 SCRIPT
 
+# A new player's guide in the first step, the game in its seventh minute, and the goal under the counters
+# beside the sponsor and the offers, in the languages whose words are longest or tallest, as the device's language: nothing
+# stands over another.
+for language in en ja pl de ru tr; do
+    drive "${same_run[@]}" --language "$language" <<SCRIPT
+boot
+wait 4
+$(clear_shots clear_first_step_$language)
+autoplay 405
+$(clear_shots clear_seventh_minute_$language)
+autoplay 150
+$(clear_shots clear_goal_beside_offers_$language)
+SCRIPT
+done
 # The units on the upgrade cards of the station's conveyor and the centre's box crane, upper-cased by each language's rules.
 for language in de fr tr pl ru ja; do
     built_up "${same_run[@]}" <<SCRIPT

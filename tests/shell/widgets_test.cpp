@@ -90,17 +90,35 @@ TEST_F(WidgetsTest, APlaceIsCopiedAfterTheGivenFrames) {
     EXPECT_EQ(Named("copy").AnchoredPosition(), Vec2(5, -6));
 }
 
-// Below the counters and within its margins, a notice stands lower only while what is marked for notices is in its way.
-TEST_F(WidgetsTest, ANoticeStandsBelowWhatIsMarkedForNoticesAndNeverAboveItsPlace) {
+// Below the counters and within its margins, a notice stands lower only while what is marked is in its way, unless the
+// mark lets notices stand over it.
+TEST_F(WidgetsTest, ANoticeStandsBelowWhatIsMarkedAndNeverAboveItsPlace) {
     Show("<Node name='notice' anchor='fill-top' margin='18 150 92 0' height='88'><NoticeStand/></Node>"
-         "<Node name='button' anchor='top-left' margin='100 200 0 0' size='60'><KeepClear for='notices'/></Node>"
-         "<Node anchor='top-left' margin='300 140 0 0' size='60'><KeepClear for='guide'/></Node>");
+         "<Node name='button' anchor='top-left' margin='100 200 0 0' size='60'><KeepClear/></Node>"
+         "<Node anchor='top-left' margin='300 140 0 0' size='60'><KeepClear except='notices'/></Node>");
     RunFrames(2);
     // 960 high, y up: the button's foot lies 260 from the top, and the notice keeps 8 below it.
     EXPECT_EQ(Named("notice").ScreenRect(), (Rect{{18, 960 - 268 - 88}, {448, 960 - 268}}));
     Named("button").Object().SetActive(false);
     RunFrames(2);
     EXPECT_EQ(Named("notice").ScreenRect(), (Rect{{18, 960 - 150 - 88}, {448, 960 - 150}}));
+}
+
+// A price gives way to a notice, which is placed over the playfield before it, with no mark on either: it stands off
+// the notice while that is shown, and back where it hangs once it has gone.
+TEST_F(WidgetsTest, APriceGivesWayToANoticeWithoutAMark) {
+    Show("<Node name='notice' anchor='fill-top' margin='18 150 92 0' height='88'><NoticeStand/></Node>"
+         "<Node name='price' anchor='top-left' margin='200 180 0 0' size='60 20'><KeepInsideScreen/></Node>");
+    RunFrames(3);
+    const Rect notice = Named("notice").ScreenRect();
+    EXPECT_EQ(notice, (Rect{{18, 960 - 150 - 88}, {448, 960 - 150}}));
+    ASSERT_TRUE(Named<shell::KeepInsideScreen>("price").IsShown());
+    const Rect price = Named("price").ScreenRect();
+    EXPECT_TRUE(price.max.y <= notice.min.y || price.min.y >= notice.max.y)
+        << price.min.y << " to " << price.max.y << " beside a notice from " << notice.min.y << " to " << notice.max.y;
+    Named("notice").Object().SetActive(false);
+    RunFrames(2);
+    EXPECT_EQ(Named("price").ScreenRect(), (Rect{{200, 960 - 180 - 20}, {260, 960 - 180}}));
 }
 
 // A gauge hung over the same point in every frame is left where it stands while nothing around it changes. Whatever
@@ -173,8 +191,8 @@ TEST_F(WidgetsTest, AGaugeHungOverTheSamePointFollowsEveryChangeAroundIt) {
          }},
     };
     for (const auto& [name, change] : changes) {
-        Show("<Node name='mark' anchor='bottom-left' margin='200 0 0 300' size='120 300'><KeepClear "
-             "for='labels'/></Node>" +
+        Show("<Node name='mark' anchor='bottom-left' margin='200 0 0 300' size='120 300'><KeepClear/>"
+             "</Node>" +
              gauge("twin") + gauge("cached"));
         host.screenSize = {540, 960};
         for (int frame = 0; frame < 3; ++frame) {
@@ -193,9 +211,23 @@ TEST_F(WidgetsTest, AGaugeHungOverTheSamePointFollowsEveryChangeAroundIt) {
             << name << ": " << after.first.x << " " << after.first.y << " where the twin is at " << twin.first.x << " "
             << twin.first.y;
         EXPECT_EQ(after.second, twin.second) << name;
-        // Hung before the screen's new shape was laid out, it stands where it did, as the twin does.
-        EXPECT_TRUE(after != before || name == "other code puts it elsewhere" || name == "the screen changes its shape")
-            << name << ": nothing changed";
+        // What the player sees: a gauge that is shown lies whole on screen and off the mark.
+        const Rect screen{Vec2(0), Vec2(host.screenSize)};
+        for (const char* shown : {"cached", "twin"}) {
+            if (!Named<shell::KeepInsideScreen>(shown).IsShown()) {
+                continue;
+            }
+            for (const std::string& part : {fmt::format("{}Bar", shown), fmt::format("{}Tag", shown)}) {
+                if (!Named(part).Object().IsActiveInHierarchy()) {
+                    continue;
+                }
+                const Rect rect = Named(part).ScreenRect();
+                EXPECT_TRUE(screen.Contains(rect.min) && screen.Contains(rect.max)) << name << ": " << part;
+                const Vec2 overlap = glm::min(rect.max, Named("mark").ScreenRect().max) -
+                                     glm::max(rect.min, Named("mark").ScreenRect().min);
+                EXPECT_FALSE(overlap.x > 0.5f && overlap.y > 0.5f) << name << ": " << part << " covers the mark";
+            }
+        }
         root->Destroy();
         RunFrames();
     }
@@ -207,7 +239,7 @@ TEST_F(WidgetsTest, AnElementThatNothingPlacesAnewIsLeftBesideWhatItKeepsClearOf
     // What moves in every frame, as something in the game always does, looks for what is kept clear of first.
     const std::string content =
         "<Node name='mover' anchor='top-left' margin='20 20 0 0' size='40'><KeepInsideScreen/></Node>"
-        "<Node name='mark' anchor='bottom-left' margin='200 0 0 300' size='120 300'><KeepClear for='labels'/></Node>"
+        "<Node name='mark' anchor='bottom-left' margin='200 0 0 300' size='120 300'><KeepClear/></Node>"
         "<Node name='still' anchor='bottom-left' margin='230 0 0 400' size='60 20'><KeepInsideScreen/></Node>";
     const auto play = [&](int frames) {
         for (int frame = 0; frame < frames; ++frame) {

@@ -1,5 +1,6 @@
 #include "driver/status.h"
 
+#include "driver/covered.h"
 #include "driver/driver.h"
 #include "driver/game_probe.h"
 #include "engine/platform/application.h"
@@ -79,6 +80,7 @@ Json Status(const Measures& measures) {
         {"draw_calls", measures.drawing.drawCalls},
         {"triangles", measures.drawing.triangles},
         {"texts", VisibleTexts()},
+        {"covered", Covered()},
     };
 }
 

@@ -101,9 +101,8 @@ void Canvas::FitScreen() {
     _screenSize = Application::Current().ScreenSize();
     Object().SetLocalScale(Vec3(ScaleFactor()));
     Object().SetLocalPosition(Vec3(_screenSize * 0.5f, 0));
-    if (_holdsScreenPoints) {
-        KeepScreenPointsBelow();
-    }
+    // An element below it that stands at a point of the screen is brought back there.
+    KeepScreenPointsBelow();
 }
 
 } // namespace quayvale::inline engine

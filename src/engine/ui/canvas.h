@@ -30,7 +30,6 @@ public:
 
 private:
     friend class Graphic;
-    friend class RectTransform;
 
     void OnBuilt() override;
     void OnEnabled() override;
@@ -45,8 +44,6 @@ private:
     int _sortingOrder = 0;
     int _serial = 0;
     bool _raycasterEnabled = true;
-    /// Whether an element below it stands at a point of the screen, which it brings back there when it is fitted anew.
-    bool _holdsScreenPoints = false;
 };
 
 } // namespace quayvale::inline engine

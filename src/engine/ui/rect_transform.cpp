@@ -91,9 +91,6 @@ void RectTransform::DescribePlace(Fields& fields) {
     Bind(fields, "height", &RectTransform::SetHeight);
     Bind(fields, "at", &RectTransform::SetAnchoredPosition);
     Bind<Vec2>(fields, "screenAt", [this](const Vec2& point) {
-        if (auto* canvas = _screenPoint ? nullptr : Object().GetComponentInParents<Canvas>()) {
-            canvas->_holdsScreenPoints = true;
-        }
         _screenPoint = point;
         Object().SetPosition(Vec3(point, 0));
     });

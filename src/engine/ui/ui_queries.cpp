@@ -100,6 +100,21 @@ std::vector<std::string> VisibleTexts() {
     return texts;
 }
 
+std::vector<Readable> ReadablesShown() {
+    std::vector<Readable> readables;
+    for (const auto& [element, window] : SeenElements()) {
+        const Rect shown = Intersection(window, element->ScreenRect());
+        if (auto* text = dynamic_cast<Text*>(element)) {
+            if (text->GetColor().a > 0 && !text->GetText().empty()) {
+                readables.push_back({element, shown, text->PlainText()});
+            }
+        } else if (dynamic_cast<const Button*>(element) != nullptr) {
+            readables.push_back({element, shown, element->Object().Name()});
+        }
+    }
+    return readables;
+}
+
 std::vector<std::string> OverflowingTexts() {
     return TextsThat([](const SeenText& seen) { return seen.text->Overflows(); });
 }

@@ -23,6 +23,17 @@ std::vector<std::string> TextsOutOfReach();
 /// object: text", a control by its path alone.
 std::vector<std::string> CutByTheScreenEdge(const std::vector<std::string>& canvases);
 
+/// Something that a player reads or taps: a text that can be seen, or a control.
+struct Readable {
+    RectTransform* element;
+    /// In pixels, the part of it that can show.
+    Rect shown;
+    /// A text's words, or a control's name.
+    std::string name;
+};
+/// From the back to the front.
+std::vector<Readable> ReadablesShown();
+
 /// The first element of this name whose middle can be seen, on the frontmost canvas that has one.
 RectTransform* FindVisibleElement(std::string_view name);
 /// The frontmost element, of any canvas, that catches a touch at this screen point.

@@ -42,11 +42,11 @@ void FloatingMessageOverlayMV::ModelUpdate(float /*deltaTime*/) {
             Show(*_floatingMessagePrefab, due, std::nullopt);
         }
     }
-    std::erase_if(_activeMessages, [this](const Handle<FloatingMessageViewComposite>& message) {
-        if (message->ReadyForDestroy()) {
-            Rest(*message);
+    std::erase_if(_activeMessages, [this](const Active& active) {
+        if (active.message->ReadyForDestroy()) {
+            Rest(*active.message);
         }
-        return message->ReadyForDestroy();
+        return active.message->ReadyForDestroy();
     });
 }
 
@@ -73,7 +73,7 @@ void FloatingMessageOverlayMV::Show(const Template& look, const FloatingMessageI
                                     std::optional<FloatingMessageProgressionRange> progression) {
     const bool hasBoostedIcon = info.source == state::CurrencySourceContext::CargoSpecialTransferBoosted;
     FloatingMessageViewComposite& message = Take(look);
-    _activeMessages.emplace_back(&message);
+    _activeMessages.push_back({&message});
     message.Initialize({.worldPosition = info.worldPosition,
                         .text = fmt::format("+{}", info.currency.Value),
                         .icon = _icons->LoadCurrencySprite(info.currency.Code, hasBoostedIcon),
@@ -113,27 +113,17 @@ void FloatingMessageOverlayMV::KeepClear() {
     if (_activeMessages.empty()) {
         return;
     }
+    const Rect safe = Application::Current().SafeArea();
     // The HUD is drawn over the payouts. Stacked past its rows, a payout would be pushed far down the screen, and would
     // leap as they come and go; held within the band between them, it stays put and passes under none.
-    const Rect safe = Application::Current().SafeArea();
-    Rect band = safe;
-    std::vector<shell::Obstacle>& taken = _taken;
-    taken.clear();
-    for (const shell::Obstacle& obstacle : shell::Placement::ObstaclesFor(shell::Placed::Payouts)) {
-        if (obstacle.role != shell::ClearRole::Frame) {
-            taken.push_back(obstacle);
-        } else if (obstacle.rect.Centre().y > safe.Centre().y) {
-            band.max.y = std::min(band.max.y, obstacle.rect.min.y);
-        } else {
-            band.min.y = std::max(band.min.y, obstacle.rect.max.y);
-        }
-    }
+    const Rect band = shell::Stand::Current().Band();
     const float margin = FloatingMessageViewBase::ScreenMargin();
     // Placing the payouts moves no camera.
     const std::optional<playfield::CameraView> view = _camera->CurrentView();
-    for (const Handle<FloatingMessageViewComposite>& message : _activeMessages) {
-        FloatingMessageViewBase* shown = message->ReadyForDestroy() ? nullptr : message->ShownView();
+    for (const Active& active : _activeMessages) {
+        FloatingMessageViewBase* shown = active.message->ReadyForDestroy() ? nullptr : active.message->ShownView();
         if (shown == nullptr) {
+            active.standing->Leave();
             continue;
         }
         shown->KeepWithin(band, view);
@@ -142,26 +132,25 @@ void FloatingMessageOverlayMV::KeepClear() {
         // payout whose wagon or crate has left the screen is not left behind at its edge. Where the band has no room
         // either way, it waits unseen: it is read whole or not at all.
         const Vec2 point = shown->PointOnScreen(view);
-        const std::optional<Vec2> place =
-            shell::FindPlace({.element = shown->ScreenRect(),
-                              .moves = shell::Moves::UpOrDown,
-                              .area = {Vec2(safe.min.x, band.min.y) + margin, Vec2(safe.max.x, band.max.y) - margin},
-                              .owner = Rect{point, point},
-                              .screen = safe,
-                              .reach = {margin, std::numeric_limits<float>::infinity()},
-                              .gap = Vec2(StackGap),
-                              .upFirst = true},
-                             taken);
-        if (place && place->y != 0) {
+        const SceneObject* drawn = &shown->Object();
+        const Rect rect = shown->ScreenRect();
+        const shell::Standing::Place& place = active.standing->StandAt(
+            {.query = {.element = rect,
+                       .moves = shell::Moves::UpOrDown,
+                       .area = {Vec2(safe.min.x, band.min.y) + margin, Vec2(safe.max.x, band.max.y) - margin},
+                       .owner = Rect{point, point},
+                       .screen = safe,
+                       .reach = {margin, std::numeric_limits<float>::infinity()},
+                       .gap = Vec2(StackGap),
+                       .upFirst = true},
+             .drawn = {&drawn, 1},
+             .keepsToBand = true});
+        if (place.isShown && place.shift.y != 0) {
             // Held at the edge of its band, it keeps there some of what it is lifted by.
-            const float from = shown->ScreenRect().min.y;
-            shown->Lift(place->y);
-            shown->Lift(from + place->y - shown->ScreenRect().min.y);
+            shown->Lift(place.shift.y);
+            shown->Lift(rect.min.y + place.shift.y - shown->ScreenRect().min.y);
         }
-        shown->SetShown(place.has_value());
-        if (place) {
-            taken.push_back({shown->ScreenRect()});
-        }
+        shown->SetShown(place.isShown);
     }
 }
 

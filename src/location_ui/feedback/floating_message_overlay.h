@@ -14,7 +14,7 @@
 namespace quayvale::location_ui {
 
 /// Shows what is earned where it is earned. Payouts that wait for the same spot come a second apart. Every message on
-/// screen keeps within the band that the HUD leaves free, and clear of what is marked to be kept clear of, such as
+/// screen keeps within the band that the HUD leaves free, and clear of what a player must read or tap, such as
 /// prices, markers, gauges, the guide and amounts of reputation, and of the messages that came before it, standing
 /// above what it would cover, or below it where the band ends: as neighbouring wagons paying at once would, and as a
 /// payout that rises into another does. It is shown only while the point that pays it is on screen.
@@ -59,12 +59,15 @@ private:
     const Template* _floatingMessagePrefab = nullptr;
     const Template* _floatingMessageCargoReceivedPrefab = nullptr;
     std::vector<FloatingMessageInfo> _schedule;
-    std::vector<Handle<FloatingMessageViewComposite>> _activeMessages;
+    /// A payout on screen, and where it stands over the playfield.
+    struct Active {
+        Handle<FloatingMessageViewComposite> message;
+        std::unique_ptr<shell::Standing> standing = std::make_unique<shell::Standing>(shell::Placed::Payouts);
+    };
+    std::vector<Active> _activeMessages;
     std::vector<RestingMessage> _resting;
     /// The look that each message was built from.
     std::unordered_map<const FloatingMessageViewComposite*, const Template*> _looks;
-    /// What the payouts keep clear of while they are placed, kept from one frame to the next for its room.
-    std::vector<shell::Obstacle> _taken;
 };
 
 } // namespace quayvale::location_ui

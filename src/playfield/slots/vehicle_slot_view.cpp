@@ -56,31 +56,14 @@ std::optional<std::array<Vec3, 4>> VehicleSlotView::NumberCorners() const {
     return _placedNumber->corners;
 }
 
-struct VehicleSlotView::MarksView final : SceneSystem {
-    std::uint64_t pass = 0;
-    const ICameraTransformationProvider* camera = nullptr;
-    std::optional<CameraView> view;
-};
-
-std::optional<Rect> VehicleSlotView::MarkOnScreen() const {
+std::optional<Rect> VehicleSlotView::MarkOnScreen(const shell::WorldView& view) const {
     const std::optional<std::array<Vec3, 4>> corners = NumberCorners();
     if (!corners) {
         return std::nullopt;
     }
-    // All the marks are asked in one go, in which the view stays the same.
-    if (_marksView == nullptr) {
-        _marksView = &Scene::Current().System<MarksView>();
-    }
-    MarksView& asked = *_marksView;
-    const std::uint64_t pass = shell::Placement::WorldMarksPass();
-    if (pass == 0 || asked.pass != pass || asked.camera != &*_camera) {
-        asked.pass = pass;
-        asked.camera = &*_camera;
-        asked.view = _camera->CurrentView();
-    }
-    const std::optional<CameraView>& view = asked.view;
-    // The corners were worked out anew only if the number moved or changed.
-    if (view && _shownMark && _shownMark->view == *view && _shownMark->number == _placedNumber->pose &&
+    // The corners were worked out anew only if the number or the view moved, or the number changed. A location that is
+    // not shown is not drawn, and its camera stands still.
+    if (_shownMark && _shownMark->view == view && _shownMark->number == _placedNumber->pose &&
         _shownMark->drawn == _placedNumber->drawn) {
         return _shownMark->box;
     }
@@ -89,9 +72,7 @@ std::optional<Rect> VehicleSlotView::MarkOnScreen() const {
         const Vec2 point = _camera->WorldToScreenSpace(corner);
         box = {glm::min(box.min, point), glm::max(box.max, point)};
     }
-    if (view) {
-        _shownMark = ShownMark{_placedNumber->pose, _placedNumber->drawn, *view, box};
-    }
+    _shownMark = ShownMark{_placedNumber->pose, _placedNumber->drawn, view, box};
     return box;
 }
 

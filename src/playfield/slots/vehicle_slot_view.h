@@ -49,7 +49,7 @@ public:
     std::optional<std::array<Vec3, 4>> NumberCorners() const;
     /// The box around that number on screen, in pixels, which what hangs over the playfield keeps readable. Nothing
     /// while it is hidden.
-    std::optional<Rect> MarkOnScreen() const override;
+    std::optional<Rect> MarkOnScreen(const shell::WorldView& view) const override;
 
     /// Shows red instead of green.
     void SetIsArriving(bool isArriving);
@@ -90,7 +90,7 @@ private:
         /// The pose and the drawing of the number that its corners were worked out from.
         std::uint64_t number = 0;
         Rect drawn;
-        CameraView view;
+        shell::WorldView view;
         Rect box;
     };
     mutable std::optional<ShownMark> _shownMark;
@@ -101,9 +101,6 @@ private:
         std::array<Vec3, 4> corners;
     };
     mutable std::optional<PlacedNumber> _placedNumber;
-    /// The camera's view as all the marks are asked where they lie, shared by the slots of the scene.
-    struct MarksView;
-    mutable MarksView* _marksView = nullptr;
 };
 
 /// Ties the slots of a segment's template, in their order, to those of its model.

@@ -29,17 +29,13 @@ void KeepInsideScreen::BelongTo(const std::optional<Rect>& owner) {
 
 void KeepInsideScreen::OnCreated() {
     _element = &Object().RequireComponent<RectTransform>();
+    _self = &Object();
 }
 
 namespace {
 
 bool SameRects(const std::optional<Rect>& a, const std::optional<Rect>& b) {
     return a.has_value() == b.has_value() && (!a || SameBits(*a, *b));
-}
-
-bool SameObstacles(std::span<const Obstacle> a, std::span<const Obstacle> b) {
-    return std::ranges::equal(
-        a, b, [](const Obstacle& x, const Obstacle& y) { return x.role == y.role && SameBits(x.rect, y.rect); });
 }
 
 } // namespace
@@ -110,24 +106,23 @@ void KeepInsideScreen::Keep() {
         _isShown = owner && extent->min.y >= safe.min.y && extent->max.y <= safe.max.y;
         if (_isShown) {
             const float sideways = SidewaysIntoSafeArea(*extent, margin);
-            const std::span<const Obstacle> obstacles = Placement::ObstaclesFor(Placed::Labels);
-            const std::optional<Vec2> place =
-                FindPlace({.element = extent->Moved({sideways, 0}),
-                           .moves = Moves::UpOrDown,
-                           .area = {safe.min + Vec2(margin, 0), safe.max - Vec2(margin, 0)},
-                           .owner = owner,
-                           .screen = safe,
-                           // Slid in from a side, it still reaches over what it belongs to.
-                           .reach = {margin, std::numeric_limits<float>::infinity()},
-                           .gap = Vec2(NumberGap * pixelsPerUnit)},
-                          obstacles);
+            kept.query = {.element = extent->Moved({sideways, 0}),
+                          .moves = Moves::UpOrDown,
+                          .area = {safe.min + Vec2(margin, 0), safe.max - Vec2(margin, 0)},
+                          .owner = owner,
+                          .screen = safe,
+                          // Slid in from a side, it still reaches over what it belongs to.
+                          .reach = {margin, std::numeric_limits<float>::infinity()},
+                          .gap = Vec2(NumberGap * pixelsPerUnit)};
+            const Standing::Place& place = _standing.StandAt({.query = kept.query, .drawn = {&_self, 1}});
             kept.isSearched = true;
-            if (isKept) {
-                kept.obstacles.assign(obstacles.begin(), obstacles.end());
-            }
-            _isShown = place.has_value();
-            _shift = Vec2(sideways, place.value_or(Vec2()).y) / pixelsPerUnit;
+            _isShown = place.isShown;
+            _shift = Vec2(sideways, place.shift.y) / pixelsPerUnit;
         }
+    }
+    // Where it found no place it stays on the stand, unseen, and searches again only when something changes.
+    if (!kept.isSearched) {
+        _standing.Leave();
     }
     _element->SetOpacity(_isShown ? 1 : 0);
     _placed = hanging + _shift;
@@ -196,8 +191,7 @@ bool KeepInsideScreen::IsAsKept() {
     if (!SameRects(owner, kept.owner)) {
         return false;
     }
-    return !kept.isSearched ||
-           (Placement::IsCurrent() && SameObstacles(Placement::ObstaclesFor(Placed::Labels), kept.obstacles));
+    return !kept.isSearched || _standing.IsAsSearched({.query = kept.query});
 }
 
 std::vector<KeepInsideScreen::Part> KeepInsideScreen::Parts() const {

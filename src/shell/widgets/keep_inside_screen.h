@@ -19,8 +19,9 @@ namespace quayvale::shell {
 /// it, unless code names something else in each frame, as a special truck's gauge names its truck. While that lies
 /// within the safe area, the element moves in from a side it would cross, no further than beside it. Once it has left,
 /// or while the element crosses the top or bottom or is wider than the safe area, the element is hidden and catches no
-/// touch. Nor does it cover the number of a lane, berth or track: it moves up or down the shortest way off them, and is
-/// hidden where there is no room on screen for that. It owns its element's opacity. With `fit`, what must be whole is
+/// touch. Nor does it cover what a player must read or tap, such as the number of a lane, berth or track, a marker or
+/// the guide: it moves up or down the shortest way off them, and is hidden where there is no room on screen for that.
+/// It owns its element's opacity. With `fit`, what must be whole is
 /// those elements, the shown ones among them, in place of its own.
 class KeepInsideScreen final : public Component {
 public:
@@ -41,6 +42,7 @@ public:
 
 private:
     void OnCreated() override;
+    void OnDisabled() override { _standing.Leave(); }
     void OnBeforeDraw() override { Keep(); }
 
     /// The pixels that must be on screen, with the element where it stands now.
@@ -63,7 +65,7 @@ private:
         Vec2 point{};
         std::optional<Rect> owner;
         bool isSearched = false;
-        std::vector<Obstacle> obstacles;
+        PlaceQuery query;
         std::vector<Part> parts;
         Vec3 local{};
         std::uint64_t pose = 0;
@@ -92,6 +94,8 @@ private:
     /// Where it was hung in this frame, in the parent's frame, while it has not been moved there.
     std::optional<Vec3> _hang;
     std::optional<Kept> _kept;
+    Standing _standing{Placed::Labels};
+    const SceneObject* _self = nullptr;
 };
 
 } // namespace quayvale::shell

@@ -4,7 +4,6 @@
 #include "engine/platform/application.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "shell/widgets/placement.h"
 
 namespace quayvale::shell {
 namespace {
@@ -19,38 +18,30 @@ const ComponentType<NoticeStand> noticeStandType;
 void NoticeStand::OnCreated() {
     _element = &Object().RequireComponent<RectTransform>();
     _place = _element->AnchoredPosition();
+    _self = &Object();
 }
 
 void NoticeStand::OnDisabled() {
-    Place({});
-    _searchedFor = {};
+    _standing.Leave();
+    _shift = {};
+    _element->SetAnchoredPosition(_place);
+    _element->SetOpacity(1);
 }
 
 void NoticeStand::OnLateFrame() {
     const float scale = Canvas::ScaleFactor();
-    const Rect rest = _element->RestingScreenRect().Moved(-_shift * scale);
-    const std::uint64_t among = Placement::Version(Placed::Notices);
-    if (!IsSamePlace(rest, _searchedFor) || among != _searchedAmong) {
-        const Rect safe = Application::Current().SafeArea();
-        const std::optional<Vec2> place = FindPlace({.element = rest,
-                                                     .moves = Moves::UpOrDown,
-                                                     .area = {safe.min, {safe.max.x, std::min(safe.max.y, rest.max.y)}},
-                                                     .gap = Vec2(Gap * scale)},
-                                                    Placement::ObstaclesFor(Placed::Notices));
-        _found = place.value_or(Vec2()) / scale;
-        _searchedFor = rest;
-        _searchedAmong = among;
+    const Rect rest = _element->RestingScreenRect().Moved(-_standing.Now().shift);
+    const Rect safe = Application::Current().SafeArea();
+    const Standing::Place& place =
+        _standing.StandAt({.query = {.element = rest,
+                                     .moves = Moves::UpOrDown,
+                                     .area = {safe.min, {safe.max.x, std::min(safe.max.y, rest.max.y)}},
+                                     .gap = Vec2(Gap * scale)},
+                           .drawn = {&_self, 1}});
+    if (std::exchange(_shift, place.shift / scale) != _shift) {
+        _element->SetAnchoredPosition(_place + _shift);
     }
-    if (_found != _shift) {
-        Place(_found);
-        Placement::Moved();
-    }
-}
-
-void NoticeStand::Place(const Vec2& shift) {
-    if (std::exchange(_shift, shift) != shift) {
-        _element->SetAnchoredPosition(_place + shift);
-    }
+    _element->SetOpacity(place.isShown ? 1 : 0);
 }
 
 } // namespace quayvale::shell

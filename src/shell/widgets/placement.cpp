@@ -8,7 +8,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
-#include "shell/widgets/keep_inside_screen.h"
 
 #include <boost/describe/enum.hpp>
 #include <boost/mp11/algorithm.hpp>
@@ -42,115 +41,48 @@ Vec2 Distance(const Rect& a, const Rect& b) {
     return glm::max(glm::max(a.min - b.max, b.min - a.max), Vec2(0));
 }
 
-bool LabelsAndBannersKeepClearOfTheWorld(Placed kind) {
-    return kind == Placed::Labels || kind == Placed::Banners;
+/// Labels hang each over its own point of the site, as near it as can be; kept clear of each other, each would push
+/// the next off what it names, and the order in which they came would decide which.
+bool KeepsClearOfItsKind(Placed kind) {
+    return kind != Placed::Labels;
 }
 
-/// Counts the times the marks of the world were looked at anew; none while they are not being looked at.
-std::uint64_t worldMarksPasses = 0;
-bool isLookingAtWorldMarks = false;
+/// Whether what stands at `from` is kept clear of by an element of this kind: one of a kind before it, or one of its
+/// own.
+bool IsInWayOf(Placed from, Placed kind) {
+    return from < kind || (from == kind && KeepsClearOfItsKind(kind));
+}
 
-/// What must stay clear, as it stood when it was last looked at.
-class PlacementState final : public SceneSystem {
-public:
-    static PlacementState& Current() { return Scene::Current().System<PlacementState>(); }
+bool SameObstacles(std::span<const Obstacle> a, std::span<const Obstacle> b) {
+    return std::ranges::equal(a, b, [](const Obstacle& x, const Obstacle& y) {
+        return x.role == y.role && x.standing == y.standing && IsSamePlace(x.rect, y.rect);
+    });
+}
 
-    // What the frame's own work moves before the late frame and before drawing is looked at anew after it.
-    void BeforeFrame() override { _stale = true; }
-    void AfterLateFrame() override { _stale = true; }
+bool SameQuery(const PlaceQuery& a, const PlaceQuery& b) {
+    const auto sameOwner = [](const std::optional<Rect>& x, const std::optional<Rect>& y) {
+        return x.has_value() == y.has_value() && (!x || IsSamePlace(*x, *y));
+    };
+    return IsSamePlace(a.element, b.element) && a.moves == b.moves && IsSamePlace(a.area, b.area) &&
+           sameOwner(a.owner, b.owner) && IsSamePlace(a.screen, b.screen) && a.reach == b.reach && a.gap == b.gap &&
+           a.upFirst == b.upFirst;
+}
 
-    std::span<const Obstacle> For(Placed kind) {
-        if (_stale && !_gathering) {
-            Gather();
-        }
-        return _byKind[static_cast<std::size_t>(kind)];
+/// Canvas units a second.
+constexpr float GlideSpeed = 1400;
+
+/// What the numbers painted on the site are to this kind of element, if anything. The guide is as large as a quarter
+/// of a phone's screen, and the numbers lie all over the site: were it to keep clear of each, it would cross the screen
+/// whenever the view moved, so it covers as few of them as it can. A notice is read in a few seconds and goes, always
+/// in the same place below the counters: kept clear of the numbers at the far end of the site, it would be pushed
+/// down across the lanes.
+std::optional<ClearRole> WorldMarkRole(Placed kind) {
+    switch (kind) {
+    case Placed::Guide: return ClearRole::Least;
+    case Placed::Notices: return std::nullopt;
+    default: return ClearRole::Never;
     }
-
-    std::span<const Rect> WorldMarks() {
-        const Camera* camera = Camera::Main();
-        const Mat4 view = camera != nullptr ? camera->ViewProjection() : Mat4(1);
-        const Vec2 screen = Application::Current().ScreenSize();
-        if (Time::FrameCount() != _worldFrame || view != _worldView || screen != _worldScreen) {
-            _worldFrame = Time::FrameCount();
-            _worldView = view;
-            _worldScreen = screen;
-            _worldMarks.clear();
-            const Rect shown{Vec2(0), screen};
-            ++worldMarksPasses;
-            isLookingAtWorldMarks = true;
-            for (const WorldMark* mark : Running<WorldMark>::All()) {
-                if (const std::optional<Rect> rect = mark->MarkOnScreen(); rect && rect->Overlaps(shown)) {
-                    _worldMarks.push_back(*rect);
-                }
-            }
-            isLookingAtWorldMarks = false;
-        }
-        return _worldMarks;
-    }
-
-    std::uint64_t Version(Placed kind) {
-        For(kind);
-        return _versions[static_cast<std::size_t>(kind)];
-    }
-
-    void Moved() {
-        if (!_gathering) {
-            _stale = true;
-        }
-    }
-
-    bool IsCurrent() const { return !_stale || _gathering; }
-
-private:
-    void Gather() {
-        _gathering = true;
-        // Gathered into the lists of the time before last, which keep their room.
-        std::array<std::vector<Obstacle>, KindCount>& gathered = _gathered;
-        for (std::vector<Obstacle>& list : gathered) {
-            list.clear();
-        }
-        for (const KeepClear* marked : Running<KeepClear>::All()) {
-            if (const std::optional<Rect> rect = marked->ShownRect()) {
-                for (std::size_t kind = 0; kind < KindCount; ++kind) {
-                    if (marked->Concerns(static_cast<Placed>(kind))) {
-                        gathered[kind].push_back({*rect, marked->Role()});
-                    }
-                }
-            }
-        }
-        const std::span<const Rect> world = WorldMarks();
-        for (std::size_t kind = 0; kind < KindCount; ++kind) {
-            if (LabelsAndBannersKeepClearOfTheWorld(static_cast<Placed>(kind))) {
-                for (const Rect& mark : world) {
-                    gathered[kind].push_back({mark, ClearRole::Never});
-                }
-            }
-        }
-        // A rounding's difference is none: what is placed around it would move by as much, and on again.
-        const auto same = [](const Obstacle& a, const Obstacle& b) {
-            return a.role == b.role && IsSamePlace(a.rect, b.rect);
-        };
-        for (std::size_t kind = 0; kind < KindCount; ++kind) {
-            if (!std::ranges::equal(gathered[kind], _byKind[kind], same)) {
-                ++_versions[kind];
-            }
-            std::swap(_byKind[kind], gathered[kind]);
-        }
-        _stale = false;
-        _gathering = false;
-    }
-
-    std::array<std::vector<Obstacle>, KindCount> _byKind;
-    std::array<std::vector<Obstacle>, KindCount> _gathered;
-    std::array<std::uint64_t, KindCount> _versions{};
-    bool _stale = true;
-    bool _gathering = false;
-
-    std::vector<Rect> _worldMarks;
-    int _worldFrame = -1;
-    Mat4 _worldView{0};
-    Vec2 _worldScreen{};
-};
+}
 
 } // namespace
 
@@ -272,18 +204,14 @@ std::optional<Rect> ShownExtent(RectTransform& element, std::span<const Handle<R
 
 void KeepClear::Describe(Fields& fields) {
     fields("role", _role);
-    fields("for", _kinds);
+    fields("except", _kinds);
     fields("fit", _fit);
 }
 
 void KeepClear::OnCreated() {
     _element = &Object().RequireComponent<RectTransform>();
-    _keeper = Object().GetComponent<KeepInsideScreen>();
-    if (!_kinds.empty()) {
-        _for = 0;
-        for (const Placed kind : _kinds) {
-            _for |= Bit(kind);
-        }
+    for (const Placed kind : _kinds) {
+        _except |= Bit(kind);
     }
 }
 
@@ -299,19 +227,15 @@ void KeepClear::OnEnabled() {
         }
     }
     Running<KeepClear>::Add(this);
-    Placement::Moved();
+    Stand::Current().Moved();
 }
 
 void KeepClear::OnDisabled() {
     Running<KeepClear>::Remove(this);
-    Placement::Moved();
+    Stand::Current().Moved();
 }
 
 std::optional<Rect> KeepClear::ShownRect() const {
-    // What is kept on screen may not have been brought there yet in this frame.
-    if (_keeper != nullptr) {
-        _keeper->Keep();
-    }
     // Most of what is marked stands on screens that are closed.
     if (_canvas == nullptr || !_canvas->IsActiveAndEnabled()) {
         return std::nullopt;
@@ -330,28 +254,288 @@ std::optional<Rect> KeepClear::ShownRect() const {
     return shown;
 }
 
-std::span<const Obstacle> Placement::ObstaclesFor(Placed kind) {
-    return PlacementState::Current().For(kind);
+const Standing::Place& Standing::StandAt(const Wish& wish) {
+    Stand& stand = Stand::Current();
+    if (_stand == nullptr) {
+        _stand = &stand;
+        _joined = ++stand._joins;
+        stand.Join(*this);
+    }
+    if (!std::ranges::equal(_drawn, wish.drawn)) {
+        _drawn.assign(wish.drawn.begin(), wish.drawn.end());
+        _canvas = _drawn.empty() ? nullptr : _drawn.front()->GetComponentInParents<Canvas>();
+    }
+    const std::uint64_t among = stand.Version(_kind);
+    if (!IsSearchedFor(wish, among)) {
+        Search(wish, among);
+    }
+    const Vec2 screen = Application::Current().ScreenSize();
+    const bool isShown = _found.has_value() || !wish.waitsUnseen;
+    const Vec2 found = _found.value_or(Vec2());
+    const Vec2 target = wish.lifted + found;
+    _target = target;
+    // An element that comes on screen, or whose screen changes its shape, stands where it should at once; one that is
+    // there already glides.
+    const bool glides = wish.glides && isShown && std::exchange(_wasShown, isShown) && _screen == screen;
+    _wasShown = isShown;
+    _screen = screen;
+    _place.isShown = isShown;
+    _place.shift = glides ? Vec2(MoveTowards(Vec3(_place.shift, 0), Vec3(target, 0),
+                                             GlideSpeed * Canvas::ScaleFactor() * Time::UnscaledDelta()))
+                          : target;
+    Rest(isShown ? std::optional(wish.query.element.Moved(found)) : std::nullopt);
+    return _place;
 }
 
-std::span<const Rect> Placement::WorldMarksOnScreen() {
-    return PlacementState::Current().WorldMarks();
+std::optional<Rect> Standing::Rest() const {
+    // A location that is not on screen keeps its screens hidden, and their elements running.
+    if (_canvas != nullptr && !_canvas->IsActiveAndEnabled()) {
+        return std::nullopt;
+    }
+    return _rest;
 }
 
-std::uint64_t Placement::Version(Placed kind) {
-    return PlacementState::Current().Version(kind);
+bool Standing::IsAsSearched(const Wish& wish) {
+    return _stand != nullptr && IsSearchedFor(wish, _stand->Version(_kind));
 }
 
-void Placement::Moved() {
-    PlacementState::Current().Moved();
+bool Standing::IsSearchedFor(const Wish& wish, std::uint64_t among) const {
+    return _isSearched && among == _searchedAmong && SameQuery(wish.query, _searchedFor) &&
+           SameObstacles(wish.also, _searchedAlso);
 }
 
-std::uint64_t Placement::WorldMarksPass() {
-    return isLookingAtWorldMarks ? worldMarksPasses : 0;
+void Standing::Search(const Wish& wish, std::uint64_t among) {
+    const std::span<const Obstacle> marked = _stand->ObstaclesFor(_kind);
+    // The stand searches for one element at a time, and its list keeps its room from one search to the next.
+    std::vector<Obstacle>& obstacles = _stand->_searched;
+    obstacles.clear();
+    PlaceQuery query = wish.query;
+    if (wish.keepsToBand) {
+        const Rect band = _stand->Band();
+        query.area.min.y = std::max(query.area.min.y, band.min.y);
+        query.area.max.y = std::min(query.area.max.y, band.max.y);
+    }
+    for (const Obstacle& obstacle : marked) {
+        // Of its own kind, it keeps clear only of those that came before it.
+        if (obstacle.standing != nullptr && obstacle.standing->_kind == _kind &&
+            obstacle.standing->_joined >= _joined) {
+            continue;
+        }
+        // Stacked past the rows of the HUD, it would be pushed far down the screen, and would leap as they come and go;
+        // held within the band between them, it stays put and passes under none.
+        if (wish.keepsToBand && obstacle.role == ClearRole::Frame) {
+            continue;
+        }
+        obstacles.push_back(obstacle);
+    }
+    const std::size_t gathered = obstacles.size();
+    obstacles.insert(obstacles.end(), wish.also.begin(), wish.also.end());
+    _found = FindPlace(query, obstacles);
+    if (!_found && !wish.waitsUnseen) {
+        // What must be heard stands where it covers as little as can be of what every placed element keeps clear of,
+        // but never of what it asks to keep clear of itself.
+        for (std::size_t index = 0; index < gathered; ++index) {
+            obstacles[index].role = ClearRole::Least;
+        }
+        _found = FindPlace(query, obstacles);
+    }
+    _isSearched = true;
+    _searchedFor = wish.query;
+    _searchedAlso.assign(wish.also.begin(), wish.also.end());
+    _searchedAmong = among;
 }
 
-bool Placement::IsCurrent() {
-    return PlacementState::Current().IsCurrent();
+void Standing::Rest(const std::optional<Rect>& rest) {
+    const bool isSame = rest.has_value() == _rest.has_value() && (!rest || IsSamePlace(*rest, *_rest));
+    _rest = rest;
+    if (!isSame && _stand != nullptr) {
+        _stand->Rested();
+    }
+}
+
+void Standing::Leave() {
+    if (_stand != nullptr) {
+        _stand->Leave(*this);
+        _stand = nullptr;
+    }
+    _isSearched = false;
+    _wasShown = false;
+    _rest.reset();
+    _place = {};
+    _target = {};
+}
+
+Stand& Stand::Current() {
+    return Scene::Current().System<Stand>();
+}
+
+void Stand::Join(Standing& standing) {
+    _standings.push_back(&standing);
+    Moved();
+}
+
+void Stand::Leave(Standing& standing) {
+    std::erase(_standings, &standing);
+    Moved();
+}
+
+std::span<const Obstacle> Stand::ObstaclesFor(Placed kind) {
+    Refresh();
+    const auto index = static_cast<std::size_t>(kind);
+    const unsigned bit = KeepClear::Bit(kind);
+    if ((_sorted & bit) == 0) {
+        _byKind.resize(KindCount);
+        std::vector<Obstacle>& list = _byKind[index];
+        list.clear();
+        for (const Gathered& gathered : _all) {
+            if ((gathered.kinds & bit) != 0) {
+                list.push_back(gathered.obstacle);
+            }
+        }
+        _sorted |= bit;
+    }
+    return _byKind[index];
+}
+
+std::uint64_t Stand::Version(Placed kind) {
+    Refresh();
+    return _versions[static_cast<std::size_t>(kind)];
+}
+
+void Stand::Moved() {
+    _stale = true;
+}
+
+void Stand::Rested() {
+    _restsStale = true;
+}
+
+void Stand::Refresh() {
+    if (_stale) {
+        Gather();
+    } else if (_restsStale) {
+        // Only where the placed elements rest has changed, as a payout's does while it rises: the rests that follow the
+        // rest are gathered anew, and compared alone.
+        _gathered.clear();
+        GatherRests();
+        Compare(_restsFrom);
+        _all.resize(_restsFrom);
+        _all.insert(_all.end(), _gathered.begin(), _gathered.end());
+        _restsStale = false;
+    }
+}
+
+Rect Stand::Band() {
+    Refresh();
+    return _band;
+}
+
+void Stand::Gather() {
+    // Gathered into the list of the time before last, which keeps its room.
+    _gathered.clear();
+    const Rect safe = Application::Current().SafeArea();
+    _band = safe;
+    for (const KeepClear* marked : Running<KeepClear>::All()) {
+        if (const std::optional<Rect> rect = marked->ShownRect()) {
+            if (marked->Role() == ClearRole::Frame) {
+                if (rect->Centre().y > safe.Centre().y) {
+                    _band.max.y = std::min(_band.max.y, rect->min.y);
+                } else {
+                    _band.min.y = std::max(_band.min.y, rect->max.y);
+                }
+            }
+            unsigned kinds = 0;
+            for (std::size_t kind = 0; kind < KindCount; ++kind) {
+                kinds |= marked->Concerns(static_cast<Placed>(kind)) ? KeepClear::Bit(static_cast<Placed>(kind)) : 0;
+            }
+            _gathered.push_back({{*rect, marked->Role()}, kinds});
+        }
+    }
+    const std::span<const Rect> world = WorldMarks();
+    for (const ClearRole role : {ClearRole::Never, ClearRole::Least}) {
+        unsigned kinds = 0;
+        for (std::size_t kind = 0; kind < KindCount; ++kind) {
+            kinds |= WorldMarkRole(static_cast<Placed>(kind)) == role ? KeepClear::Bit(static_cast<Placed>(kind)) : 0;
+        }
+        for (const Rect& mark : world) {
+            _gathered.push_back({{mark, role}, kinds});
+        }
+    }
+    _restsFrom = _gathered.size();
+    GatherRests();
+    Compare(0);
+    std::swap(_all, _gathered);
+    _stale = false;
+    _restsStale = false;
+}
+
+void Stand::GatherRests() {
+    for (const Standing* standing : _standings) {
+        if (const std::optional<Rect> rest = standing->Rest()) {
+            unsigned kinds = 0;
+            for (std::size_t kind = 0; kind < KindCount; ++kind) {
+                kinds |= IsInWayOf(standing->Kind(), static_cast<Placed>(kind))
+                             ? KeepClear::Bit(static_cast<Placed>(kind))
+                             : 0;
+            }
+            _gathered.push_back({{*rest, ClearRole::Never, standing}, kinds});
+        }
+    }
+}
+
+void Stand::Compare(std::size_t from) {
+    // A rounding's difference is none: what is placed around it would move by as much, and on again. What differs
+    // counts up the versions of the kinds that keep clear of it, before and after.
+    const auto same = [](const Gathered& a, const Gathered& b) {
+        return a.kinds == b.kinds && a.obstacle.role == b.obstacle.role && a.obstacle.standing == b.obstacle.standing &&
+               IsSamePlace(a.obstacle.rect, b.obstacle.rect);
+    };
+    const std::span<const Gathered> before = std::span(_all).subspan(std::min(from, _all.size()));
+    const std::span<const Gathered> now = _gathered;
+    const std::size_t shorter = std::min(now.size(), before.size());
+    std::size_t front = 0;
+    while (front < shorter && same(now[front], before[front])) {
+        ++front;
+    }
+    std::size_t back = 0;
+    while (back < shorter - front && same(now[now.size() - 1 - back], before[before.size() - 1 - back])) {
+        ++back;
+    }
+    unsigned changed = 0;
+    for (std::size_t index = front; index + back < now.size(); ++index) {
+        changed |= now[index].kinds;
+    }
+    for (std::size_t index = front; index + back < before.size(); ++index) {
+        changed |= before[index].kinds;
+    }
+    _versions.resize(KindCount);
+    for (std::size_t kind = 0; kind < KindCount; ++kind) {
+        if ((changed & KeepClear::Bit(static_cast<Placed>(kind))) != 0) {
+            ++_versions[kind];
+        }
+    }
+    _sorted &= ~changed;
+}
+
+std::span<const Rect> Stand::WorldMarks() {
+    const WorldView view = WorldView::OnScreen();
+    if (Time::FrameCount() != _worldFrame || view != _worldView) {
+        _worldFrame = Time::FrameCount();
+        _worldView = view;
+        _worldMarks.clear();
+        const Rect shown{Vec2(0), view.screen};
+        for (const WorldMark* mark : Running<WorldMark>::All()) {
+            if (const std::optional<Rect> rect = mark->MarkOnScreen(view); rect && rect->Overlaps(shown)) {
+                _worldMarks.push_back(*rect);
+            }
+        }
+    }
+    return _worldMarks;
+}
+
+WorldView WorldView::OnScreen() {
+    const Camera* camera = Camera::Main();
+    return {camera != nullptr ? camera->ViewProjection() : Mat4(1), Application::Current().ScreenSize()};
 }
 
 } // namespace quayvale::shell

@@ -3,6 +3,7 @@
 #include "engine/core/enum.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scene.h"
 
 #include <limits>
 #include <optional>
@@ -17,11 +18,12 @@ class RectTransform;
 
 namespace quayvale::shell {
 
-class KeepInsideScreen;
-
-/// The kinds of element that stand over the game and find their place there.
-enum class Placed { Guide, Banners, Labels, Notices, Payouts };
-BOOST_DESCRIBE_ENUM(Placed, Guide, Banners, Labels, Notices, Payouts)
+/// The kinds of element that stand over the game and find their place there, in the order in which they give way: each
+/// keeps clear of those of the kinds before it and, but for labels, of those of its own kind that came before it. The
+/// offers keep their corner under the counters, a notice stands below them, the guide speaks beside both, and a price,
+/// a gauge or a payout makes way for all of these.
+enum class Placed { Banners, Notices, Guide, Labels, Payouts };
+BOOST_DESCRIBE_ENUM(Placed, Banners, Notices, Guide, Labels, Payouts)
 
 /// What a marked element is to those that are placed around it.
 enum class ClearRole {
@@ -38,10 +40,15 @@ BOOST_DESCRIBE_ENUM(ClearRole, Never, Least, Frame)
 /// Which way an element may move from where it would stand.
 enum class Moves { Not, UpOrDown, Sideways, Anywhere };
 
+class Stand;
+class Standing;
+
 /// Something that an element placed over the game keeps clear of, in pixels.
 struct Obstacle {
     Rect rect;
     ClearRole role = ClearRole::Never;
+    /// The placed element that stands there, if it is one.
+    const Standing* standing = nullptr;
 };
 
 /// What an element asks of the search for its place. All in pixels.
@@ -82,25 +89,38 @@ float SidewaysIntoSafeArea(const Rect& element, float margin);
 /// none, the element's own rectangle. Nothing when no part is active.
 std::optional<Rect> ShownExtent(RectTransform& element, std::span<const Handle<RectTransform>> parts);
 
+/// What the picture of the world on screen depends on: while it is the same, every point of the world is drawn where
+/// it was.
+struct WorldView {
+    Mat4 viewProjection{0};
+    Vec2 screen{};
+
+    /// The view of the main camera on the screen as it is now.
+    static WorldView OnScreen();
+
+    bool operator==(const WorldView&) const = default;
+};
+
 /// Something drawn in the world under the interface that labels and banners keep clear of, such as the number painted
 /// on a lane. It adds itself to `Running<WorldMark>` while it is enabled.
 class WorldMark {
 public:
     virtual ~WorldMark() = default;
-    /// In pixels; nothing while it is hidden.
-    virtual std::optional<Rect> MarkOnScreen() const = 0;
+    /// In pixels, as the view that the screen shows draws it; nothing while it is hidden. All the marks are asked in
+    /// one go, with the same view, which moves far less often than they are asked.
+    virtual std::optional<Rect> MarkOnScreen(const WorldView& view) const = 0;
 };
 
-/// Marks an element that what is placed over the game keeps clear of, as its role says: a button or a row of the HUD,
-/// a reward card, a price, a special truck's gauge, the guide. `for` names the kinds of element that keep clear of it,
-/// all of them if it names none. With `fit`, what is kept clear is those elements, the shown ones among them, in place
-/// of its own.
+/// Marks what a player must read or tap, and that every element placed over the game therefore keeps clear of, as
+/// its role says: a button or a row of the HUD, a reward card, a price, a marker, a goal. `except` names the kinds of
+/// element that may stand over it all the same, where that is meant. With `fit`, what is kept clear is those
+/// elements, the shown ones among them, in place of its own.
 class KeepClear final : public Component {
 public:
     void Describe(Fields& fields) override;
 
     ClearRole Role() const { return _role; }
-    bool Concerns(Placed kind) const { return (_for & Bit(kind)) != 0; }
+    bool Concerns(Placed kind) const { return (_except & Bit(kind)) == 0; }
     /// In pixels, where it is shown now; nothing while it cannot be seen.
     std::optional<Rect> ShownRect() const;
 
@@ -113,33 +133,145 @@ private:
 
     ClearRole _role = ClearRole::Never;
     std::vector<Placed> _kinds;
-    unsigned _for = ~0u;
+    unsigned _except = 0;
     std::vector<Handle<RectTransform>> _fit;
     RectTransform* _element = nullptr;
     const Canvas* _canvas = nullptr;
     std::vector<std::pair<const RectTransform*, const CanvasGroup*>> _fades;
-    KeepInsideScreen* _keeper = nullptr;
 };
 
-/// What must stay clear in this frame, found once a frame and again only when a marked element moves in it, for all
-/// that ask.
-class Placement final {
+/// One element placed over the playfield, such as the guide, a row of offers, a notice, a price or a payout, as the
+/// stand holds it. The element says what it is and where it would stand; the stand tells it where it stands and
+/// whether it is seen. It remembers what it last searched for, so that it searches again only when that or what it
+/// keeps clear of changes, and glides to a new place where it is asked to.
+class Standing final {
 public:
-    /// What this kind of element keeps clear of now, world marks included where it keeps clear of them.
-    static std::span<const Obstacle> ObstaclesFor(Placed kind);
-    /// The marks of the world, such as the numbers of the lanes, that lie on screen now.
-    static std::span<const Rect> WorldMarksOnScreen();
-    /// While the marks of the world are asked where they lie on screen, all in one go, in which nothing moves: a number
-    /// of that going, never the same twice, so that what each works out from the view may be worked out once for all.
-    /// Zero at any other time.
-    static std::uint64_t WorldMarksPass();
+    explicit Standing(Placed kind) : _kind(kind) {}
+    Standing(const Standing&) = delete;
+    Standing& operator=(const Standing&) = delete;
+    ~Standing() { Leave(); }
+
+    /// Where the element would stand and what it asks of its place.
+    struct Wish {
+        PlaceQuery query;
+        /// How far, in pixels, `query.element` stands already from where the element would stand.
+        Vec2 lifted{};
+        /// What it is drawn as: for telling what it covers from what is drawn in it.
+        std::span<const SceneObject* const> drawn = {};
+        /// Glides to a new place, where it would leap there.
+        bool glides = false;
+        /// Where no place is free it waits unseen; without, it stands where it would, since the player must hear it.
+        bool waitsUnseen = true;
+        /// It rises over the playfield and keeps to the band across the screen that the rows of the HUD leave free.
+        bool keepsToBand = false;
+        /// What it keeps clear of besides, such as what a tutorial's step points at.
+        std::span<const Obstacle> also = {};
+    };
+    /// How far, in pixels, it stands from where it would, and whether it is seen.
+    struct Place {
+        Vec2 shift{};
+        bool isShown = false;
+    };
+
+    const Place& StandAt(const Wish& wish);
+    /// The element is off screen: it is no longer in others' way, and stands where it should at once when it is back.
+    void Leave();
+    /// Whether a search now would be made for what the last one was, so that its place holds.
+    bool IsAsSearched(const Wish& wish);
+
+    Placed Kind() const { return _kind; }
+    const Place& Now() const { return _place; }
+    /// Where it comes to rest, in pixels: where it is seen, or will be once it has glided there. Nothing while unseen,
+    /// or while its screen is hidden.
+    std::optional<Rect> Rest() const;
+    /// How far, in pixels, it has still to glide to come to rest.
+    Vec2 ToRest() const { return _target - _place.shift; }
+    std::span<const SceneObject* const> Drawn() const { return _drawn; }
+
+private:
+    bool IsSearchedFor(const Wish& wish, std::uint64_t among) const;
+    void Search(const Wish& wish, std::uint64_t among);
+    void Rest(const std::optional<Rect>& rest);
+
+    Placed _kind;
+    std::vector<const SceneObject*> _drawn;
+    const Canvas* _canvas = nullptr;
+    Stand* _stand = nullptr;
+    /// When it came on the stand, counted up from the first: of its own kind, it keeps clear of those that came before.
+    std::uint64_t _joined = 0;
+    bool _isSearched = false;
+    PlaceQuery _searchedFor;
+    std::vector<Obstacle> _searchedAlso;
+    std::uint64_t _searchedAmong = 0;
+    std::optional<Vec2> _found;
+    Vec2 _target{};
+    Place _place;
+    std::optional<Rect> _rest;
+    bool _wasShown = false;
+    Vec2 _screen{};
+};
+
+/// The one stand for all that is placed over the playfield. It knows what must stay clear in this frame: what is
+/// marked `KeepClear`, the marks of the world, and where the placed elements rest. It finds them once a frame, and
+/// again only when one of them moves, for all that ask.
+class Stand final : public SceneSystem {
+public:
+    static Stand& Current();
+
+    /// What this kind of element keeps clear of now: the marked, the marks of the world, the placed elements of the
+    /// kinds before it, and all of its own kind, each of which keeps clear of those that came before it.
+    std::span<const Obstacle> ObstaclesFor(Placed kind);
     /// Counts up whenever what this kind keeps clear of changes by more than a rounding, so that an element whose own
     /// rest has not changed either need not search again.
-    static std::uint64_t Version(Placed kind);
-    /// A marked element moved after it was looked at in this frame.
-    static void Moved();
-    /// Whether what is kept clear of would be answered now as it was last found, without looking again.
-    static bool IsCurrent();
+    std::uint64_t Version(Placed kind);
+    /// A marked or placed element moved after it was looked at in this frame.
+    void Moved();
+    /// The band across the safe area that the rows of the HUD at the top and the bottom leave free, in pixels.
+    Rect Band();
+    /// The placed elements now on the stand, in the order in which they came.
+    std::span<Standing* const> Standings() const { return _standings; }
+
+    void BeforeFrame() override { _stale = true; }
+    void AfterLateFrame() override { _stale = true; }
+
+private:
+    friend class Standing;
+
+    void Join(Standing& standing);
+    void Leave(Standing& standing);
+    /// A placed element has come to rest elsewhere.
+    void Rested();
+    void Refresh();
+    void Gather();
+    void GatherRests();
+    /// Counts up the versions of the kinds for which what was gathered differs from all that is kept clear of from
+    /// here.
+    void Compare(std::size_t from);
+    std::span<const Rect> WorldMarks();
+
+    std::vector<Standing*> _standings;
+    std::uint64_t _joins = 0;
+    /// Something kept clear of, and the kinds of element that keep clear of it, one bit for each.
+    struct Gathered {
+        Obstacle obstacle;
+        unsigned kinds = 0;
+    };
+    std::vector<Gathered> _all;
+    std::vector<Gathered> _gathered;
+    /// Where the placed elements begin in the list, after the marked and the marks of the world.
+    std::size_t _restsFrom = 0;
+    bool _restsStale = false;
+    Rect _band{};
+    /// Sorted out of all of them by kind when first asked for after a change; `_sorted` has a bit for each such list.
+    std::vector<std::vector<Obstacle>> _byKind;
+    unsigned _sorted = 0;
+    std::vector<std::uint64_t> _versions;
+    std::vector<Obstacle> _searched;
+    bool _stale = true;
+
+    std::vector<Rect> _worldMarks;
+    int _worldFrame = -1;
+    WorldView _worldView;
 };
 
 } // namespace quayvale::shell

@@ -17,8 +17,6 @@ namespace {
 // In canvas units. The gap also leaves room for the tab that hangs below a bubble that can be skipped.
 constexpr float Gap = 16;
 constexpr float TopMargin = 12;
-/// Canvas units a second.
-constexpr float GlideSpeed = 1400;
 
 const ComponentType<GuideStand> guideStandType;
 
@@ -60,25 +58,32 @@ void GuideStand::OnEnabled() {
 
 void GuideStand::OnDisabled() {
     Running<GuideStand>::Remove(this);
-    _wasShown = false;
+    _standing.Leave();
 }
 
 void GuideStand::OnLateFrame() {
+    if (Lead() != this) {
+        _standing.Leave();
+        return;
+    }
     const std::optional<Rect> guide = GuideAtRest();
     if (!guide) {
-        _wasShown = false;
+        _standing.Leave();
         return;
     }
-    // A guide that comes on screen, or whose screen changes its shape, stands where it should at once; one that is
-    // there already glides.
-    const Vec2 target = ShiftFor(*guide) / Canvas::ScaleFactor();
-    const Vec2 screen = Application::Current().ScreenSize();
-    if (!std::exchange(_wasShown, true) || std::exchange(_screen, screen) != screen) {
-        Place(target);
-        return;
+    const Vec2 shift = _standing.StandAt(WishFor(*guide)).shift / Canvas::ScaleFactor();
+    for (GuideStand* stand : Running<GuideStand>::All()) {
+        if (stand->OwnCanvas()->IsActiveAndEnabled()) {
+            stand->Place(shift);
+        }
     }
-    const Vec3 glided = MoveTowards(Vec3(_shift, 0), Vec3(target, 0), GlideSpeed * Time::UnscaledDelta());
-    Place({glided.x, glided.y});
+}
+
+GuideStand* GuideStand::Lead() {
+    const std::span<GuideStand* const> stands = Running<GuideStand>::All();
+    const auto lead =
+        std::ranges::find_if(stands, [](const GuideStand* stand) { return stand->OwnCanvas()->IsActiveAndEnabled(); });
+    return lead != stands.end() ? *lead : nullptr;
 }
 
 Canvas* GuideStand::OwnCanvas() const {
@@ -106,23 +111,31 @@ std::optional<Rect> GuideStand::GuideAtRest() {
     return guide;
 }
 
-Vec2 GuideStand::ShiftFor(const Rect& guide) const {
+shell::Standing::Wish GuideStand::WishFor(const Rect& guide) {
     const Vec2 rest(0, LiftClearOfTitle(guide));
     const float gap = Gap * Canvas::ScaleFactor();
-    // What the step points at and talks about, the title bar, and whatever is marked for it to keep clear of.
-    const std::span<const shell::Obstacle> marked = shell::Placement::ObstaclesFor(shell::Placed::Guide);
-    std::vector<shell::Obstacle> obstacles(marked.begin(), marked.end());
-    std::ranges::copy(ShownSubjects(), std::back_inserter(obstacles));
+    // Besides what every placed element keeps clear of: what the step points at and talks about, and the title bar.
+    _also = ShownSubjects();
     if (shell::TitleBar* bar = shell::TitleBar::Behind(*OwnCanvas())) {
-        obstacles.push_back({bar->RestingScreenRect()});
+        _also.push_back({bar->RestingScreenRect()});
     }
-    // The nearest place, up, down or aside, at which the guide is on screen and clear of all of them. Where there is
-    // none, it speaks from where it stands: the player must hear it.
+    _drawn.clear();
+    for (const GuideStand* stand : Running<GuideStand>::All()) {
+        for (const Handle<RectTransform>& part : stand->_parts) {
+            if (part->Object().IsActiveInHierarchy()) {
+                _drawn.push_back(&part->Object());
+            }
+        }
+    }
     const Rect safe = Application::Current().SafeArea();
-    const std::optional<Vec2> place = shell::FindPlace(
-        {.element = guide.Moved(rest), .area = {safe.min + Vec2(0, gap), safe.max - Vec2(0, gap)}, .gap = {0, gap}},
-        obstacles);
-    return rest + place.value_or(Vec2());
+    return {.query = {.element = guide.Moved(rest),
+                      .area = {safe.min + Vec2(0, gap), safe.max - Vec2(0, gap)},
+                      .gap = {0, gap}},
+            .lifted = rest,
+            .drawn = _drawn,
+            .glides = true,
+            .waitsUnseen = false,
+            .also = _also};
 }
 
 float GuideStand::LiftClearOfTitle(const Rect& guide) const {

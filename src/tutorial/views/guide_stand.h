@@ -2,6 +2,7 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "shell/widgets/placement.h"
 
 #include <cstdint>
 #include <limits>
@@ -18,7 +19,8 @@ namespace quayvale::tutorial {
 /// there is no such room, it stands below the bar. Nor does the guide cover what its step points at or talks about, or
 /// what is marked `KeepClear` for it: it moves to the nearest place clear of all of these, if there is one on screen,
 /// and among such places it takes one that covers as little as there is of what is to be covered least, such as the
-/// hand that taps over the whole of its stroke. The parts move as one: each of them reckons from all of them.
+/// hand that taps over the whole of its stroke. Where there is none, it speaks from where it stands: the player must
+/// hear it. The parts move as one: the first of them on screen places them all.
 class GuideStand final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -30,10 +32,12 @@ private:
     void OnLateFrame() override;
 
     Canvas* OwnCanvas() const;
+    /// The first part of the guide on screen, which places them all.
+    static GuideStand* Lead();
     /// All parts of the guide that are on screen, where they would stand if no stand had moved them: in pixels.
     static std::optional<Rect> GuideAtRest();
     /// How far the guide is to move, in pixels.
-    Vec2 ShiftFor(const Rect& guide) const;
+    shell::Standing::Wish WishFor(const Rect& guide);
     float LiftClearOfTitle(const Rect& guide) const;
     void Place(const Vec2& shift);
 
@@ -42,9 +46,10 @@ private:
     Vec2 _place{};
     /// In canvas units.
     Vec2 _shift{};
-    bool _wasShown = false;
-    /// The size of the screen that it last stood on, in pixels.
-    Vec2 _screen{};
+    shell::Standing _standing{shell::Placed::Guide};
+    /// What the lead keeps clear of besides, and what the guide is drawn as, kept for their room.
+    std::vector<shell::Obstacle> _also;
+    std::vector<const SceneObject*> _drawn;
     /// Looked up again only when the tree has changed: it is asked for every stand in every frame.
     mutable Canvas* _canvas = nullptr;
     mutable std::uint64_t _canvasVersion = std::numeric_limits<std::uint64_t>::max();

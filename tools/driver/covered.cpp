@@ -1,0 +1,154 @@
+#include "driver/covered.h"
+
+#include "engine/platform/application.h"
+#include "engine/scene/running.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_queries.h"
+#include "shell/widgets/placement.h"
+
+#include <boost/describe/enum_to_string.hpp>
+
+namespace quayvale::driver {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+/// A pixel's rounding, or two edges that meet, is no cover.
+constexpr float Tolerance = 0.5f;
+
+struct Thing {
+    std::string name;
+    Rect rect;
+    /// Where it is drawn; nothing for what is painted on the site, behind every screen.
+    const Canvas* canvas = nullptr;
+    const SceneObject* object = nullptr;
+    const shell::Standing* standing = nullptr;
+};
+
+float Covers(const Rect& a, const Rect& b) {
+    const Vec2 overlap = glm::min(a.max, b.max) - glm::max(a.min, b.min);
+    return overlap.x > Tolerance && overlap.y > Tolerance ? overlap.x * overlap.y : 0;
+}
+
+const Canvas* CanvasOf(const SceneObject* object) {
+    return object != nullptr ? object->GetComponentInParents<Canvas>() : nullptr;
+}
+
+/// Where each part of the placed element will be seen once it has come to rest.
+std::vector<Rect> PartsAtRest(const shell::Standing& standing) {
+    const std::span<const SceneObject* const> drawn = standing.Drawn();
+    if (drawn.size() <= 1) {
+        return {*standing.Rest()};
+    }
+    std::vector<Rect> parts;
+    for (const SceneObject* part : drawn) {
+        if (auto* element = part->GetComponent<RectTransform>(); element != nullptr && part->IsActiveInHierarchy()) {
+            parts.push_back(element->ScreenRect().Moved(standing.ToRest()));
+        }
+    }
+    return parts;
+}
+
+bool IsPartOf(const SceneObject* object, const shell::Standing& standing) {
+    return object != nullptr && std::ranges::any_of(standing.Drawn(), [&](const SceneObject* drawn) {
+               return object == drawn || object->IsWithin(*drawn);
+           });
+}
+
+/// Whether a mark that the thing lies in lets this kind of element stand over it.
+bool IsLetCover(const Thing& thing, shell::Placed kind) {
+    if (thing.object == nullptr) {
+        return false;
+    }
+    return std::ranges::any_of(Running<shell::KeepClear>::All(), [&](const shell::KeepClear* mark) {
+        return !mark->Concerns(kind) && (thing.object == &mark->Object() || thing.object->IsWithin(mark->Object()));
+    });
+}
+
+/// What is read or tapped, and the frontmost screen that is modal, if one is shown: what lies behind its dim is
+/// neither read nor tapped while it is open.
+struct Shown {
+    std::vector<Thing> things;
+    const Canvas* modal = nullptr;
+
+    bool IsBehindModal(const Canvas* canvas) const {
+        return modal != nullptr && (canvas == nullptr || canvas->IsBehind(*modal));
+    }
+};
+
+Shown ThingsToReadOrTap(const shell::Stand& stand) {
+    Shown shown;
+    std::vector<Thing>& things = shown.things;
+    const Vec2 screen = Application::Current().ScreenSize();
+    for (const Readable& readable : ReadablesShown()) {
+        const SceneObject* object = &readable.element->Object();
+        // A control that fills the screen is the dim behind a modal screen, which a tap anywhere closes.
+        if (glm::all(glm::greaterThanEqual(readable.shown.Size(), screen - Tolerance))) {
+            const Canvas* canvas = CanvasOf(object);
+            if (shown.modal == nullptr || shown.modal->IsBehind(*canvas)) {
+                shown.modal = canvas;
+            }
+            continue;
+        }
+        things.push_back({readable.name, readable.shown, CanvasOf(object), object});
+    }
+    const shell::WorldView view = shell::WorldView::OnScreen();
+    for (const shell::WorldMark* mark : Running<shell::WorldMark>::All()) {
+        if (const std::optional<Rect> rect = mark->MarkOnScreen(view)) {
+            things.push_back({"a number on the site", *rect});
+        }
+    }
+    for (const shell::Standing* standing : stand.Standings()) {
+        if (standing->Rest() && !standing->Drawn().empty()) {
+            const SceneObject* drawn = standing->Drawn().front();
+            for (const Rect& part : PartsAtRest(*standing)) {
+                things.push_back({drawn->Name(), part, CanvasOf(drawn), drawn, standing});
+            }
+        }
+    }
+    std::erase_if(things, [&](const Thing& thing) { return shown.IsBehindModal(thing.canvas); });
+    return shown;
+}
+
+} // namespace
+
+Json Covered() {
+    Json covered = Json::array();
+    shell::Stand& stand = shell::Stand::Current();
+    const Shown shown = ThingsToReadOrTap(stand);
+    for (const shell::Standing* standing : stand.Standings()) {
+        if (!standing->Rest() || standing->Drawn().empty()) {
+            continue;
+        }
+        const SceneObject* drawn = standing->Drawn().front();
+        const Canvas* canvas = CanvasOf(drawn);
+        if (shown.IsBehindModal(canvas)) {
+            continue;
+        }
+        const shell::Placed kind = standing->Kind();
+        for (const Rect& part : PartsAtRest(*standing)) {
+            for (const Thing& thing : shown.things) {
+                // Its own words, what stands in front of it, and a placed element that gives way to this one are not
+                // what it covers; a label hangs over its own point, as near as it can, beside other labels.
+                if (IsPartOf(thing.object, *standing) ||
+                    (thing.canvas != nullptr && canvas != nullptr && canvas->IsBehind(*thing.canvas)) ||
+                    (thing.standing != nullptr &&
+                     (thing.standing == standing || thing.standing->Kind() > kind ||
+                      (thing.standing->Kind() == kind && kind == shell::Placed::Labels)))) {
+                    continue;
+                }
+                const float pixels = Covers(part, thing.rect);
+                if (pixels <= 0 || IsLetCover(thing, kind)) {
+                    continue;
+                }
+                covered.push_back({{"element", drawn->Name()},
+                                   {"kind", boost::describe::enum_to_string(kind, "")},
+                                   {"covers", thing.name},
+                                   {"pixels", std::round(pixels)}});
+            }
+        }
+    }
+    return covered;
+}
+
+} // namespace quayvale::driver

@@ -150,47 +150,55 @@ TEST_F(WidgetsTest, AGaugeHungOverTheSamePointFollowsEveryChangeAroundIt) {
     const auto stands = [&](std::string_view name) {
         return std::pair(Named(name).Object().LocalPosition(), Named<shell::KeepInsideScreen>(name).IsShown());
     };
-    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
-        {"a part grows",
+    struct Change {
+        std::string name;
+        /// Whether the gauge then stands elsewhere than before. Hung again over the same point, one that other code put
+        /// elsewhere comes back to where it stood, and one hung before the screen's new shape was laid out stands where
+        /// it did, as the twin does.
+        bool moves;
+        std::function<void()> apply;
+    };
+    const std::vector<Change> changes = {
+        {"a part grows", true,
          [&] {
              Named("cachedBar").SetSizeDelta({0, 100});
              Named("twinBar").SetSizeDelta({0, 100});
          }},
-        {"a part moves",
+        {"a part moves", true,
          [&] {
              Named("cachedTag").SetAnchoredPosition({0, 30});
              Named("twinTag").SetAnchoredPosition({0, 30});
          }},
-        {"a part is hidden",
+        {"a part is hidden", true,
          [&] {
              Named("cachedTag").Object().SetActive(false);
              Named("twinTag").Object().SetActive(false);
          }},
-        {"the gauge is turned",
+        {"the gauge is turned", true,
          [&] {
              Named("cached").Object().SetLocalEulerAngles({0, 0, 30});
              Named("twin").Object().SetLocalEulerAngles({0, 0, 30});
          }},
-        {"the gauge grows",
+        {"the gauge grows", true,
          [&] {
              Named("cached").Object().SetLocalScale(Vec3(1.5f));
              Named("twin").Object().SetLocalScale(Vec3(1.5f));
          }},
-        {"what it keeps clear of moves",
+        {"what it keeps clear of moves", true,
          [&] {
              Named("mark").SetAnchoredPosition({0, 25});
          }},
-        {"the screen changes its shape",
+        {"the screen changes its shape", false,
          [&] {
              host.screenSize = {720, 960};
          }},
-        {"other code puts it elsewhere",
+        {"other code puts it elsewhere", false,
          [&] {
              Named("cached").SetAnchoredPosition({10, 10});
              Named("twin").SetAnchoredPosition({10, 10});
          }},
     };
-    for (const auto& [name, change] : changes) {
+    for (const auto& [name, moves, change] : changes) {
         Show("<Node name='mark' anchor='bottom-left' margin='200 0 0 300' size='120 300'><KeepClear/>"
              "</Node>" +
              gauge("twin") + gauge("cached"));
@@ -211,6 +219,7 @@ TEST_F(WidgetsTest, AGaugeHungOverTheSamePointFollowsEveryChangeAroundIt) {
             << name << ": " << after.first.x << " " << after.first.y << " where the twin is at " << twin.first.x << " "
             << twin.first.y;
         EXPECT_EQ(after.second, twin.second) << name;
+        EXPECT_EQ(after != before, moves) << name;
         // What the player sees: a gauge that is shown lies whole on screen and off the mark.
         const Rect screen{Vec2(0), Vec2(host.screenSize)};
         for (const char* shown : {"cached", "twin"}) {

@@ -71,6 +71,15 @@ in_language() {
 }
 declare -A picker=([de]=1 [fr]=3 [tr]=4 [pl]=6 [hi]=8 [ru]=9 [zh]=11 [ja]=12 [ko]=13)
 
+# chosen LANGUAGE: a device in Hindi starts in English, and its player picks Hindi in the settings; every other language
+# here is the device's own.
+chosen() {
+    [[ $1 != hi ]] || in_language "${picker[$1]}"
+}
+
+# The languages whose words are longest or tallest, and Hindi.
+clear_languages=(en ja pl de ru tr hi)
+
 built_up <<SCRIPT
 boot
 autoplay 60
@@ -132,20 +141,43 @@ where Sponsor
 $(shots sponsor_amber_bay)
 SCRIPT
 
-# A new player's guide in the first step, the game in its seventh minute, and the goal under the counters
-# beside the sponsor and the offers, in the languages whose words are longest or tallest, as the device's language: nothing
-# stands over another.
-for language in en ja pl de ru tr; do
+# A new player's guide in the first step, the same once the phone has turned to a wide window and back, which shows the
+# truck yard again, the game in its seventh minute, and the goal under the counters beside the sponsor and the offers:
+# nothing stands over another.
+for language in "${clear_languages[@]}"; do
     drive "${same_run[@]}" --language "$language" <<SCRIPT
 boot
+$(chosen "$language")
 wait 4
 $(clear_shots clear_first_step_$language)
+$(clear_shots clear_turned_back_$language)
 autoplay 405
 $(clear_shots clear_seventh_minute_$language)
 autoplay 150
 $(clear_shots clear_goal_beside_offers_$language)
 SCRIPT
 done
+# A new player whose saves fail from the start, for the data folder's Profile is a file: the notice that tells so, at the
+# first timed save, and the guide of the first step, which waits unseen where the notice takes its room and speaks
+# again once it has gone.
+declare -A save_trouble=([en]="Your progress isn't being saved" [ja]="進行状況を保存できません"
+    [pl]="Postępy nie są zapisywane" [de]="Dein Fortschritt wird nicht gespeichert" [ru]="Прогресс не сохраняется"
+    [tr]="İlerlemen kaydedilmiyor" [hi]="आपकी प्रगति सेव नहीं हो रही है")
+for language in "${clear_languages[@]}"; do
+    rm -rf "$work/data"
+    mkdir -p "$work/data"
+    : >"$work/data/Profile"
+    drive --data-dir "$work/data" "${same_run[@]}" --language "$language" <<SCRIPT
+boot
+$(chosen "$language")
+wait 300 until texts has ${save_trouble[$language]}
+wait 0.5
+$(clear_shots clear_save_notice_$language)
+wait 10
+$(clear_shots clear_save_notice_gone_$language)
+SCRIPT
+done
+
 # The units on the upgrade cards of the station's conveyor and the centre's box crane, upper-cased by each language's rules.
 for language in de fr tr pl ru ja; do
     built_up "${same_run[@]}" <<SCRIPT

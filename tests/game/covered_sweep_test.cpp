@@ -1,6 +1,8 @@
 #include "engine/core/temporary_folder.h"
 #include "engine/platform/application.h"
+#include "framework/config/csv_parser.h"
 #include "game/driver_process.h"
+#include "state/localization/localization.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -23,6 +25,19 @@ struct Screen {
 /// A phone's two shapes and a wide window.
 constexpr Screen Screens[] = {{540, 960}, {1080, 2400}, {1280, 720}};
 constexpr const char* Languages[] = {"ja", "pl", "de"};
+
+/// A text as the game ships it, in the language that a device of this language starts in: the sheet has a column for
+/// each language after the key, in their order.
+std::string ShippedText(std::string_view key, const char* device) {
+    std::ifstream file(FindAssetsFolder() / "Configuration/Local/Sheet/Localization.csv");
+    const std::string sheet{std::istreambuf_iterator<char>(file), {}};
+    for (const std::vector<std::string>& row : LiteCsvParser(sheet, EmptyLineBehavior::Ignore).ReadAll()) {
+        if (row.size() > 1 && row[1] == key) {
+            return row.at(1 + static_cast<std::size_t>(state::NearestLanguage(device)));
+        }
+    }
+    throw std::runtime_error(fmt::format("no text {} in the sheet", key));
+}
 
 /// Each status that the script asks for is a moment at which nothing placed over the playfield may cover what a
 /// player must read or tap. A moment is named by its game time, or by what the script did last.
@@ -106,6 +121,23 @@ TEST_P(CoveredSweep, EveryViewOfEachLocationOfABuiltUpGameCoversNothingToReadOrT
             script += Pan(0.9f, 0.2f);
         }
     }
+    EXPECT_EQ(Play(script, {"--data-dir", data.string()}), std::vector<std::string>());
+}
+
+// Saving fails from the start, for the data folder's `Profile` is a plain file. The notice that tells so comes at the
+// first timed save, in the first step, where the guide speaks: while it shows and after it has gone, nothing covers
+// what is to be read, and the guide speaks again.
+TEST_P(CoveredSweep, TheNoticeThatSavingFailsCoversNothingInTheFirstStep) {
+    const std::filesystem::path data = folder.Path() / "data";
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "Profile") << "";
+    const char* language = std::get<1>(GetParam());
+    std::string script =
+        fmt::format("boot\nwait 300 until texts has {}\nstatus\n", ShippedText("Save_Trouble_Headline", language));
+    for (int second = 0; second < 12; ++second) {
+        script += "wait 1\nstatus\n";
+    }
+    script += fmt::format("wait 10 until texts has {}\nstatus\n", ShippedText("Tutorial_Message_CargoDrag", language));
     EXPECT_EQ(Play(script, {"--data-dir", data.string()}), std::vector<std::string>());
 }
 

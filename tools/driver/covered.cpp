@@ -34,16 +34,22 @@ const Canvas* CanvasOf(const SceneObject* object) {
     return object != nullptr ? object->GetComponentInParents<Canvas>() : nullptr;
 }
 
-/// Where each part of the placed element will be seen once it has come to rest.
-std::vector<Rect> PartsAtRest(const shell::Standing& standing) {
+struct Part {
+    const SceneObject* object;
+    Rect rect;
+};
+
+/// Where each part of the placed element will be seen once it has come to rest, such as the guide's portrait and its
+/// bubble.
+std::vector<Part> PartsAtRest(const shell::Standing& standing) {
     const std::span<const SceneObject* const> drawn = standing.Drawn();
     if (drawn.size() <= 1) {
-        return {*standing.Rest()};
+        return {{drawn.front(), *standing.Rest()}};
     }
-    std::vector<Rect> parts;
+    std::vector<Part> parts;
     for (const SceneObject* part : drawn) {
         if (auto* element = part->GetComponent<RectTransform>(); element != nullptr && part->IsActiveInHierarchy()) {
-            parts.push_back(element->ScreenRect().Moved(standing.ToRest()));
+            parts.push_back({part, element->ScreenRect().Moved(standing.ToRest())});
         }
     }
     return parts;
@@ -100,9 +106,8 @@ Shown ThingsToReadOrTap(const shell::Stand& stand) {
     }
     for (const shell::Standing* standing : stand.Standings()) {
         if (standing->Rest() && !standing->Drawn().empty()) {
-            const SceneObject* drawn = standing->Drawn().front();
-            for (const Rect& part : PartsAtRest(*standing)) {
-                things.push_back({drawn->Name(), part, CanvasOf(drawn), drawn, standing});
+            for (const auto& [part, rect] : PartsAtRest(*standing)) {
+                things.push_back({part->Name(), rect, CanvasOf(part), part, standing});
             }
         }
     }
@@ -126,7 +131,7 @@ Json Covered() {
             continue;
         }
         const shell::Placed kind = standing->Kind();
-        for (const Rect& part : PartsAtRest(*standing)) {
+        for (const auto& [part, rect] : PartsAtRest(*standing)) {
             for (const Thing& thing : shown.things) {
                 // Its own words, what stands in front of it, and a placed element that gives way to this one are not
                 // what it covers; a label hangs over its own point, as near as it can, beside other labels.
@@ -137,11 +142,11 @@ Json Covered() {
                       (thing.standing->Kind() == kind && kind == shell::Placed::Labels)))) {
                     continue;
                 }
-                const float pixels = Covers(part, thing.rect);
+                const float pixels = Covers(rect, thing.rect);
                 if (pixels <= 0 || IsLetCover(thing, kind)) {
                     continue;
                 }
-                covered.push_back({{"element", drawn->Name()},
+                covered.push_back({{"element", part->Name()},
                                    {"kind", boost::describe::enum_to_string(kind, "")},
                                    {"covers", thing.name},
                                    {"pixels", std::round(pixels)}});

@@ -84,6 +84,21 @@ std::optional<ClearRole> WorldMarkRole(Placed kind) {
     }
 }
 
+/// How much the element covers, moved by `shift`, of what is to be covered least, as the search for its place counts
+/// it.
+float CoveredLeast(const PlaceQuery& query, const Vec2& shift, std::span<const Obstacle> obstacles) {
+    const Rect moved = query.element.Moved(shift);
+    float covered = 0;
+    for (const Obstacle& obstacle : obstacles) {
+        const Rect kept{obstacle.rect.min - query.gap, obstacle.rect.max + query.gap};
+        if (obstacle.role == ClearRole::Least && Covers(moved, kept)) {
+            const Vec2 overlap = Overlap(moved, kept);
+            covered += overlap.x * overlap.y;
+        }
+    }
+    return covered;
+}
+
 } // namespace
 
 std::optional<Vec2> FindPlace(const PlaceQuery& query, std::span<const Obstacle> obstacles) {
@@ -270,7 +285,7 @@ const Standing::Place& Standing::StandAt(const Wish& wish) {
         Search(wish, among);
     }
     const Vec2 screen = Application::Current().ScreenSize();
-    const bool isShown = _found.has_value() || !wish.waitsUnseen;
+    const bool isShown = !_waits;
     const Vec2 found = _found.value_or(Vec2());
     const Vec2 target = wish.lifted + found;
     _target = target;
@@ -331,7 +346,11 @@ void Standing::Search(const Wish& wish, std::uint64_t among) {
     const std::size_t gathered = obstacles.size();
     obstacles.insert(obstacles.end(), wish.also.begin(), wish.also.end());
     _found = FindPlace(query, obstacles);
-    if (!_found && !wish.waitsUnseen) {
+    _waits = !_found && wish.waitsUnseen;
+    if (!wish.waitsUnseen && IsCrowdedOutByNotice(query, obstacles)) {
+        _found.reset();
+        _waits = true;
+    } else if (!_found && !wish.waitsUnseen) {
         // What must be heard stands where it covers as little as can be of what every placed element keeps clear of,
         // but never of what it asks to keep clear of itself.
         for (std::size_t index = 0; index < gathered; ++index) {
@@ -343,6 +362,24 @@ void Standing::Search(const Wish& wish, std::uint64_t among) {
     _searchedFor = wish.query;
     _searchedAlso.assign(wish.also.begin(), wish.also.end());
     _searchedAmong = among;
+}
+
+bool Standing::IsCrowdedOutByNotice(const PlaceQuery& query, std::span<const Obstacle> obstacles) const {
+    const auto isNotice = [](const Obstacle& obstacle) {
+        return obstacle.standing != nullptr && obstacle.standing->_kind == Placed::Notices;
+    };
+    if (std::ranges::none_of(obstacles, isNotice)) {
+        return false;
+    }
+    std::vector<Obstacle>& lasting = _stand->_lasting;
+    lasting.clear();
+    std::ranges::remove_copy_if(obstacles, std::back_inserter(lasting), isNotice);
+    const std::optional<Vec2> alone = FindPlace(query, lasting);
+    if (!alone) {
+        return false;
+    }
+    // A pixel more is a rounding.
+    return !_found || CoveredLeast(query, *_found, obstacles) > CoveredLeast(query, *alone, lasting) + 1;
 }
 
 void Standing::Rest(const std::optional<Rect>& rest) {

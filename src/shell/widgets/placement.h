@@ -160,7 +160,8 @@ public:
         std::span<const SceneObject* const> drawn = {};
         /// Glides to a new place, where it would leap there.
         bool glides = false;
-        /// Where no place is free it waits unseen; without, it stands where it would, since the player must hear it.
+        /// Where no place is free it waits unseen. Without, it waits unseen only while a notice, which passes in a
+        /// moment, takes the room it needs, and otherwise stands where it covers least, since the player must hear it.
         bool waitsUnseen = true;
         /// It rises over the playfield and keeps to the band across the screen that the rows of the HUD leave free.
         bool keepsToBand = false;
@@ -191,6 +192,8 @@ public:
 private:
     bool IsSearchedFor(const Wish& wish, std::uint64_t among) const;
     void Search(const Wish& wish, std::uint64_t among);
+    /// Whether a notice takes the room it needs: without the notices, it would find a place that covers less.
+    bool IsCrowdedOutByNotice(const PlaceQuery& query, std::span<const Obstacle> obstacles) const;
     void Rest(const std::optional<Rect>& rest);
 
     Placed _kind;
@@ -204,6 +207,8 @@ private:
     std::vector<Obstacle> _searchedAlso;
     std::uint64_t _searchedAmong = 0;
     std::optional<Vec2> _found;
+    /// It has no place, and waits unseen.
+    bool _waits = false;
     Vec2 _target{};
     Place _place;
     std::optional<Rect> _rest;
@@ -267,6 +272,7 @@ private:
     unsigned _sorted = 0;
     std::vector<std::uint64_t> _versions;
     std::vector<Obstacle> _searched;
+    std::vector<Obstacle> _lasting;
     bool _stale = true;
 
     std::vector<Rect> _worldMarks;

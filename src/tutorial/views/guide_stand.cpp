@@ -59,6 +59,7 @@ void GuideStand::OnEnabled() {
 void GuideStand::OnDisabled() {
     Running<GuideStand>::Remove(this);
     _standing.Leave();
+    Object().RequireComponent<RectTransform>().SetOpacity(1);
 }
 
 void GuideStand::OnLateFrame() {
@@ -71,10 +72,10 @@ void GuideStand::OnLateFrame() {
         _standing.Leave();
         return;
     }
-    const Vec2 shift = _standing.StandAt(WishFor(*guide)).shift / Canvas::ScaleFactor();
+    const shell::Standing::Place& place = _standing.StandAt(WishFor(*guide));
     for (GuideStand* stand : Running<GuideStand>::All()) {
         if (stand->OwnCanvas()->IsActiveAndEnabled()) {
-            stand->Place(shift);
+            stand->Place(place.shift / Canvas::ScaleFactor(), place.isShown);
         }
     }
 }
@@ -153,10 +154,12 @@ float GuideStand::LiftClearOfTitle(const Rect& guide) const {
     return title.min.y - Gap * scale - guide.max.y;
 }
 
-void GuideStand::Place(const Vec2& shift) {
+void GuideStand::Place(const Vec2& shift, bool isShown) {
+    auto& element = Object().RequireComponent<RectTransform>();
     if (std::exchange(_shift, shift) != shift) {
-        Object().RequireComponent<RectTransform>().SetAnchoredPosition(_place + shift);
+        element.SetAnchoredPosition(_place + shift);
     }
+    element.SetOpacity(isShown ? 1 : 0);
 }
 
 } // namespace quayvale::tutorial

@@ -19,8 +19,9 @@ namespace quayvale::tutorial {
 /// there is no such room, it stands below the bar. Nor does the guide cover what its step points at or talks about, or
 /// what is marked `KeepClear` for it: it moves to the nearest place clear of all of these, if there is one on screen,
 /// and among such places it takes one that covers as little as there is of what is to be covered least, such as the
-/// hand that taps over the whole of its stroke. Where there is none, it speaks from where it stands: the player must
-/// hear it. The parts move as one: the first of them on screen places them all.
+/// hand that taps over the whole of its stroke. Where a notice takes the room it needs, it waits unseen until the
+/// notice has gone; where there is no place at all, it speaks from where it covers least: the player must hear it. The
+/// parts move as one: the first of them on screen places them all.
 class GuideStand final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -39,7 +40,7 @@ private:
     /// How far the guide is to move, in pixels.
     shell::Standing::Wish WishFor(const Rect& guide);
     float LiftClearOfTitle(const Rect& guide) const;
-    void Place(const Vec2& shift);
+    void Place(const Vec2& shift, bool isShown);
 
     /// What is drawn of this part, in the order of the template.
     std::vector<Handle<RectTransform>> _parts;

@@ -372,8 +372,8 @@ bool Standing::IsCrowdedOutByNotice(const PlaceQuery& query, std::span<const Obs
         return false;
     }
     std::vector<Obstacle>& lasting = _stand->_lasting;
-    lasting.clear();
-    std::ranges::remove_copy_if(obstacles, std::back_inserter(lasting), isNotice);
+    lasting.assign(obstacles.begin(), obstacles.end());
+    std::erase_if(lasting, isNotice);
     const std::optional<Vec2> alone = FindPlace(query, lasting);
     if (!alone) {
         return false;

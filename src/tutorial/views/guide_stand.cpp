@@ -59,7 +59,9 @@ void GuideStand::OnEnabled() {
 void GuideStand::OnDisabled() {
     Running<GuideStand>::Remove(this);
     _standing.Leave();
-    Object().RequireComponent<RectTransform>().SetOpacity(1);
+    if (!std::exchange(_isShown, true)) {
+        Object().RequireComponent<RectTransform>().SetOpacity(1);
+    }
 }
 
 void GuideStand::OnLateFrame() {
@@ -155,11 +157,12 @@ float GuideStand::LiftClearOfTitle(const Rect& guide) const {
 }
 
 void GuideStand::Place(const Vec2& shift, bool isShown) {
-    auto& element = Object().RequireComponent<RectTransform>();
     if (std::exchange(_shift, shift) != shift) {
-        element.SetAnchoredPosition(_place + shift);
+        Object().RequireComponent<RectTransform>().SetAnchoredPosition(_place + shift);
     }
-    element.SetOpacity(isShown ? 1 : 0);
+    if (std::exchange(_isShown, isShown) != isShown) {
+        Object().RequireComponent<RectTransform>().SetOpacity(isShown ? 1 : 0);
+    }
 }
 
 } // namespace quayvale::tutorial

@@ -47,6 +47,7 @@ private:
     Vec2 _place{};
     /// In canvas units.
     Vec2 _shift{};
+    bool _isShown = true;
     shell::Standing _standing{shell::Placed::Guide};
     /// What the lead keeps clear of besides, and what the guide is drawn as, kept for their room.
     std::vector<shell::Obstacle> _also;

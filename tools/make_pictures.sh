@@ -275,7 +275,20 @@ $(shots french)
 SCRIPT
 
 # Words of the guide's hint to travel, which it speaks once Amber Bay is open and no screen is open over the playfield.
-declare -A map_hint=([en]="Tap the map" [fr]="Touche la carte" [ja]="マップをタップ" [pl]="Dotknij mapy")
+declare -A map_hint=([en]="Tap the map" [fr]="Touche la carte" [ja]="マップをタップ" [pl]="Dotknij mapy"
+    [de]="Tippe auf die Karte" [ru]="Нажмите на карту" [tr]="haritaya dokun" [hi]="नक्शे पर टैप")
+
+# hint_moments SHOTS NAME LANGUAGE: the map's hint the moment Amber Bay opens, after its notice and once the screen is
+# closed, each taken by SHOTS (shots or clear_shots) as NAME, NAME_later and NAME_closed, with the language's tag.
+hint_moments() {
+    printf 'autoplay 4000 until segments_unlocked.1 == 1\nautoplay 60 until texts has %s\nwait 0.5\n' "${map_hint[$3]}"
+    "$1" "$2_$3"
+    printf 'wait 8\n'
+    "$1" "$2_later_$3"
+    # The player's own play closes the screen by now.
+    printf 'wait 1\n'
+    "$1" "$2_closed_$3"
+}
 
 # A new player through the tutorial in Clover Vale: the guide on the reputation screen beside the cards it speaks of and
 # the hand that points at the shared card, the map's hint the moment Amber Bay opens, after its notice and once the
@@ -291,15 +304,7 @@ autoplay 600 until tutorial_step >= 25
 wait 1
 $(shots guide_shared_reward_$language)
 # Amber Bay may open while the reputation screen is open, and the player then collects the rest and closes it.
-autoplay 4000 until segments_unlocked.1 == 1
-autoplay 60 until texts has ${map_hint[$language]}
-wait 0.5
-$(shots map_hint_$language)
-wait 8
-$(shots map_hint_later_$language)
-# The player's own play closes the screen by now.
-wait 1
-$(shots map_hint_closed_$language)
+$(hint_moments shots map_hint "$language")
 $(along 3)
 press "Provider belt"
 wait 1
@@ -310,6 +315,23 @@ $(for i in 0 1 2 3 4; do along $i; shots labels_clover_vale_${i}_$language; done
 $(travel 2)
 $(shots labels_amber_bay_start_$language)
 $(for i in 0 1 2; do along $i; shots labels_amber_bay_${i}_$language; done)
+SCRIPT
+done
+
+# The map's hint in the languages whose words are longest or tallest, Hindi picked in the settings as a player does: the
+# moment Amber Bay opens, after its notice and once the screen is closed, nothing placed over the playfield covers what
+# a player must read or tap.
+for language in en ja pl de ru tr hi; do
+    device=$language
+    pick=
+    if [[ $language == hi ]]; then
+        device=en
+        pick=$(in_language "${picker[hi]}")
+    fi
+    drive "${same_run[@]}" --language "$device" <<SCRIPT
+boot
+$pick
+$(hint_moments clear_shots clear_map_hint "$language")
 SCRIPT
 done
 

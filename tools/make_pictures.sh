@@ -307,7 +307,21 @@ $(shots french)
 SCRIPT
 
 # Words of the guide's hint to travel, which it speaks once Amber Bay is open and no screen is open over the playfield.
-declare -A map_hint=([en]="Tap the map" [fr]="Touche la carte" [ja]="マップをタップ" [pl]="Dotknij mapy")
+declare -A map_hint=([en]="Tap the map" [fr]="Touche la carte" [ja]="マップをタップ" [pl]="Dotknij mapy"
+    [de]="Tippe auf die Karte" [ru]="Нажмите на карту" [tr]="haritaya dokun" [hi]="नक्शे पर टैप")
+
+# hint_moments SHOTS NAME LATER_SHOTS LATER_NAME LANGUAGE: the map's hint the moment Amber Bay opens, taken by SHOTS
+# (shots or clear_shots) as NAME, and after its notice and once the screen is closed, by LATER_SHOTS as LATER_NAME_later
+# and LATER_NAME_closed, each with the language's tag.
+hint_moments() {
+    printf 'autoplay 4000 until segments_unlocked.1 == 1\nautoplay 60 until texts has %s\nwait 0.5\n' "${map_hint[$5]}"
+    "$1" "$2_$5"
+    printf 'wait 8\n'
+    "$3" "$4_later_$5"
+    # The player's own play closes the screen by now.
+    printf 'wait 1\n'
+    "$3" "$4_closed_$5"
+}
 
 # A new player through the tutorial in Clover Vale: the guide on the reputation screen beside the cards it speaks of and
 # the hand that points at the shared card, the map's hint the moment Amber Bay opens, after its notice and once the
@@ -323,15 +337,7 @@ autoplay 600 until tutorial_step >= 25
 wait 1
 $(shots guide_shared_reward_$language)
 # Amber Bay may open while the reputation screen is open, and the player then collects the rest and closes it.
-autoplay 4000 until segments_unlocked.1 == 1
-autoplay 60 until texts has ${map_hint[$language]}
-wait 0.5
-$(shots map_hint_$language)
-wait 8
-$(shots map_hint_later_$language)
-# The player's own play closes the screen by now.
-wait 1
-$(shots map_hint_closed_$language)
+$(hint_moments shots map_hint shots map_hint "$language")
 $(along 3)
 press "Provider belt"
 wait 1
@@ -342,6 +348,24 @@ $(for i in 0 1 2 3 4; do along $i; shots labels_clover_vale_${i}_$language; done
 $(travel 2)
 $(shots labels_amber_bay_start_$language)
 $(for i in 0 1 2; do along $i; shots labels_amber_bay_${i}_$language; done)
+SCRIPT
+done
+
+# The map's hint in the languages whose words are longest or tallest, Hindi picked in the settings as a player does: after
+# the notice of Amber Bay and once the screen is closed, nothing placed over the playfield covers what a player must
+# read or tap. While the notice is shown, it may stand over the numbers painted on the site, which notices do not keep
+# clear of.
+for language in en ja pl de ru tr hi; do
+    device=$language
+    pick=
+    if [[ $language == hi ]]; then
+        device=en
+        pick=$(in_language "${picker[hi]}")
+    fi
+    drive "${same_run[@]}" --language "$device" <<SCRIPT
+boot
+$pick
+$(hint_moments shots map_hint_opened clear_shots clear_map_hint "$language")
 SCRIPT
 done
 

@@ -104,6 +104,26 @@ TEST_F(WidgetsTest, ANoticeStandsBelowWhatIsMarkedAndNeverAboveItsPlace) {
     EXPECT_EQ(Named("notice").ScreenRect(), (Rect{{18, 960 - 150 - 88}, {448, 960 - 150}}));
 }
 
+// What a page or the dim of a dialog lies over is neither read nor tapped: a notice shown in front of it stands where
+// it would, over a mark behind it, and below the mark again once the page has closed. An element behind the page still
+// keeps clear of what is behind it too, so that it stands where it should when the page closes.
+TEST_F(WidgetsTest, WhatAScreenCoversIsKeptClearOfOnlyBehindThatScreen) {
+    Show("<Node name='button' anchor='top-left' margin='100 200 0 0' size='60'><KeepClear/></Node>"
+         "<Node name='price' anchor='top-left' margin='110 230 0 0' size='40 20'><KeepInsideScreen/></Node>");
+    SceneObject& page = Build("<Canvas order='1'><Node anchor='fill' color='#FFFFFF' blocks='true'/></Canvas>");
+    SceneObject& front = Build("<Canvas order='2'><Node name='notice' anchor='fill-top' margin='18 150 92 0' "
+                               "height='88'><NoticeStand/></Node></Canvas>");
+    auto& notice = front.FindDescendant("notice")->RequireComponent<RectTransform>();
+    RunFrames(3);
+    EXPECT_EQ(notice.ScreenRect(), (Rect{{18, 960 - 150 - 88}, {448, 960 - 150}}));
+    const Rect price = Named("price").ScreenRect();
+    EXPECT_FALSE(price.Overlaps(Named("button").ScreenRect())) << price.min.y << " to " << price.max.y;
+
+    page.SetActive(false);
+    RunFrames(3);
+    EXPECT_EQ(notice.ScreenRect(), (Rect{{18, 960 - 268 - 88}, {448, 960 - 268}}));
+}
+
 // A price gives way to a notice, which is placed over the playfield before it, with no mark on either: it stands off
 // the notice while that is shown, and back where it hangs once it has gone.
 TEST_F(WidgetsTest, APriceGivesWayToANoticeWithoutAMark) {

@@ -71,8 +71,8 @@ bool IsLetCover(const Thing& thing, shell::Placed kind) {
     });
 }
 
-/// What is read or tapped, and the frontmost screen that is modal, if one is shown: what lies behind its dim is
-/// neither read nor tapped while it is open.
+/// What is read or tapped, and the frontmost screen that covers the whole of the screen, with a dim or a page, if one
+/// is shown: what lies behind it is neither read nor tapped while it is open.
 struct Shown {
     std::vector<Thing> things;
     const Canvas* modal = nullptr;
@@ -83,17 +83,13 @@ struct Shown {
 };
 
 Shown ThingsToReadOrTap(const shell::Stand& stand) {
-    Shown shown;
+    Shown shown{.modal = Canvas::FrontmostCover()};
     std::vector<Thing>& things = shown.things;
     const Vec2 screen = Application::Current().ScreenSize();
     for (const Readable& readable : ReadablesShown()) {
         const SceneObject* object = &readable.element->Object();
         // A control that fills the screen is the dim behind a modal screen, which a tap anywhere closes.
         if (glm::all(glm::greaterThanEqual(readable.shown.Size(), screen - Tolerance))) {
-            const Canvas* canvas = CanvasOf(object);
-            if (shown.modal == nullptr || shown.modal->IsBehind(*canvas)) {
-                shown.modal = canvas;
-            }
             continue;
         }
         things.push_back({readable.name, readable.shown, CanvasOf(object), object});

@@ -49,6 +49,27 @@ std::vector<Canvas*> Canvas::Shown() {
     return shown;
 }
 
+const Canvas* Canvas::FrontmostCover() {
+    const Canvas* front = nullptr;
+    for (Canvas* canvas : Running<Canvas>::All()) {
+        if ((front == nullptr || front->IsBehind(*canvas)) && canvas->HasCover()) {
+            front = canvas;
+        }
+    }
+    return front;
+}
+
+bool Canvas::HasCover() {
+    // Half a pixel of rounding short of an edge still covers it.
+    constexpr float Tolerance = 0.5f;
+    const Vec2 screen = Application::Current().ScreenSize();
+    return std::ranges::any_of(_raycastTargets, [&](Graphic* target) {
+        const Rect rect = target->ScreenRect();
+        return glm::all(glm::lessThanEqual(rect.min, Vec2(Tolerance))) &&
+               glm::all(glm::greaterThanEqual(rect.max, screen - Tolerance));
+    });
+}
+
 void Canvas::Describe(Fields& fields) {
     RectTransform::Describe(fields);
     fields("order", _sortingOrder);

@@ -16,6 +16,10 @@ public:
     static float ScaleFactor();
     /// The canvases that are shown, from the back to the front.
     static std::vector<Canvas*> Shown();
+    /// The frontmost of the shown canvases on which something that stops touches lies over the whole screen, such as
+    /// the dim behind a dialog, or a page: what is shown behind it can then be neither tapped nor read. Nothing while
+    /// no canvas has one.
+    static const Canvas* FrontmostCover();
 
     void Describe(Fields& fields) override;
 
@@ -38,6 +42,7 @@ private:
     bool IsLayoutRoot() const override { return true; }
     void ArrangeAsRoot() override;
     void FitScreen();
+    bool HasCover();
 
     std::vector<Graphic*> _raycastTargets;
     Vec2 _screenSize{};

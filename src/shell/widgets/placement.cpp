@@ -55,7 +55,8 @@ bool IsInWayOf(Placed from, Placed kind) {
 
 bool SameObstacles(std::span<const Obstacle> a, std::span<const Obstacle> b) {
     return std::ranges::equal(a, b, [](const Obstacle& x, const Obstacle& y) {
-        return x.role == y.role && x.standing == y.standing && IsSamePlace(x.rect, y.rect);
+        return x.role == y.role && x.standing == y.standing && x.isCovered == y.isCovered &&
+               IsSamePlace(x.rect, y.rect);
     });
 }
 
@@ -320,6 +321,9 @@ bool Standing::IsSearchedFor(const Wish& wish, std::uint64_t among) const {
 }
 
 void Standing::Search(const Wish& wish, std::uint64_t among) {
+    // What a screen covers is neither read nor tapped while it is open: an element shown in front of that screen keeps
+    // clear only of what is shown there too.
+    const bool isInFront = _canvas != nullptr && !_stand->IsCovered(_canvas);
     const std::span<const Obstacle> marked = _stand->ObstaclesFor(_kind);
     // The stand searches for one element at a time, and its list keeps its room from one search to the next.
     std::vector<Obstacle>& obstacles = _stand->_searched;
@@ -331,6 +335,9 @@ void Standing::Search(const Wish& wish, std::uint64_t among) {
         query.area.max.y = std::min(query.area.max.y, band.max.y);
     }
     for (const Obstacle& obstacle : marked) {
+        if (isInFront && obstacle.isCovered) {
+            continue;
+        }
         // Of its own kind, it keeps clear only of those that came before it.
         if (obstacle.standing != nullptr && obstacle.standing->_kind == _kind &&
             obstacle.standing->_joined >= _joined) {
@@ -462,6 +469,15 @@ void Stand::Refresh() {
     }
 }
 
+bool Stand::IsCovered(const Canvas* canvas) {
+    Refresh();
+    return IsBehindCover(canvas);
+}
+
+bool Stand::IsBehindCover(const Canvas* canvas) const {
+    return _cover != nullptr && (canvas == nullptr || canvas->IsBehind(*_cover));
+}
+
 Rect Stand::Band() {
     Refresh();
     return _band;
@@ -472,6 +488,7 @@ void Stand::Gather() {
     _gathered.clear();
     const Rect safe = Application::Current().SafeArea();
     _band = safe;
+    _cover = Canvas::FrontmostCover();
     for (const KeepClear* marked : Running<KeepClear>::All()) {
         if (const std::optional<Rect> rect = marked->ShownRect()) {
             if (marked->Role() == ClearRole::Frame) {
@@ -485,7 +502,7 @@ void Stand::Gather() {
             for (std::size_t kind = 0; kind < KindCount; ++kind) {
                 kinds |= marked->Concerns(static_cast<Placed>(kind)) ? KeepClear::Bit(static_cast<Placed>(kind)) : 0;
             }
-            _gathered.push_back({{*rect, marked->Role()}, kinds});
+            _gathered.push_back({{*rect, marked->Role(), nullptr, IsBehindCover(marked->OnCanvas())}, kinds});
         }
     }
     const std::span<const Rect> world = WorldMarks();
@@ -495,7 +512,7 @@ void Stand::Gather() {
             kinds |= WorldMarkRole(static_cast<Placed>(kind)) == role ? KeepClear::Bit(static_cast<Placed>(kind)) : 0;
         }
         for (const Rect& mark : world) {
-            _gathered.push_back({{mark, role}, kinds});
+            _gathered.push_back({{mark, role, nullptr, IsBehindCover(nullptr)}, kinds});
         }
     }
     _restsFrom = _gathered.size();
@@ -515,7 +532,7 @@ void Stand::GatherRests() {
                              ? KeepClear::Bit(static_cast<Placed>(kind))
                              : 0;
             }
-            _gathered.push_back({{*rest, ClearRole::Never, standing}, kinds});
+            _gathered.push_back({{*rest, ClearRole::Never, standing, IsBehindCover(standing->OnCanvas())}, kinds});
         }
     }
 }
@@ -525,7 +542,7 @@ void Stand::Compare(std::size_t from) {
     // counts up the versions of the kinds that keep clear of it, before and after.
     const auto same = [](const Gathered& a, const Gathered& b) {
         return a.kinds == b.kinds && a.obstacle.role == b.obstacle.role && a.obstacle.standing == b.obstacle.standing &&
-               IsSamePlace(a.obstacle.rect, b.obstacle.rect);
+               a.obstacle.isCovered == b.obstacle.isCovered && IsSamePlace(a.obstacle.rect, b.obstacle.rect);
     };
     const std::span<const Gathered> before = std::span(_all).subspan(std::min(from, _all.size()));
     const std::span<const Gathered> now = _gathered;

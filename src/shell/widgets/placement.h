@@ -49,6 +49,9 @@ struct Obstacle {
     ClearRole role = ClearRole::Never;
     /// The placed element that stands there, if it is one.
     const Standing* standing = nullptr;
+    /// It lies behind a screen that covers the whole of the screen, such as a page or the dim of a dialog: only what
+    /// stands behind that screen too keeps clear of it.
+    bool isCovered = false;
 };
 
 /// What an element asks of the search for its place. All in pixels.
@@ -120,6 +123,8 @@ public:
     void Describe(Fields& fields) override;
 
     ClearRole Role() const { return _role; }
+    /// The screen that it is shown on.
+    const Canvas* OnCanvas() const { return _canvas; }
     bool Concerns(Placed kind) const { return (_except & Bit(kind)) == 0; }
     /// In pixels, where it is shown now; nothing while it cannot be seen.
     std::optional<Rect> ShownRect() const;
@@ -188,6 +193,8 @@ public:
     /// How far, in pixels, it has still to glide to come to rest.
     Vec2 ToRest() const { return _target - _place.shift; }
     std::span<const SceneObject* const> Drawn() const { return _drawn; }
+    /// The screen that it is drawn on; nothing until it says what it is drawn as.
+    const Canvas* OnCanvas() const { return _canvas; }
 
 private:
     bool IsSearchedFor(const Wish& wish, std::uint64_t among) const;
@@ -235,6 +242,9 @@ public:
     Rect Band();
     /// The placed elements now on the stand, in the order in which they came.
     std::span<Standing* const> Standings() const { return _standings; }
+    /// Whether what is shown on this screen lies behind one that covers the whole of the screen; the site, which is
+    /// nothing, lies behind every screen.
+    bool IsCovered(const Canvas* canvas);
 
     void BeforeFrame() override { _stale = true; }
     void AfterLateFrame() override { _stale = true; }
@@ -247,6 +257,7 @@ private:
     /// A placed element has come to rest elsewhere.
     void Rested();
     void Refresh();
+    bool IsBehindCover(const Canvas* canvas) const;
     void Gather();
     void GatherRests();
     /// Counts up the versions of the kinds for which what was gathered differs from all that is kept clear of from
@@ -267,6 +278,8 @@ private:
     std::size_t _restsFrom = 0;
     bool _restsStale = false;
     Rect _band{};
+    /// The frontmost screen that covers the whole of the screen, when gathered.
+    const Canvas* _cover = nullptr;
     /// Sorted out of all of them by kind when first asked for after a change; `_sorted` has a bit for each such list.
     std::vector<std::vector<Obstacle>> _byKind;
     unsigned _sorted = 0;

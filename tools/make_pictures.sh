@@ -351,21 +351,14 @@ $(for i in 0 1 2; do along $i; shots labels_amber_bay_${i}_$language; done)
 SCRIPT
 done
 
-# The map's hint in the languages whose words are longest or tallest, Hindi picked in the settings as a player does: after
-# the notice of Amber Bay and once the screen is closed, nothing placed over the playfield covers what a player must
-# read or tap. While the notice is shown, it may stand over the numbers painted on the site, which notices do not keep
-# clear of.
-for language in en ja pl de ru tr hi; do
-    device=$language
-    pick=
-    if [[ $language == hi ]]; then
-        device=en
-        pick=$(in_language "${picker[hi]}")
-    fi
-    drive "${same_run[@]}" --language "$device" <<SCRIPT
+# The map's hint the moment Amber Bay opens, beside the location's notice, which may stand over the numbers painted on
+# the site for the seconds it shows, after the notice and once the screen is closed: nothing placed over the playfield
+# covers what a player must read or tap.
+for language in "${clear_languages[@]}"; do
+    drive "${same_run[@]}" --language "$language" <<SCRIPT
 boot
-$pick
-$(hint_moments shots map_hint_opened clear_shots clear_map_hint "$language")
+$(chosen "$language")
+$(hint_moments clear_shots clear_map_hint_opened clear_shots clear_map_hint "$language")
 SCRIPT
 done
 

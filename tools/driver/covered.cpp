@@ -61,10 +61,11 @@ bool IsPartOf(const SceneObject* object, const shell::Standing& standing) {
            });
 }
 
-/// Whether a mark that the thing lies in lets this kind of element stand over it.
+/// Whether a mark that the thing lies in lets this kind of element stand over it, or, for a number painted on the site,
+/// the rule for such numbers: a notice, which goes within seconds, stands over them.
 bool IsLetCover(const Thing& thing, shell::Placed kind) {
     if (thing.object == nullptr) {
-        return false;
+        return thing.standing == nullptr && !shell::WorldMarkRole(kind);
     }
     return std::ranges::any_of(Running<shell::KeepClear>::All(), [&](const shell::KeepClear* mark) {
         return !mark->Concerns(kind) && (thing.object == &mark->Object() || thing.object->IsWithin(mark->Object()));

@@ -72,19 +72,6 @@ bool SameQuery(const PlaceQuery& a, const PlaceQuery& b) {
 /// Canvas units a second.
 constexpr float GlideSpeed = 1400;
 
-/// What the numbers painted on the site are to this kind of element, if anything. The guide is as large as a quarter
-/// of a phone's screen, and the numbers lie all over the site: were it to keep clear of each, it would cross the screen
-/// whenever the view moved, so it covers as few of them as it can. A notice is read in a few seconds and goes, always
-/// in the same place below the counters: kept clear of the numbers at the far end of the site, it would be pushed
-/// down across the lanes.
-std::optional<ClearRole> WorldMarkRole(Placed kind) {
-    switch (kind) {
-    case Placed::Guide: return ClearRole::Least;
-    case Placed::Notices: return std::nullopt;
-    default: return ClearRole::Never;
-    }
-}
-
 /// How much the element covers, moved by `shift`, of what is to be covered least, as the search for its place counts
 /// it.
 float CoveredLeast(const PlaceQuery& query, const Vec2& shift, std::span<const Obstacle> obstacles) {
@@ -101,6 +88,18 @@ float CoveredLeast(const PlaceQuery& query, const Vec2& shift, std::span<const O
 }
 
 } // namespace
+
+std::optional<ClearRole> WorldMarkRole(Placed kind) {
+    // The guide is as large as a quarter of a phone's screen, and the numbers lie all over the site: were it to keep
+    // clear of each, it would cross the screen whenever the view moved, so it covers as few of them as it can. A notice
+    // is read in a few seconds and goes, always in the same place below the counters: kept clear of the numbers at the
+    // far end of the site, it would be pushed down across the lanes.
+    switch (kind) {
+    case Placed::Guide: return ClearRole::Least;
+    case Placed::Notices: return std::nullopt;
+    default: return ClearRole::Never;
+    }
+}
 
 std::optional<Vec2> FindPlace(const PlaceQuery& query, std::span<const Obstacle> obstacles) {
     const Rect& element = query.element;
@@ -354,7 +353,7 @@ void Standing::Search(const Wish& wish, std::uint64_t among) {
     obstacles.insert(obstacles.end(), wish.also.begin(), wish.also.end());
     _found = FindPlace(query, obstacles);
     _waits = !_found && wish.waitsUnseen;
-    if (!wish.waitsUnseen && IsCrowdedOutByNotice(query, obstacles)) {
+    if (!wish.waitsUnseen && IsCrowdedOutByNotice(query, obstacles, gathered)) {
         _found.reset();
         _waits = true;
     } else if (!_found && !wish.waitsUnseen) {
@@ -371,7 +370,8 @@ void Standing::Search(const Wish& wish, std::uint64_t among) {
     _searchedAmong = among;
 }
 
-bool Standing::IsCrowdedOutByNotice(const PlaceQuery& query, std::span<const Obstacle> obstacles) const {
+bool Standing::IsCrowdedOutByNotice(const PlaceQuery& query, std::span<const Obstacle> obstacles,
+                                    std::size_t gathered) const {
     const auto isNotice = [](const Obstacle& obstacle) {
         return obstacle.standing != nullptr && obstacle.standing->_kind == Placed::Notices;
     };
@@ -380,13 +380,15 @@ bool Standing::IsCrowdedOutByNotice(const PlaceQuery& query, std::span<const Obs
     }
     std::vector<Obstacle>& lasting = _stand->_lasting;
     lasting.assign(obstacles.begin(), obstacles.end());
-    std::erase_if(lasting, isNotice);
+    const std::size_t notices = std::erase_if(lasting, isNotice);
     const std::optional<Vec2> alone = FindPlace(query, lasting);
     if (!alone) {
         return false;
     }
-    // A pixel more is a rounding.
-    return !_found || CoveredLeast(query, *_found, obstacles) > CoveredLeast(query, *alone, lasting) + 1;
+    // Only what every placed element keeps clear of counts, not what the element asks to keep clear of besides: beside
+    // a notice, the guide may cover a little more of the hand that its step shows. A pixel more is a rounding.
+    return !_found || CoveredLeast(query, *_found, obstacles.first(gathered)) >
+                          CoveredLeast(query, *alone, std::span(lasting).first(gathered - notices)) + 1;
 }
 
 void Standing::Rest(const std::optional<Rect>& rest) {
@@ -502,7 +504,7 @@ void Stand::Gather() {
             for (std::size_t kind = 0; kind < KindCount; ++kind) {
                 kinds |= marked->Concerns(static_cast<Placed>(kind)) ? KeepClear::Bit(static_cast<Placed>(kind)) : 0;
             }
-            _gathered.push_back({{*rect, marked->Role(), nullptr, IsBehindCover(marked->OnCanvas())}, kinds});
+            _gathered.push_back({{*rect, marked->Role(), IsBehindCover(marked->OnCanvas())}, kinds});
         }
     }
     const std::span<const Rect> world = WorldMarks();
@@ -512,7 +514,7 @@ void Stand::Gather() {
             kinds |= WorldMarkRole(static_cast<Placed>(kind)) == role ? KeepClear::Bit(static_cast<Placed>(kind)) : 0;
         }
         for (const Rect& mark : world) {
-            _gathered.push_back({{mark, role, nullptr, IsBehindCover(nullptr)}, kinds});
+            _gathered.push_back({{mark, role, IsBehindCover(nullptr)}, kinds});
         }
     }
     _restsFrom = _gathered.size();
@@ -532,7 +534,7 @@ void Stand::GatherRests() {
                              ? KeepClear::Bit(static_cast<Placed>(kind))
                              : 0;
             }
-            _gathered.push_back({{*rest, ClearRole::Never, standing, IsBehindCover(standing->OnCanvas())}, kinds});
+            _gathered.push_back({{*rest, ClearRole::Never, IsBehindCover(standing->OnCanvas()), standing}, kinds});
         }
     }
 }

@@ -47,11 +47,11 @@ class Standing;
 struct Obstacle {
     Rect rect;
     ClearRole role = ClearRole::Never;
-    /// The placed element that stands there, if it is one.
-    const Standing* standing = nullptr;
     /// It lies behind a screen that covers the whole of the screen, such as a page or the dim of a dialog: only what
     /// stands behind that screen too keeps clear of it.
     bool isCovered = false;
+    /// The placed element that stands there, if it is one.
+    const Standing* standing = nullptr;
 };
 
 /// What an element asks of the search for its place. All in pixels.
@@ -103,6 +103,9 @@ struct WorldView {
 
     bool operator==(const WorldView&) const = default;
 };
+
+/// What the numbers painted on the site are to this kind of element: nothing for one that may stand over them.
+std::optional<ClearRole> WorldMarkRole(Placed kind);
 
 /// Something drawn in the world under the interface that labels and banners keep clear of, such as the number painted
 /// on a lane. It adds itself to `Running<WorldMark>` while it is enabled.
@@ -199,8 +202,9 @@ public:
 private:
     bool IsSearchedFor(const Wish& wish, std::uint64_t among) const;
     void Search(const Wish& wish, std::uint64_t among);
-    /// Whether a notice takes the room it needs: without the notices, it would find a place that covers less.
-    bool IsCrowdedOutByNotice(const PlaceQuery& query, std::span<const Obstacle> obstacles) const;
+    /// Whether a notice takes the room it needs: without the notices, it would find a place that covers less of what
+    /// every placed element keeps clear of, the first `gathered` of the obstacles.
+    bool IsCrowdedOutByNotice(const PlaceQuery& query, std::span<const Obstacle> obstacles, std::size_t gathered) const;
     void Rest(const std::optional<Rect>& rest);
 
     Placed _kind;

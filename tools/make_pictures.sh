@@ -146,6 +146,44 @@ autoplay 150
 $(clear_shots clear_goal_beside_offers_$language)
 SCRIPT
 done
+# In the languages whose words are longest or tallest, and in Hindi, which is picked in the settings: the guide beside the
+# special truck's card, above its title; the sponsor beside two offers, one of them a booster that counts down, under
+# the counters of the built-up game; and the German title of the card that asks anew about personalised ads, apart
+# from its close button. Nothing stands over another.
+for language in en ja pl de ru tr hi; do
+    # The built-up game keeps the language it was played in, and a new one starts in the device's, but for Hindi.
+    device=$language
+    pick=
+    [[ $language == en ]] || pick=$(in_language "${picker[$language]}")
+    [[ $language != hi ]] || device=en
+    drive "${same_run[@]}" --language "$device" <<SCRIPT
+boot
+$([[ $language != hi ]] || echo "$pick")
+autoplay 900 until tutorial_step >= 8
+wait 4
+press "Special truck"
+wait 1
+$(clear_shots clear_special_truck_card_$language)
+SCRIPT
+    built_up "${same_run[@]}" <<SCRIPT
+boot
+autoplay 60
+$pick
+$(travel 1)
+$(along 0)
+wait 96
+press ChanceBooster
+wait 1
+press WatchAds
+wait 116
+$(clear_shots clear_three_offers_$language)
+press Settings
+wait 1
+press AdsConsent
+wait 1
+$(clear_shots clear_consent_title_$language)
+SCRIPT
+done
 # The units on the upgrade cards of the station's conveyor and the centre's box crane, upper-cased by each language's rules.
 for language in de fr tr pl ru ja; do
     built_up "${same_run[@]}" <<SCRIPT

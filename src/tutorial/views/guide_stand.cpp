@@ -138,16 +138,36 @@ shell::Standing::Wish GuideStand::WishFor(const Rect& guide) {
             .also = _also};
 }
 
+float GuideStand::TopOfRoomAbove(const Rect& guide, const Rect& title) {
+    const float scale = Canvas::ScaleFactor();
+    float top = Application::Current().SafeArea().max.y - TopMargin * scale;
+    // What the guide may not stand over above the title and across the guide's width, such as the settings button or
+    // the offers: the room lies below them.
+    for (const shell::Obstacle& obstacle : shell::Stand::Current().ObstaclesFor(shell::Placed::Guide)) {
+        const Rect& rect = obstacle.rect;
+        if (obstacle.role != shell::ClearRole::Least && rect.min.y >= title.max.y && rect.min.x < guide.max.x &&
+            guide.min.x < rect.max.x) {
+            top = std::min(top, rect.min.y - Gap * scale);
+        }
+    }
+    return top;
+}
+
 float GuideStand::LiftClearOfTitle(const Rect& guide) const {
     shell::TitleBar* bar = shell::TitleBar::Behind(*OwnCanvas());
     const float scale = Canvas::ScaleFactor();
     if (bar == nullptr || AreApart(guide, bar->RestingScreenRect(), Gap * scale)) {
         return 0;
     }
-    const float needed = (TopMargin + Gap) * scale + guide.Size().y;
+    // The card makes room for the guide below the HUD's buttons above it where it can; where it cannot, room below
+    // the margin at the top will do, and the search for a place sets the guide beside them.
+    const float top = Application::Current().SafeArea().max.y;
+    const float height = Gap * scale + guide.Size().y;
+    const float belowHud = top - TopOfRoomAbove(guide, bar->RestingScreenRect()) + height;
+    const float needed = bar->CanClearAbove(belowHud) ? belowHud : TopMargin * scale + height;
     bar->ClearAbove(needed);
     const Rect title = bar->RestingScreenRect();
-    if (Application::Current().SafeArea().max.y - title.max.y >= needed - 1) {
+    if (top - title.max.y >= needed - 1) {
         return title.max.y + Gap * scale - guide.min.y;
     }
     return title.min.y - Gap * scale - guide.max.y;

@@ -178,6 +178,52 @@ $(clear_shots clear_save_notice_gone_$language)
 SCRIPT
 done
 
+# The guide beside the special truck's card, above its title; the sponsor beside two offers, one of them a booster that
+# counts down, under the counters of the built-up game; and the German title of the card that asks anew about personalised
+# ads, apart from its close button. Nothing stands over another.
+for language in "${clear_languages[@]}"; do
+    drive "${same_run[@]}" --language "$language" <<SCRIPT
+boot
+$(chosen "$language")
+autoplay 900 until tutorial_step >= 8
+wait 4
+press "Special truck"
+wait 1
+$(clear_shots clear_special_truck_card_$language)
+SCRIPT
+    # The built-up game keeps the language it was played in, English, and its player picks another in the settings.
+    pick=
+    [[ $language == en ]] || pick=$(in_language "${picker[$language]}")
+    built_up "${same_run[@]}" <<SCRIPT
+boot
+autoplay 60
+$pick
+$(travel 1)
+$(along 0)
+wait 96
+press ChanceBooster
+wait 1
+press WatchAds
+wait 116
+$(clear_shots clear_sponsor_beside_offers_$language)
+press Settings
+wait 1
+press AdsConsent
+wait 1
+$(clear_shots clear_consent_title_$language)
+SCRIPT
+done
+# The goal that the truck's upgrade reaches in the fifteenth minute, told while its card is still open, which stands clear
+# of the card's title.
+for language in "${clear_languages[@]}"; do
+    drive "${same_run[@]}" --language "$language" <<SCRIPT
+boot
+$(chosen "$language")
+autoplay 846
+$(clear_shots clear_goal_beside_card_$language)
+SCRIPT
+done
+
 # The units on the upgrade cards of the station's conveyor and the centre's box crane, upper-cased by each language's rules.
 for language in de fr tr pl ru ja; do
     built_up "${same_run[@]}" <<SCRIPT

@@ -46,11 +46,28 @@ void TitleBar::ClearAbove(float pixels) {
     if (!_card) {
         return;
     }
-    const float scale = Canvas::ScaleFactor();
     const float free = Application::Current().SafeArea().max.y - RestingScreenRect().max.y;
+    _targetDrop += Clamp((pixels - free) / Canvas::ScaleFactor(), 0.0f, RoomBelow());
+}
+
+bool TitleBar::CanClearAbove(float pixels) const {
+    const float free = Application::Current().SafeArea().max.y - RestingScreenRect().max.y;
+    return free + (_card ? RoomBelow() * Canvas::ScaleFactor() : 0) >= pixels - 1;
+}
+
+float TitleBar::CardAbove() const {
+    if (!_card) {
+        return 0;
+    }
+    const float bar = Object().RequireComponent<RectTransform>().RestingScreenRect().max.y;
+    return std::max(_card->RestingScreenRect().max.y - bar, 0.0f);
+}
+
+float TitleBar::RoomBelow() const {
     const float foot = Application::Current().SafeArea().min.y;
-    const float room = (_card->RestingScreenRect().min.y - foot) / scale - FootMargin - (_targetDrop - _drop);
-    _targetDrop += Clamp((pixels - free) / scale, 0.0f, std::max(room, 0.0f));
+    const float room =
+        (_card->RestingScreenRect().min.y - foot) / Canvas::ScaleFactor() - FootMargin - (_targetDrop - _drop);
+    return std::max(room, 0.0f);
 }
 
 void TitleBar::OnCreated() {

@@ -24,6 +24,10 @@ public:
     Rect RestingScreenRect() const;
     /// Moves the card until this many pixels lie free between the top of the screen and the bar, or as far as it can.
     void ClearAbove(float pixels);
+    /// Whether the card can move far enough for this many pixels to lie free above the bar.
+    bool CanClearAbove(float pixels) const;
+    /// How far, in pixels, the card reaches above the bar: what stands above the bar keeps clear of the card too.
+    float CardAbove() const;
 
 private:
     void OnCreated() override;
@@ -36,6 +40,8 @@ private:
     /// Back to where the layout puts the card.
     void Rise();
     void Lower(float units);
+    /// How much further the card can move down before it reaches the foot of the screen, in canvas units.
+    float RoomBelow() const;
 
     Handle<RectTransform> _card;
     Vec2 _cardPlace{};

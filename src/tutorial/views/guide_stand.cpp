@@ -16,7 +16,6 @@ namespace {
 
 // In canvas units. The gap also leaves room for the tab that hangs below a bubble that can be skipped.
 constexpr float Gap = 16;
-constexpr float TopMargin = 12;
 
 const ComponentType<GuideStand> guideStandType;
 
@@ -141,17 +140,39 @@ shell::Standing::Wish GuideStand::WishFor(const Rect& guide) {
             .also = _also};
 }
 
+float GuideStand::TopOfRoomAbove(const Rect& guide, const Rect& title) {
+    const float scale = Canvas::ScaleFactor();
+    float top = Application::Current().SafeArea().max.y - Gap * scale;
+    // What the guide may not stand over above the title and across the guide's width, such as the settings button or
+    // the offers: the room lies below them.
+    for (const shell::Obstacle& obstacle : shell::Stand::Current().ObstaclesFor(shell::Placed::Guide)) {
+        const Rect& rect = obstacle.rect;
+        if (obstacle.role != shell::ClearRole::Least && rect.min.y >= title.max.y && rect.min.x < guide.max.x &&
+            guide.min.x < rect.max.x) {
+            top = std::min(top, rect.min.y - Gap * scale);
+        }
+    }
+    return top;
+}
+
 float GuideStand::LiftClearOfTitle(const Rect& guide) const {
     shell::TitleBar* bar = shell::TitleBar::Behind(*OwnCanvas());
     const float scale = Canvas::ScaleFactor();
     if (bar == nullptr || AreApart(guide, bar->RestingScreenRect(), Gap * scale)) {
         return 0;
     }
-    const float needed = (TopMargin + Gap) * scale + guide.Size().y;
+    // The card makes room for the guide below the HUD's buttons above it where it can; where it cannot, room below
+    // the margin at the top will do, and the search for a place sets the guide beside them. The guide keeps its gap
+    // from the top of the screen, as that search asks, and from the card, which reaches a little above its bar.
+    const float top = Application::Current().SafeArea().max.y;
+    const float gap = Gap * scale;
+    const float height = gap + guide.Size().y + bar->CardAbove();
+    const float belowHud = top - TopOfRoomAbove(guide, bar->RestingScreenRect()) + height;
+    const float needed = bar->CanClearAbove(belowHud) ? belowHud : gap + height;
     bar->ClearAbove(needed);
     const Rect title = bar->RestingScreenRect();
-    if (Application::Current().SafeArea().max.y - title.max.y >= needed - 1) {
-        return title.max.y + Gap * scale - guide.min.y;
+    if (top - title.max.y >= needed - 1) {
+        return title.max.y + bar->CardAbove() + gap - guide.min.y;
     }
     return title.min.y - Gap * scale - guide.max.y;
 }

@@ -40,6 +40,9 @@ private:
     /// How far the guide is to move, in pixels.
     shell::Standing::Wish WishFor(const Rect& guide);
     float LiftClearOfTitle(const Rect& guide) const;
+    /// Where the room above a screen's title ends at the top, in pixels: below the margin at the top of the screen and
+    /// below what the guide may not stand over there.
+    static float TopOfRoomAbove(const Rect& guide, const Rect& title);
     void Place(const Vec2& shift, bool isShown);
 
     /// What is drawn of this part, in the order of the template.

@@ -50,20 +50,26 @@ std::vector<Canvas*> Canvas::Shown() {
 }
 
 const Canvas* Canvas::FrontmostCover() {
+    const Vec2 screen = Application::Current().ScreenSize();
+    const float scale = ScaleFactor();
     const Canvas* front = nullptr;
     for (Canvas* canvas : Running<Canvas>::All()) {
-        if ((front == nullptr || front->IsBehind(*canvas)) && canvas->HasCover()) {
+        if ((front == nullptr || front->IsBehind(*canvas)) && canvas->HasCover(screen, scale)) {
             front = canvas;
         }
     }
     return front;
 }
 
-bool Canvas::HasCover() {
+bool Canvas::HasCover(const Vec2& screen, float scale) {
     // Half a pixel of rounding short of an edge still covers it.
     constexpr float Tolerance = 0.5f;
-    const Vec2 screen = Application::Current().ScreenSize();
     return std::ranges::any_of(_raycastTargets, [&](Graphic* target) {
+        // Asked in every frame, of every button on screen: the size that it was last laid out at tells the far smaller
+        // ones without laying anything out.
+        if (glm::any(glm::lessThan(target->LastSize() * scale, screen * 0.5f))) {
+            return false;
+        }
         const Rect rect = target->ScreenRect();
         return glm::all(glm::lessThanEqual(rect.min, Vec2(Tolerance))) &&
                glm::all(glm::greaterThanEqual(rect.max, screen - Tolerance));

@@ -42,7 +42,7 @@ private:
     bool IsLayoutRoot() const override { return true; }
     void ArrangeAsRoot() override;
     void FitScreen();
-    bool HasCover();
+    bool HasCover(const Vec2& screen, float scale);
 
     std::vector<Graphic*> _raycastTargets;
     Vec2 _screenSize{};

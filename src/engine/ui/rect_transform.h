@@ -61,6 +61,8 @@ public:
     /// Brings the whole canvas up to date. The three after it do so by themselves.
     void LayOutNow();
     Vec2 Size();
+    /// The size that it was last laid out at, without laying anything out: it may lag a layout behind.
+    Vec2 LastSize() const { return _size; }
     /// Around the pivot.
     Rect LocalRect();
     /// The upright box around the element, in pixels.

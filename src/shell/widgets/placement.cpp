@@ -320,10 +320,10 @@ bool Standing::IsSearchedFor(const Wish& wish, std::uint64_t among) const {
 }
 
 void Standing::Search(const Wish& wish, std::uint64_t among) {
+    const std::span<const Obstacle> marked = _stand->ObstaclesFor(_kind);
     // What a screen covers is neither read nor tapped while it is open: an element shown in front of that screen keeps
     // clear only of what is shown there too.
-    const bool isInFront = _canvas != nullptr && !_stand->IsCovered(_canvas);
-    const std::span<const Obstacle> marked = _stand->ObstaclesFor(_kind);
+    const bool isInFront = _stand->_cover != nullptr && _canvas != nullptr && !_stand->IsBehindCover(_canvas);
     // The stand searches for one element at a time, and its list keeps its room from one search to the next.
     std::vector<Obstacle>& obstacles = _stand->_searched;
     obstacles.clear();

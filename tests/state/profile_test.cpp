@@ -1,3 +1,4 @@
+#include "engine/core/enum.h"
 #include "engine/core/files.h"
 #include "engine/platform/time.h"
 #include "shell/loop/loop_compositions.h"
@@ -486,6 +487,7 @@ TEST_F(ProfileTest, AFileWithoutLocationsIsKeptAsItWasAndTheBackupPlays) {
 
 /// The kinds of thing in a file's place that cannot be moved or written.
 enum class InThePlace { FolderAtBackup, FolderAtUnfinished, ImmutableUnreadablePrimary };
+BOOST_DESCRIBE_ENUM(InThePlace, FolderAtBackup, FolderAtUnfinished, ImmutableUnreadablePrimary)
 
 class UnmovableProfileTest : public ProfileTest, public testing::WithParamInterface<InThePlace> {};
 
@@ -531,15 +533,10 @@ TEST_P(UnmovableProfileTest, TheSaveLandsWhereTheNextStartReadsItAndTheFaultIsLo
     }
 }
 
-std::string NameOf(const testing::TestParamInfo<InThePlace>& info) {
-    constexpr std::array names{"FolderAtBackup", "FolderAtUnfinished", "ImmutableUnreadablePrimary"};
-    return names.at(static_cast<std::size_t>(info.param));
-}
-
 INSTANTIATE_TEST_SUITE_P(, UnmovableProfileTest,
                          testing::Values(InThePlace::FolderAtBackup, InThePlace::FolderAtUnfinished,
                                          InThePlace::ImmutableUnreadablePrimary),
-                         NameOf);
+                         [](const auto& info) { return EnumName(info.param); });
 
 /// Folders in which saves went astray: two names that lead to one file, a primary that cannot take a save, and every
 /// name for the unfinished save taken.
@@ -553,6 +550,8 @@ enum class Astray {
     AppendOnlyPrimary,
     NoFileAtAnyUnfinishedName,
 };
+BOOST_DESCRIBE_ENUM(Astray, BackupLinksToPrimary, PrimaryLinksToBackup, BothLinkToOneFile, HardLinkedPair,
+                    PrimaryLinksIntoAMissingFolder, ImmutablePrimary, AppendOnlyPrimary, NoFileAtAnyUnfinishedName)
 
 class AstrayProfileTest : public ProfileTest, public testing::WithParamInterface<Astray> {};
 
@@ -662,23 +661,17 @@ TEST_P(AstrayProfileTest, EverySaveLandsAndTheNextStartLoadsIt) {
     }
 }
 
-std::string AstrayName(const testing::TestParamInfo<Astray>& info) {
-    constexpr std::array names{"BackupLinksToPrimary", "PrimaryLinksToBackup",           "BothLinkToOneFile",
-                               "HardLinkedPair",       "PrimaryLinksIntoAMissingFolder", "ImmutablePrimary",
-                               "AppendOnlyPrimary",    "NoFileAtAnyUnfinishedName"};
-    return names.at(static_cast<std::size_t>(info.param));
-}
-
 INSTANTIATE_TEST_SUITE_P(, AstrayProfileTest,
                          testing::Values(Astray::BackupLinksToPrimary, Astray::PrimaryLinksToBackup,
                                          Astray::BothLinkToOneFile, Astray::HardLinkedPair,
                                          Astray::PrimaryLinksIntoAMissingFolder, Astray::ImmutablePrimary,
                                          Astray::AppendOnlyPrimary, Astray::NoFileAtAnyUnfinishedName),
-                         AstrayName);
+                         [](const auto& info) { return EnumName(info.param); });
 
 /// How a primary that took no saves for a while takes them again: a sync tool lets go of it, its folder takes new
 /// files again, or the drive that it lies on is plugged back in.
 enum class Comeback { ImmutableCleared, FolderWritableAgain, DrivePluggedBack };
+BOOST_DESCRIBE_ENUM(Comeback, ImmutableCleared, FolderWritableAgain, DrivePluggedBack)
 
 class ComebackProfileTest : public ProfileTest, public testing::WithParamInterface<Comeback> {
 protected:
@@ -745,15 +738,10 @@ TEST_P(ComebackProfileTest, TheSessionSavedBesideThePrimaryPlaysAndSurvivesTheSa
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
-std::string ComebackName(const testing::TestParamInfo<Comeback>& info) {
-    constexpr std::array names{"ImmutableCleared", "FolderWritableAgain", "DrivePluggedBack"};
-    return names.at(static_cast<std::size_t>(info.param));
-}
-
 INSTANTIATE_TEST_SUITE_P(, ComebackProfileTest,
                          testing::Values(Comeback::ImmutableCleared, Comeback::FolderWritableAgain,
                                          Comeback::DrivePluggedBack),
-                         ComebackName);
+                         [](const auto& info) { return EnumName(info.param); });
 
 TEST_F(ProfileTest, OfTwoReadableFilesTheOneSavedLaterPlaysWhicheverItIs) {
     Save(1);

@@ -471,11 +471,6 @@ void Stand::Refresh() {
     }
 }
 
-bool Stand::IsCovered(const Canvas* canvas) {
-    Refresh();
-    return IsBehindCover(canvas);
-}
-
 bool Stand::IsBehindCover(const Canvas* canvas) const {
     return _cover != nullptr && (canvas == nullptr || canvas->IsBehind(*_cover));
 }

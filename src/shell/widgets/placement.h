@@ -246,9 +246,6 @@ public:
     Rect Band();
     /// The placed elements now on the stand, in the order in which they came.
     std::span<Standing* const> Standings() const { return _standings; }
-    /// Whether what is shown on this screen lies behind one that covers the whole of the screen; the site, which is
-    /// nothing, lies behind every screen.
-    bool IsCovered(const Canvas* canvas);
 
     void BeforeFrame() override { _stale = true; }
     void AfterLateFrame() override { _stale = true; }
@@ -261,6 +258,8 @@ private:
     /// A placed element has come to rest elsewhere.
     void Rested();
     void Refresh();
+    /// Whether what is shown on this screen lies behind the one that covers the whole of the screen, as gathered; the
+    /// site, which is nothing, lies behind every screen.
     bool IsBehindCover(const Canvas* canvas) const;
     void Gather();
     void GatherRests();

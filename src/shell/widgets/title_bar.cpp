@@ -46,13 +46,15 @@ void TitleBar::ClearAbove(float pixels) {
     if (!_card) {
         return;
     }
-    const float free = Application::Current().SafeArea().max.y - RestingScreenRect().max.y;
-    _targetDrop += Clamp((pixels - free) / Canvas::ScaleFactor(), 0.0f, RoomBelow());
+    _targetDrop += Clamp((pixels - FreeAbove()) / Canvas::ScaleFactor(), 0.0f, RoomBelow());
 }
 
 bool TitleBar::CanClearAbove(float pixels) const {
-    const float free = Application::Current().SafeArea().max.y - RestingScreenRect().max.y;
-    return free + (_card ? RoomBelow() * Canvas::ScaleFactor() : 0) >= pixels - 1;
+    return FreeAbove() + (_card ? RoomBelow() * Canvas::ScaleFactor() : 0) >= pixels - 1;
+}
+
+float TitleBar::FreeAbove() const {
+    return Application::Current().SafeArea().max.y - RestingScreenRect().max.y;
 }
 
 float TitleBar::CardAbove() const {

@@ -40,6 +40,8 @@ private:
     /// Back to where the layout puts the card.
     void Rise();
     void Lower(float units);
+    /// How many pixels lie free between the top of the screen and where the bar comes to rest.
+    float FreeAbove() const;
     /// How much further the card can move down before it reaches the foot of the screen, in canvas units.
     float RoomBelow() const;
 

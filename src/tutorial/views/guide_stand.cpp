@@ -157,15 +157,14 @@ float GuideStand::TopOfRoomAbove(const Rect& guide, const Rect& title) {
 
 float GuideStand::LiftClearOfTitle(const Rect& guide) const {
     shell::TitleBar* bar = shell::TitleBar::Behind(*OwnCanvas());
-    const float scale = Canvas::ScaleFactor();
-    if (bar == nullptr || AreApart(guide, bar->RestingScreenRect(), Gap * scale)) {
+    const float gap = Gap * Canvas::ScaleFactor();
+    if (bar == nullptr || AreApart(guide, bar->RestingScreenRect(), gap)) {
         return 0;
     }
     // The card makes room for the guide below the HUD's buttons above it where it can; where it cannot, room below
     // the margin at the top will do, and the search for a place sets the guide beside them. The guide keeps its gap
     // from the top of the screen, as that search asks, and from the card, which reaches a little above its bar.
     const float top = Application::Current().SafeArea().max.y;
-    const float gap = Gap * scale;
     const float height = gap + guide.Size().y + bar->CardAbove();
     const float belowHud = top - TopOfRoomAbove(guide, bar->RestingScreenRect()) + height;
     const float needed = bar->CanClearAbove(belowHud) ? belowHud : gap + height;
@@ -174,7 +173,7 @@ float GuideStand::LiftClearOfTitle(const Rect& guide) const {
     if (top - title.max.y >= needed - 1) {
         return title.max.y + bar->CardAbove() + gap - guide.min.y;
     }
-    return title.min.y - Gap * scale - guide.max.y;
+    return title.min.y - gap - guide.max.y;
 }
 
 void GuideStand::Place(const Vec2& shift, bool isShown) {

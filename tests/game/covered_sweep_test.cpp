@@ -1,3 +1,4 @@
+#include "engine/core/files.h"
 #include "engine/core/temporary_folder.h"
 #include "engine/platform/application.h"
 #include "framework/config/csv_parser.h"
@@ -29,8 +30,7 @@ constexpr const char* Languages[] = {"ja", "pl", "de"};
 /// A text as the game ships it, in the language that a device of this language starts in: the sheet has a column for
 /// each language after the key, in their order.
 std::string ShippedText(std::string_view key, const char* device) {
-    std::ifstream file(FindAssetsFolder() / "Configuration/Local/Sheet/Localization.csv");
-    const std::string sheet{std::istreambuf_iterator<char>(file), {}};
+    const std::string sheet = ReadTextFile(FindAssetsFolder() / "Configuration/Local/Sheet/Localization.csv").value();
     for (const std::vector<std::string>& row : LiteCsvParser(sheet, EmptyLineBehavior::Ignore).ReadAll()) {
         if (row.size() > 1 && row[1] == key) {
             return row.at(1 + static_cast<std::size_t>(state::NearestLanguage(device)));

@@ -33,12 +33,12 @@ travel() {
     printf 'press WorldMap\nwait 1\npress Location%s\nwait 6\n' "$1"
 }
 
-# shots NAME: the screen as it stands at 540x960, then at 1080x2400 and 1280x720, each named with its size; the screen
-# goes back to 540x960 afterwards, where the scripts' points are meant.
+# shots NAME [CHECK]: the screen as it stands at 540x960, then at 1080x2400 and 1280x720, each named with its size and
+# taken after the lines of CHECK, if any; the screen goes back to 540x960 afterwards, where the scripts' points are meant.
 shots() {
     local size
     for size in 540x960 1080x2400 1280x720; do
-        printf 'resize %s\nwait 0.5\nshot %s\n' "${size/x/ }" "$review/$1_$size.png"
+        printf 'resize %s\nwait 0.5\n%bshot %s\n' "${size/x/ }" "${2:-}" "$review/$1_$size.png"
     done
     printf 'resize 540 960\nwait 0.5\n'
 }
@@ -54,11 +54,7 @@ along() {
 
 # clear_shots NAME: as shots, and each only if nothing placed over the playfield covers what a player must read or tap.
 clear_shots() {
-    local size
-    for size in 540x960 1080x2400 1280x720; do
-        printf 'resize %s\nwait 0.5\nexpect covered == []\nshot %s\n' "${size/x/ }" "$review/$1_$size.png"
-    done
-    printf 'resize 540 960\nwait 0.5\n'
+    shots "$1" 'expect covered == []\n'
 }
 
 # in_language N: picks the Nth language after English in the settings, in the order of the picker.
@@ -79,6 +75,14 @@ chosen() {
 
 # The languages whose words are longest or tallest, and Hindi.
 clear_languages=(en ja pl de ru tr hi)
+
+# new_player LANGUAGE [OPTION...]: a new game on the review's clock for a player of this language, with the driver's
+# options, playing the script on standard input once it has started.
+new_player() {
+    local language=$1
+    shift
+    { printf 'boot\n'; chosen "$language"; cat; } | drive "${same_run[@]}" --language "$language" "$@"
+}
 
 built_up <<SCRIPT
 boot
@@ -145,9 +149,7 @@ SCRIPT
 # truck yard again, the game in its seventh minute, and the goal under the counters beside the sponsor and the offers:
 # nothing stands over another.
 for language in "${clear_languages[@]}"; do
-    drive "${same_run[@]}" --language "$language" <<SCRIPT
-boot
-$(chosen "$language")
+    new_player "$language" <<SCRIPT
 wait 4
 $(clear_shots clear_first_step_$language)
 $(clear_shots clear_turned_back_$language)
@@ -167,9 +169,7 @@ for language in "${clear_languages[@]}"; do
     rm -rf "$work/data"
     mkdir -p "$work/data"
     : >"$work/data/Profile"
-    drive --data-dir "$work/data" "${same_run[@]}" --language "$language" <<SCRIPT
-boot
-$(chosen "$language")
+    new_player "$language" --data-dir "$work/data" <<SCRIPT
 wait 300 until texts has ${save_trouble[$language]}
 wait 0.5
 $(clear_shots clear_save_notice_$language)
@@ -182,9 +182,7 @@ done
 # counts down, under the counters of the built-up game; and the German title of the card that asks anew about personalised
 # ads, apart from its close button. Nothing stands over another.
 for language in "${clear_languages[@]}"; do
-    drive "${same_run[@]}" --language "$language" <<SCRIPT
-boot
-$(chosen "$language")
+    new_player "$language" <<SCRIPT
 autoplay 900 until tutorial_step >= 8
 wait 4
 press "Special truck"
@@ -216,9 +214,7 @@ done
 # The goal that the truck's upgrade reaches in the fifteenth minute, told while its card is still open, which stands clear
 # of the card's title.
 for language in "${clear_languages[@]}"; do
-    drive "${same_run[@]}" --language "$language" <<SCRIPT
-boot
-$(chosen "$language")
+    new_player "$language" <<SCRIPT
 autoplay 846
 $(clear_shots clear_goal_beside_card_$language)
 SCRIPT
@@ -401,9 +397,7 @@ done
 # the site for the seconds it shows, after the notice and once the screen is closed: nothing placed over the playfield
 # covers what a player must read or tap.
 for language in "${clear_languages[@]}"; do
-    drive "${same_run[@]}" --language "$language" <<SCRIPT
-boot
-$(chosen "$language")
+    new_player "$language" <<SCRIPT
 $(hint_moments clear_shots clear_map_hint_opened clear_shots clear_map_hint "$language")
 SCRIPT
 done

@@ -393,6 +393,20 @@ $(for i in 0 1 2; do along $i; shots labels_amber_bay_${i}_$language; done)
 SCRIPT
 done
 
+# The guide on the reputation screen in the steps that speak of the companies and of the shared card, where the list of
+# cards makes room above itself for the guide that finds none beside them, and the hand that points up at the shared
+# card hangs below it, in view: nothing placed over the playfield covers what a player must read or tap.
+for language in "${clear_languages[@]}"; do
+    new_player "$language" <<SCRIPT
+autoplay 4000 until tutorial_step >= 23
+wait 1
+$(clear_shots clear_guide_companies_$language)
+autoplay 600 until tutorial_step >= 25
+wait 1
+$(clear_shots clear_guide_shared_reward_$language)
+SCRIPT
+done
+
 # The map's hint the moment Amber Bay opens, beside the location's notice, which may stand over the numbers painted on
 # the site for the seconds it shows, after the notice and once the screen is closed: nothing placed over the playfield
 # covers what a player must read or tap.

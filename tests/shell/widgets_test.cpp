@@ -2,6 +2,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "shell/widgets/keep_inside_screen.h"
+#include "shell/widgets/placement.h"
 #include "support/engine_test.h"
 
 namespace quayvale::test {
@@ -76,6 +77,81 @@ TEST_F(WidgetsTest, AListScrollsToTheBoundElementButNotPastItsEnd) {
         RunSeconds(1);
         EXPECT_NEAR(Named<ScrollView>("list").Content().AnchoredPosition().y, scrolled, 0.01f);
     }
+}
+
+// Asked in every frame, a list scrolls past its end as far as what it reveals asks, holds it there until the player
+// drags it, and springs back once it is asked no more.
+TEST_F(WidgetsTest, AListRevealsPastItsEndWhatItIsAskedForUntilTheFingerTakesIt) {
+    Show("<ScrollView name='list' anchor='top-left' size='100 200'><Column><Node height='80'/><Node height='80'/>"
+         "<Node name='last' height='80'/></Column></ScrollView>");
+    auto& list = Named<ScrollView>("list");
+    const auto revealFor = [&](double seconds) {
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            // The last row and 60 pixels below it: past the end, which lies 40 down.
+            const Rect last = Named("last").ScreenRect();
+            list.Reveal({last.min - Vec2(0, 60), last.max});
+            RunFrames();
+        }
+    };
+    const auto scrolled = [&] { return list.Content().AnchoredPosition().y; };
+    revealFor(1);
+    // Kept 8 from the view's edge.
+    EXPECT_NEAR(scrolled(), 108, 0.5f);
+    RunSeconds(1);
+    EXPECT_NEAR(scrolled(), 40, 0.5f);
+
+    // The player's finger takes the list, and flings it back up: the reveal does not pull it down again.
+    revealFor(1);
+    PointerEventData finger;
+    list.OnUiEvent(UiEvent::InitializeDrag, finger);
+    list.OnUiEvent(UiEvent::BeginDrag, finger);
+    finger.delta = {0, -100};
+    list.OnUiEvent(UiEvent::Drag, finger);
+    list.OnUiEvent(UiEvent::EndDrag, finger);
+    const float left = scrolled();
+    EXPECT_LT(left, 100);
+    revealFor(1);
+    EXPECT_LE(scrolled(), left);
+}
+
+// Where the guide finds no place that covers nothing, because the list's cards fill the screen below a band too low for
+// it, the list makes room above itself and the guide speaks from there; the room stays while the guide does, and goes
+// with it.
+TEST_F(WidgetsTest, AListMakesRoomAboveItselfForTheGuideThatFindsNoneAndGivesItBack) {
+    std::string cards;
+    for (int card = 0; card < 5; ++card) {
+        cards += "<Node height='200'><KeepClear role='least'/></Node>";
+    }
+    Show(fmt::format("<ScrollView name='list' anchor='fill' margin='0 100 0 0'><Column>{}</Column><MakesRoom/>"
+                     "</ScrollView>",
+                     cards));
+    shell::Standing guide(shell::Placed::Guide);
+    const Rect screen{{0, 0}, {540, 960}};
+    const shell::Standing::Wish wish{
+        .query = {.element = {{70, 400}, {470, 550}}, .area = screen, .screen = screen, .gap = {0, 16}},
+        .waitsUnseen = false};
+    const auto speakFor = [&](double seconds) {
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            guide.StandAt(wish);
+            RunFrames();
+        }
+    };
+    speakFor(1.0 / 60);
+    EXPECT_FALSE(guide.IsClear());
+    speakFor(1);
+    ASSERT_TRUE(guide.IsClear());
+    // The guide's height and its gap on both sides.
+    EXPECT_EQ(Named<ScrollView>("list").RoomAbove(), 182);
+    const Rect list = Named("list").ScreenRect();
+    EXPECT_NEAR(list.max.y, 960 - 100 - 182, 0.5f);
+    EXPECT_GE(guide.Rest()->min.y, list.max.y + 16);
+    speakFor(1);
+    EXPECT_EQ(Named<ScrollView>("list").RoomAbove(), 182);
+
+    guide.Leave();
+    RunSeconds(1);
+    EXPECT_EQ(Named<ScrollView>("list").RoomAbove(), 0);
+    EXPECT_NEAR(Named("list").ScreenRect().max.y, 860, 0.5f);
 }
 
 TEST_F(WidgetsTest, APlaceIsCopiedAfterTheGivenFrames) {

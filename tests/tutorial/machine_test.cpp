@@ -11,6 +11,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_queries.h"
 #include "location_ui/hud/hud_context.h"
 #include "playfield/camera/camera.h"
@@ -412,7 +414,22 @@ TEST_F(TutorialTest, TheGuideCoversNoScreensTitleNorWhatItsStepsAskForThere) {
 
 // A reward opens the next location in that location's own update, which comes after the first location's tutorial in
 // the frame. Whoever waits for it hears of it then, and the map is pointed at in that very frame.
-class EachModule : public TutorialTest, public testing::WithParamInterface<tutorial::TutorialModule> {};
+class EachModule : public TutorialTest, public testing::WithParamInterface<tutorial::TutorialModule> {
+protected:
+    /// A station with its first track, whose trains earn reputation, as the steps on reputation find it.
+    void OpenTheStation() {
+        for (playfield::ISegment* segment : Get<playfield::ISegmentController>().Segments()) {
+            if (auto* station = dynamic_cast<playfield::ITrainSegment*>(segment)) {
+                station->Unlock();
+                const std::shared_ptr<state::IOffer> track = station->VehicleSlotController().Offers().at(0);
+                for (const state::Currency& price : track->RequiredCurrencies()) {
+                    Give(price.Value, price.Code);
+                }
+                Get<state::PurchaseOfferSignal>().Dispatch(track);
+            }
+        }
+    }
+};
 
 TEST_P(EachModule, TheMapIsPointedAtInTheFrameThatTheRewardOpensTheNextLocation) {
     {
@@ -638,91 +655,105 @@ INSTANTIATE_TEST_SUITE_P(ModuleAndSize, EachModuleAndSize,
                          });
 
 // What a step on the reputation screen speaks of: the companies, the first reward of each, the one just reached among
-// them, and the rewards that they bring together; and what its circle marks. It speaks of the reward cards, too: where
-// the screen leaves room beside or below them, the guide covers none; where it doesn't, no more than one row.
+// them, and the rewards that they bring together; and what its circle marks. The guide covers none of these, nor a
+// reward card: where the cards fill the screen, the list makes room above them. What the step marks lies whole in the
+// list's view, and the hand that taps it covers no word.
 TEST_P(EachModule, TheGuideCoversNothingThatAReputationStepPointsAtOrSpeaksOf) {
-    {
-        const tutorial::TutorialModule module = GetParam();
-        SetColumn("Tutorial_Config", "TutorialModuleName", {EnumName(module)});
-        Boot();
-        // A step shows no guide where it has nothing to say yet.
-        int guidesSeen = 0;
-        for (const Step step :
-             {Step::CompanyReputation, Step::SingleReward, Step::CompositeReward, Step::ReputationInfo}) {
-            ResumeAt(step);
-            // A step that this module does not have is passed over.
-            if (CurrentStep() != step) {
-                continue;
-            }
-            for (const Vec2 size : ScreenShapes) {
-                // Only the phone held upright leaves the guide no room beside or below the cards.
-                const int rowsCovered = size == UprightPhone ? 1 : 0;
-                host.screenSize = size;
-                Player().Wait(0.5);
-                if (FindVisibleElement("Header") == nullptr) {
-                    Get<economy::OpenReputationScreenSignal>().Dispatch();
-                }
-                Player().Wait(2);
-                const tutorial::TutorialCircleOverlayMV& circle = Get<tutorial::Stage>().Circle();
-                std::vector<std::pair<std::string, Rect>> subjects;
-                for (tutorial::TutorialPoint* point : Scene::Current().FindAll<tutorial::TutorialPoint>()) {
-                    const std::optional<Rect> rect = point->ScreenRect();
-                    const bool isMarked =
-                        circle.Enabled() && circle.OverlayEnabled && rect && rect->Contains(circle.ScreenPosition());
-                    const bool isSpokenOf = point->Type() == tutorial::PointType::CompanyReputation ||
-                                            point->Type() == tutorial::PointType::SingleReward ||
-                                            point->Type() == tutorial::PointType::CompositeReward;
-                    if (rect && (isMarked || isSpokenOf)) {
-                        subjects.emplace_back(EnumName(point->Type()), *rect);
-                    }
-                }
-                ASSERT_GE(subjects.size(), 12) << EnumName(step);
-                if (const std::optional<Rect> stroke = Get<tutorial::Stage>().Hand().TappingStroke()) {
-                    subjects.emplace_back("the hand's stroke", *stroke);
-                }
-                for (const char* name : {"Collect"}) {
-                    if (RectTransform* element = FindVisibleElement(name)) {
-                        subjects.emplace_back(name, element->ScreenRect());
-                    }
-                }
-                std::vector<Rect> cards;
-                for (RectTransform* card : Scene::Current().FindAll<RectTransform>()) {
-                    const std::string& name = card->Object().Name();
-                    if (name.starts_with("Reward") && name.size() > 6 && std::isdigit(name[6]) != 0 &&
-                        card->Object().IsActiveInHierarchy()) {
-                        cards.push_back(card->ScreenRect());
-                    }
-                }
-                ASSERT_GE(cards.size(), 16) << EnumName(step);
-                int shown = 0;
-                std::set<float> rowsUnder;
-                for (const char* part : {"Portrait", "Bubble"}) {
-                    RectTransform* guide = FindVisibleElement(part);
-                    if (guide == nullptr) {
-                        continue;
-                    }
-                    ++shown;
-                    ASSERT_EQ(CurrentStep(), step);
-                    for (const auto& [name, subject] : subjects) {
-                        EXPECT_FALSE(guide->ScreenRect().Overlaps(subject))
-                            << EnumName(module) << " in " << EnumName(step) << ": the " << part << " covers " << name
-                            << " at " << size.x << "x" << size.y;
-                    }
-                    for (const Rect& card : cards) {
-                        if (guide->ScreenRect().Overlaps(card)) {
-                            rowsUnder.insert(std::round(card.min.y));
-                        }
-                    }
-                }
-                EXPECT_LE(std::ssize(rowsUnder), rowsCovered)
-                    << EnumName(module) << " in " << EnumName(step) << ": the guide covers reward cards at " << size.x
-                    << "x" << size.y;
-                guidesSeen += shown;
-            }
-            host.screenSize = UprightPhone;
+    const tutorial::TutorialModule module = GetParam();
+    SetColumn("Tutorial_Config", "TutorialModuleName", {EnumName(module)});
+    Boot();
+    OpenTheStation();
+    // A step shows no guide where it has nothing to say yet.
+    int guidesSeen = 0;
+    for (const Step step : {Step::CompanyReputation, Step::SingleReward, Step::CompositeReward, Step::ReputationInfo}) {
+        ResumeAt(step);
+        // A step that this module does not have is passed over.
+        if (CurrentStep() != step) {
+            continue;
         }
-        EXPECT_GE(guidesSeen, 6) << EnumName(module);
+        for (const Vec2 size : ScreenShapes) {
+            const std::string where =
+                fmt::format("{} in {} at {}x{}", EnumName(module), EnumName(step), size.x, size.y);
+            host.screenSize = size;
+            Player().Wait(0.5);
+            if (FindVisibleElement("Header") == nullptr) {
+                Get<economy::OpenReputationScreenSignal>().Dispatch();
+            }
+            Player().Wait(2);
+            const tutorial::TutorialCircleOverlayMV& circle = Get<tutorial::Stage>().Circle();
+            std::vector<std::pair<std::string, Rect>> subjects;
+            int companies = 0;
+            bool marksInList = false;
+            for (tutorial::TutorialPoint* point : Scene::Current().FindAll<tutorial::TutorialPoint>()) {
+                const std::optional<Rect> rect = point->ScreenRect();
+                const bool isMarked =
+                    circle.Enabled() && circle.OverlayEnabled && rect && rect->Contains(circle.ScreenPosition());
+                if (isMarked) {
+                    EXPECT_EQ(point->ShownRect(), rect) << where << ": what the step marks lies out of view";
+                    marksInList = marksInList || point->Object().GetComponentInParents<ScrollView>() != nullptr;
+                }
+                const bool isSpokenOf = point->Type() == tutorial::PointType::CompanyReputation ||
+                                        point->Type() == tutorial::PointType::SingleReward ||
+                                        point->Type() == tutorial::PointType::CompositeReward;
+                const std::optional<Rect> shown = point->ShownRect();
+                if (shown && (isMarked || isSpokenOf)) {
+                    subjects.emplace_back(EnumName(point->Type()), *shown);
+                    companies += point->Type() == tutorial::PointType::CompanyReputation ? 1 : 0;
+                }
+            }
+            ASSERT_EQ(companies, 4) << where;
+            const std::optional<Rect> stroke = Get<tutorial::Stage>().Hand().TappingStroke();
+            if (stroke) {
+                subjects.emplace_back("the hand's stroke", *stroke);
+            }
+            // The hand that points into the list hangs where the list makes it room.
+            if (stroke && marksInList) {
+                const Canvas* screen = FindVisibleElement("Header")->Object().GetComponentInParents<Canvas>();
+                for (const Readable& readable : ReadablesShown()) {
+                    if (dynamic_cast<const Text*>(readable.element) != nullptr &&
+                        readable.element->Object().GetComponentInParents<Canvas>() == screen) {
+                        EXPECT_FALSE(stroke->Overlaps(readable.shown))
+                            << where << ": the hand covers \"" << readable.name << "\"";
+                    }
+                }
+            }
+            for (const char* name : {"Collect"}) {
+                if (RectTransform* element = FindVisibleElement(name)) {
+                    subjects.emplace_back(name, element->ScreenRect());
+                }
+            }
+            std::vector<Rect> cards;
+            for (RectTransform* card : Scene::Current().FindAll<RectTransform>()) {
+                const std::string& name = card->Object().Name();
+                if (name.starts_with("Reward") && name.size() > 6 && std::isdigit(name[6]) != 0 &&
+                    card->Object().IsActiveInHierarchy()) {
+                    if (const std::optional<Rect> shown = card->ShownScreenRect()) {
+                        cards.push_back(*shown);
+                    }
+                }
+            }
+            ASSERT_GE(cards.size(), 8) << where;
+            int shown = 0;
+            for (const char* part : {"Portrait", "Bubble"}) {
+                RectTransform* guide = FindVisibleElement(part);
+                if (guide == nullptr) {
+                    continue;
+                }
+                ++shown;
+                ASSERT_EQ(CurrentStep(), step);
+                for (const auto& [name, subject] : subjects) {
+                    EXPECT_FALSE(guide->ScreenRect().Overlaps(subject))
+                        << where << ": the " << part << " covers " << name;
+                }
+                for (const Rect& card : cards) {
+                    EXPECT_FALSE(guide->ScreenRect().Overlaps(card)) << where << ": the " << part << " covers a card";
+                }
+            }
+            guidesSeen += shown;
+        }
+        host.screenSize = UprightPhone;
     }
+    EXPECT_GE(guidesSeen, 6) << EnumName(module);
 }
 
 // Whenever a location comes into view the game opens its reputation screen and closes it again, to have it built. The
@@ -731,17 +762,7 @@ TEST_P(EachModule, TheReputationScreenStepWaitsForTheTapOnTheHudsButton) {
     const tutorial::TutorialModule module = GetParam();
     SetColumn("Tutorial_Config", "TutorialModuleName", {EnumName(module)});
     Boot();
-    // A station with its first track, whose trains earn reputation.
-    for (playfield::ISegment* segment : Get<playfield::ISegmentController>().Segments()) {
-        if (auto* station = dynamic_cast<playfield::ITrainSegment*>(segment)) {
-            station->Unlock();
-            const std::shared_ptr<state::IOffer> track = station->VehicleSlotController().Offers().at(0);
-            for (const state::Currency& price : track->RequiredCurrencies()) {
-                Give(price.Value, price.Code);
-            }
-            Get<state::PurchaseOfferSignal>().Dispatch(track);
-        }
-    }
+    OpenTheStation();
     Give(10, "CA");
     ResumeAt(Step::ReputationScreen);
     ASSERT_EQ(CurrentStep(), Step::ReputationScreen) << EnumName(module);

@@ -108,6 +108,8 @@ struct Rect {
     Rect Moved(const Vec2& shift) const { return {min + shift, max + shift}; }
     /// The smallest rectangle that holds both.
     Rect Union(const Rect& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
+    /// What the two share; where they share nothing, its size is negative along an axis.
+    Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
     bool Contains(const Vec2& point) const;
     /// Whether the two share more than an edge.
     bool Overlaps(const Rect& other) const;

@@ -11,6 +11,9 @@ class Graphic;
 class Canvas final : public RectTransform {
 public:
     static constexpr Vec2 ReferenceSize{540, 960};
+    /// After the window changes its shape, what moves aside or scrolls to make room for another, such as a list or a
+    /// card, comes to rest within this many frames, and moves at once meanwhile, as what stands beside it does.
+    static constexpr int SettlingFrames = 3;
 
     /// Pixels to a canvas unit.
     static float ScaleFactor();

@@ -179,6 +179,11 @@ Vec2 RectTransform::OffsetMax() const {
     return AnchoredPosition() + SizeDelta() * (1.0f - _pivot);
 }
 
+void RectTransform::SetMargin(const Insets& margin) {
+    _margin = margin;
+    InvalidateLayout();
+}
+
 void RectTransform::SetOffsets(const Vec2& min, const Vec2& max) {
     SetAnchoredPosition(min + (max - min) * _pivot);
     _extent = {max.x - min.x, max.y - min.y};
@@ -258,6 +263,19 @@ Rect RectTransform::ScreenRect() {
         _onScreen = OnScreen{pose, local, ScreenBoxOf(Object(), local)};
     }
     return _onScreen->box;
+}
+
+std::optional<Rect> RectTransform::ShownScreenRect() {
+    Rect shown = ScreenRect();
+    for (RectTransform* parent = ParentElement(); parent != nullptr; parent = parent->ParentElement()) {
+        if (parent->ClipsChildren()) {
+            shown = shown.Intersection(parent->ScreenRect());
+        }
+    }
+    if (shown.Size().x <= 0 || shown.Size().y <= 0) {
+        return std::nullopt;
+    }
+    return shown;
 }
 
 Rect RectTransform::RestingScreenRect() {

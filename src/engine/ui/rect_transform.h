@@ -57,6 +57,9 @@ public:
     Vec2 OffsetMax() const;
     void SetOffsetMin(const Vec2& offset) { SetOffsets(offset, OffsetMax()); }
     void SetOffsetMax(const Vec2& offset) { SetOffsets(OffsetMin(), offset); }
+    /// Room kept inside the parent's rectangle, or the anchors' span of it.
+    const Insets& Margin() const { return _margin; }
+    void SetMargin(const Insets& margin);
 
     /// Brings the whole canvas up to date. The three after it do so by themselves.
     void LayOutNow();
@@ -70,6 +73,9 @@ public:
     /// The same where the layout puts it, as if nothing on the way down from its canvas were scaled: where it comes to
     /// rest once a pop or a pulse has played.
     Rect RestingScreenRect();
+    /// The part of the screen rectangle that the elements above it let show, those that clip what they hold, such as
+    /// a list; nothing where none of it shows.
+    std::optional<Rect> ShownScreenRect();
 
     /// Fades the element with everything below it.
     float Opacity() const { return _opacity; }

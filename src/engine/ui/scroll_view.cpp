@@ -1,6 +1,7 @@
 #include "engine/ui/scroll_view.h"
 
 #include "engine/assets/registry.h"
+#include "engine/platform/application.h"
 #include "engine/platform/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/painter.h"
@@ -19,6 +20,11 @@ constexpr float Stretch = 30;
 constexpr float SpeedSmoothing = 0.4f;
 constexpr float BarWidth = 4;
 constexpr float ShortestBar = 30;
+/// How quickly room made above the list, and a scroll to what it reveals, settle: the share of the way left after a
+/// second.
+constexpr float EaseLeft = 1e-5f;
+/// Kept between what is revealed and the edge of the view, in canvas units.
+constexpr float RevealMargin = 8;
 
 } // namespace
 
@@ -39,6 +45,7 @@ void ScrollView::Describe(Fields& fields) {
 
 void ScrollView::OnBuilt() {
     Panel::OnBuilt();
+    _builtMargin = Margin();
     if (_content->IsAnchored()) {
         return;
     }
@@ -59,6 +66,34 @@ void ScrollView::OnDisabled() {
     Panel::OnDisabled();
     _dragging = false;
     StopMovement();
+    _pastEnd = 0;
+    _roomAbove = 0;
+    ShowRoom(0);
+}
+
+void ScrollView::SetRoomAbove(float room, bool atOnce) {
+    _roomAbove = room;
+    if (atOnce) {
+        Ease(0);
+    }
+}
+
+void ScrollView::ShowRoom(float room) {
+    _roomShown = room;
+    Insets margin = _builtMargin;
+    margin.top += room;
+    SetMargin(margin);
+}
+
+void ScrollView::Reveal(const Rect& pixels) {
+    // Kept as how far down the content it lies, which holds while the view around it changes.
+    const float scale = Canvas::ScaleFactor();
+    const float top = _content->ScreenRect().max.y;
+    _revealed = {(top - pixels.max.y) / scale, (top - pixels.min.y) / scale};
+    if (_revealFrame < Time::FrameCount() - 1) {
+        _isRevealHeld = true;
+    }
+    _revealFrame = Time::FrameCount();
 }
 
 float ScrollView::ContentWidth() {
@@ -77,7 +112,10 @@ bool ScrollView::Handles(UiEvent event) const {
 void ScrollView::OnUiEvent(UiEvent event, PointerEventData& pointer) {
     switch (event) {
     case UiEvent::InitializeDrag: StopMovement(); break;
-    case UiEvent::BeginDrag: _dragging = true; break;
+    case UiEvent::BeginDrag:
+        _dragging = true;
+        _isRevealHeld = false;
+        break;
     case UiEvent::Drag: DragBy(pointer.delta); break;
     default: _dragging = false; break;
     }
@@ -94,8 +132,21 @@ void ScrollView::DragBy(const Vec2& pixels) {
 }
 
 Vec2 ScrollView::Overshoot(const Vec2& position) {
-    const Vec2 range = glm::max(_content->Size() - Bounds().Size(), 0.0f);
+    const Vec2 range = glm::max(_content->Size() - Bounds().Size(), 0.0f) + Vec2(0, _pastEnd);
     return (position - glm::clamp(position, Vec2(-range.x, 0), Vec2(0, range.y))) * Axes();
+}
+
+void ScrollView::OnFrame() {
+    // A screen that changes its shape lays out anew at once.
+    const Vec2 screen = Application::Current().ScreenSize();
+    if (std::exchange(_screen, screen) != screen) {
+        _settledFrom = Time::FrameCount() + Canvas::SettlingFrames;
+    }
+    // Most lists neither make room nor reveal anything.
+    if (_roomShown == _roomAbove && _revealFrame < Time::FrameCount() - 1 && _pastEnd == 0) {
+        return;
+    }
+    Ease(Time::FrameCount() >= _settledFrom ? std::pow(EaseLeft, Time::Delta()) : 0);
 }
 
 void ScrollView::OnLateFrame() {
@@ -115,6 +166,30 @@ void ScrollView::OnLateFrame() {
     _content->SetAnchoredPosition(position);
 }
 
+void ScrollView::Ease(float left) {
+    const auto ease = [left](float from, float to) { return std::abs(to - from) < 0.5f ? to : Lerp(to, from, left); };
+    if (_roomShown != _roomAbove) {
+        ShowRoom(ease(_roomShown, _roomAbove));
+    }
+    const bool isRevealing = _revealFrame >= Time::FrameCount() - 1;
+    if (!isRevealing) {
+        // What was revealed past the end springs back.
+        _pastEnd = 0;
+        return;
+    }
+    // Scrolled no further than shows its foot, and where it is taller than the view, no further than shows its top.
+    const float view = Size().y;
+    const float showsFoot = _revealed.y - view + RevealMargin;
+    const float showsTop = _revealed.x - RevealMargin;
+    const float revealedAt = std::max(std::min(showsFoot, showsTop), 0.0f);
+    _pastEnd = std::max(_pastEnd, revealedAt - std::max(_content->Size().y - view, 0.0f));
+    const Vec2 position = _content->AnchoredPosition();
+    if (_isRevealHeld && !_dragging && position.y != revealedAt) {
+        _velocity = {};
+        _content->SetAnchoredPosition({position.x, ease(position.y, revealedAt)});
+    }
+}
+
 void ScrollView::PaintOver(const Painter& painter) {
     const Rect view = Bounds();
     const float range = _content->Size().y - view.Size().y;
@@ -122,7 +197,8 @@ void ScrollView::PaintOver(const Painter& painter) {
         return;
     }
     const float length = std::max(ShortestBar, view.Size().y * view.Size().y / _content->Size().y);
-    const float top = Lerp(view.max.y, view.min.y + length, _content->AnchoredPosition().y / range);
+    const float top =
+        Lerp(view.max.y, view.min.y + length, std::clamp(_content->AnchoredPosition().y / range, 0.0f, 1.0f));
     BoxStyle{.radius = BarWidth}.Paint(painter, {{view.max.x - BarWidth - 1, top - length}, {view.max.x - 1, top}},
                                        _barColor);
 }

@@ -18,6 +18,15 @@ public:
     bool IsHorizontal() const { return _horizontal; }
     bool IsVertical() const { return _vertical; }
     void StopMovement() { _velocity = {}; }
+    /// Keeps this much room, in canvas units, above the list for something that stands over it: the view onto the
+    /// content then begins that far below the list's top. It moves there smoothly, or at once, and so does the scroll
+    /// to what it reveals.
+    void SetRoomAbove(float room, bool atOnce = false);
+    float RoomAbove() const { return _roomAbove; }
+    /// Scrolls, gliding, no further than shows this rectangle of the content, in pixels, whole within the view, past
+    /// the content's end where it must, and holds it there. Asked in every frame in which it is to hold; once the
+    /// player drags the list, it holds no more until it has gone unasked for a frame.
+    void Reveal(const Rect& pixels);
 
     bool Handles(UiEvent event) const override;
     void OnUiEvent(UiEvent event, PointerEventData& pointer) override;
@@ -25,10 +34,16 @@ public:
 private:
     void OnBuilt() override;
     void OnDisabled() override;
+    /// Before what stands beside the list finds its place in this frame.
+    void OnFrame() override;
     void OnLateFrame() override;
     float ContentWidth() override;
     float ContentHeight(float width) override;
     void PaintOver(const Painter& painter) override;
+    /// Moves the room above and the scroll to what is revealed towards where they are to be, leaving this share of
+    /// the way.
+    void Ease(float left);
+    void ShowRoom(float room);
 
     void DragBy(const Vec2& pixels);
     Vec2 Axes() const { return {_horizontal ? 1 : 0, _vertical ? 1 : 0}; }
@@ -41,6 +56,17 @@ private:
     bool _horizontal = false;
     bool _vertical = true;
     bool _dragging = false;
+    Insets _builtMargin;
+    float _roomAbove = 0;
+    float _roomShown = 0;
+    /// How far down the content the top and the foot of what is revealed lie, and how far past the content's end the
+    /// list scrolls to show it.
+    Vec2 _revealed{};
+    float _pastEnd = 0;
+    int _revealFrame = -2;
+    Vec2 _screen{};
+    int _settledFrom = 0;
+    bool _isRevealHeld = true;
 };
 
 } // namespace quayvale::inline engine

@@ -14,10 +14,6 @@ struct SeenElement {
     Rect window;
 };
 
-Rect Intersection(const Rect& left, const Rect& right) {
-    return {glm::max(left.min, right.min), glm::min(left.max, right.max)};
-}
-
 void Collect(const SceneObject& object, Rect window, std::vector<SeenElement>& seen) {
     auto* element = object.GetComponent<RectTransform>();
     const auto* group = object.GetComponent<CanvasGroup>();
@@ -26,7 +22,7 @@ void Collect(const SceneObject& object, Rect window, std::vector<SeenElement>& s
         return;
     }
     if (element != nullptr) {
-        const Rect shown = Intersection(window, element->ScreenRect());
+        const Rect shown = window.Intersection(element->ScreenRect());
         if (element->IsEnabled() && shown.Size().x >= 0 && shown.Size().y >= 0) {
             seen.push_back({element, window});
         }
@@ -56,7 +52,7 @@ std::vector<SeenText> SeenTexts() {
     for (const auto& [element, window] : SeenElements()) {
         auto* text = dynamic_cast<Text*>(element);
         if (text != nullptr && text->GetColor().a > 0 && !text->GetText().empty()) {
-            texts.push_back({text, Intersection(window, text->ScreenRect()).Centre()});
+            texts.push_back({text, window.Intersection(text->ScreenRect()).Centre()});
         }
     }
     return texts;
@@ -103,7 +99,7 @@ std::vector<std::string> VisibleTexts() {
 std::vector<Readable> ReadablesShown() {
     std::vector<Readable> readables;
     for (const auto& [element, window] : SeenElements()) {
-        const Rect shown = Intersection(window, element->ScreenRect());
+        const Rect shown = window.Intersection(element->ScreenRect());
         if (auto* text = dynamic_cast<Text*>(element)) {
             if (text->GetColor().a > 0 && !text->GetText().empty()) {
                 readables.push_back({element, shown, text->PlainText()});

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "shell/widgets/makes_room.h"
 
 #include <boost/describe/enum.hpp>
 #include <boost/mp11/algorithm.hpp>
@@ -101,7 +102,7 @@ std::optional<ClearRole> WorldMarkRole(Placed kind) {
     }
 }
 
-std::optional<Vec2> FindPlace(const PlaceQuery& query, std::span<const Obstacle> obstacles) {
+std::optional<Vec2> FindPlace(const PlaceQuery& query, std::span<const Obstacle> obstacles, float* coveredLeast) {
     const Rect& element = query.element;
     if (query.owner && !Within({query.owner->Centre(), query.owner->Centre()}, query.screen)) {
         return std::nullopt;
@@ -186,6 +187,9 @@ std::optional<Vec2> FindPlace(const PlaceQuery& query, std::span<const Obstacle>
     if (!best) {
         return std::nullopt;
     }
+    if (coveredLeast != nullptr) {
+        *coveredLeast = best->covered;
+    }
     return best->shift;
 }
 
@@ -234,11 +238,15 @@ void KeepClear::OnEnabled() {
     _canvas = Object().GetComponentInParents<Canvas>();
     // What can fade it out, looked up once, since it is asked in every frame.
     _fades.clear();
+    _clips.clear();
     for (const SceneObject* above = &Object(); above != nullptr; above = above->Parent()) {
-        const auto* element = above->GetComponent<RectTransform>();
+        auto* element = above->GetComponent<RectTransform>();
         const auto* group = above->GetComponent<CanvasGroup>();
         if (element != nullptr || group != nullptr) {
             _fades.emplace_back(element, group);
+        }
+        if (element != nullptr && element != _element && element->ClipsChildren()) {
+            _clips.push_back(element);
         }
     }
     Running<KeepClear>::Add(this);
@@ -262,8 +270,20 @@ std::optional<Rect> KeepClear::ShownRect() const {
     if (isFadedOut) {
         return std::nullopt;
     }
-    const std::optional<Rect> shown = ShownExtent(*_element, _fit);
+    // Most are marked whole and lie in no list.
+    const std::optional<Rect> shown =
+        _fit.empty() ? std::optional(_element->ScreenRect()) : ShownExtent(*_element, _fit);
     if (!shown || shown->Size().x <= 0 || shown->Size().y <= 0) {
+        return std::nullopt;
+    }
+    return _clips.empty() ? shown : Clipped(*shown);
+}
+
+std::optional<Rect> KeepClear::Clipped(Rect shown) const {
+    for (RectTransform* clip : _clips) {
+        shown = shown.Intersection(clip->ScreenRect());
+    }
+    if (shown.Size().x <= 0 || shown.Size().y <= 0) {
         return std::nullopt;
     }
     return shown;
@@ -289,9 +309,14 @@ const Standing::Place& Standing::StandAt(const Wish& wish) {
     const Vec2 found = _found.value_or(Vec2());
     const Vec2 target = wish.lifted + found;
     _target = target;
-    // An element that comes on screen, or whose screen changes its shape, stands where it should at once; one that is
-    // there already glides.
-    const bool glides = wish.glides && isShown && std::exchange(_wasShown, isShown) && _screen == screen;
+    // An element that comes on screen, or whose screen changes its shape, stands where it should at once, and so it
+    // does for the frames in which what it keeps clear of lays itself out anew; one that is there already glides.
+    if (_screen != screen) {
+        _settledFrom = Time::FrameCount() + Canvas::SettlingFrames;
+    } else if (_settledFrom != 0 && Time::FrameCount() >= _settledFrom) {
+        _settledFrom = 0;
+    }
+    const bool glides = wish.glides && isShown && std::exchange(_wasShown, isShown) && _settledFrom == 0;
     _wasShown = isShown;
     _screen = screen;
     _place.isShown = isShown;
@@ -351,7 +376,8 @@ void Standing::Search(const Wish& wish, std::uint64_t among) {
     }
     const std::size_t gathered = obstacles.size();
     obstacles.insert(obstacles.end(), wish.also.begin(), wish.also.end());
-    _found = FindPlace(query, obstacles);
+    float covered = 0;
+    _found = FindPlace(query, obstacles, &covered);
     _waits = !_found && wish.waitsUnseen;
     if (!wish.waitsUnseen && IsCrowdedOutByNotice(query, obstacles, gathered)) {
         _found.reset();
@@ -362,8 +388,9 @@ void Standing::Search(const Wish& wish, std::uint64_t among) {
         for (std::size_t index = 0; index < gathered; ++index) {
             obstacles[index].role = ClearRole::Least;
         }
-        _found = FindPlace(query, obstacles);
+        _found = FindPlace(query, obstacles, &covered);
     }
+    _isClear = _found && covered == 0;
     _isSearched = true;
     _searchedFor = wish.query;
     _searchedAlso.assign(wish.also.begin(), wish.also.end());
@@ -405,6 +432,7 @@ void Standing::Leave() {
         _stand = nullptr;
     }
     _isSearched = false;
+    _isClear = false;
     _wasShown = false;
     _rest.reset();
     _place = {};
@@ -413,6 +441,14 @@ void Standing::Leave() {
 
 Stand& Stand::Current() {
     return Scene::Current().System<Stand>();
+}
+
+void Stand::BeforeFrame() {
+    _stale = true;
+    // The lists that make room for the guide, before anything follows what lies in them.
+    for (MakesRoom* list : _rooms) {
+        list->Decide();
+    }
 }
 
 void Stand::Join(Standing& standing) {

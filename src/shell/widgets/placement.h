@@ -40,6 +40,7 @@ BOOST_DESCRIBE_ENUM(ClearRole, Never, Least, Frame)
 /// Which way an element may move from where it would stand.
 enum class Moves { Not, UpOrDown, Sideways, Anywhere };
 
+class MakesRoom;
 class Stand;
 class Standing;
 
@@ -77,7 +78,9 @@ struct PlaceQuery {
 /// How far the element is to move to the nearest place that lies within the area, beside what it belongs to, covers
 /// no obstacle that is never to be covered, and of those that are covered least, covers as little as can be. Where it
 /// would stand is such a place if it is one. Nothing where there is none: the element then waits unseen.
-std::optional<Vec2> FindPlace(const PlaceQuery& query, std::span<const Obstacle> obstacles);
+/// `coveredLeast`, if given, is set to how much the place covers of what is to be covered least.
+std::optional<Vec2> FindPlace(const PlaceQuery& query, std::span<const Obstacle> obstacles,
+                              float* coveredLeast = nullptr);
 
 /// Whether two places of an element are one but for a rounding. Where an element rests is worked out back from where it
 /// stands, so it may differ by a rounding from one frame to the next: a search made again on that would set it a
@@ -138,6 +141,8 @@ private:
     void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
+    /// What of it the lists that it lies in let show.
+    std::optional<Rect> Clipped(Rect shown) const;
 
     ClearRole _role = ClearRole::Never;
     std::vector<Placed> _kinds;
@@ -146,6 +151,8 @@ private:
     RectTransform* _element = nullptr;
     const Canvas* _canvas = nullptr;
     std::vector<std::pair<const RectTransform*, const CanvasGroup*>> _fades;
+    /// What it lies in that clips what it holds, such as a list.
+    std::vector<RectTransform*> _clips;
 };
 
 /// One element placed over the playfield, such as the guide, a row of offers, a notice, a price or a payout, as the
@@ -195,6 +202,10 @@ public:
     std::optional<Rect> Rest() const;
     /// How far, in pixels, it has still to glide to come to rest.
     Vec2 ToRest() const { return _target - _place.shift; }
+    /// Whether where it stands covers nothing, not even of what is to be covered least.
+    bool IsClear() const { return _isClear; }
+    /// What it asked of its place when it last searched.
+    const PlaceQuery& SearchedFor() const { return _searchedFor; }
     std::span<const SceneObject* const> Drawn() const { return _drawn; }
     /// The screen that it is drawn on; nothing until it says what it is drawn as.
     const Canvas* OnCanvas() const { return _canvas; }
@@ -220,11 +231,14 @@ private:
     std::optional<Vec2> _found;
     /// It has no place, and waits unseen.
     bool _waits = false;
+    bool _isClear = false;
     Vec2 _target{};
     Place _place;
     std::optional<Rect> _rest;
     bool _wasShown = false;
     Vec2 _screen{};
+    /// The frame from which it glides again after its screen changed its shape; none once it does.
+    int _settledFrom = 0;
 };
 
 /// The one stand for all that is placed over the playfield. It knows what must stay clear in this frame: what is
@@ -246,8 +260,11 @@ public:
     Rect Band();
     /// The placed elements now on the stand, in the order in which they came.
     std::span<Standing* const> Standings() const { return _standings; }
+    /// A list that makes room for the guide is asked at the start of each frame.
+    void AddRoom(MakesRoom& list) { _rooms.push_back(&list); }
+    void RemoveRoom(MakesRoom& list) { std::erase(_rooms, &list); }
 
-    void BeforeFrame() override { _stale = true; }
+    void BeforeFrame() override;
     void AfterLateFrame() override { _stale = true; }
 
 private:
@@ -269,6 +286,7 @@ private:
     std::span<const Rect> WorldMarks();
 
     std::vector<Standing*> _standings;
+    std::vector<MakesRoom*> _rooms;
     std::uint64_t _joins = 0;
     /// Something kept clear of, and the kinds of element that keep clear of it, one bit for each.
     struct Gathered {

@@ -22,6 +22,11 @@ std::optional<Rect> TutorialPoint::ScreenRect() const {
     return element != nullptr ? std::optional(element->ScreenRect()) : std::nullopt;
 }
 
+std::optional<Rect> TutorialPoint::ShownRect() const {
+    auto* element = Object().GetComponent<RectTransform>();
+    return element != nullptr ? element->ShownScreenRect() : std::nullopt;
+}
+
 void TutorialPoint::OnEnabled() {
     _registry->Register(this);
 }

@@ -22,6 +22,8 @@ public:
     Vec2 ScreenPosition() const;
     /// Nothing for a point that marks a place in the scene rather than an element of a screen.
     std::optional<Rect> ScreenRect() const;
+    /// The part of it that is seen, where a list it lies in has not scrolled it out of view.
+    std::optional<Rect> ShownRect() const;
 
 private:
     void OnEnabled() override;

@@ -52,12 +52,13 @@ void Stage::PointAt(const Vec3& position) const {
 }
 
 void Stage::PointAtOnScreen(const Vec2& position, float size, HandRotation rotation) const {
-    HighlightOnScreen(position, size);
+    // The hand first: a circle in a list keeps the hand's stroke in view too.
     Hand().SetEnabled(true);
     Hand().SetAnimationType(Animation::PingPong);
     Hand().SetRotationType(position.y < RoomForHand * Canvas::ScaleFactor() ? HandRotation::UpsideDown : rotation);
     Hand().SetScreenPosition(position);
     Carrying().CargoEnabled = false;
+    HighlightOnScreen(position, size);
 }
 
 void Stage::PointTowards(const Vec3& position) const {

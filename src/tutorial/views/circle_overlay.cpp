@@ -4,8 +4,10 @@
 #include "engine/scene/running.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "playfield/camera/camera.h"
 #include "shell/gui/view_registry.h"
+#include "tutorial/views/pointer.h"
 
 namespace quayvale::tutorial {
 namespace {
@@ -53,11 +55,38 @@ void TutorialCircleOverlayMV::ModelUpdate(float deltaTime) {
     SetAlpha(Lerp(_alpha, targetAlpha, (_alpha < targetAlpha ? FadeInRate : FadeOutRate) * deltaTime));
 }
 
+void TutorialCircleOverlayMV::RevealTarget() const {
+    // A step on a screen targets where one of its points lies.
+    const Vec2 target(_targetPosition);
+    for (TutorialPoint* point : _views->GetViews<TutorialPoint>()) {
+        const std::optional<Rect> rect = point->ScreenRect();
+        if (!rect || glm::distance(rect->Centre(), target) > 0.5f) {
+            continue;
+        }
+        auto* list = point->Object().GetComponentInParents<ScrollView>();
+        if (list == nullptr) {
+            return;
+        }
+        const float radius = HoleRadius * _targetSize * Canvas::ScaleFactor();
+        Rect shown{target - radius, target + radius};
+        for (const TutorialPointerMV* hand : Running<TutorialPointerMV>::All()) {
+            if (const std::optional<Rect> stroke = hand->TappingStroke(); stroke && stroke->Contains(target)) {
+                shown = shown.Union(*stroke);
+            }
+        }
+        list->Reveal(shown);
+        return;
+    }
+}
+
 void TutorialCircleOverlayMV::SetTargetPosition(const Vec3& position, TargetingMode mode, float size) {
     _targetPosition = position;
     _targetMode = mode;
     _targetSize = size;
     ModelUpdate(0);
+    if (mode == TargetingMode::ScreenSpace && IsEnabled() && OverlayEnabled) {
+        RevealTarget();
+    }
 }
 
 void TutorialCircleOverlayMV::SnapToTarget() {
@@ -91,7 +120,7 @@ std::vector<Rect> TutorialCircleOverlayMV::Subjects() const {
     }
     for (TutorialPoint* point : _views->GetViews<TutorialPoint>()) {
         if (std::ranges::count(TalkedAbout, point->Type()) > 0) {
-            if (const std::optional<Rect> rect = point->ScreenRect()) {
+            if (const std::optional<Rect> rect = point->ShownRect()) {
                 subjects.push_back(*rect);
             }
         }

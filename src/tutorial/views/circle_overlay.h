@@ -29,6 +29,8 @@ public:
     void Describe(Fields& fields) override;
     void ModelUpdate(float deltaTime) override;
 
+    /// A target on screen that lies in a list is kept in its view, with the stroke of the hand that taps it, for as
+    /// long as it is set in every frame.
     void SetTargetPosition(const Vec3& position, TargetingMode mode, float size);
     /// Jumps to the target without fading, to keep up with one that moves fast.
     void SnapToTarget();
@@ -52,6 +54,7 @@ private:
     void OnDestroyed() override;
     void OnDisabled() override;
     void SetScreenPosition(const Vec2& position);
+    void RevealTarget() const;
     void SetAlpha(float alpha);
     void Rescale();
 

@@ -20,8 +20,9 @@ namespace quayvale::tutorial {
 /// what is marked `KeepClear` for it: it moves to the nearest place clear of all of these, if there is one on screen,
 /// and among such places it takes one that covers as little as there is of what is to be covered least, such as the
 /// hand that taps over the whole of its stroke. Where a notice takes the room it needs, it waits unseen until the
-/// notice has gone; where there is no place at all, it speaks from where it covers least: the player must hear it. The
-/// parts move as one: the first of them on screen places them all.
+/// notice has gone; where there is no place at all, it speaks from where it covers least: the player must hear it, and
+/// a list beneath it that makes room (`MakesRoom`) then gives it room above itself. The parts move as one: the first
+/// of them on screen places them all.
 class GuideStand final : public Component {
 public:
     void Describe(Fields& fields) override;

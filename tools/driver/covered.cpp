@@ -89,8 +89,9 @@ Shown ThingsToReadOrTap(const shell::Stand& stand) {
     const Vec2 screen = Application::Current().ScreenSize();
     for (const Readable& readable : ReadablesShown()) {
         const SceneObject* object = &readable.element->Object();
-        // A control that fills the screen is the dim behind a modal screen, which a tap anywhere closes.
-        if (glm::all(glm::greaterThanEqual(readable.shown.Size(), screen - Tolerance))) {
+        // A control that fills the screen is the dim behind a modal screen, which a tap anywhere closes: the cover
+        // itself, not what is read or tapped on it.
+        if (Canvas::CoversScreen(readable.shown, screen)) {
             continue;
         }
         things.push_back({readable.name, readable.shown, CanvasOf(object), object});

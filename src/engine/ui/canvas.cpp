@@ -61,18 +61,21 @@ const Canvas* Canvas::FrontmostCover() {
     return front;
 }
 
-bool Canvas::HasCover(const Vec2& screen, float scale) {
+bool Canvas::CoversScreen(const Rect& rect, const Vec2& screen) {
     // Half a pixel of rounding short of an edge still covers it.
     constexpr float Tolerance = 0.5f;
+    return glm::all(glm::lessThanEqual(rect.min, Vec2(Tolerance))) &&
+           glm::all(glm::greaterThanEqual(rect.max, screen - Tolerance));
+}
+
+bool Canvas::HasCover(const Vec2& screen, float scale) {
     return std::ranges::any_of(_raycastTargets, [&](Graphic* target) {
         // Asked in every frame, of every button on screen: the size that it was last laid out at tells the far smaller
         // ones without laying anything out.
         if (glm::any(glm::lessThan(target->LastSize() * scale, screen * 0.5f))) {
             return false;
         }
-        const Rect rect = target->ScreenRect();
-        return glm::all(glm::lessThanEqual(rect.min, Vec2(Tolerance))) &&
-               glm::all(glm::greaterThanEqual(rect.max, screen - Tolerance));
+        return CoversScreen(target->ScreenRect(), screen);
     });
 }
 

@@ -23,6 +23,9 @@ public:
     /// the dim behind a dialog, or a page: what is shown behind it can then be neither tapped nor read. Nothing while
     /// no canvas has one.
     static const Canvas* FrontmostCover();
+    /// Whether this, in pixels, lies over the whole of a screen of this size, but for half a pixel of rounding at an
+    /// edge, as a page does, or the dim behind a dialog.
+    static bool CoversScreen(const Rect& rect, const Vec2& screen);
 
     void Describe(Fields& fields) override;
 

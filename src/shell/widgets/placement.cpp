@@ -311,12 +311,8 @@ const Standing::Place& Standing::StandAt(const Wish& wish) {
     _target = target;
     // An element that comes on screen, or whose screen changes its shape, stands where it should at once, and so it
     // does for the frames in which what it keeps clear of lays itself out anew; one that is there already glides.
-    if (_screen != screen) {
-        _settledFrom = Time::FrameCount() + Canvas::SettlingFrames;
-    } else if (_settledFrom != 0 && Time::FrameCount() >= _settledFrom) {
-        _settledFrom = 0;
-    }
-    const bool glides = wish.glides && isShown && std::exchange(_wasShown, isShown) && _settledFrom == 0;
+    const bool glides =
+        wish.glides && isShown && std::exchange(_wasShown, isShown) && _screen == screen && stand.IsSettled();
     _wasShown = isShown;
     _screen = screen;
     _place.isShown = isShown;
@@ -507,6 +503,10 @@ void Stand::Refresh() {
     }
 }
 
+bool Stand::IsSettled() const {
+    return Time::FrameCount() >= _settledFrom;
+}
+
 bool Stand::IsBehindCover(const Canvas* canvas) const {
     return _cover != nullptr && (canvas == nullptr || canvas->IsBehind(*_cover));
 }
@@ -519,6 +519,9 @@ Rect Stand::Band() {
 void Stand::Gather() {
     // Gathered into the list of the time before last, which keeps its room.
     _gathered.clear();
+    if (const Vec2 screen = Application::Current().ScreenSize(); std::exchange(_screen, screen) != screen) {
+        _settledFrom = Time::FrameCount() + Canvas::SettlingFrames;
+    }
     const Rect safe = Application::Current().SafeArea();
     _band = safe;
     _cover = Canvas::FrontmostCover();

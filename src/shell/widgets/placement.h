@@ -237,8 +237,6 @@ private:
     std::optional<Rect> _rest;
     bool _wasShown = false;
     Vec2 _screen{};
-    /// The frame from which it glides again after its screen changed its shape; none once it does.
-    int _settledFrom = 0;
 };
 
 /// The one stand for all that is placed over the playfield. It knows what must stay clear in this frame: what is
@@ -275,6 +273,8 @@ private:
     /// A placed element has come to rest elsewhere.
     void Rested();
     void Refresh();
+    /// Whether the frames have passed in which what is placed lays itself out anew after the screen changed its shape.
+    bool IsSettled() const;
     /// Whether what is shown on this screen lies behind the one that covers the whole of the screen, as gathered; the
     /// site, which is nothing, lies behind every screen.
     bool IsBehindCover(const Canvas* canvas) const;
@@ -301,6 +301,9 @@ private:
     Rect _band{};
     /// The frontmost screen that covers the whole of the screen, when gathered.
     const Canvas* _cover = nullptr;
+    /// The screen's size when gathered, and the frame from which what is placed glides again after it changed.
+    Vec2 _screen{};
+    int _settledFrom = 0;
     /// Sorted out of all of them by kind when first asked for after a change; `_sorted` has a bit for each such list.
     std::vector<std::vector<Obstacle>> _byKind;
     unsigned _sorted = 0;

@@ -71,9 +71,9 @@ void ScrollView::OnDisabled() {
     ShowRoom(0);
 }
 
-void ScrollView::SetRoomAbove(float room, bool atOnce) {
+void ScrollView::SetRoomAbove(float room) {
     _roomAbove = room;
-    if (atOnce) {
+    if (IsSettling()) {
         Ease(0);
     }
 }
@@ -136,17 +136,22 @@ Vec2 ScrollView::Overshoot(const Vec2& position) {
     return (position - glm::clamp(position, Vec2(-range.x, 0), Vec2(0, range.y))) * Axes();
 }
 
-void ScrollView::OnFrame() {
+bool ScrollView::IsSettling() {
     // A screen that changes its shape lays out anew at once.
     const Vec2 screen = Application::Current().ScreenSize();
     if (std::exchange(_screen, screen) != screen) {
         _settledFrom = Time::FrameCount() + Canvas::SettlingFrames;
     }
+    return Time::FrameCount() < _settledFrom;
+}
+
+void ScrollView::OnFrame() {
+    const bool isSettling = IsSettling();
     // Most lists neither make room nor reveal anything.
     if (_roomShown == _roomAbove && _revealFrame < Time::FrameCount() - 1 && _pastEnd == 0) {
         return;
     }
-    Ease(Time::FrameCount() >= _settledFrom ? std::pow(EaseLeft, Time::Delta()) : 0);
+    Ease(isSettling ? 0 : std::pow(EaseLeft, Time::Delta()));
 }
 
 void ScrollView::OnLateFrame() {

@@ -19,9 +19,9 @@ public:
     bool IsVertical() const { return _vertical; }
     void StopMovement() { _velocity = {}; }
     /// Keeps this much room, in canvas units, above the list for something that stands over it: the view onto the
-    /// content then begins that far below the list's top. It moves there smoothly, or at once, and so does the scroll
-    /// to what it reveals.
-    void SetRoomAbove(float room, bool atOnce = false);
+    /// content then begins that far below the list's top. It moves there smoothly, but at once, with the scroll to
+    /// what it reveals, while the screen settles after it has changed its shape.
+    void SetRoomAbove(float room);
     float RoomAbove() const { return _roomAbove; }
     /// Scrolls, gliding, no further than shows this rectangle of the content, in pixels, whole within the view, past
     /// the content's end where it must, and holds it there. Asked in every frame in which it is to hold; once the
@@ -43,6 +43,8 @@ private:
     /// Moves the room above and the scroll to what is revealed towards where they are to be, leaving this share of
     /// the way.
     void Ease(float left);
+    /// Whether the frames have not yet passed in which the list moves at once after the screen changed its shape.
+    bool IsSettling();
     void ShowRoom(float room);
 
     void DragBy(const Vec2& pixels);

@@ -2,7 +2,6 @@
 
 #include "engine/assets/registry.h"
 #include "engine/platform/application.h"
-#include "engine/platform/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
 #include "shell/widgets/placement.h"
@@ -35,8 +34,7 @@ void MakesRoom::Decide() {
     // stands beside has settled, the list moves at once, so that all that follows what lies in it is where it rests.
     const Vec2 screen = Application::Current().ScreenSize();
     if (std::exchange(_screen, screen) != screen) {
-        _settledFrom = Time::FrameCount() + Canvas::SettlingFrames;
-        _list->SetRoomAbove(0, true);
+        _list->SetRoomAbove(0);
         return;
     }
     const float scale = Canvas::ScaleFactor();
@@ -54,7 +52,7 @@ void MakesRoom::Decide() {
             room = std::max(room, (rest->Size().y + 2 * standing->SearchedFor().gap.y) / scale);
         }
     }
-    _list->SetRoomAbove(room, Time::FrameCount() < _settledFrom);
+    _list->SetRoomAbove(room);
 }
 
 } // namespace quayvale::shell

@@ -28,7 +28,6 @@ private:
     ScrollView* _list = nullptr;
     const Canvas* _canvas = nullptr;
     Vec2 _screen{};
-    int _settledFrom = 0;
 };
 
 } // namespace quayvale::shell

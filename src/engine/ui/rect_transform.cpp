@@ -266,16 +266,19 @@ Rect RectTransform::ScreenRect() {
 }
 
 std::optional<Rect> RectTransform::ShownScreenRect() {
-    Rect shown = ScreenRect();
+    return ShownPart(ScreenRect());
+}
+
+std::optional<Rect> RectTransform::ShownPart(Rect pixels) const {
     for (RectTransform* parent = ParentElement(); parent != nullptr; parent = parent->ParentElement()) {
         if (parent->ClipsChildren()) {
-            shown = shown.Intersection(parent->ScreenRect());
+            pixels = pixels.Intersection(parent->ScreenRect());
         }
     }
-    if (shown.Size().x <= 0 || shown.Size().y <= 0) {
+    if (pixels.Size().x <= 0 || pixels.Size().y <= 0) {
         return std::nullopt;
     }
-    return shown;
+    return pixels;
 }
 
 Rect RectTransform::RestingScreenRect() {

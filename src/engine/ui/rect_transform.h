@@ -76,6 +76,8 @@ public:
     /// The part of the screen rectangle that the elements above it let show, those that clip what they hold, such as
     /// a list; nothing where none of it shows.
     std::optional<Rect> ShownScreenRect();
+    /// The same of a rectangle on screen, in pixels, that lies in this element, such as the extent of its parts.
+    std::optional<Rect> ShownPart(Rect pixels) const;
 
     /// Fades the element with everything below it.
     float Opacity() const { return _opacity; }

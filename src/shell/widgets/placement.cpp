@@ -238,16 +238,14 @@ void KeepClear::OnEnabled() {
     _canvas = Object().GetComponentInParents<Canvas>();
     // What can fade it out, looked up once, since it is asked in every frame.
     _fades.clear();
-    _clips.clear();
+    _isInList = false;
     for (const SceneObject* above = &Object(); above != nullptr; above = above->Parent()) {
-        auto* element = above->GetComponent<RectTransform>();
+        const auto* element = above->GetComponent<RectTransform>();
         const auto* group = above->GetComponent<CanvasGroup>();
         if (element != nullptr || group != nullptr) {
             _fades.emplace_back(element, group);
         }
-        if (element != nullptr && element != _element && element->ClipsChildren()) {
-            _clips.push_back(element);
-        }
+        _isInList = _isInList || (element != nullptr && element != _element && element->ClipsChildren());
     }
     Running<KeepClear>::Add(this);
     Stand::Current().Moved();
@@ -276,17 +274,7 @@ std::optional<Rect> KeepClear::ShownRect() const {
     if (!shown || shown->Size().x <= 0 || shown->Size().y <= 0) {
         return std::nullopt;
     }
-    return _clips.empty() ? shown : Clipped(*shown);
-}
-
-std::optional<Rect> KeepClear::Clipped(Rect shown) const {
-    for (RectTransform* clip : _clips) {
-        shown = shown.Intersection(clip->ScreenRect());
-    }
-    if (shown.Size().x <= 0 || shown.Size().y <= 0) {
-        return std::nullopt;
-    }
-    return shown;
+    return _isInList ? _element->ShownPart(*shown) : shown;
 }
 
 const Standing::Place& Standing::StandAt(const Wish& wish) {

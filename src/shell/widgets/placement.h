@@ -141,8 +141,6 @@ private:
     void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
-    /// What of it the lists that it lies in let show.
-    std::optional<Rect> Clipped(Rect shown) const;
 
     ClearRole _role = ClearRole::Never;
     std::vector<Placed> _kinds;
@@ -151,8 +149,8 @@ private:
     RectTransform* _element = nullptr;
     const Canvas* _canvas = nullptr;
     std::vector<std::pair<const RectTransform*, const CanvasGroup*>> _fades;
-    /// What it lies in that clips what it holds, such as a list.
-    std::vector<RectTransform*> _clips;
+    /// It lies in something that clips what it holds, such as a list, which shows only a part of it.
+    bool _isInList = false;
 };
 
 /// One element placed over the playfield, such as the guide, a row of offers, a notice, a price or a payout, as the

@@ -55,6 +55,11 @@ void TutorialCircleOverlayMV::ModelUpdate(float deltaTime) {
     SetAlpha(Lerp(_alpha, targetAlpha, (_alpha < targetAlpha ? FadeInRate : FadeOutRate) * deltaTime));
 }
 
+Rect TutorialCircleOverlayMV::HoleAround(const Vec2& centre) const {
+    const float radius = HoleRadius * _targetSize * Canvas::ScaleFactor();
+    return {centre - radius, centre + radius};
+}
+
 void TutorialCircleOverlayMV::RevealTarget() const {
     // A step on a screen targets where one of its points lies.
     const Vec2 target(_targetPosition);
@@ -67,8 +72,7 @@ void TutorialCircleOverlayMV::RevealTarget() const {
         if (list == nullptr) {
             return;
         }
-        const float radius = HoleRadius * _targetSize * Canvas::ScaleFactor();
-        Rect shown{target - radius, target + radius};
+        Rect shown = HoleAround(target);
         for (const TutorialPointerMV* hand : Running<TutorialPointerMV>::All()) {
             if (const std::optional<Rect> stroke = hand->TappingStroke(); stroke && stroke->Contains(target)) {
                 shown = shown.Union(*stroke);
@@ -115,8 +119,7 @@ std::vector<Rect> TutorialCircleOverlayMV::Subjects() const {
     if (OverlayEnabled && Object().IsActiveInHierarchy()) {
         const Vec2 centre = _targetMode == TargetingMode::WorldSpace ? _camera->WorldToScreenSpace(_targetPosition)
                                                                      : Vec2(_targetPosition);
-        const float radius = HoleRadius * _targetSize * Canvas::ScaleFactor();
-        subjects.push_back({centre - radius, centre + radius});
+        subjects.push_back(HoleAround(centre));
     }
     for (TutorialPoint* point : _views->GetViews<TutorialPoint>()) {
         if (std::ranges::count(TalkedAbout, point->Type()) > 0) {

@@ -54,6 +54,8 @@ private:
     void OnDestroyed() override;
     void OnDisabled() override;
     void SetScreenPosition(const Vec2& position);
+    /// The box around the hole in the shade, in pixels, where its target lies at this point of the screen.
+    Rect HoleAround(const Vec2& centre) const;
     void RevealTarget() const;
     void SetAlpha(float alpha);
     void Rescale();

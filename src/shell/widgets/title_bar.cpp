@@ -98,7 +98,7 @@ void TitleBar::OnFrame() {
 }
 
 Canvas* TitleBar::OwnCanvas() const {
-    return Object().GetComponentInParents<Canvas>();
+    return _canvas.Of(Object());
 }
 
 // A menu that is closed may keep its objects running, with its canvas switched off.

@@ -2,6 +2,7 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "engine/scene/found_in_parents.h"
 
 namespace quayvale::inline engine {
 class Canvas;
@@ -45,6 +46,8 @@ private:
     /// How much further the card can move down before it reaches the foot of the screen, in canvas units.
     float RoomBelow() const;
 
+    /// Asked for each bar whenever the guide places itself, and by each bar in every frame.
+    FoundInParents<Canvas> _canvas;
     Handle<RectTransform> _card;
     Vec2 _cardPlace{};
     /// How far the card is down, and how far it is to go, in canvas units.

@@ -89,11 +89,7 @@ GuideStand* GuideStand::Lead() {
 }
 
 Canvas* GuideStand::OwnCanvas() const {
-    if (_canvasVersion != SceneObject::HierarchyVersion()) {
-        _canvas = Object().GetComponentInParents<Canvas>();
-        _canvasVersion = SceneObject::HierarchyVersion();
-    }
-    return _canvas;
+    return _canvas.Of(Object());
 }
 
 std::optional<Rect> GuideStand::GuideAtRest() {

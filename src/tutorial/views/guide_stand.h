@@ -2,10 +2,8 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "engine/scene/found_in_parents.h"
 #include "shell/widgets/placement.h"
-
-#include <cstdint>
-#include <limits>
 
 namespace quayvale::inline engine {
 class Canvas;
@@ -56,9 +54,8 @@ private:
     /// What the lead keeps clear of besides, and what the guide is drawn as, kept for their room.
     std::vector<shell::Obstacle> _also;
     std::vector<const SceneObject*> _drawn;
-    /// Looked up again only when the tree has changed: it is asked for every stand in every frame.
-    mutable Canvas* _canvas = nullptr;
-    mutable std::uint64_t _canvasVersion = std::numeric_limits<std::uint64_t>::max();
+    /// It is asked for every stand in every frame.
+    FoundInParents<Canvas> _canvas;
 };
 
 } // namespace quayvale::tutorial

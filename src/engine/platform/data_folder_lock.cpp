@@ -100,6 +100,7 @@ DataFolderLock::~DataFolderLock() {
 }
 
 void DataFolderLock::Renew() {
+    const std::lock_guard lock(_renewing);
     if (_lost) {
         throw DataFolderInUse(_folder, *_lost);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -48,7 +49,7 @@ public:
     /// Holds whatever the folders' names and links lead to now, as a game does before it saves: the data folder may
     /// have been moved away and another put in its place, a link may lead elsewhere, a lock file may be gone. Throws
     /// `DataFolderInUse` if another game holds any of it, and so at every call after: the other game's progress is
-    /// what a save would write over. Makes no folder.
+    /// what a save would write over. Makes no folder. Any thread may call it.
     void Renew();
 
 private:
@@ -78,6 +79,8 @@ private:
     std::optional<std::filesystem::path> _lost;
     /// What has been told of already.
     std::set<std::string> _told;
+    /// Held while the hold is renewed. Each lock has its own: moving one moves the hold, not this.
+    std::mutex _renewing;
 };
 
 } // namespace quayvale::inline engine

@@ -24,8 +24,10 @@ struct WriteOutcome {
     ProfileFiles::Written written;
 };
 
-WriteOutcome TryWrite(ProfileFiles& files, std::string_view xml, std::uint64_t saveNumber) {
+WriteOutcome TryWrite(Application& application, ProfileFiles& files, std::string_view xml, std::uint64_t saveNumber) {
     try {
+        // Nothing is saved over what another game that plays the profile now has saved.
+        application.RenewHold();
         return {nullptr, files.Write(EncodeBase64(xml), saveNumber)};
     } catch (const std::exception&) {
         return {std::current_exception(), {}};
@@ -123,8 +125,6 @@ ValuePromise<std::shared_ptr<GameState>> ProfileRepositoryLocal::ReadAsync() {
 Promise ProfileRepositoryLocal::Write(GameState& state, bool isAsync) {
     const Promise promise;
     try {
-        // Nothing is saved over what another game that plays the profile now has saved.
-        Application::Current().RenewHold();
         std::uint64_t& count = state.MetaInformationState.SaveCount;
         count = _store->lastSaveCount = std::max(count, _store->lastSaveCount) + 1;
         std::string xml = _serializer->Serialize(state);
@@ -132,12 +132,13 @@ Promise ProfileRepositoryLocal::Write(GameState& state, bool isAsync) {
             throw std::runtime_error(fmt::format("Player Profile file content is null or whitespace. [{}]", xml));
         }
         const std::uint64_t saveNumber = ++_store->lastSaveNumber;
+        Application& application = Application::Current();
         if (isAsync) {
-            RunOnWorker([&files = _store->files, xml = std::move(xml), saveNumber, promise] {
-                return [promise, outcome = TryWrite(files, xml, saveNumber)] { Settle(promise, outcome); };
+            RunOnWorker([&application, &files = _store->files, xml = std::move(xml), saveNumber, promise] {
+                return [promise, outcome = TryWrite(application, files, xml, saveNumber)] { Settle(promise, outcome); };
             });
         } else {
-            Settle(promise, TryWrite(_store->files, xml, saveNumber));
+            Settle(promise, TryWrite(application, _store->files, xml, saveNumber));
         }
     } catch (const std::exception&) {
         promise.Reject(std::current_exception());

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <sstream>
 
 // The form of the profile: the names and the order of every saved member. Players' files depend on both.
@@ -407,15 +408,21 @@ struct Plain {
 };
 
 std::optional<Plain> PlainElement(std::string_view text, std::string_view name) {
+    // The closing tag is found first, by a search that skips along the locations before it rather than stop at
+    // every tag, and the opening tag before it.
     const std::string opening = fmt::format("<{}", name);
-    std::size_t start = text.find(opening);
+    const std::string closing = fmt::format("</{}>", name);
+    const auto found =
+        std::search(text.begin(), text.end(), std::boyer_moore_horspool_searcher(closing.begin(), closing.end()));
+    const std::size_t end =
+        found == text.end() ? std::string_view::npos : static_cast<std::size_t>(found - text.begin());
+    std::size_t start = end == std::string_view::npos ? end : text.rfind(opening, end);
     while (start != std::string_view::npos &&
            text.find_first_of("> \t\r\n", start + opening.size()) != start + opening.size()) {
-        start = text.find(opening, start + 1);
+        start = start == 0 ? std::string_view::npos : text.rfind(opening, start - 1);
     }
     const std::size_t tagEnd = start == std::string_view::npos ? start : text.find('>', start);
-    const std::size_t end = tagEnd == std::string_view::npos ? tagEnd : text.find(fmt::format("</{}>", name), tagEnd);
-    if (end == std::string_view::npos || text[tagEnd - 1] == '/') {
+    if (tagEnd == std::string_view::npos || tagEnd > end || text[tagEnd - 1] == '/') {
         return std::nullopt;
     }
     return Plain{text.substr(start + opening.size(), tagEnd - start - opening.size()),

@@ -147,6 +147,7 @@ TEST_F(SaveNoticeScene, AGameWhoseFolderAnotherGameTookStopsSavingAndSaysSo) {
     PutAwayAndBack();
     EXPECT_TRUE(Sees(Get<ILocalizationController>().GetText("Save_Trouble_Headline")));
     EXPECT_TRUE(Sees(ReplaceAll(Get<ILocalizationController>().GetText("Game_Already_Running"), "\r\n", "\n")));
+    KeepPicture("save_notice_another_game");
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("another game is running on the data folder")));
     // Once the other game has played, saving again would write over its progress, whether it still runs or not.
     other.reset();

@@ -170,7 +170,7 @@ std::shared_ptr<GameState> ProfileRepositoryLocal::Choose(const ProfileFiles::Co
         }
         const SaveOrder order = backupStamp ? OrderOf(*backupStamp, first, Time::UtcNow()) : SaveOrder::Unknown;
         if (order == SaveOrder::After && (backup || (backup = Decode(contents.backup, "backup")))) {
-            Log::Warning("ProfileRepositoryLocal: The backup is {}, after the {} as {}, so the game plays on from the "
+            Log::Warning("ProfileRepositoryLocal: The backup is {}, after the {}, {}, so the game plays on from the "
                          "backup.",
                          Describe(*backupStamp), role, Describe(first));
             state = std::move(backup);

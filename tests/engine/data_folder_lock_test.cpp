@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <fstream>
 
 namespace quayvale::test {
 namespace {
@@ -61,6 +62,45 @@ TEST_F(DataFolderLockTest, AHeldFolderIsRefusedByWhicheverPathReachesIt) {
     for (const std::filesystem::path& folder : {data, linked, other}) {
         EXPECT_EQ(DataFolderLock(folder, saves).HeldCount(), 2u) << folder;
     }
+    EXPECT_THAT(warnings, testing::IsEmpty());
+}
+
+TEST_F(DataFolderLockTest, TheFolderThatASavedFileLinksIntoIsHeldToo) {
+    const std::filesystem::path synced = places.Path() / "synced";
+    const std::filesystem::path other = places.Path() / "other";
+    for (const std::filesystem::path& folder : {synced, data / "Saves", other / "Saves"}) {
+        std::filesystem::create_directories(folder);
+    }
+    // One file is there, and the other not yet; each data folder links to one of them.
+    std::ofstream(synced / "saved") << "saved";
+    std::filesystem::create_symlink(synced / "saved", data / "Saves" / "saved");
+    std::filesystem::create_symlink("../../synced/new", other / "Saves" / "new");
+
+    std::optional<DataFolderLock> held(std::in_place, data, saves);
+    EXPECT_EQ(held->HeldCount(), 3u);
+    EXPECT_THROW(DataFolderLock(other, saves), DataFolderInUse);
+    held.reset();
+    EXPECT_EQ(DataFolderLock(other, saves).HeldCount(), 3u);
+    EXPECT_THAT(warnings, testing::IsEmpty());
+}
+
+TEST_F(DataFolderLockTest, AGameHoldsWhatItsPathsLeadToNowAndOnceAnotherGameHasItNeverAgain) {
+    std::filesystem::create_directories(data / "Saves");
+    DataFolderLock held(data, saves);
+    // The data folder is moved away and another is put in its place; the hold takes it, and keeps the second game off.
+    std::filesystem::rename(data, places.Path() / "moved");
+    std::filesystem::create_directories(data / "Saves");
+    held.Renew();
+    EXPECT_EQ(held.HeldCount(), 4u);
+    EXPECT_THROW(DataFolderLock(data, saves), DataFolderInUse);
+
+    // Here the second game comes first.
+    std::filesystem::rename(data, places.Path() / "moved again");
+    std::filesystem::create_directories(data / "Saves");
+    std::optional<DataFolderLock> second(std::in_place, data, saves);
+    EXPECT_THROW(held.Renew(), DataFolderInUse);
+    second.reset();
+    EXPECT_THROW(held.Renew(), DataFolderInUse) << "the other game's saves would be written over";
     EXPECT_THAT(warnings, testing::IsEmpty());
 }
 

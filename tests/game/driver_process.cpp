@@ -3,7 +3,9 @@
 #include "engine/core/text.h"
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,7 +15,8 @@
 
 namespace quayvale::test {
 
-DriverProcess::DriverProcess(const std::vector<std::string>& arguments, std::optional<rlim_t> fileLimit) {
+DriverProcess::DriverProcess(const std::vector<std::string>& arguments, std::optional<rlim_t> fileLimit,
+                             bool isBoundByPermissions) {
     const char* program = std::getenv("QUAYVALE_DRIVE");
     std::vector<std::string> words{program != nullptr ? program : QUAYVALE_DRIVE};
     words.insert(words.end(), arguments.begin(), arguments.end());
@@ -38,6 +41,11 @@ DriverProcess::DriverProcess(const std::vector<std::string>& arguments, std::opt
             limit.rlim_cur = *fileLimit;
             setrlimit(RLIMIT_FSIZE, &limit);
             signal(SIGXFSZ, SIG_IGN);
+        }
+        if (isBoundByPermissions) {
+            // The program that it starts has only the powers that are left.
+            prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0);
+            prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0);
         }
         execv(argv[0], argv.data());
         _exit(127);

@@ -14,8 +14,10 @@ namespace quayvale::test {
 class DriverProcess {
 public:
     /// The driver that was built with the tests, or the one that `QUAYVALE_DRIVE` names. A file limit makes every write
-    /// beyond that size fail, as on a full disk.
-    explicit DriverProcess(const std::vector<std::string>& arguments, std::optional<rlim_t> fileLimit = {});
+    /// beyond that size fail, as on a full disk. Bound by permissions, it reads and writes only what they let its user,
+    /// as a player's game does, even where the tests run with the powers of the system's administrator.
+    explicit DriverProcess(const std::vector<std::string>& arguments, std::optional<rlim_t> fileLimit = {},
+                           bool isBoundByPermissions = false);
 
     DriverProcess(const DriverProcess&) = delete;
     DriverProcess& operator=(const DriverProcess&) = delete;

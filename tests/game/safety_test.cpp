@@ -138,7 +138,14 @@ protected:
         return std::make_unique<DriverProcess>(
             std::vector<std::string>{"--data-dir", folder.empty() ? dataFolder.Path() : folder, "--now",
                                      IsoMoment(last.value() + TicksPerHour), scriptFile},
-            fileLimit);
+            fileLimit, isBoundByPermissions);
+    }
+
+    /// Reads what it shows until the condition holds.
+    static void ReadUntil(DriverProcess& game, Outcome& seen, const std::function<bool()>& condition) {
+        while (!condition()) {
+            seen.Read(game.NextLine(120s).value());
+        }
     }
 
     /// Reads the rest of what it shows, and waits for it to end.
@@ -177,6 +184,8 @@ protected:
     state::ProfileSerializerXml serializer;
     TemporaryFolder scratch;
     std::filesystem::path profileFolder = dataFolder.Path() / "Profile";
+    /// As a player's games are, even where the tests run as the system's administrator.
+    bool isBoundByPermissions = false;
     const std::string primary{state::ProfileFiles::FileNameProfile};
     const std::string backup{state::ProfileFiles::FileNameProfileBackup};
 };
@@ -284,16 +293,17 @@ TEST_F(SavedProgressTest, AFullDiskLeavesTheProfileAsItWasAndTheGamePlaysOn) {
 // Two games on one data folder
 
 TEST_F(SavedProgressTest, ASecondGameOnTheFolderSaysWhyAndStopsWhileTheFirstPlaysAndSavesOn) {
+    isBoundByPermissions = true;
     const auto first = Play("boot\nstatus\nwait 100000\n");
     Outcome firstSeen;
-    while (firstSeen.statuses.empty()) {
-        firstSeen.Read(first->NextLine(120s).value());
-    }
-    // What a player's machine can do to a lock file beside the profile, and a second data folder whose profile is the
-    // first one's.
+    ReadUntil(*first, firstSeen, [&] { return !firstSeen.statuses.empty(); });
+    // What a player's machine can do to a lock file beside the profile, a second data folder whose profile is the
+    // first one's, the files of two data folders in one synced folder, and a folder that can be written but not read.
     const std::filesystem::path lockFile = dataFolder.Path() / "running.lock";
     const TemporaryFolder other;
     std::filesystem::create_symlink(profileFolder, other.Path() / "Profile");
+    const TemporaryFolder synced;
+    const TemporaryFolder linked;
     const std::pair<std::string_view, std::function<std::filesystem::path()>> ways[]{
         {"as it is", [&] { return dataFolder.Path(); }},
         {"a lock file deleted",
@@ -313,12 +323,41 @@ TEST_F(SavedProgressTest, ASecondGameOnTheFolderSaysWhyAndStopsWhileTheFirstPlay
              return dataFolder.Path();
          }},
         {"another data folder", [&] { return other.Path(); }},
+        {"the files of two data folders linked into one folder",
+         [&] {
+             std::filesystem::create_directory(linked.Path() / "Profile");
+             for (const std::string& name : {primary, backup}) {
+                 std::filesystem::rename(profileFolder / name, synced.Path() / name);
+                 std::filesystem::create_symlink(synced.Path() / name, profileFolder / name);
+                 std::filesystem::create_symlink(synced.Path() / name, linked.Path() / "Profile" / name);
+             }
+             return linked.Path();
+         }},
+        {"a data folder that can be written but not read",
+         [&] {
+             std::filesystem::permissions(dataFolder.Path(), std::filesystem::perms(0333));
+             return dataFolder.Path();
+         }},
+        {"a profile folder that can be written but not read, from another data folder",
+         [&] {
+             std::filesystem::permissions(profileFolder, std::filesystem::perms(0333));
+             return other.Path();
+         }},
     };
+    // Lets the first play until it has saved, and holds it there.
+    const auto saveOnce = [&] {
+        first->Hold(false);
+        const std::size_t saves = firstSeen.saves.size();
+        ReadUntil(*first, firstSeen, [&] { return firstSeen.saves.size() > saves; });
+        first->Hold(true);
+    };
+    // Held still, the first writes nothing while the second tries, after it has saved into the folders as they are
+    // now.
+    first->Hold(true);
     for (const auto& [way, prepare] : ways) {
         SCOPED_TRACE(way);
-        // Held still, the first writes nothing while the second tries.
-        first->Hold(true);
         const std::filesystem::path folder = prepare();
+        saveOnce();
         const auto before = FolderContents(dataFolder.Path());
         const auto second = Play("boot\nstatus\n", {}, folder);
         std::vector<std::string> said;
@@ -328,19 +367,41 @@ TEST_F(SavedProgressTest, ASecondGameOnTheFolderSaysWhyAndStopsWhileTheFirstPlay
         EXPECT_EQ(second->Wait(), 1);
         EXPECT_THAT(said, testing::ElementsAre(testing::HasSubstr("another game is running on the data folder")));
         EXPECT_EQ(FolderContents(dataFolder.Path()), before) << "the second game touched the folder";
-        first->Hold(false);
 
         // The first plays and saves on, into files that the next start reads whole.
-        const std::size_t saves = firstSeen.saves.size();
-        while (firstSeen.saves.size() == saves) {
-            firstSeen.Read(first->NextLine(120s).value());
-        }
+        saveOnce();
         EXPECT_GE(SavedAt(primary).value(), firstSeen.saves.back());
     }
+    for (const std::filesystem::path& folder : {dataFolder.Path(), profileFolder}) {
+        std::filesystem::permissions(folder, std::filesystem::perms(0755));
+    }
+    EXPECT_EQ(firstSeen.failedSaves, 0);
+
+    // The data folder moved away and copied back while the first plays: a second game that starts on the copy plays
+    // it, and the first stops saving at its next save rather than write over the second's progress.
+    const TemporaryFolder aside;
+    std::filesystem::remove(lockFile);
+    std::filesystem::rename(dataFolder.Path(), aside.Path() / "moved");
+    std::filesystem::copy(aside.Path() / "moved", dataFolder.Path(), std::filesystem::copy_options::recursive);
+    const auto second = Play("boot\nstatus\nwait 100000\n");
+    Outcome secondSeen;
+    ReadUntil(*second, secondSeen, [&] { return !secondSeen.statuses.empty(); });
+    ExpectTheLateGameLoaded(secondSeen);
+    first->Hold(false);
+    ReadUntil(*first, firstSeen, [&] { return firstSeen.failedSaves > 0; });
+    ReadUntil(*second, secondSeen, [&] { return !secondSeen.saves.empty(); });
+    second->Kill();
+    Finish(*second, secondSeen);
+    EXPECT_EQ(SavedAt(primary), secondSeen.saves.back());
+    // Nor does it save once the second is gone.
+    const auto left = FolderContents(dataFolder.Path());
+    const int cues = firstSeen.cuedSaves;
+    ReadUntil(*first, firstSeen, [&] { return firstSeen.cuedSaves >= cues + 2; });
+    EXPECT_EQ(FolderContents(dataFolder.Path()), left) << "the first game saved over the second's progress";
+
     ExpectTheLateGameLoaded(firstSeen);
     // Gone without a word, as in a crash: nothing of it keeps the next game out.
     first->Kill();
-    EXPECT_GE(SavedAt(primary).value(), firstSeen.saves.back());
     const Outcome next = Finish(*Play("boot\nstatus\n"));
     ExpectTheLateGameLoaded(next);
     EXPECT_EQ(next.saves.size(), 1u);

@@ -196,6 +196,22 @@ protected:
         return names;
     }
 
+    /// The warnings logged since the last call.
+    std::vector<std::string> TakeWarnings() {
+        std::vector<std::string> warnings;
+        for (const LogEntry& entry : std::exchange(logged, {})) {
+            if (entry.level == LogLevel::Warning) {
+                warnings.push_back(entry.message);
+            }
+        }
+        return warnings;
+    }
+
+    std::optional<int> MarkOf(const std::filesystem::path& file) const {
+        const std::optional<std::string> xml = ProfileXmlOf(serializer, ReadFile(file).value());
+        return xml ? std::optional(serializer.Deserialize(*xml)->LastVisitedLocationIndex) : std::nullopt;
+    }
+
     ProfileSerializerXml serializer;
     std::filesystem::path primary = dataFolder.Path() / "Profile/PlayerProfile.qvx";
     std::filesystem::path backup = dataFolder.Path() / "Profile/PlayerProfile.qvx.backup";
@@ -229,6 +245,21 @@ TEST(TimeTexts, ReadBackExactlyAndRejectWords) {
     EXPECT_EQ(FormatTimestamp(*moment), "03/04/2026 05:06:07 +00:00");
     EXPECT_EQ(ParseTimestamp("03/04/2026 07:36:07 +02:30"), moment);
     EXPECT_EQ(ParseTimestamp("02/30/2026 05:06:07 +00:00"), std::nullopt);
+    // As devices write it in their own cultures.
+    for (const char* text : {"04.03.2026 05:06:07 +00:00", "4.3.2026 5:06:07 +00:00", "04-03-2026 05:06:07 +00:00",
+                             "2026-03-04 05:06:07 +00:00", "3/4/2026 5:06:07 AM +00:00", "3/4/2026 6:06:07 AM +01:00",
+                             "3/3/2026 11:06:07 PM -06:00"}) {
+        EXPECT_EQ(ParseTimestamp(text), moment) << text;
+    }
+    const CalendarTime noon{2026, 1, 31, 12, 0, 4};
+    const CalendarTime midnight{2026, 1, 31, 0, 0, 4};
+    EXPECT_EQ(ParseTimestamp("31/01/2026 12:00:04 +00:00"), noon.ToTicks());
+    EXPECT_EQ(ParseTimestamp("1/31/2026 12:00:04 PM +00:00"), noon.ToTicks());
+    EXPECT_EQ(ParseTimestamp("1/31/2026 12:00:04 AM +00:00"), midnight.ToTicks());
+    for (const char* text : {"31.13.2026 05:06:07 +00:00", "04.03/2026 05:06:07 +00:00", "3/4/2026 13:06:07 PM +00:00",
+                             "20260.3.4 05:06:07 +00:00", "04.03.2026 05:06:07"}) {
+        EXPECT_EQ(ParseTimestamp(text), std::nullopt) << text;
+    }
 }
 
 TEST_F(ProfileTest, EveryMemberOfAStoredProfileIsReadAndWrittenBackAsItWas) {
@@ -673,24 +704,7 @@ INSTANTIATE_TEST_SUITE_P(, AstrayProfileTest,
 enum class Comeback { ImmutableCleared, FolderWritableAgain, DrivePluggedBack };
 BOOST_DESCRIBE_ENUM(Comeback, ImmutableCleared, FolderWritableAgain, DrivePluggedBack)
 
-class ComebackProfileTest : public ProfileTest, public testing::WithParamInterface<Comeback> {
-protected:
-    /// The warnings logged since the last call.
-    std::vector<std::string> TakeWarnings() {
-        std::vector<std::string> warnings;
-        for (const LogEntry& entry : std::exchange(logged, {})) {
-            if (entry.level == LogLevel::Warning) {
-                warnings.push_back(entry.message);
-            }
-        }
-        return warnings;
-    }
-
-    std::optional<int> MarkOf(const std::filesystem::path& file) const {
-        const std::optional<std::string> xml = ProfileXmlOf(serializer, ReadFile(file).value());
-        return xml ? std::optional(serializer.Deserialize(*xml)->LastVisitedLocationIndex) : std::nullopt;
-    }
-};
+class ComebackProfileTest : public ProfileTest, public testing::WithParamInterface<Comeback> {};
 
 TEST_P(ComebackProfileTest, TheSessionSavedBesideThePrimaryPlaysAndSurvivesTheSaveAfterIt) {
     const TemporaryFolder elsewhere;
@@ -743,26 +757,178 @@ INSTANTIATE_TEST_SUITE_P(, ComebackProfileTest,
                                          Comeback::DrivePluggedBack),
                          [](const auto& info) { return EnumName(info.param); });
 
-TEST_F(ProfileTest, OfTwoReadableFilesTheOneSavedLaterPlaysWhicheverItIs) {
+TEST_F(ProfileTest, OfTwoReadableFilesTheLaterSavePlaysWhicheverItIsAndWhateverTheClockSays) {
     Save(1);
     Save(2);
     const std::string first = ReadFile(backup).value();
     const std::string second = ReadFile(primary).value();
-    for (const bool isBackupLater : {false, true}) {
-        ReplaceFile(primary, isBackupLater ? first : second);
-        ReplaceFile(backup, isBackupLater ? second : first);
-        EXPECT_EQ(SavedMark(), 2) << "the backup is later: " << isBackupLater;
+    for (const Ticks clock : {Ticks{0}, -TicksPerDay, TicksPerDay}) {
+        host.utcNow += clock;
+        for (const bool isBackupLater : {false, true}) {
+            ReplaceFile(primary, isBackupLater ? first : second);
+            ReplaceFile(backup, isBackupLater ? second : first);
+            EXPECT_EQ(SavedMark(), 2) << "the backup is later: " << isBackupLater << ", the clock moved by " << clock;
+        }
     }
-    // With the clock set back since, the backup's time tells nothing.
-    host.utcNow -= 2 * TicksPerSecond;
-    EXPECT_EQ(SavedMark(), 1);
-    // A backup that cannot be read beside a readable primary is only the save before it, which the next replaces.
+    TakeWarnings();
+    // A backup that cannot be read may be a later save that this version cannot read.
     ReplaceFile(backup, "not Base64!");
     EXPECT_EQ(SavedMark(), 1);
     Save(3);
-    EXPECT_THAT(ProfileFolder(), ElementsAre("PlayerProfile.qvx", "PlayerProfile.qvx.backup"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::EndsWith(backup.string() + ".unreadable")));
+    EXPECT_EQ(ReadFile(backup.string() + ".unreadable"), "not Base64!");
     EXPECT_EQ(SavedMark(), 3);
 }
+
+/// What a player's machine can leave in the profile's folder that only the order of the two saves tells apart.
+enum class Left {
+    LastVersionsFiles,
+    LastVersionsLaterBackup,
+    DayFirstTimes,
+    UnreadableBackupTime,
+    UnsetPrimaryTime,
+    ClockSetBackBeforeTheSave,
+    ClockSetBackBesideAHeldPrimary,
+    LaterBackupWithARepeatedCurrency,
+    LaterBackupInAnUnknownLanguage,
+    LaterBackupWithNoLocation,
+    LaterBackupCutShort,
+    KilledBetweenTheRenames,
+};
+BOOST_DESCRIBE_ENUM(Left, LastVersionsFiles, LastVersionsLaterBackup, DayFirstTimes, UnreadableBackupTime,
+                    UnsetPrimaryTime, ClockSetBackBeforeTheSave, ClockSetBackBesideAHeldPrimary,
+                    LaterBackupWithARepeatedCurrency, LaterBackupInAnUnknownLanguage, LaterBackupWithNoLocation,
+                    LaterBackupCutShort, KilledBetweenTheRenames)
+
+class OrderOfSavesTest : public ProfileTest, public testing::WithParamInterface<Left> {
+protected:
+    /// The file of a save of the mark at the moment, as the last version wrote it where there is no count.
+    std::string FileOf(int mark, Ticks moment, std::optional<std::uint64_t> count,
+                       const std::function<std::string(std::string)>& change = {}) {
+        game.LastVisitedLocationIndex = mark;
+        game.MetaInformationState.ModificationTimestamp = moment;
+        game.MetaInformationState.SaveCount = count.value_or(0);
+        const std::string xml = serializer.Serialize(game);
+        game.MetaInformationState.SaveCount = 0;
+        EXPECT_EQ(Contains(xml, "SaveCount="), count.has_value());
+        return EncodeBase64(change ? change(xml) : xml);
+    }
+
+    /// The save's moment written in another form.
+    static std::function<std::string(std::string)> Restamp(Ticks moment, std::string text) {
+        return [=](const std::string& xml) {
+            EXPECT_TRUE(Contains(xml, FormatTimestamp(moment)));
+            return ReplaceAll(xml, FormatTimestamp(moment), text);
+        };
+    }
+};
+
+TEST_P(OrderOfSavesTest, TheLastSessionPlaysAtTheNextStartAndSurvivesTheSaveAfterIt) {
+    const Ticks now = host.utcNow;
+    const Ticks before = now - TicksPerHour;
+    const std::filesystem::path unfinished = primary.string() + ".tmp";
+    // The mark of the session that the files hold last, which must play; the backup's text if it cannot.
+    int played = 2;
+    std::optional<std::string> keptAside;
+    std::string primaryText;
+    std::string backupText;
+    const auto unreadableLaterBackup = [&](const std::function<std::string(std::string)>& damage) {
+        primaryText = FileOf(1, before, 1);
+        backupText = FileOf(2, now, 2, damage);
+        keptAside = backupText;
+        played = 1;
+    };
+    switch (GetParam()) {
+    case Left::LastVersionsFiles:
+        primaryText = FileOf(2, now, {});
+        backupText = FileOf(1, before, {});
+        break;
+    case Left::LastVersionsLaterBackup:
+        primaryText = FileOf(1, before, {});
+        backupText = FileOf(2, now, {});
+        break;
+    case Left::DayFirstTimes:
+        primaryText = FileOf(2, now, {}, Restamp(now, "31.01.2026 12:00:04 +00:00"));
+        backupText = FileOf(1, before, {}, Restamp(before, "31.01.2026 11:00:04 +00:00"));
+        break;
+    case Left::UnreadableBackupTime:
+        primaryText = FileOf(2, before, {});
+        backupText = FileOf(1, now, {}, Restamp(now, "soon"));
+        keptAside = backupText;
+        break;
+    case Left::UnsetPrimaryTime:
+        primaryText = FileOf(2, 0, {});
+        backupText = FileOf(1, before, {});
+        keptAside = backupText;
+        break;
+    case Left::ClockSetBackBeforeTheSave:
+        primaryText = FileOf(2, before - TicksPerDay, 2);
+        backupText = FileOf(1, before, 1);
+        break;
+    case Left::ClockSetBackBesideAHeldPrimary:
+        primaryText = FileOf(1, before, 1);
+        backupText = FileOf(2, before - 10 * TicksPerMinute, 2);
+        break;
+    case Left::LaterBackupWithARepeatedCurrency:
+        unreadableLaterBackup([](const std::string& xml) {
+            return ReplaceAll(xml, "<CurrenciesList/>",
+                              "<CurrenciesList><Currency><Code>HC</Code></Currency><Currency><Code>HC</Code>"
+                              "</Currency></CurrenciesList>");
+        });
+        break;
+    case Left::LaterBackupInAnUnknownLanguage:
+        unreadableLaterBackup(
+            [](const std::string& xml) { return ReplaceAll(xml, "<Language>None<", "<Language>Elvish<"); });
+        break;
+    case Left::LaterBackupWithNoLocation:
+        unreadableLaterBackup(
+            [](const std::string& xml) { return ReplaceAll(xml, "PlayfieldStates", "playfieldStates"); });
+        break;
+    case Left::LaterBackupCutShort:
+        unreadableLaterBackup([](const std::string& xml) { return xml.substr(0, xml.size() * 3 / 4); });
+        break;
+    case Left::KilledBetweenTheRenames:
+        // The save had made the primary the backup, and was about to take the primary's name.
+        backupText = FileOf(1, before, 1);
+        ReplaceFile(unfinished, FileOf(2, now, 2));
+        break;
+    }
+    if (!primaryText.empty()) {
+        ReplaceFile(primary, primaryText);
+    }
+    ReplaceFile(backup, backupText);
+    EXPECT_NE(keptAside, FileOf(played, now, 1)) << "the case does not tell the saves apart";
+
+    Restart();
+    const std::shared_ptr<GameState> loaded = Load();
+    EXPECT_EQ(loaded->LastVisitedLocationIndex, played);
+    if (GetParam() == Left::DayFirstTimes) {
+        EXPECT_EQ(FormatTimestamp(loaded->MetaInformationState.ModificationTimestamp), "01/31/2026 12:00:04 +00:00");
+    }
+    TakeErrors();
+    Save(3);
+    // The next start plays that save, and the session before it is the backup.
+    Restart();
+    EXPECT_EQ(SavedMark(), 3);
+    EXPECT_EQ(MarkOf(backup), played);
+    EXPECT_EQ(ReadFile(backup.string() + ".unreadable"), keptAside);
+    EXPECT_FALSE(std::filesystem::exists(unfinished));
+    const std::vector<std::string> errors = TakeErrors();
+    if (keptAside) {
+        EXPECT_THAT(errors, testing::Contains(testing::EndsWith(backup.string() + ".unreadable")));
+    }
+    // What this version writes is counted.
+    EXPECT_TRUE(Contains(DecodeBase64(ReadFile(primary).value()).value(), "<MetaInformationState SaveCount=\""));
+}
+
+INSTANTIATE_TEST_SUITE_P(, OrderOfSavesTest,
+                         testing::Values(Left::LastVersionsFiles, Left::LastVersionsLaterBackup, Left::DayFirstTimes,
+                                         Left::UnreadableBackupTime, Left::UnsetPrimaryTime,
+                                         Left::ClockSetBackBeforeTheSave, Left::ClockSetBackBesideAHeldPrimary,
+                                         Left::LaterBackupWithARepeatedCurrency, Left::LaterBackupInAnUnknownLanguage,
+                                         Left::LaterBackupWithNoLocation, Left::LaterBackupCutShort,
+                                         Left::KilledBetweenTheRenames),
+                         [](const auto& info) { return EnumName(info.param); });
 
 TEST_F(ProfileTest, TheSecondGamesBoxSpeaksTheLanguageOfTheGameThatWouldPlay) {
     // A data folder for each language, and one of a new player, whose device speaks German.

@@ -1,6 +1,8 @@
 // What the player is told when saves cannot land, and when they land again.
 
 #include "engine/core/files.h"
+#include "engine/core/temporary_folder.h"
+#include "engine/platform/data_folder_lock.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
@@ -130,6 +132,34 @@ INSTANTIATE_TEST_SUITE_P(, SaveNoticeTest,
                                                           "저장 폴더를 찾을 수 없어요. 게임은 계속 저장을 시도해요."}),
                          [](const testing::TestParamInfo<UnwritableFolder>& info) { return info.param.name; });
 
+TEST_F(SaveNoticeScene, AGameWhoseFolderAnotherGameTookStopsSavingAndSaysSo) {
+    Boot();
+    PutAwayAndBack();
+    // The data folder is moved away and copied back while the game runs, and another game starts on the copy.
+    const TemporaryFolder aside;
+    const std::filesystem::path moved = aside.Path() / "moved";
+    std::filesystem::rename(dataFolder.Path(), moved);
+    std::filesystem::copy(moved, dataFolder.Path(), std::filesystem::copy_options::recursive);
+    const std::filesystem::path primary = dataFolder.Path() / "Profile/PlayerProfile.qvx";
+    const std::optional<std::string> others = ReadFile(primary);
+    std::optional<DataFolderLock> other(std::in_place, dataFolder.Path(), options.heldFolders);
+
+    PutAwayAndBack();
+    EXPECT_TRUE(Sees(Get<ILocalizationController>().GetText("Save_Trouble_Headline")));
+    EXPECT_TRUE(Sees(ReplaceAll(Get<ILocalizationController>().GetText("Game_Already_Running"), "\r\n", "\n")));
+    KeepPicture("save_notice_another_game");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("another game is running on the data folder")));
+    // Once the other game has played, saving again would write over its progress, whether it still runs or not.
+    other.reset();
+    PutAwayAndBack();
+    Player().Wait(3);
+    EXPECT_FALSE(Sees(Get<ILocalizationController>().GetText("Save_Works_Again")));
+    EXPECT_EQ(ReadFile(primary), others);
+    application->Shutdown();
+    EXPECT_EQ(ReadFile(primary), others);
+    TakeErrors();
+}
+
 /// The text element that shows this text, where one is shown.
 Text* Showing(const std::string& text) {
     for (Text* shown : Scene::Current().FindAll<Text>()) {
@@ -175,7 +205,8 @@ TEST_F(SaveNoticeLanguagesTest, EveryLanguageShowsTheNoticesWhole) {
         ExpectShownWhole({headline, missing});
         // A device is not filled for a test, nor can every folder be barred: the other reasons are put where this
         // one stands.
-        for (const char* reason : {"Save_Trouble_No_Room", "Save_Trouble_No_Permission", "Save_Trouble_Other"}) {
+        for (const char* reason :
+             {"Save_Trouble_No_Room", "Save_Trouble_No_Permission", "Save_Trouble_Other", "Game_Already_Running"}) {
             SCOPED_TRACE(reason);
             const std::string told = texts.GetText(reason);
             Showing(missing)->SetText(told);

@@ -87,6 +87,20 @@ bool IsLeftOver(const std::filesystem::path& file, std::initializer_list<std::fi
 
 } // namespace
 
+std::filesystem::path ThroughLinks(std::filesystem::path name) {
+    // As many as the system itself follows.
+    constexpr int mostLinks = 40;
+    for (int link = 0; link < mostLinks; ++link) {
+        std::error_code error;
+        const std::filesystem::path target = std::filesystem::read_symlink(name, error);
+        if (error) {
+            break;
+        }
+        name = target.is_absolute() ? target : name.parent_path() / target;
+    }
+    return name;
+}
+
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
     // Opening a pipe waits for a writer unless it is told not to.
     const FileDescriptor descriptor(file, O_RDONLY | O_NONBLOCK);

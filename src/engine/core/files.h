@@ -10,6 +10,10 @@
 
 namespace quayvale::inline engine {
 
+/// Where the name leads through symbolic links, which may be a name that nothing has yet. A link that leads round in a
+/// circle ends where the system would give up on it.
+std::filesystem::path ThroughLinks(std::filesystem::path name);
+
 /// The file's bytes, or nothing if it cannot be read. Only a regular file is read, through any symbolic links: a named
 /// pipe or a device could keep the reader waiting for ever.
 std::optional<std::string> ReadFile(const std::filesystem::path& file);

@@ -73,6 +73,9 @@ public:
     bool IsMobilePlatform() const { return _options.touch; }
     bool IsFocused() const { return _focused; }
     const std::filesystem::path& DataFolder() const { return _options.dataFolder; }
+    /// Holds the folders again as they stand now, before anything is saved into them; throws `DataFolderInUse` once
+    /// another game has them.
+    void RenewHold() { _dataFolderLock.Renew(); }
 
     IHost& Host() const { return _host; }
     Vec2 ScreenSize() const;

@@ -56,6 +56,9 @@ struct IdleGainsState {
 struct MetaInformationState {
     Ticks ModificationTimestamp = 0;
     Ticks CreationTimestamp = 0;
+    /// How many saves led to this one: each is one more than the save that the game was loaded from, or than the save
+    /// before it in the same run, whatever the clock says. 0 where saves were not yet counted.
+    std::uint64_t SaveCount = 0;
 };
 
 struct BoosterState {

@@ -1,6 +1,7 @@
 #include "state/profile/profile_controller.h"
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/platform/application.h"
 #include "engine/platform/time.h"
 #include "framework/mvc/instance_provider.h"
@@ -33,6 +34,8 @@ std::string_view ReasonKey(SaveTrouble trouble) {
     case SaveTrouble::NoRoom: return "Save_Trouble_No_Room";
     case SaveTrouble::NoPermission: return "Save_Trouble_No_Permission";
     case SaveTrouble::NoFolder: return "Save_Trouble_No_Folder";
+    // The game stops saving, and the player is told why as a second game would be.
+    case SaveTrouble::AnotherGame: return "Game_Already_Running";
     case SaveTrouble::Other: break;
     }
     return "Save_Trouble_Other";
@@ -52,6 +55,9 @@ std::string KindOf(const std::exception& error) {
 } // namespace
 
 SaveTrouble SaveTroubleOf(const std::exception& error) {
+    if (dynamic_cast<const DataFolderInUse*>(&error) != nullptr) {
+        return SaveTrouble::AnotherGame;
+    }
     const std::system_error* system = SystemErrorOf(error);
     if (system == nullptr ||
         (system->code().category() != std::generic_category() && system->code().category() != std::system_category())) {
@@ -137,7 +143,7 @@ void ProfileController::OnSaveFailed(const std::exception& error) {
     }
     const auto notice = std::make_shared<SaveNoticeContext>();
     notice->Headline = Texts().GetText("Save_Trouble_Headline");
-    notice->Reason = Texts().GetText(ReasonKey(SaveTroubleOf(error)));
+    notice->Reason = ReplaceAll(Texts().GetText(ReasonKey(SaveTroubleOf(error))), "\r\n", "\n");
     _troubleNotice = notice;
     Tell(notice, TroubleNoticePath);
 }

@@ -25,9 +25,10 @@ class ILocalizationController;
 class IProfileRepository;
 
 /// Why a save could not land, as the player is told it.
-enum class SaveTrouble { NoRoom, NoPermission, NoFolder, Other };
+enum class SaveTrouble { NoRoom, NoPermission, NoFolder, AnotherGame, Other };
 
-/// By the system's error code that the failure carries; `Other` for one without.
+/// By the system's error code that the failure carries; `Other` for one without, unless another game holds the
+/// profile.
 SaveTrouble SaveTroubleOf(const std::exception& error);
 
 /// Saves the game: at once whenever the application may be about to end, and in the background soon after a purchase

@@ -12,9 +12,6 @@ namespace quayvale::state {
 
 namespace {
 
-/// As many as the system itself follows.
-constexpr int MostLinks = 40;
-
 std::optional<std::string> ReadIfThere(const std::filesystem::path& file) {
     std::error_code error;
     return std::filesystem::exists(file, error) || error ? ReadTextFile(file) : "";
@@ -35,19 +32,6 @@ bool IsTaken(const std::filesystem::path& file) {
 bool IsLink(const std::filesystem::path& file) {
     std::error_code error;
     return std::filesystem::is_symlink(file, error);
-}
-
-/// Where the name leads through symbolic links, which may be a name that nothing has yet.
-std::filesystem::path ThroughLinks(std::filesystem::path file) {
-    for (int link = 0; link < MostLinks && IsLink(file); ++link) {
-        std::error_code error;
-        const std::filesystem::path target = std::filesystem::read_symlink(file, error);
-        if (error) {
-            break;
-        }
-        file = target.is_absolute() ? target : file.parent_path() / target;
-    }
-    return file;
 }
 
 /// Why a file that is there, at the end of any links, cannot be replaced, if it cannot: the system holds it, or its
@@ -79,6 +63,28 @@ bool IsPlaceAtFault(const std::error_code& error) {
     return false;
 }
 
+/// As many as a save tries.
+constexpr int MostUnfinishedNames = 1000;
+
+/// Where a save that was cut off between its names lies: at the first of the unfinished save's names that nothing
+/// else has, as the save chose it. Nothing if no such save is there.
+std::optional<std::filesystem::path> UnfinishedBeside(const std::filesystem::path& primary) {
+    for (int number = 1; number <= MostUnfinishedNames; ++number) {
+        const std::filesystem::path name =
+            number == 1 ? primary.string() + std::string(ProfileFiles::UnfinishedSuffix)
+                        : fmt::format("{}{}.{}", primary.string(), ProfileFiles::UnfinishedSuffix, number);
+        std::error_code error;
+        const std::filesystem::file_status status = std::filesystem::symlink_status(name, error);
+        if (status.type() == std::filesystem::file_type::not_found) {
+            return std::nullopt;
+        }
+        if (std::filesystem::is_regular_file(status) && std::filesystem::hard_link_count(name, error) == 1) {
+            return name;
+        }
+    }
+    return std::nullopt;
+}
+
 bool IsPutAside(const std::filesystem::path& file) {
     const std::string name = file.filename().string();
     return name.starts_with(ProfileFiles::FileNameProfile) && Contains(name, ProfileFiles::UnreadableSuffix);
@@ -91,14 +97,25 @@ ProfileFiles::ProfileFiles(const std::filesystem::path& folder)
 
 ProfileFiles::Contents ProfileFiles::Read() {
     const std::lock_guard lock(_locker);
-    return {ReadIfThere(_primary), ReadIfThere(_backup), WhyFixed(ThroughLinks(_primary)).has_value(),
-            _lastWrittenSave};
+    Contents contents{.primary = ReadIfThere(_primary),
+                      .backup = ReadIfThere(_backup),
+                      .isPrimaryFixed = WhyFixed(ThroughLinks(_primary)).has_value(),
+                      .lastWrittenSave = _lastWrittenSave};
+    // A save is cut off so between the backup taking the primary's name and the save taking its own.
+    if (!IsTaken(_primary)) {
+        if (const std::optional<std::filesystem::path> unfinished = UnfinishedBeside(_primary)) {
+            contents.unfinished = ReadFile(*unfinished);
+            contents.unfinishedFile = *unfinished;
+        }
+    }
+    return contents;
 }
 
 void ProfileFiles::Judge(const Contents& read, Verdict verdict) {
     const std::lock_guard lock(_locker);
     if (read.lastWrittenSave == _lastWrittenSave) {
         _verdict = verdict;
+        _unfinished = verdict.isFromUnfinished ? read.unfinishedFile : std::filesystem::path();
     }
 }
 
@@ -120,6 +137,19 @@ ProfileFiles::Written ProfileFiles::Write(std::string_view text, std::uint64_t s
 ProfileFiles::Written ProfileFiles::WriteLocked(std::string_view text, std::uint64_t saveNumber) {
     std::filesystem::create_directories(_primary.parent_path());
     Written written;
+    if (_verdict.isFromUnfinished) {
+        // The save that plays finishes its way first, before another is written where it lies. It stays where it
+        // is if it cannot.
+        if (!IsTaken(_primary)) {
+            std::error_code error;
+            std::filesystem::rename(_unfinished, _primary, error);
+            if (error) {
+                throw std::filesystem::filesystem_error("Cannot finish the last save", _unfinished, _primary, error);
+            }
+            Flush(_primary);
+        }
+        _verdict.isFromUnfinished = false;
+    }
     const std::filesystem::path primary = ThroughLinks(_primary);
     // Why the save cannot go to the primary, once that is known.
     std::optional<std::error_code> fault = WhyFixed(primary);
@@ -136,7 +166,7 @@ ProfileFiles::Written ProfileFiles::WriteLocked(std::string_view text, std::uint
     }
     try {
         for (const auto& [isUnreadable, file] :
-             {std::pair{_verdict.isPrimaryUnreadable, &_primary}, {_verdict.isBackupUnreadable, &_backup}}) {
+             {std::pair{_verdict.isPrimaryUnreadable, &_primary}, {_verdict.isBackupKept, &_backup}}) {
             if (isUnreadable && IsTaken(*file)) {
                 if (std::optional<std::filesystem::path> place = PutAside(*file, written)) {
                     written.putAside.push_back(std::move(*place));

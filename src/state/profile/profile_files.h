@@ -11,7 +11,8 @@
 namespace quayvale::state {
 
 /// The profile and its backup on the disk. Whenever the process or the disk gives out, one of them is whole and is
-/// the last save or the one before it. A file that held something the game could not read may be the player's only
+/// the last save or the one before it, or the last save lies whole under its unfinished name beside the backup where
+/// nothing has the primary's name. A file that held something the game could not read may be the player's only
 /// copy of their progress, so it is put aside before a save would replace it, and never deleted. Either name may be a
 /// symbolic link, which stays one: saves go to where it leads. A save writes only into files that it has just created,
 /// so whatever else has the names that it tries is left as it is. Any thread may use it.
@@ -30,6 +31,10 @@ public:
         /// A missing file is empty, and one that cannot be read, or is no regular file, is nothing.
         std::optional<std::string> primary;
         std::optional<std::string> backup;
+        /// Only where nothing has the primary's name: the save written last, whole or not, if it was cut off before
+        /// it took that name.
+        std::optional<std::string> unfinished;
+        std::filesystem::path unfinishedFile;
         /// The primary is there but cannot be replaced, so saves go to the backup, and a later save there plays.
         bool isPrimaryFixed = false;
         /// Tells a read from the writes around it.
@@ -39,9 +44,13 @@ public:
     /// What the game made of the files that it read.
     struct Verdict {
         bool isPrimaryUnreadable = false;
-        bool isBackupUnreadable = false;
+        /// The backup is put aside before the next write: it could not be read, or it may be a later save than the
+        /// one that plays.
+        bool isBackupKept = false;
         /// The game was started from the backup, so the next write must not put the primary in its place.
         bool isFromBackup = false;
+        /// The game was started from the unfinished save, which the next write first puts in the primary's place.
+        bool isFromUnfinished = false;
     };
 
     /// What a write did besides saving.
@@ -86,6 +95,7 @@ private:
     std::mutex _locker;
     std::uint64_t _lastWrittenSave = 0;
     Verdict _verdict;
+    std::filesystem::path _unfinished;
     std::set<Trouble> _told;
 };
 

@@ -6,14 +6,13 @@
 #include "state/model/game_state.h"
 #include "state/profile/profile_controller.h"
 #include "state/profile/profile_repository.h"
+#include "state/profile/profile_serializer.h"
 
 namespace quayvale::state {
 
 namespace {
 
-/// No real save is older. An earlier moment was never set, and must not be paid as time away.
-constexpr CalendarTime EarliestSave{2020, 11, 20};
-
+/// A moment that was never set must not be paid as time away.
 void RepairTimestamps(GameState& state) {
     for (Ticks* moment :
          {&state.MetaInformationState.ModificationTimestamp, &state.IdleGainsState.IdleStartTimestamp}) {

@@ -24,8 +24,10 @@ struct WriteOutcome {
     ProfileFiles::Written written;
 };
 
-WriteOutcome TryWrite(ProfileFiles& files, std::string_view xml, std::uint64_t saveNumber) {
+WriteOutcome TryWrite(Application& application, ProfileFiles& files, std::string_view xml, std::uint64_t saveNumber) {
     try {
+        // Nothing is saved over what another game that plays the profile now has saved.
+        application.RenewHold();
         return {nullptr, files.Write(EncodeBase64(xml), saveNumber)};
     } catch (const std::exception&) {
         return {std::current_exception(), {}};
@@ -41,7 +43,7 @@ void Settle(const Promise& promise, const WriteOutcome& outcome) {
         for (const std::filesystem::path& place : outcome.written.putAside) {
             places.push_back(place.string());
         }
-        Log::Error("ProfileRepositoryLocal: What could not be read of the profile is kept, and will not be deleted, "
+        Log::Error("ProfileRepositoryLocal: What of the profile could not be played is kept, and will not be deleted, "
                    "as {}",
                    fmt::join(places, " and "));
     }
@@ -57,7 +59,26 @@ bool HoldsSomething(const std::optional<std::string>& content) {
     return !content || !Trim(*content).empty();
 }
 
+std::string Describe(const SaveStamp& stamp) {
+    return stamp.count    ? fmt::format("save {}", *stamp.count)
+           : stamp.moment ? fmt::format("the save as of {}", FormatTimestamp(*stamp.moment))
+                          : std::string("a save of unknown time");
+}
+
 } // namespace
+
+SaveOrder OrderOf(const SaveStamp& save, const SaveStamp& other, Ticks now) {
+    if (save.count || other.count) {
+        return save.count.value_or(0) > other.count.value_or(0) ? SaveOrder::After : SaveOrder::Before;
+    }
+    if (!save.moment || !other.moment) {
+        return SaveOrder::Unknown;
+    }
+    if (*save.moment <= *other.moment) {
+        return SaveOrder::Before;
+    }
+    return *save.moment <= now ? SaveOrder::After : SaveOrder::Unknown;
+}
 
 std::optional<std::string> ProfileXmlOf(const IProfileSerializer& serializer, std::string_view fileText) {
     if (serializer.CheckDataComplete(fileText)) {
@@ -75,6 +96,8 @@ std::optional<std::string> ProfileXmlOf(const IProfileSerializer& serializer, st
 struct ProfileRepositoryLocal::Store final : SceneSystem {
     ProfileFiles files{Application::Current().DataFolder() / ProfileFiles::FolderName};
     std::uint64_t lastSaveNumber = 0;
+    /// The highest count of a save that was read or written.
+    std::uint64_t lastSaveCount = 0;
 };
 
 void ProfileRepositoryLocal::PostConstruct() {
@@ -99,20 +122,23 @@ ValuePromise<std::shared_ptr<GameState>> ProfileRepositoryLocal::ReadAsync() {
     return promise;
 }
 
-Promise ProfileRepositoryLocal::Write(const GameState& state, bool isAsync) {
+Promise ProfileRepositoryLocal::Write(GameState& state, bool isAsync) {
     const Promise promise;
     try {
+        std::uint64_t& count = state.MetaInformationState.SaveCount;
+        count = _store->lastSaveCount = std::max(count, _store->lastSaveCount) + 1;
         std::string xml = _serializer->Serialize(state);
         if (Trim(xml).empty()) {
             throw std::runtime_error(fmt::format("Player Profile file content is null or whitespace. [{}]", xml));
         }
         const std::uint64_t saveNumber = ++_store->lastSaveNumber;
+        Application& application = Application::Current();
         if (isAsync) {
-            RunOnWorker([&files = _store->files, xml = std::move(xml), saveNumber, promise] {
-                return [promise, outcome = TryWrite(files, xml, saveNumber)] { Settle(promise, outcome); };
+            RunOnWorker([&application, &files = _store->files, xml = std::move(xml), saveNumber, promise] {
+                return [promise, outcome = TryWrite(application, files, xml, saveNumber)] { Settle(promise, outcome); };
             });
         } else {
-            Settle(promise, TryWrite(_store->files, xml, saveNumber));
+            Settle(promise, TryWrite(application, _store->files, xml, saveNumber));
         }
     } catch (const std::exception&) {
         promise.Reject(std::current_exception());
@@ -120,52 +146,74 @@ Promise ProfileRepositoryLocal::Write(const GameState& state, bool isAsync) {
     return promise;
 }
 
-bool ProfileRepositoryLocal::MaySaveAfter(const std::optional<std::string>& content, Ticks moment) const {
-    try {
-        const std::optional<std::string> xml = content ? ProfileXmlOf(*_serializer, *content) : std::nullopt;
-        const std::optional<Ticks> saved = xml ? SavedMomentOf(*xml) : std::nullopt;
-        return xml && (!saved || *saved > moment);
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
 std::shared_ptr<GameState> ProfileRepositoryLocal::Choose(const ProfileFiles::Contents& contents) const {
     ProfileFiles::Verdict verdict;
-    std::shared_ptr<GameState> state = Decode(contents.primary, "primary");
-    verdict.isPrimaryUnreadable = !state && HoldsSomething(contents.primary);
+    const bool isUnfinished = contents.unfinished.has_value();
+    const std::string_view role = isUnfinished ? "unfinished" : "primary";
+    std::optional<SaveStamp> stamp;
+    // What a save that was cut off left may be only part of it, which is no fault.
+    std::shared_ptr<GameState> state =
+        Decode(isUnfinished ? contents.unfinished : contents.primary, role, !isUnfinished, &stamp);
+    verdict.isPrimaryUnreadable = !state && !isUnfinished && HoldsSomething(contents.primary);
     if (!state) {
         state = Decode(contents.backup, "backup");
-        verdict.isBackupUnreadable = !state && HoldsSomething(contents.backup);
+        verdict.isBackupKept = !state && HoldsSomething(contents.backup);
         verdict.isFromBackup = state != nullptr;
-    } else if (std::shared_ptr<GameState> later = LaterBackup(contents.backup, *state)) {
-        state = std::move(later);
-        verdict.isFromBackup = true;
+        stamp = state ? std::optional(SaveStampOf(*state)) : std::nullopt;
+    } else if (contents.backup && HoldsSomething(contents.backup)) {
+        const SaveStamp first = stamp.value_or(SaveStampOf(*state));
+        std::shared_ptr<GameState> backup;
+        // The backup is read whole only when its text does not tell that it is the save before.
+        std::optional<SaveStamp> backupStamp = Peek(contents.backup);
+        if (!backupStamp && (backup = Decode(contents.backup, "backup", false))) {
+            backupStamp = SaveStampOf(*backup);
+        }
+        const SaveOrder order = backupStamp ? OrderOf(*backupStamp, first, Time::UtcNow()) : SaveOrder::Unknown;
+        if (order == SaveOrder::After && (backup || (backup = Decode(contents.backup, "backup")))) {
+            Log::Warning("ProfileRepositoryLocal: The backup is {}, after the {}, {}, so the game plays on from the "
+                         "backup.",
+                         Describe(*backupStamp), role, Describe(first));
+            state = std::move(backup);
+            stamp = backupStamp;
+            verdict.isFromBackup = true;
+        } else if (order != SaveOrder::Before) {
+            // It may be the only copy of a later session, or something that this version cannot read.
+            verdict.isBackupKept = true;
+            if (backupStamp) {
+                Log::Warning("ProfileRepositoryLocal: The backup, {}, cannot be told to come before the {}, {}, which "
+                             "plays; it is kept aside before the next save.",
+                             Describe(*backupStamp), role, Describe(first));
+            }
+        }
+        if (backupStamp && backupStamp->count) {
+            _store->lastSaveCount = std::max(_store->lastSaveCount, *backupStamp->count);
+        }
+    }
+    verdict.isFromUnfinished = isUnfinished && state && !verdict.isFromBackup;
+    if (verdict.isFromUnfinished) {
+        Log::Warning("ProfileRepositoryLocal: The last save was cut off before it took the name of {}, so the game "
+                     "plays on from {}.",
+                     ProfileFiles::FileNameProfile, contents.unfinishedFile.string());
+    }
+    if (stamp && stamp->count) {
+        _store->lastSaveCount = std::max(_store->lastSaveCount, *stamp->count);
     }
     _store->files.Judge(contents, verdict);
     return state;
 }
 
-std::shared_ptr<GameState> ProfileRepositoryLocal::LaterBackup(const std::optional<std::string>& content,
-                                                               const GameState& primary) const {
-    const Ticks primarySaved = primary.MetaInformationState.ModificationTimestamp;
-    if (!MaySaveAfter(content, primarySaved)) {
-        return nullptr;
+std::optional<SaveStamp> ProfileRepositoryLocal::Peek(const std::optional<std::string>& content) const {
+    try {
+        const std::optional<std::string> xml = content ? ProfileXmlOf(*_serializer, *content) : std::nullopt;
+        return xml ? SaveStampOf(*xml) : std::nullopt;
+    } catch (const std::exception&) {
+        return std::nullopt;
     }
-    std::shared_ptr<GameState> backup = Decode(content, "backup", false);
-    const Ticks saved = backup ? backup->MetaInformationState.ModificationTimestamp : 0;
-    // A backup saved after this moment tells of a clock set back since: by its time it cannot be told later.
-    if (saved <= primarySaved || saved > Time::UtcNow()) {
-        return nullptr;
-    }
-    Log::Warning("ProfileRepositoryLocal: The backup was saved as of {}, after the primary as of {}, so the game plays "
-                 "on from the backup.",
-                 FormatTimestamp(saved), FormatTimestamp(primarySaved));
-    return backup;
 }
 
 std::shared_ptr<GameState> ProfileRepositoryLocal::Decode(const std::optional<std::string>& content,
-                                                          std::string_view role, bool isFaultTold) const {
+                                                          std::string_view role, bool isFaultTold,
+                                                          std::optional<SaveStamp>* stamp) const {
     std::optional<std::string> xml;
     try {
         if (!content) {
@@ -176,6 +224,9 @@ std::shared_ptr<GameState> ProfileRepositoryLocal::Decode(const std::optional<st
         // Such as a later version's file: a new player would save over a whole game.
         if (state && state->PlayfieldStates.empty()) {
             throw std::runtime_error("The profile holds no location");
+        }
+        if (state && stamp != nullptr) {
+            *stamp = SaveStampOf(*xml);
         }
         return state;
     } catch (const std::exception& error) {

@@ -4,6 +4,7 @@
 #include "framework/mvc/inject.h"
 #include "framework/mvc/promise.h"
 #include "state/profile/profile_files.h"
+#include "state/profile/profile_serializer.h"
 
 #include <future>
 
@@ -20,6 +21,15 @@ class IProfileSerializer;
 /// game; throws if it is neither XML nor Base64.
 std::optional<std::string> ProfileXmlOf(const IProfileSerializer& serializer, std::string_view fileText);
 
+/// Where one save stands beside another.
+enum class SaveOrder { Before, After, Unknown };
+
+/// Where the save with the first stamp stands beside the other, as far as the stamps tell. Saves that are both counted
+/// are in the order of their counts, and a counted save comes after one that is not, whatever the clock did. Two that
+/// are not counted are in the order of their moments, where both were set and read, unless the later is ahead of the
+/// moment now: then a clock was set back since, and their order cannot be told by it.
+SaveOrder OrderOf(const SaveStamp& save, const SaveStamp& other, Ticks now);
+
 /// Where the saved game is kept. Its promises settle on the main thread.
 class IProfileRepository {
 public:
@@ -28,8 +38,9 @@ public:
     /// The last save that can be read and holds a location; nothing if there is none.
     virtual std::shared_ptr<GameState> Read() = 0;
     virtual ValuePromise<std::shared_ptr<GameState>> ReadAsync() = 0;
-    /// Stores the state as it is at this call, even if the disk is written later. A failure only rejects the promise.
-    virtual Promise Write(const GameState& state, bool isAsync) = 0;
+    /// Counts the state as the save after the last one that was read or written, and stores it as it is at this call,
+    /// even if the disk is written later. A failure only rejects the promise.
+    virtual Promise Write(GameState& state, bool isAsync) = 0;
 };
 
 /// Keeps the saved game in the data folder, as Base64 of its XML, with the save before it as a backup.
@@ -40,22 +51,21 @@ public:
 
     std::shared_ptr<GameState> Read() override;
     ValuePromise<std::shared_ptr<GameState>> ReadAsync() override;
-    Promise Write(const GameState& state, bool isAsync) override;
+    Promise Write(GameState& state, bool isAsync) override;
 
 private:
     struct Store;
 
+    /// Plays the later of the two files, or the one that can be read, and decides what the next write does with the
+    /// one that does not play. Where nothing has the primary's name, the save that was cut off before it took the name
+    /// stands in its place.
     std::shared_ptr<GameState> Choose(const ProfileFiles::Contents& contents) const;
-    /// Beside a readable primary, the backup if it was saved later: saves that could not replace the primary went to
-    /// it, and the primary may take saves again since. A backup that cannot be read is then only the save before the
-    /// primary, which the next save replaces, so it is no fault to tell of.
-    std::shared_ptr<GameState> LaterBackup(const std::optional<std::string>& content, const GameState& primary) const;
-    /// Whether the text may hold a game saved after the moment: it does, or when it was saved cannot be told without
-    /// reading it whole.
-    bool MaySaveAfter(const std::optional<std::string>& content, Ticks moment) const;
-    /// Nothing if the file holds no saved game, which is logged unless told otherwise.
+    /// Nothing if the file holds no saved game, which is logged unless told otherwise. The stamp is the one in its
+    /// text, where that can be told without reading it whole.
     std::shared_ptr<GameState> Decode(const std::optional<std::string>& content, std::string_view role,
-                                      bool isFaultTold = true) const;
+                                      bool isFaultTold = true, std::optional<SaveStamp>* stamp = nullptr) const;
+    /// The stamp in the file's text, without reading it whole.
+    std::optional<SaveStamp> Peek(const std::optional<std::string>& content) const;
     /// The work answers what is left to do on the main thread.
     void RunOnWorker(std::function<std::function<void()>()> work);
 

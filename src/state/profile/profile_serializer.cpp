@@ -9,6 +9,8 @@
 #include "state/profile/time_texts.h"
 
 #include <algorithm>
+#include <cctype>
+#include <functional>
 #include <sstream>
 
 // The form of the profile: the names and the order of every saved member. Players' files depend on both.
@@ -257,7 +259,24 @@ constexpr const char* ModificationElement = "ModificationTime";
 constexpr const char* SettingsElement = "UserSettingsState";
 constexpr const char* LanguageElement = "Language";
 
+/// An attribute of the element, which readers that know nothing of it pass over, where a new element would be
+/// unknown to those that check every member against the saved classes.
+constexpr const char* SaveCountAttribute = "SaveCount";
+
+/// Nothing unless it is a count of saves.
+static std::optional<std::uint64_t> SaveCountOf(std::string_view text) {
+    const std::optional<std::int64_t> count = ParseInteger(Trim(text));
+    return count && *count > 0 ? std::optional(static_cast<std::uint64_t>(*count)) : std::nullopt;
+}
+
 static void Members(SavedElement element, MetaInformationState& meta) {
+    if (element.IsReading() || meta.SaveCount > 0) {
+        std::string count = fmt::to_string(meta.SaveCount);
+        element.Attribute(SaveCountAttribute, count);
+        if (element.IsReading()) {
+            meta.SaveCount = SaveCountOf(count).value_or(0);
+        }
+    }
     element.Timestamp(ModificationElement, meta.ModificationTimestamp);
     element.Timestamp("CreationTime", meta.CreationTimestamp);
 }
@@ -382,23 +401,77 @@ std::shared_ptr<GameState> ProfileSerializerXml::Deserialize(std::string_view te
 
 namespace {
 
-/// What lies between the element's opening and closing tags, if it is written plainly.
-std::optional<std::string_view> PlainlyInside(std::string_view text, std::string_view name) {
-    const std::string opening = fmt::format("<{}>", name);
-    const std::size_t start = text.find(opening);
-    const std::size_t end = text.find(fmt::format("</{}>", name), start);
-    if (start == std::string_view::npos || end == std::string_view::npos) {
+/// The element's opening tag, up to its end, and what lies between it and the closing tag, if it is written plainly.
+struct Plain {
+    std::string_view attributes;
+    std::string_view inside;
+};
+
+std::optional<Plain> PlainElement(std::string_view text, std::string_view name) {
+    // The closing tag is found first, by a search that skips along the locations before it rather than stop at
+    // every tag, and the opening tag before it.
+    const std::string opening = fmt::format("<{}", name);
+    const std::string closing = fmt::format("</{}>", name);
+    const auto found =
+        std::search(text.begin(), text.end(), std::boyer_moore_horspool_searcher(closing.begin(), closing.end()));
+    const std::size_t end =
+        found == text.end() ? std::string_view::npos : static_cast<std::size_t>(found - text.begin());
+    std::size_t start = end == std::string_view::npos ? end : text.rfind(opening, end);
+    while (start != std::string_view::npos &&
+           text.find_first_of("> \t\r\n", start + opening.size()) != start + opening.size()) {
+        start = start == 0 ? std::string_view::npos : text.rfind(opening, start - 1);
+    }
+    const std::size_t tagEnd = start == std::string_view::npos ? start : text.find('>', start);
+    if (tagEnd == std::string_view::npos || tagEnd > end || text[tagEnd - 1] == '/') {
         return std::nullopt;
     }
-    return text.substr(start + opening.size(), end - start - opening.size());
+    return Plain{text.substr(start + opening.size(), tagEnd - start - opening.size()),
+                 text.substr(tagEnd + 1, end - tagEnd - 1)};
+}
+
+std::optional<std::string_view> PlainlyInside(std::string_view text, std::string_view name) {
+    const std::optional<Plain> element = PlainElement(text, name);
+    return element ? std::optional(element->inside) : std::nullopt;
+}
+
+/// The value of the attribute in an opening tag, if it is there.
+std::optional<std::string_view> AttributeIn(std::string_view attributes, std::string_view name) {
+    for (std::size_t at = attributes.find(name); at != std::string_view::npos; at = attributes.find(name, at + 1)) {
+        const std::size_t equals = attributes.find_first_not_of(" \t\r\n", at + name.size());
+        const std::size_t quote = equals == std::string_view::npos || attributes[equals] != '='
+                                      ? std::string_view::npos
+                                      : attributes.find_first_not_of(" \t\r\n", equals + 1);
+        const bool isWhole = at == 0 || std::isspace(static_cast<unsigned char>(attributes[at - 1]));
+        if (isWhole && quote != std::string_view::npos && (attributes[quote] == '"' || attributes[quote] == '\'')) {
+            const std::size_t close = attributes.find(attributes[quote], quote + 1);
+            if (close != std::string_view::npos) {
+                return attributes.substr(quote + 1, close - quote - 1);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Ticks> SetMoment(std::optional<Ticks> moment) {
+    return moment && *moment >= EarliestSave.ToTicks() ? moment : std::nullopt;
 }
 
 } // namespace
 
-std::optional<Ticks> SavedMomentOf(std::string_view xml) {
-    const std::optional<std::string_view> meta = PlainlyInside(xml, MetaElement);
-    const std::optional<std::string_view> moment = meta ? PlainlyInside(*meta, ModificationElement) : std::nullopt;
-    return moment ? ParseTimestamp(Trim(*moment)) : std::nullopt;
+std::optional<SaveStamp> SaveStampOf(std::string_view xml) {
+    const std::optional<Plain> meta = PlainElement(xml, MetaElement);
+    if (!meta) {
+        return std::nullopt;
+    }
+    const std::optional<std::string_view> count = AttributeIn(meta->attributes, SaveCountAttribute);
+    const std::optional<std::string_view> moment = PlainlyInside(meta->inside, ModificationElement);
+    return SaveStamp{count ? SaveCountOf(*count) : std::nullopt,
+                     SetMoment(moment ? ParseTimestamp(Trim(*moment)) : std::nullopt)};
+}
+
+SaveStamp SaveStampOf(const GameState& state) {
+    const MetaInformationState& meta = state.MetaInformationState;
+    return {meta.SaveCount > 0 ? std::optional(meta.SaveCount) : std::nullopt, SetMoment(meta.ModificationTimestamp)};
 }
 
 std::optional<Language> SavedLanguageOf(std::string_view xml) {

@@ -37,10 +37,23 @@ public:
     std::shared_ptr<GameState> Deserialize(std::string_view text) const override;
 };
 
-/// When the game in the XML was saved, found without reading the rest of it, nor needing a running game; nothing
-/// where that cannot be told so.
-std::optional<Ticks> SavedMomentOf(std::string_view xml);
-/// The same for the player's language.
+/// No real save is older. An earlier moment was never set.
+inline constexpr CalendarTime EarliestSave{2020, 11, 20};
+
+/// What tells one save from another in time.
+struct SaveStamp {
+    /// Nothing in a file saved before saves were counted.
+    std::optional<std::uint64_t> count;
+    /// When it was saved; nothing where that was never set or cannot be read.
+    std::optional<Ticks> moment;
+};
+
+/// The stamp of the game in the XML, found without reading the rest of it, nor needing a running game; nothing where
+/// it cannot be told so.
+std::optional<SaveStamp> SaveStampOf(std::string_view xml);
+/// The stamp of a game that has been read whole.
+SaveStamp SaveStampOf(const GameState& state);
+/// The player's language in the XML, found so too.
 std::optional<Language> SavedLanguageOf(std::string_view xml);
 
 } // namespace quayvale::state

@@ -13,31 +13,36 @@ namespace {
 
 constexpr std::string_view MessageKey = "Game_Already_Running";
 
-/// When the save in the text was made and the language that it speaks, without a running game. What is wrong with
-/// the file is the other game's to tell.
+/// What tells the save in the text from the other, and the language that it speaks, without a running game. What is
+/// wrong with the file is the other game's to tell.
 struct Saved {
-    Ticks moment = 0;
+    SaveStamp stamp;
     Language language = Language::None;
 };
 
 std::optional<Saved> Peek(const IProfileSerializer& serializer, const std::optional<std::string>& text) {
     try {
         const std::optional<std::string> xml = text ? ProfileXmlOf(serializer, *text) : std::nullopt;
-        const std::optional<Ticks> moment = xml ? SavedMomentOf(*xml) : std::nullopt;
-        return moment ? std::optional(Saved{*moment, SavedLanguageOf(*xml).value_or(Language::None)}) : std::nullopt;
+        const std::optional<SaveStamp> stamp = xml ? SaveStampOf(*xml) : std::nullopt;
+        return stamp ? std::optional(Saved{*stamp, SavedLanguageOf(*xml).value_or(Language::None)}) : std::nullopt;
     } catch (const std::exception&) {
         return std::nullopt;
     }
 }
 
-/// The language of the later of the two saves, as the next start would play it.
+/// The language of the save that the next start would play. Without a running game there is no clock to tell of one set
+/// back, which only files saved before saves were counted need.
 Language SavedLanguage(const std::filesystem::path& dataFolder) {
     const ProfileSerializerXml serializer;
     const ProfileFiles::Contents contents = ProfileFiles(dataFolder / ProfileFiles::FolderName).Read();
-    const std::optional<Saved> primary = Peek(serializer, contents.primary);
+    const std::optional<Saved> primary = Peek(serializer, contents.unfinished ? contents.unfinished : contents.primary);
     const std::optional<Saved> backup = Peek(serializer, contents.backup);
-    const std::optional<Saved>& later = !primary || (backup && backup->moment > primary->moment) ? backup : primary;
-    return later ? later->language : Language::None;
+    const std::optional<Saved>& played =
+        !primary || (backup &&
+                     OrderOf(backup->stamp, primary->stamp, std::numeric_limits<Ticks>::max()) == SaveOrder::After)
+            ? backup
+            : primary;
+    return played ? played->language : Language::None;
 }
 
 } // namespace

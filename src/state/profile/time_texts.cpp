@@ -25,6 +25,22 @@ public:
 
     void Expect(char character) { _hasFailed |= !Skip(character); }
 
+    /// Whichever of the characters comes first, or 0 after a mistake.
+    char SkipAny(std::string_view characters) {
+        const char next = _rest.empty() ? '\0' : _rest.front();
+        Require(next != '\0' && characters.find(next) != std::string_view::npos);
+        _rest.remove_prefix(_hasFailed ? 0 : 1);
+        return _hasFailed ? '\0' : next;
+    }
+
+    bool SkipWord(std::string_view word) {
+        const bool isThere = _rest.starts_with(word);
+        _rest.remove_prefix(isThere ? word.size() : 0);
+        return isThere;
+    }
+
+    void Require(bool condition) { _hasFailed |= !condition; }
+
     std::string_view Digits() {
         const std::string_view digits = _rest.substr(0, _rest.find_first_not_of("0123456789"));
         _rest.remove_prefix(digits.size());
@@ -72,14 +88,33 @@ std::string FormatTimestamp(Ticks utc) {
 }
 
 std::optional<Ticks> ParseTimestamp(std::string_view text) {
+    // The date as devices write it: month first with slashes, as this game does; day first with dots or dashes, or
+    // with slashes where the first number cannot be a month; or the year first.
     Scanner scanner(text);
+    const std::string_view first = scanner.Digits();
+    scanner.Require(first.size() <= 4);
+    const char separator = scanner.SkipAny("/.-");
+    const int second = scanner.NumberBefore(separator, 31);
+    const int third = scanner.NumberBefore(' ', 9999);
+    const int leading = static_cast<int>(ParseInteger(first).value_or(0));
     CalendarTime time;
-    time.month = scanner.NumberBefore('/', 12);
-    time.day = scanner.NumberBefore('/', 31);
-    time.year = scanner.NumberBefore(' ', 9999);
+    if (first.size() == 4) {
+        time = {.year = leading, .month = second, .day = third};
+    } else if (separator != '/' || leading > 12) {
+        time = {.year = third, .month = second, .day = leading};
+    } else {
+        time = {.year = third, .month = leading, .day = second};
+    }
     time.hour = scanner.NumberBefore(':', 23);
     time.minute = scanner.NumberBefore(':', 59);
     time.second = scanner.NumberBefore(' ', 59);
+    // A twelve-hour clock.
+    for (const auto& [half, hours] : {std::pair{"AM ", 0}, {"PM ", 12}}) {
+        if (scanner.SkipWord(half)) {
+            scanner.Require(time.hour >= 1 && time.hour <= 12);
+            time.hour = time.hour % 12 + hours;
+        }
+    }
     const bool isBehindUtc = scanner.Skip('-');
     if (!isBehindUtc) {
         scanner.Expect('+');

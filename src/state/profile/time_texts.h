@@ -10,7 +10,8 @@ namespace quayvale::state {
 
 /// "12/31/2026 23:59:59 +00:00".
 std::string FormatTimestamp(Ticks utc);
-/// The moment in UTC, whatever offset the text has.
+/// The moment in UTC, whatever offset the text has. Also reads the forms that devices write in their own cultures:
+/// "31.12.2026 23:59:59 +00:00", "2026-12-31 ...", "12/31/2026 11:59:59 PM +00:00".
 std::optional<Ticks> ParseTimestamp(std::string_view text);
 
 /// "02:03:04", or with days and a fraction "1.02:03:04.5000000".

@@ -824,9 +824,11 @@ TEST_F(LoadingTest, FetchedSheetsLieOverTheBuiltInOnesAndAreKeptForStartsWithout
     EXPECT_EQ(Load(std::nullopt), "A=5 B=6 C=7 ");
 }
 
-TEST_F(LoadingTest, AFetchedCellThatCannotBeReadTakesTheBuiltInOneButAFetchedSheetReplacesItsBuiltInOneWhole) {
-    EXPECT_EQ(Load(RemoteValues{{"Sample_A", Remote("x")}, {"Sample_B", Remote(2, "Speed")}}), "A=1 B=3 ");
-    EXPECT_THAT(analytics.errors, ElementsAre(HasSubstr("Count of Sample_A, row 4: Failed to parse Int value x")));
+TEST_F(LoadingTest, AFetchedCellThatCannotBeReadOrAColumnThatIsLeftOutTakesTheBuiltInOne) {
+    EXPECT_EQ(Load(RemoteValues{{"Sample_A", Remote("x")}, {"Sample_B", Remote(7, "Speed")}}), "A=1 B=2 ");
+    EXPECT_THAT(analytics.errors,
+                ElementsAre(HasSubstr("Count of Sample_A, row 4: Failed to parse Int value x"),
+                            "ConfigurationParser: Sample_B has no column Count. The built-in column is used instead."));
 }
 
 TEST_F(LoadingTest, AFetchedSetThatCannotBeReadLeavesTheBuiltInOne) {

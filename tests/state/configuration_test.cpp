@@ -686,7 +686,7 @@ TEST_F(SheetTest, SegmentsBelongToTheLocationWithTheirIndex) {
         {"Sample_A", layout(1)},
         {"Sample_Stray", layout(5)},
         {"Location_Config_B", layout(1)},
-        {"Sample_B", layout(1)},
+        {"Sample_B", Sheet("MetaDataLocationIndex,MetaDataSegmentIndex", "1,1")},
         {"NobodysSheet", ""},
     }));
     Compose<ConfigurationComposition>();
@@ -746,8 +746,8 @@ TEST_P(MistypedLayoutTest, IsTakenByTheLocationLeftWithoutOne) {
                            Sheet("MetaDataLocationIndex,LocationSegmentType", rows));
     }
     for (const int location : GetParam().segmentLocations) {
-        files.emplace_back(fmt::format("Sample_{}", files.size()),
-                           Sheet("MetaDataLocationIndex", std::to_string(location)));
+        files.emplace_back(fmt::format("Sample_{}", files.size()), Sheet("MetaDataLocationIndex,MetaDataSegmentIndex",
+                                                                         fmt::format("{},{}", location, files.size())));
     }
     Compose<ConfigurationComposition>();
     auto& provider = Get<ILocationConfigurationProvider>();

@@ -481,6 +481,13 @@ TEST_F(ShippedColumnTest, ANumberThatTheGameCannotMeanTakesTheBuiltInCell) {
          First(&CameraConfiguration::VisibleAreaWidth)},
         {"CameraConfig", "ControlsCameraPresetVisibleAreaWidth", "99999999999", "29",
          First(&CameraConfiguration::VisibleAreaWidth)},
+        // In a narrower one the first lane's truck, with the new player's first crate, is out of view.
+        {"CameraConfig", "ControlsCameraPresetVisibleAreaWidth", "20", "29",
+         First(&CameraConfiguration::VisibleAreaWidth)},
+        {"CameraConfig", "ControlsCameraPresetVisibleAreaWidth", "5", "29",
+         First(&CameraConfiguration::VisibleAreaWidth)},
+        {"CameraConfig", "ControlsCameraPresetVisibleAreaWidth", "1e-38", "29",
+         First(&CameraConfiguration::VisibleAreaWidth)},
         {"CameraConfig", "ControlsCameraPresetRotationX", "0", "125", First(&CameraConfiguration::PresetRotationX)},
         {"CameraConfig", "ControlsCameraPresetRotationX", "-1", "125", First(&CameraConfiguration::PresetRotationX)},
         {"CameraConfig", "ControlsCameraPresetRotationY", "0", "180", First(&CameraConfiguration::PresetRotationY)},
@@ -497,6 +504,8 @@ TEST_F(ShippedColumnTest, ANumberThatTheGameCannotMeanTakesTheBuiltInCell) {
     for (const ShippedCell& cell : std::vector<ShippedCell>{
              {Yard, "CargoReceiverConsumptionDuration", "0", "0", consumption},
              {Yard, "CargoReceiverConsumptionDuration", "99999999999", "100000000000", consumption},
+             {"CameraConfig", "ControlsCameraPresetVisibleAreaWidth", "21", "21",
+              First(&playfield::CameraConfiguration::VisibleAreaWidth)},
          }) {
         SCOPED_TRACE(cell.value);
         EXPECT_EQ(Bind(cell), cell.bound);
@@ -541,8 +550,6 @@ TEST_F(ShippedColumnTest, ACameraPresetThatLeavesTheRowOutOfViewTakesAnotherPose
         // The fit backs the camera off for the widest view, which still shows the row where the trucks stop.
         {"ControlsCameraPresetVisibleAreaWidth", 0, "45", Shipped, ""},
         {"ControlsCameraPresetOrthographicSize", 2, "99999999999", Shipped, ""},
-        // Too narrow a view shows little of any ground, and no other pose would mend that.
-        {"ControlsCameraPresetVisibleAreaWidth", 0, "5", Shipped, ""},
     };
     for (const auto& [key, valueRow, value, pose, from] : presets) {
         SCOPED_TRACE(fmt::format("{} row {} = {}", key, valueRow, value));

@@ -731,6 +731,41 @@ TEST_F(SheetTest, ASegmentSheetNamingNoLocationBelongsWhereItsBuiltInSheetPutsIt
     EXPECT_FALSE(provider.Has(3));
 }
 
+// A yard fetched with the index of another location that has a yard of its own claims that yard's place and leaves its
+// own location without one. The sheet that strayed from where its built-in sheet puts it goes back there; of two that
+// still claim one segment, the first stands.
+TEST_F(SheetTest, OfTwoSheetsThatClaimOneSegmentTheOneThatStrayedGoesBackAndOtherwiseTheFirstStands) {
+    const auto layout = [](std::string_view rows) { return Sheet("MetaDataLocationIndex,LocationSegmentType", rows); };
+    const auto segment = [](int location, int index) {
+        return Sheet("MetaDataLocationIndex,MetaDataSegmentIndex", fmt::format("{},{}", location, index));
+    };
+    const ConfigurationFiles builtIn{{"Sample_Home", segment(0, 0)}, {"Sample_There", segment(1, 0)}};
+    const ConfigurationFiles files{
+        {"Location_Config_0", layout("0,Park")}, {"Location_Config_1", layout("1,Park\n,Park")},
+        {"Sample_Home", segment(1, 0)},          {"Sample_There", segment(1, 0)},
+        {"Sample_Twin", segment(1, 0)},          {"Sample_Next", segment(1, 1)}};
+    Compose<ConfigurationComposition>();
+    auto& provider = Get<ILocationConfigurationProvider>();
+    provider.Initialize(std::make_shared<ParsedConfigurationCollection>(
+        context->Binder().Make<ConfigurationParser>()->ResolveAllConfigurationTypes(files, builtIn)));
+
+    const auto named = [](const char* name) { return testing::Field(&IConfiguration::FileName, name); };
+    EXPECT_THAT(provider.Get(0).SegmentConfigurationCollection, ElementsAre(named("Sample_Home")));
+    EXPECT_THAT(provider.Get(1).SegmentConfigurationCollection,
+                ElementsAre(named("Sample_There"), named("Sample_Next")));
+    std::vector<std::string> warnings;
+    for (const LogEntry& entry : logged) {
+        if (entry.level == LogLevel::Warning) {
+            warnings.push_back(entry.message);
+        }
+    }
+    EXPECT_THAT(warnings, ElementsAre("LocationConfigurationProvider: Sample_Twin claims segment 0 of the Park in "
+                                      "location 1, which Sample_There claims too; it is left out",
+                                      "LocationConfigurationProvider: Sample_Home claims segment 0 of the Park in "
+                                      "location 1, which Sample_There claims too; it is taken as location 0, where "
+                                      "its built-in sheet puts it"));
+}
+
 // One layout's index mistyped: the location whose segment sheets it leaves without a layout takes it, so that neither
 // that location nor any after it drop out. A layout is written as the count of its segments.
 struct MistypedLayout {

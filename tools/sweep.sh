@@ -10,8 +10,9 @@
 # QUAYVALE_SWEEP_CHANGES plays a seeded sample of that many changes (0, all of them, by default),
 # QUAYVALE_SWEEP_SEED (1) chooses it, QUAYVALE_SWEEP_JOBS (3) runs that many games at a time, and
 # QUAYVALE_SWEEP_ONLY keeps only the changes whose "Sheet Column" holds its text, QUAYVALE_SWEEP_UNWRITTEN=1 only the
-# words and empty cells, QUAYVALE_SWEEP_NUMBERS=1 only the numbers, and QUAYVALE_SWEEP_FAILURES names a file to which
-# each failing run adds a line.
+# words and empty cells, QUAYVALE_SWEEP_NUMBERS=1 only the numbers, QUAYVALE_SWEEP_ROWS=first only the first row of
+# values, QUAYVALE_SWEEP_PROFILES=new or late only that profile for the fetched sheets, and QUAYVALE_SWEEP_FAILURES
+# names a file to which each failing run adds a line.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 

@@ -1,3 +1,4 @@
+#include "cargo/drones/drone_inventory_configuration.h"
 #include "economy/boosters/booster_sequence.h"
 #include "economy/happy_hour/happy_hour_config.h"
 #include "economy/objectives/objectives_configuration.h"
@@ -8,6 +9,7 @@
 #include "framework/config/csv_parser.h"
 #include "state/boosters/booster_configuration.h"
 #include "state/config/columns.h"
+#include "state/currency/currency_configuration.h"
 #include "support/engine_test.h"
 
 // What the economy's readers make of a sheet that an operator has got wrong: each row keeps its own values, a row that
@@ -270,6 +272,93 @@ TEST_F(SheetReaders, AHappyHourWithoutARequirementLeavesTheNextOneItsOwn) {
     EXPECT_EQ(windows[1].Id, "Summer");
     EXPECT_EQ(windows[1].Requirement, "InSummer");
     EXPECT_THAT(Mends(), ElementsAre(HasSubstr("HappyHourId in row 5 reads \"\"; the window of that row is left out")));
+}
+
+// Windows share an id, one a season, but one that repeats its id at a time that they share would open it twice.
+TEST_F(SheetReaders, AHappyHourThatRepeatsItsIdAtTheSameTimeIsLeftOut) {
+    const auto windows =
+        Read<IHappyHourConfig>(Table({{"HappyHourId", "HappyHourStartDate", "HappyHourEndDate", "HappyHourRequirement"},
+                                      {"Spring", "2030-03-01T10:00", "2030-03-01T12:00", ""},
+                                      {"Spring", "2030-03-01T11:00", "2030-03-01T13:00", "Later"},
+                                      {"Summer", "2030-03-01T11:00", "2030-03-01T13:00", ""},
+                                      {"Spring", "2030-03-01T12:00", "2030-03-01T14:00", "Next"}}),
+                               "Happy_Hour_Config")
+            .GetConfigData();
+
+    ASSERT_EQ(windows.size(), 3u);
+    EXPECT_EQ(windows[0].Requirement, std::nullopt);
+    EXPECT_EQ(windows[1].Id, "Summer");
+    EXPECT_EQ(windows[2].Requirement, "Next");
+    EXPECT_THAT(reports, ElementsAre("Happy_Hour_Config: HappyHourId in row 5 reads \"Spring\"; the window of row 4 "
+                                     "has that id at that time, and only that one is used."));
+}
+
+// Two rows of one id, as a row copied and not renamed leaves them: the first stands, the other is left out, and one
+// report says which.
+TEST_F(SheetReaders, ARowThatRepeatsTheIdOfARowAboveItIsLeftOut) {
+    using Record = state::IConfiguration;
+    const auto rows = [](const std::vector<std::string>& ids, const std::vector<std::string>& others) {
+        std::vector<std::string> both;
+        for (std::size_t row = 0; row < ids.size(); ++row) {
+            both.push_back(ids[row] + " " + others.at(row));
+        }
+        return both;
+    };
+    const struct {
+        std::string_view sheet;
+        std::string_view key;
+        /// Each row's id and a value of its own, as the record holds them.
+        std::function<std::vector<std::string>(const Record&)> held;
+    } sheets[]{
+        {"Objectives_Config", "ObjectiveId",
+         [](const Record& record) {
+             std::vector<std::string> held;
+             for (const state::ObjectiveConfiguration& row :
+                  dynamic_cast<const IObjectivesConfiguration&>(record).Rows) {
+                 held.push_back(row.ObjectiveId + " " + row.DescriptionKey);
+             }
+             return held;
+         }},
+        {"Drones_Config", "DroneId",
+         [&](const Record& record) {
+             const auto& drones = dynamic_cast<const cargo::IDroneInventoryConfiguration&>(record);
+             return rows(drones.DroneId, drones.DroneNameLocaKey);
+         }},
+        {"Company_Config", "CompanyTypeCode",
+         [&](const Record& record) {
+             const auto& companies = dynamic_cast<const ICompanyConfigurationCollection&>(record);
+             return rows(companies.CompanyTypeCode, companies.CompanyNameLocaKey);
+         }},
+        {"Currency_Config", "CurrencyCode",
+         [&](const Record& record) {
+             const auto& currencies = dynamic_cast<const state::ICurrencyConfigurationCollection&>(record);
+             return rows(currencies.CurrencyCode, currencies.CurrencyName);
+         }},
+    };
+    for (const auto& [sheet, key, held] : sheets) {
+        SCOPED_TRACE(sheet);
+        const auto read = [&](const Columns::Rows& cells) {
+            reports.clear();
+            Columns columns(cells, std::string(sheet),
+                            [this](const std::string& report) { reports.push_back(report); });
+            const std::shared_ptr<Record> record = state::ConfigurationClass::ForFile(sheet)->create();
+            record->Describe(columns);
+            return held(*record);
+        };
+        Columns::Rows cells = Shipped(sheet);
+        std::vector<std::string> expected = read(cells);
+        ASSERT_THAT(reports, IsEmpty());
+        const auto column =
+            std::ranges::find(cells[Columns::ParameterRowIndex], key) - cells[Columns::ParameterRowIndex].begin();
+        const std::string id = cells[Columns::ValueRowIndex].at(static_cast<std::size_t>(column));
+        cells[Columns::ValueRowIndex + 1].at(static_cast<std::size_t>(column)) = id;
+        expected.erase(expected.begin() + 1);
+
+        EXPECT_EQ(read(cells), expected);
+        EXPECT_THAT(reports, ElementsAre(fmt::format("{}: {} in row 5 reads \"{}\"; row 4 has that id, and only that "
+                                                     "row is used.",
+                                                     sheet, key, id)));
+    }
 }
 
 } // namespace

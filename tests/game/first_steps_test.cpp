@@ -28,7 +28,8 @@ constexpr auto Yard = "Segment_Trucks_Config_CloverVale_0";
 
 // A new player's first steps are a drag of a crate, a lane bought and a drag from the new lane. Whatever width an
 // operator gives the camera, a crate that it shows can be taken, however far back the camera stands; a width too wide
-// to play on, and a segment's location that no location is, take the built-in cell. Either way the player is led on.
+// to play on or too narrow to show the first lane, and a segment's location that no location is or whose segment
+// another sheet holds, take the built-in cell. Either way the player is led on.
 class FirstStepsTest : public GameTest, public testing::WithParamInterface<std::tuple<FetchedCell, Vec2>> {
 protected:
     void Fetch(const FetchedCell& cell) const {
@@ -67,18 +68,21 @@ TEST_P(FirstStepsTest, LeadANewPlayerThroughTheFirstDragsAndPurchase) {
     EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("means nothing here")));
 }
 
-INSTANTIATE_TEST_SUITE_P(, FirstStepsTest,
-                         testing::Combine(testing::Values(FetchedCell{"CameraConfig", Width, "29", 29},
-                                                          FetchedCell{"CameraConfig", Width, "45", 45},
-                                                          FetchedCell{"CameraConfig", Width, "46", 29},
-                                                          FetchedCell{"CameraConfig", Width, "60", 29},
-                                                          FetchedCell{"CameraConfig", Width, "120", 29},
-                                                          FetchedCell{"CameraConfig", Width, "250", 29},
-                                                          FetchedCell{"CameraConfig", Width, "500", 29},
-                                                          FetchedCell{"CameraConfig", Width, "99999999999", 29},
-                                                          FetchedCell{Yard, "MetaDataLocationIndex", "3"},
-                                                          FetchedCell{Yard, "MetaDataLocationIndex", "2147483647"}),
-                                          testing::Values(Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720))));
+INSTANTIATE_TEST_SUITE_P(
+    , FirstStepsTest,
+    testing::Combine(
+        testing::Values(FetchedCell{"CameraConfig", Width, "1", 29}, FetchedCell{"CameraConfig", Width, "1e-38", 29},
+                        FetchedCell{"CameraConfig", Width, "20", 29}, FetchedCell{"CameraConfig", Width, "21", 21},
+                        FetchedCell{"CameraConfig", Width, "29", 29}, FetchedCell{"CameraConfig", Width, "45", 45},
+                        FetchedCell{"CameraConfig", Width, "46", 29}, FetchedCell{"CameraConfig", Width, "60", 29},
+                        FetchedCell{"CameraConfig", Width, "120", 29}, FetchedCell{"CameraConfig", Width, "250", 29},
+                        FetchedCell{"CameraConfig", Width, "500", 29},
+                        FetchedCell{"CameraConfig", Width, "99999999999", 29},
+                        // Amber Bay, which has a yard of its own.
+                        FetchedCell{Yard, "MetaDataLocationIndex", "1"},
+                        FetchedCell{Yard, "MetaDataLocationIndex", "3"},
+                        FetchedCell{Yard, "MetaDataLocationIndex", "2147483647"}),
+        testing::Values(Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720))));
 
 } // namespace
 } // namespace quayvale::test

@@ -219,9 +219,13 @@ void Shuffle(std::vector<Change>& changes, std::size_t count) {
 
 /// All of them, or a seeded sample; if `QUAYVALE_SWEEP_ONLY` is set, only those whose sheet and column, written
 /// "Sheet Column", hold one of its texts, which a '|' parts, and if `QUAYVALE_SWEEP_UNWRITTEN` is 1, only the
-/// unreadable and empty cells, and if `QUAYVALE_SWEEP_NUMBERS` is 1, only the numbers.
+/// unreadable and empty cells, if `QUAYVALE_SWEEP_NUMBERS` is 1, only the numbers, and if `QUAYVALE_SWEEP_ROWS` is
+/// "first", only those in the first row of values.
 std::vector<Change> ChangesToPlay(int count) {
     std::vector<Change> changes = EveryChange();
+    if (const char* rows = std::getenv("QUAYVALE_SWEEP_ROWS"); rows != nullptr && std::string_view(rows) == "first") {
+        std::erase_if(changes, [](const Change& change) { return change.row != Columns::ValueRowIndex; });
+    }
     if (const char* only = std::getenv("QUAYVALE_SWEEP_ONLY")) {
         const std::vector<std::string_view> texts = Split(only, '|');
         std::erase_if(changes, [&](const Change& change) {
@@ -576,6 +580,8 @@ protected:
         }
 
         std::vector<Verdict> verdicts(changes.size() * profiles.size());
+        // Whether a new player got as far as on the shipped sheets, which is judged only of some changes.
+        std::vector<char> isAsFar(verdicts.size(), 0);
         const auto describe = [&](std::size_t index, const std::string& outcome) {
             return fmt::format("{} on the {} profile: {}", changes[index / profiles.size()].Name(),
                                Named(profiles[index % profiles.size()]), outcome);
@@ -597,7 +603,10 @@ protected:
                     const Change& change = changes[index / profiles.size()];
                     Verdict& verdict = verdicts[index];
                     try {
-                        verdict = judge(change, Play(change, form, profile, bounds.at(profile)), bounds.at(profile));
+                        const DriverRun run = Play(change, form, profile, bounds.at(profile));
+                        verdict = judge(change, run, bounds.at(profile));
+                        isAsFar[index] = profile == Profile::New && FaultOf(run, bounds.at(profile)).empty() &&
+                                         ProgressFaultOf(run, bounds.at(profile)).empty();
                     } catch (const std::exception& error) {
                         verdict.fault = fmt::format("the run could not be made: {}", error.what());
                     }
@@ -639,6 +648,10 @@ protected:
         std::cout << fmt::format("{} changes on {} profiles: {} runs, {} failed, {:.0f} s\n", changes.size(),
                                  profiles.size(), verdicts.size(), failed,
                                  std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (std::ranges::find(profiles, Profile::New) != profiles.end()) {
+            std::cout << fmt::format("  on the new profile {} of {} runs reached the shipped sheets' tutorial step\n",
+                                     std::ranges::count(isAsFar, 1), changes.size());
+        }
         for (const auto& [kind, counts] : byKind) {
             std::cout << fmt::format("  {}: {} runs, {} failed", kind, counts.runs, counts.failed);
             if (counts.asWritten > 0) {
@@ -652,7 +665,13 @@ protected:
 /// A new player gets as far, and the built-up profile earns about as much, as with the shipped sheets when a cell is
 /// left unreadable or empty; whatever the cell holds, the game plays and no balance runs away.
 TEST_F(SheetSweepTest, AnyValueInTheFetchedSheetsPlays) {
-    Sweep(Form::Fetched, {Profile::New, Profile::Late}, FetchedVerdictOf);
+    std::vector<Profile> profiles{Profile::New, Profile::Late};
+    // QUAYVALE_SWEEP_PROFILES, "new" or "late", plays one of them alone.
+    if (const char* only = std::getenv("QUAYVALE_SWEEP_PROFILES"); only != nullptr && *only != '\0') {
+        std::erase_if(profiles, [&](Profile profile) { return std::string_view(only) != Named(profile); });
+    }
+    ASSERT_FALSE(profiles.empty()) << "QUAYVALE_SWEEP_PROFILES names neither profile";
+    Sweep(Form::Fetched, profiles, FetchedVerdictOf);
 }
 
 /// A built-in set that binds gives the game the same records as the fetched sheet laid over it, which the test above

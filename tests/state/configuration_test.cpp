@@ -481,6 +481,13 @@ TEST_F(ShippedColumnTest, ANumberThatTheGameCannotMeanTakesTheBuiltInCell) {
          First(&CameraConfiguration::VisibleAreaWidth)},
         {"CameraConfig", "ControlsCameraPresetVisibleAreaWidth", "99999999999", "29",
          First(&CameraConfiguration::VisibleAreaWidth)},
+        // In a narrower one the first lane's truck, with the new player's first crate, is out of view.
+        {"CameraConfig", "ControlsCameraPresetVisibleAreaWidth", "20", "29",
+         First(&CameraConfiguration::VisibleAreaWidth)},
+        {"CameraConfig", "ControlsCameraPresetVisibleAreaWidth", "5", "29",
+         First(&CameraConfiguration::VisibleAreaWidth)},
+        {"CameraConfig", "ControlsCameraPresetVisibleAreaWidth", "1e-38", "29",
+         First(&CameraConfiguration::VisibleAreaWidth)},
         {"CameraConfig", "ControlsCameraPresetRotationX", "0", "125", First(&CameraConfiguration::PresetRotationX)},
         {"CameraConfig", "ControlsCameraPresetRotationX", "-1", "125", First(&CameraConfiguration::PresetRotationX)},
         {"CameraConfig", "ControlsCameraPresetRotationY", "0", "180", First(&CameraConfiguration::PresetRotationY)},
@@ -497,6 +504,8 @@ TEST_F(ShippedColumnTest, ANumberThatTheGameCannotMeanTakesTheBuiltInCell) {
     for (const ShippedCell& cell : std::vector<ShippedCell>{
              {Yard, "CargoReceiverConsumptionDuration", "0", "0", consumption},
              {Yard, "CargoReceiverConsumptionDuration", "99999999999", "100000000000", consumption},
+             {"CameraConfig", "ControlsCameraPresetVisibleAreaWidth", "21", "21",
+              First(&playfield::CameraConfiguration::VisibleAreaWidth)},
          }) {
         SCOPED_TRACE(cell.value);
         EXPECT_EQ(Bind(cell), cell.bound);
@@ -541,8 +550,6 @@ TEST_F(ShippedColumnTest, ACameraPresetThatLeavesTheRowOutOfViewTakesAnotherPose
         // The fit backs the camera off for the widest view, which still shows the row where the trucks stop.
         {"ControlsCameraPresetVisibleAreaWidth", 0, "45", Shipped, ""},
         {"ControlsCameraPresetOrthographicSize", 2, "99999999999", Shipped, ""},
-        // Too narrow a view shows little of any ground, and no other pose would mend that.
-        {"ControlsCameraPresetVisibleAreaWidth", 0, "5", Shipped, ""},
     };
     for (const auto& [key, valueRow, value, pose, from] : presets) {
         SCOPED_TRACE(fmt::format("{} row {} = {}", key, valueRow, value));
@@ -686,7 +693,7 @@ TEST_F(SheetTest, SegmentsBelongToTheLocationWithTheirIndex) {
         {"Sample_A", layout(1)},
         {"Sample_Stray", layout(5)},
         {"Location_Config_B", layout(1)},
-        {"Sample_B", layout(1)},
+        {"Sample_B", Sheet("MetaDataLocationIndex,MetaDataSegmentIndex", "1,1")},
         {"NobodysSheet", ""},
     }));
     Compose<ConfigurationComposition>();
@@ -724,6 +731,41 @@ TEST_F(SheetTest, ASegmentSheetNamingNoLocationBelongsWhereItsBuiltInSheetPutsIt
     EXPECT_FALSE(provider.Has(3));
 }
 
+// A yard fetched with the index of another location that has a yard of its own claims that yard's place and leaves its
+// own location without one. The sheet that strayed from where its built-in sheet puts it goes back there; of two that
+// still claim one segment, the first stands.
+TEST_F(SheetTest, OfTwoSheetsThatClaimOneSegmentTheOneThatStrayedGoesBackAndOtherwiseTheFirstStands) {
+    const auto layout = [](std::string_view rows) { return Sheet("MetaDataLocationIndex,LocationSegmentType", rows); };
+    const auto segment = [](int location, int index) {
+        return Sheet("MetaDataLocationIndex,MetaDataSegmentIndex", fmt::format("{},{}", location, index));
+    };
+    const ConfigurationFiles builtIn{{"Sample_Home", segment(0, 0)}, {"Sample_There", segment(1, 0)}};
+    const ConfigurationFiles files{
+        {"Location_Config_0", layout("0,Park")}, {"Location_Config_1", layout("1,Park\n,Park")},
+        {"Sample_Home", segment(1, 0)},          {"Sample_There", segment(1, 0)},
+        {"Sample_Twin", segment(1, 0)},          {"Sample_Next", segment(1, 1)}};
+    Compose<ConfigurationComposition>();
+    auto& provider = Get<ILocationConfigurationProvider>();
+    provider.Initialize(std::make_shared<ParsedConfigurationCollection>(
+        context->Binder().Make<ConfigurationParser>()->ResolveAllConfigurationTypes(files, builtIn)));
+
+    const auto named = [](const char* name) { return testing::Field(&IConfiguration::FileName, name); };
+    EXPECT_THAT(provider.Get(0).SegmentConfigurationCollection, ElementsAre(named("Sample_Home")));
+    EXPECT_THAT(provider.Get(1).SegmentConfigurationCollection,
+                ElementsAre(named("Sample_There"), named("Sample_Next")));
+    std::vector<std::string> warnings;
+    for (const LogEntry& entry : logged) {
+        if (entry.level == LogLevel::Warning) {
+            warnings.push_back(entry.message);
+        }
+    }
+    EXPECT_THAT(warnings, ElementsAre("LocationConfigurationProvider: Sample_Twin claims segment 0 of the Park in "
+                                      "location 1, which Sample_There claims too; it is left out",
+                                      "LocationConfigurationProvider: Sample_Home claims segment 0 of the Park in "
+                                      "location 1, which Sample_There claims too; it is taken as location 0, where "
+                                      "its built-in sheet puts it"));
+}
+
 // One layout's index mistyped: the location whose segment sheets it leaves without a layout takes it, so that neither
 // that location nor any after it drop out. A layout is written as the count of its segments.
 struct MistypedLayout {
@@ -746,8 +788,8 @@ TEST_P(MistypedLayoutTest, IsTakenByTheLocationLeftWithoutOne) {
                            Sheet("MetaDataLocationIndex,LocationSegmentType", rows));
     }
     for (const int location : GetParam().segmentLocations) {
-        files.emplace_back(fmt::format("Sample_{}", files.size()),
-                           Sheet("MetaDataLocationIndex", std::to_string(location)));
+        files.emplace_back(fmt::format("Sample_{}", files.size()), Sheet("MetaDataLocationIndex,MetaDataSegmentIndex",
+                                                                         fmt::format("{},{}", location, files.size())));
     }
     Compose<ConfigurationComposition>();
     auto& provider = Get<ILocationConfigurationProvider>();
@@ -824,9 +866,11 @@ TEST_F(LoadingTest, FetchedSheetsLieOverTheBuiltInOnesAndAreKeptForStartsWithout
     EXPECT_EQ(Load(std::nullopt), "A=5 B=6 C=7 ");
 }
 
-TEST_F(LoadingTest, AFetchedCellThatCannotBeReadTakesTheBuiltInOneButAFetchedSheetReplacesItsBuiltInOneWhole) {
-    EXPECT_EQ(Load(RemoteValues{{"Sample_A", Remote("x")}, {"Sample_B", Remote(2, "Speed")}}), "A=1 B=3 ");
-    EXPECT_THAT(analytics.errors, ElementsAre(HasSubstr("Count of Sample_A, row 4: Failed to parse Int value x")));
+TEST_F(LoadingTest, AFetchedCellThatCannotBeReadOrAColumnThatIsLeftOutTakesTheBuiltInOne) {
+    EXPECT_EQ(Load(RemoteValues{{"Sample_A", Remote("x")}, {"Sample_B", Remote(7, "Speed")}}), "A=1 B=2 ");
+    EXPECT_THAT(analytics.errors,
+                ElementsAre(HasSubstr("Count of Sample_A, row 4: Failed to parse Int value x"),
+                            "ConfigurationParser: Sample_B has no column Count. The built-in column is used instead."));
 }
 
 TEST_F(LoadingTest, AFetchedSetThatCannotBeReadLeavesTheBuiltInOne) {

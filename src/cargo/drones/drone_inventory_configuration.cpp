@@ -20,6 +20,10 @@ struct DroneInventoryConfiguration final : state::IConfigurationSingleton, IDron
         columns("DroneSpecialAbilityParameter1", DroneSpecialAbilityParameter1);
         columns("DroneSpecialAbilityParameter2", DroneSpecialAbilityParameter2);
         columns("DroneSpecialAbilityLocaKey", DroneSpecialAbilityLocaKey);
+        columns.KeepFirstOfEachId("DroneId", DroneId, DroneCanBeFuzedWith, DroneFuzedResultId, DroneStars,
+                                  DroneDescriptionLocaKey, DroneNameLocaKey, DroneViewName, DroneSpecialAbility,
+                                  DroneSpecialAbilityParameter1, DroneSpecialAbilityParameter2,
+                                  DroneSpecialAbilityLocaKey);
     }
 };
 

@@ -22,6 +22,41 @@ std::optional<Ticks> ParseDate(std::string_view text) {
     return CalendarTime{number(0, 4), number(5, 2), number(8, 2), number(11, 2), number(14, 2)}.ToTicks();
 }
 
+/// Windows may share an id, one a season say, but two of one id at once would open it twice, with two countdowns and
+/// two closings: the later row is reported and left out.
+void LeaveOutRepeatedWindows(IHappyHourConfig& sheet, const state::Columns& columns) {
+    std::vector<std::tuple<std::string, Ticks, Ticks, int>> kept;
+    std::vector<int> repeated;
+    for (int row = 0; row < state::RowCount(sheet.HappyHourId, sheet.StartDate, sheet.EndDate, sheet.Requirement);
+         ++row) {
+        const std::optional<std::string> id = state::CellAt(sheet.HappyHourId, row);
+        const std::optional<Ticks> start = ParseDate(state::CellAt(sheet.StartDate, row).value_or(""));
+        const std::optional<Ticks> end = ParseDate(state::CellAt(sheet.EndDate, row).value_or(""));
+        if (!id || !start || !end) {
+            continue;
+        }
+        const auto overlapped = std::ranges::find_if(kept, [&](const auto& window) {
+            return std::get<0>(window) == *id && *start < std::get<2>(window) && std::get<1>(window) < *end;
+        });
+        if (overlapped == kept.end()) {
+            kept.emplace_back(*id, *start, *end, row);
+            continue;
+        }
+        columns.ReportCell("HappyHourId", row,
+                           fmt::format("the window of row {} has that id at that time, and only that one is used",
+                                       state::Columns::ValueRowIndex + std::get<3>(*overlapped)));
+        repeated.push_back(row);
+    }
+    for (auto row = repeated.rbegin(); row != repeated.rend(); ++row) {
+        for (std::vector<std::optional<std::string>>* column :
+             {&sheet.HappyHourId, &sheet.StartDate, &sheet.EndDate, &sheet.Requirement}) {
+            if (*row < std::ssize(*column)) {
+                column->erase(column->begin() + *row);
+            }
+        }
+    }
+}
+
 } // namespace
 
 void IHappyHourConfig::Describe(state::Columns& columns) {
@@ -39,6 +74,7 @@ void IHappyHourConfig::Describe(state::Columns& columns) {
             }
         }
     }
+    LeaveOutRepeatedWindows(*this, columns);
 }
 
 std::vector<HappyHourData> IHappyHourConfig::GetConfigData() const {

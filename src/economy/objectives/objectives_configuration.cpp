@@ -79,8 +79,16 @@ void IObjectivesConfiguration::Describe(state::Columns& columns) {
         const auto& rows = std::ranges::find(filled, key, &decltype(filled)::value_type::first)->second;
         return row < rows.size() && rows[row];
     };
+    std::vector<std::optional<std::string>> ids;
+    for (std::size_t row = 0; row < Rows.size(); ++row) {
+        ids.push_back(isFilled("ObjectiveId", row) ? std::optional(Rows[row].ObjectiveId) : std::nullopt);
+    }
+    const std::set<std::size_t> repeated = columns.RepeatedRows("ObjectiveId", ids);
     std::vector<ObjectiveConfiguration> kept;
     for (std::size_t row = 0; row < Rows.size(); ++row) {
+        if (repeated.contains(row)) {
+            continue;
+        }
         ObjectiveConfiguration& objective = Rows[row];
         const auto report = [&](std::string_view key, std::string_view instead) {
             columns.ReportCell(key, static_cast<int>(row), instead);

@@ -93,7 +93,11 @@ void ICompanyConfigurationCollection::Describe(state::Columns& columns) {
     cargo::ReadCargoTypes(columns, "CompanyReceivingCargo", cargo, cargo::CargoKind::Container);
 
     const std::vector<std::string> containers = cargo::CargoTypesOfKind(cargo::CargoKind::Container);
+    const std::set<std::size_t> repeated = columns.RepeatedRows("CompanyTypeCode", types);
     for (int row = 0; row < state::RowCount(types, reputations, names, cargo); ++row) {
+        if (repeated.contains(static_cast<std::size_t>(row))) {
+            continue;
+        }
         const std::optional<std::string> type = state::CellAt(types, row);
         std::optional<std::string> reputation = state::CellAt(reputations, row);
         std::optional<std::string> receives = state::CellAt(cargo, row);

@@ -18,9 +18,8 @@ constexpr ColumnRules<float> LooksDown{.meaningfulMin = 90, .meaningfulMax = 180
 /// A yaw of 180 faces the row from in front of it; a quarter turn or more either way turns the camera away from it.
 constexpr ColumnRules<float> FacesTheRow{
     .meaningfulMin = 90, .meaningfulMax = 270, .isMeaningfulMinExcluded = true, .isMeaningfulMaxExcluded = true};
-/// Some of the row, and no more than a player can play on.
-constexpr ColumnRules<float> PlayableWidth{
-    .meaningfulMin = 0, .meaningfulMax = WidestView, .isMeaningfulMinExcluded = true};
+/// Enough of the row for a new player's first drag, and no more than a player can play on.
+constexpr ColumnRules<float> PlayableWidth{.meaningfulMin = NarrowestView, .meaningfulMax = WidestView};
 
 /// The depth along the row at which a lane's truck comes to the end of its path and waits for the player: a new
 /// player's first taps and drags start there.

@@ -26,6 +26,10 @@ inline constexpr int MostFitSteps = 5001;
 /// padlocks and markers over the row keep their size on the screen, so in a wider view they cover the vehicles beside
 /// them: a new player finds the first truck under the second lane's price, and can take no crate.
 inline constexpr float WidestView = 45;
+/// The narrowest. A location's camera comes to rest on the middle of its first yard, 13.15 from the yard's left edge,
+/// and a new player's first crate is dragged from the truck of the first lane, whose middle lies 3 from that edge: a
+/// narrower view leaves that truck out, and the tutorial waits for a drag that nobody can make.
+inline constexpr float NarrowestView = 2 * (13.15f - 3);
 
 /// Whether the preset, fitted as the camera fits it to a phone held upright, shows the depth of the row at which its
 /// vehicles stop, clear of the HUD. Its position, pitch and yaw together choose the ground that it looks at, and its

@@ -4,6 +4,7 @@
 #include "playfield/slots/vehicle_slot_composition.h"
 #include "playfield/slots/vehicle_slot_configuration.h"
 #include "playfield/slots/vehicle_slot_signals.h"
+#include "state/config/cell_parser.h"
 #include "state/model/entity_states.h"
 #include "state/offers/offer_factory.h"
 
@@ -15,10 +16,15 @@ std::vector<state::Currency> UnlockPrice(const VehicleSlotConfiguration& configu
     if (index < std::ssize(prices)) {
         return prices[index];
     }
+    if (prices.empty()) {
+        Log::Error("VehicleSlotModel: The sheet prices no slot. Slot {} is offered for {}.", index + 1,
+                   state::CellText(state::Currency::FallbackCurrencyArray()));
+        return state::Currency::FallbackCurrencyArray();
+    }
     Log::Error("VehicleSlotModel: Trying to get UnlockPriceSC for index: {}. Max index defined in Config is {}. Max "
                "Value will be provided.",
                index, std::ssize(prices) - 1);
-    return prices.empty() ? state::Currency::FallbackCurrencyArray() : prices.back();
+    return prices.back();
 }
 
 class VehicleSlotModel final : public IVehicleSlotModel, public virtual Trackable {

@@ -252,6 +252,13 @@ std::size_t Columns::CutToMaxRows(std::size_t rows, int maxRows, std::string_vie
     return rows;
 }
 
+void Columns::ReportLeftOut(std::string_view key) const {
+    std::string column = _prefix + std::string(key);
+    if (_leftOut->insert(column).second) {
+        _parser.Send(fmt::format("{} has no column {}. The built-in column is used instead.", _fileName, column));
+    }
+}
+
 void Columns::LogNoValue(std::string_view type) const {
     Log::Error("StructBinder: Failed to inject property {} for object {}", type, _fileName);
 }

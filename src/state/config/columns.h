@@ -26,8 +26,9 @@
 
 namespace quayvale::state {
 
-/// A sheet as a record sees it. A column that the sheet lacks leaves its member as it was.
-/// Faulty values are reported and mended; a fault in the sheet's structure throws.
+/// A sheet as a record sees it. A column that the sheet lacks leaves its member as it was, but in a fetched sheet it
+/// takes the built-in sheet's column, with one report. Faulty values are reported and mended; a fault in the sheet's
+/// structure throws.
 ///
 /// A cell that cannot be read takes a value that the game can play, within the column's rules, and is reported once.
 /// For a fetched sheet that is the same cell of the built-in sheet, if that one reads; else the row above, and in the
@@ -51,6 +52,7 @@ public:
     void operator()(std::string_view key, T& value, const RulesFor<T>& rules = {}) {
         const std::optional<std::size_t> column = FindColumn(key);
         if (!column) {
+            TakeLeftOutColumn(key, value, rules);
             return;
         }
         const std::string& text = _rows[ValueRowIndex][*column];
@@ -76,6 +78,10 @@ public:
     /// A column of a table, from the first row of values to its last filled cell.
     template <class T>
     void operator()(std::string_view key, std::vector<std::optional<T>>& values, const RulesFor<T>& rules = {}) {
+        if (!FindColumn(key)) {
+            TakeLeftOutTableColumn(key, values, rules);
+            return;
+        }
         const std::vector<std::optional<std::string_view>> cells = TableCells(key);
         std::size_t end = cells.size();
         while (end > 0 && !cells[end - 1] && (IsBlankRow(end - 1) || !FilledBuiltInCell(key, end - 1))) {
@@ -152,6 +158,46 @@ public:
     /// For a fault that lies in several cells of a row together, and what is done instead, in one report.
     void ReportRow(int valueRow, std::string_view fault) const;
 
+    /// The rows of a column of ids, each of which names one thing, that repeat the id of a row above them, each
+    /// reported: the first row of an id stands. A row without an id repeats nothing.
+    template <class Id>
+    std::set<std::size_t> RepeatedRows(std::string_view key, const std::vector<Id>& ids) const {
+        std::map<std::string, std::size_t> first;
+        std::set<std::size_t> repeated;
+        for (std::size_t row = 0; row < ids.size(); ++row) {
+            const std::string* id = nullptr;
+            if constexpr (std::is_same_v<Id, std::string>) {
+                id = &ids[row];
+            } else if (ids[row]) {
+                id = &*ids[row];
+            }
+            if (id == nullptr) {
+                continue;
+            }
+            if (const auto [at, isFirst] = first.emplace(*id, row); !isFirst) {
+                repeated.insert(row);
+                ReportCell(key, static_cast<int>(row),
+                           fmt::format("row {} has that id, and only that row is used", ValueRowIndex + at->second));
+            }
+        }
+        return repeated;
+    }
+
+    /// Leaves out the rows that repeat an id, in the column of ids and in each of the others that go with it.
+    template <class Id, class... Others>
+    void KeepFirstOfEachId(std::string_view key, std::vector<Id>& ids, std::vector<Others>&... others) const {
+        const std::set<std::size_t> repeated = RepeatedRows(key, ids);
+        for (auto row = repeated.rbegin(); row != repeated.rend(); ++row) {
+            const auto leaveOut = [row = *row](auto& column) {
+                if (row < column.size()) {
+                    column.erase(column.begin() + static_cast<std::ptrdiff_t>(row));
+                }
+            };
+            leaveOut(ids);
+            (leaveOut(others), ...);
+        }
+    }
+
 private:
     /// `Cause` answers why a cell that is not blank cannot be read, from its text.
     template <class T, class Cause>
@@ -217,9 +263,14 @@ private:
         }
     }
 
+    /// For a column of a fetched sheet that is empty, or that the sheet leaves out.
     template <class Column, class Rules>
     void TakeBuiltInColumn(std::string_view key, Column& values, const Rules& rules) {
-        if (!_builtIn || !FindColumn(key) || _builtIn->ListCells(key, rules.maxRows, "").empty()) {
+        if (!FindColumn(key)) {
+            TakeLeftOutColumn(key, values, rules);
+            return;
+        }
+        if (!_builtIn || _builtIn->ListCells(key, rules.maxRows, "").empty()) {
             return;
         }
         try {
@@ -229,6 +280,44 @@ private:
         } catch (const std::exception&) {
             // The built-in sheet was bound before this one, so it has no fault of structure.
         }
+    }
+
+    /// A fetched sheet that leaves out a column of its built-in sheet, or its key, or the room for its first value,
+    /// says nothing of it: a price would be free and a list of levels empty, so the built-in column stands in.
+    template <class T, class Rules>
+    bool TakeLeftOutColumn(std::string_view key, T& value, const Rules& rules) {
+        if (!_builtIn || !_builtIn->FindColumn(key)) {
+            return false;
+        }
+        T builtIn = value;
+        try {
+            (*_builtIn)(key, builtIn, rules);
+        } catch (const std::exception&) {
+            // The built-in sheet was bound before this one, so it has no fault of structure.
+            return false;
+        }
+        value = std::move(builtIn);
+        ReportLeftOut(key);
+        return true;
+    }
+
+    /// In a table the built-in column stands in for the rows that this sheet fills, and for no others.
+    template <class T>
+    void TakeLeftOutTableColumn(std::string_view key, std::vector<std::optional<T>>& values, const RulesFor<T>& rules) {
+        std::vector<std::optional<T>> builtIn;
+        if (!TakeLeftOutColumn(key, builtIn, rules)) {
+            return;
+        }
+        std::size_t rows = 0;
+        for (std::size_t row = 0; row < builtIn.size(); ++row) {
+            if (IsBlankRow(row)) {
+                builtIn[row].reset();
+            } else {
+                rows = row + 1;
+            }
+        }
+        builtIn.resize(rows);
+        values = std::move(builtIn);
     }
 
     template <class T>
@@ -260,6 +349,8 @@ private:
                             std::span<const std::string> known, std::span<const std::string> fallback) const;
     std::size_t CutToMaxRows(std::size_t rows, int maxRows, std::string_view subject) const;
     void LogNoValue(std::string_view type) const;
+    /// Once for each column, however often a record reads it.
+    void ReportLeftOut(std::string_view key) const;
 
     const Rows& _rows;
     std::string _fileName;
@@ -272,6 +363,8 @@ private:
     /// Shared with the nested records' views of the sheet.
     std::shared_ptr<std::set<std::pair<std::string, std::size_t>>> _guessed =
         std::make_shared<std::set<std::pair<std::string, std::size_t>>>();
+    /// The columns that the built-in sheet stands in for, shared so too.
+    std::shared_ptr<std::set<std::string>> _leftOut = std::make_shared<std::set<std::string>>();
 };
 
 /// What the loader knows of a class of record.

@@ -20,7 +20,8 @@ public:
     }
 
     /// The same for fetched files that are laid over `builtIn`: a cell that cannot be read, or is left blank, takes
-    /// the cell of the same place in the built-in file of the same name where that one reads.
+    /// the cell of the same place in the built-in file of the same name where that one reads, and a column that a
+    /// fetched file leaves out takes the built-in file's column.
     virtual ParsedConfigurationCollection ResolveAllConfigurationTypes(const ConfigurationFiles& files,
                                                                        const ConfigurationFiles& builtIn) = 0;
 };

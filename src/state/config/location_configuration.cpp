@@ -6,6 +6,10 @@
 #include "state/config/parsed_configuration_collection.h"
 #include "state/state_compositions.h"
 
+#include <functional>
+#include <set>
+#include <tuple>
+
 namespace quayvale::state {
 
 namespace {
@@ -85,6 +89,48 @@ private:
             }
             _segments.emplace_back(segment, location);
         }
+        LeaveOutSecondClaims(isLocation);
+    }
+
+    /// Two sheets that claim one segment of a location, its kind and index, leave one of them unplayed and the
+    /// location that it came from without it. A fetched sheet that its built-in sheet puts elsewhere is the one that
+    /// strayed: it goes back where that puts it, if nobody claims the place. Of two that still claim one, the first
+    /// stands, and the other is left out.
+    void LeaveOutSecondClaims(const std::function<bool(std::optional<int>)>& isLocation) {
+        using Claim = std::tuple<int, SegmentType, int>;
+        const auto claimOf = [](const SegmentConfiguration& segment, int location) {
+            return Claim{location, segment.Type(), segment.Meta.SegmentIndex};
+        };
+        const auto hasStrayed = [](const SegmentConfiguration& segment, int location) {
+            return segment.Meta.StandInLocationIndex.value_or(location) != location;
+        };
+        std::map<Claim, const SegmentConfiguration*> claimed;
+        std::set<const SegmentConfiguration*> leftOut;
+        for (const bool strayed : {false, true}) {
+            for (auto& [segment, location] : _segments) {
+                if (hasStrayed(*segment, location) != strayed) {
+                    continue;
+                }
+                const auto [first, isFirst] = claimed.emplace(claimOf(*segment, location), segment);
+                if (isFirst) {
+                    continue;
+                }
+                const std::string claim = fmt::format(
+                    "LocationConfigurationProvider: {} claims segment {} of the {} in location {}, which {} "
+                    "claims too",
+                    segment->FileName, segment->Meta.SegmentIndex, EnumName(segment->Type()), location,
+                    first->second->FileName);
+                const std::optional<int> standIn = segment->Meta.StandInLocationIndex;
+                if (strayed && isLocation(standIn) && claimed.emplace(claimOf(*segment, *standIn), segment).second) {
+                    Log::Warning("{}; it is taken as location {}, where its built-in sheet puts it", claim, *standIn);
+                    location = *standIn;
+                } else {
+                    Log::Warning("{}; it is left out", claim);
+                    leftOut.insert(segment);
+                }
+            }
+        }
+        std::erase_if(_segments, [&](const auto& placed) { return leftOut.contains(placed.first); });
     }
 
     /// Locations are built from 0 up to the first that has no layout, so a mistyped index on one layout would leave

@@ -13,6 +13,8 @@ void ICurrencyConfigurationCollection::Describe(Columns& columns) {
     columns("CurrencyIconId", CurrencyIconId);
     columns("CurrencyIconIdBoosted", CurrencyIconIdBoosted);
     columns("CurrencyIsReputation", CurrencyIsReputation);
+    columns.KeepFirstOfEachId("CurrencyCode", CurrencyCode, CurrencyName, CurrencyStartMoney, CurrencyIconId,
+                              CurrencyIconIdBoosted, CurrencyIsReputation);
 }
 
 } // namespace quayvale::state

@@ -367,8 +367,7 @@ TEST_F(TutorialTest, TheGuideCoversNoScreensTitleNorWhatItsStepsAskForThere) {
             for (const auto* stop : Get<shell::IViewRegistry>().GetViews<playfield::CameraSegmentPosition>()) {
                 first = std::min(first, stop->Object().Position().x);
             }
-            SceneObject& camera = Get<playfield::ICameraController>().GetCurrentCamera()->Object();
-            camera.SetPosition({first, camera.Position().y, camera.Position().z});
+            StandCameraAt(first);
             Player().RunFrames(2);
             for (const auto& [screen, open, steps, isMenu] : screens) {
                 Saved().TutorialPersistentState.IsSpecialSlotTutorialPopupShown = false;

@@ -190,7 +190,8 @@ protected:
         Player().Wait(0.5);
         const Text* first = Showing(texts.front());
         ASSERT_NE(first, nullptr) << "not shown: " << texts.front();
-        const std::string notice = first->Object().GetComponentInParents<Canvas>()->Object().Name();
+        const std::string notice =
+            test::Found(first->Object().GetComponentInParents<Canvas>(), "the notice's screen").Object().Name();
         const auto isTheNotices = [&](const std::string& entry) {
             return std::ranges::any_of(texts, [&](const std::string& text) { return entry.ends_with(": " + text); });
         };

@@ -707,7 +707,8 @@ TEST_P(EachModule, TheGuideCoversNothingThatAReputationStepPointsAtOrSpeaksOf) {
             }
             // The hand that points into the list hangs where the list makes it room.
             if (stroke && marksInList) {
-                const Canvas* screen = FindVisibleElement("Header")->Object().GetComponentInParents<Canvas>();
+                const Canvas* screen =
+                    Found(FindVisibleElement("Header"), "the screen's header").Object().GetComponentInParents<Canvas>();
                 for (const Readable& readable : ReadablesShown()) {
                     if (dynamic_cast<const Text*>(readable.element) != nullptr &&
                         readable.element->Object().GetComponentInParents<Canvas>() == screen) {

@@ -255,11 +255,7 @@ TEST_F(Hud, PayoutsThatWouldCoverEachOtherAreStackedAndShownAtOnce) {
     Player().Wait(0.1);
     const std::vector<Rect> shown = ShownPayouts();
     ASSERT_EQ(shown.size(), 4u) << "each is seen at once";
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        for (std::size_t j = i + 1; j < shown.size(); ++j) {
-            EXPECT_FALSE(shown[i].Overlaps(shown[j])) << i << " and " << j;
-        }
-    }
+    EXPECT_THAT(Covered(), testing::IsEmpty());
 }
 
 // The widest amount in every look, where the playfield meets either edge of the screen and beyond it, while the camera

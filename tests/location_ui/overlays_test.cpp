@@ -476,9 +476,7 @@ TEST_F(Overlays, ANoticeStandsClearOfTheOfferBanners) {
         RectTransform* notice = FindVisibleElement("Toast");
         ASSERT_NE(notice, nullptr) << shape;
         EXPECT_EQ(BannersAtRest(), before) << shape;
-        for (const auto& [name, banner] : before) {
-            EXPECT_FALSE(banner.Overlaps(notice->ScreenRect())) << name << " on " << shape;
-        }
+        EXPECT_THAT(Covered(), testing::IsEmpty()) << shape;
         // The notice goes, and the banners, ignored, leave, to come anew for the next shape.
         Player().Wait(30);
     }

@@ -22,7 +22,7 @@ T& Found(T* found, std::string_view what) {
 }
 
 /// A running engine with the shipped assets, an empty scene, an empty data folder and a virtual clock.
-/// The test fails if an error or exception is logged that it does not take with `TakeErrors`.
+/// The test fails if an error or exception is logged that it does not take, as `ExpectErrors` and `AllowErrors` do.
 class EngineTest : public testing::Test, public virtual Trackable {
 protected:
     EngineTest();

@@ -31,8 +31,8 @@ public:
     static constexpr Vec2 TallPhone{1080, 2400};
     static constexpr Vec2 WideWindow{1280, 720};
     static constexpr std::array ScreenShapes{UprightPhone, TallPhone, WideWindow};
-    /// How many times the width of ground that an upright phone shows across a screen shows, which is more on one at
-    /// least as wide as it is tall.
+    /// How much more ground the camera shows across a screen of this shape than across an upright phone: 2.7 times as
+    /// much on one at least as wide as it is tall.
     static constexpr float WidthSeenOn(Vec2 screen) { return screen.x >= screen.y ? 2.7f : 1; }
 
 protected:

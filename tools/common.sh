@@ -18,10 +18,15 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
-# build PRESET [TARGET...]: builds into build/PRESET; everything, if no target is named.
+# build PRESET [TARGET...]: builds into build/PRESET; everything, if no target is named. The folder is configured
+# anew when it has never been, or when the presets have changed since, so that a changed flag reaches it.
 build() {
     local preset=$1
     shift
-    [[ -f $root/build/$preset/build.ninja ]] || cmake -S "$root" --preset "$preset" >&2
+    local configured=$root/build/$preset/presets-configured
+    if [[ ! -f $root/build/$preset/build.ninja || ! $configured -nt $root/CMakePresets.json ]]; then
+        cmake -S "$root" --preset "$preset" >&2
+        touch "$configured"
+    fi
     cmake --build "$root/build/$preset" --parallel "$jobs" --target "${@:-all}" >&2
 }

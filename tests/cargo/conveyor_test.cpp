@@ -218,7 +218,7 @@ TEST_F(Belt, FillsFromItsEndWarnsWhenFullAndMovesUpWhenCargoIsTaken) {
     EXPECT_THAT(Places(), ElementsAre(1, 0, -1));
     EXPECT_EQ(belt->Cargo().front()->CargoType(), "ContainerBlue");
     EXPECT_THAT(reports, ElementsAre(true));
-    EXPECT_TRUE(view->Object().GetComponentInChildren<Animator>()->IsInState("Blink"));
+    EXPECT_TRUE(test::Found(view->Object().GetComponentInChildren<Animator>(), "its animator").IsInState("Blink"));
     EXPECT_FALSE(belt->TryReceiveCargo(Create("ContainerRed")));
 
     const CargoList before = belt->Cargo();

@@ -26,7 +26,10 @@ class DroneTest : public test::BuiltUpTest {
 protected:
     IDroneModel& Drone(int location = 0) const { return Yard(location).Drone().Model(); }
     IDroneInventoryController& Inventory() const { return Get<IDroneInventoryController>(); }
-    DroneView& View() const { return *Scene::Current().Find("Drones")->GetComponentInChildren<DroneView>(); }
+    DroneView& View() const {
+        return test::Found(
+            test::Found(Scene::Current().Find("Drones"), "the drones").GetComponentInChildren<DroneView>(), "a drone");
+    }
     void Assign(IDroneModel& slot, const DroneIdentity& drone) { Get<AssignDroneSignal>().Dispatch(&slot, drone); }
 
     void AddDrones(std::initializer_list<const char*> kinds) {
@@ -45,18 +48,13 @@ protected:
 
     /// Buys the yard's drone and lets it scan the first truck's load. Answers the load and what the scans paid.
     std::pair<CargoList, std::int64_t> ScanALoad() {
-        Buy(Drone());
+        BuyFrom(Drone());
         const std::int64_t before = Balance();
         Player().Wait(40);
         CargoList load = Yard().VehicleController().Models()[0]->CargoHolder().Cargo();
         EXPECT_FALSE(load.empty());
         EXPECT_TRUE(std::ranges::all_of(load, &ICargoModel::IsMarked));
         return {std::move(load), Balance() - before};
-    }
-
-    void Press(std::string_view name) {
-        Player().Press(name);
-        Player().Wait(0.5);
     }
 };
 
@@ -87,7 +85,7 @@ TEST_F(DroneTest, AKindListedTwiceIsReportedAndFliesByItsFirstRow) {
 
 TEST_F(DroneTest, PickingTheCrateUpLosesTheScan) {
     Boot();
-    Buy(Drone());
+    BuyFrom(Drone());
     ASSERT_TRUE(Player().WaitUntil([&] { return View().IsScanning(); }, 30));
     const CargoPtr crate = Drone().CargoTargets().at(0);
     Player().Wait(Drone().ScanningTime() - 0.1);
@@ -147,26 +145,26 @@ TEST_F(DroneTest, TheScreenAssignsReassignsAndFusesInEveryLocation) {
         SCOPED_TRACE(location);
         Yard(location).Unlock();
         if (location > 0) {
-            Buy(Yard(location).VehicleSlotController());
+            BuyFrom(Yard(location).VehicleSlotController());
             Get<shell::SwitchToLocationContextSignal>().Dispatch(location);
         }
-        Buy(Drone(location));
+        BuyFrom(Drone(location));
         AddDrones({fmt::format("Scan{}", location + 1).c_str()});
         Player().Wait(1);
-        Press("Drone base");
-        Press("Tab Scan");
+        PressAndSettle("Drone base");
+        PressAndSettle("Tab Scan");
         EXPECT_FALSE(Player().Locate("Drone DefaultDrone"));
 
-        Press(fmt::format("Drone Scan{}", location + 1));
+        PressAndSettle(fmt::format("Drone Scan{}", location + 1));
         if (location > 0) {
             EXPECT_EQ(Drone(location).Identity(), DroneIdentity());
-            Press("Accept");
+            PressAndSettle("Accept");
             EXPECT_EQ(Drone(location - 1).Identity(), DroneIdentity());
         }
         EXPECT_TRUE(Sees("Hawkeye"));
-        Press("Fuse");
+        PressAndSettle("Fuse");
         EXPECT_EQ(Drone(location).Identity().ConfigurationId(), fmt::format("Scan{}", location + 2));
-        Press("Close");
+        PressAndSettle("Close");
     }
     Boot();
     EXPECT_EQ(Drone(2).Identity().ConfigurationId(), "Scan4");
@@ -178,7 +176,7 @@ TEST_F(DroneTest, AKindWithoutALookFliesAsTheFirstAndEachTapOnTheBaseOpensTheScr
     looks.at(1) = "Unpainted";
     SetColumn("Drones_Config", "DroneViewName", looks);
     Boot();
-    Buy(Drone());
+    BuyFrom(Drone());
     AddDrones({"Swif1", "Swif2"});
     int opened = 0;
     Get<DroneInteractedSignal>().AddListener(this, [&](IDroneModel*) { ++opened; });
@@ -189,7 +187,7 @@ TEST_F(DroneTest, AKindWithoutALookFliesAsTheFirstAndEachTapOnTheBaseOpensTheScr
     Assign(Drone(), {"Swif1", 1});
     Player().RunFrames(1);
     EXPECT_EQ(View().Object().Name(), "DroneDefault");
-    Press("Drone base");
+    PressAndSettle("Drone base");
     EXPECT_EQ(opened, 1);
     EXPECT_TRUE(Player().Locate("Drone Swif1"));
 }
@@ -213,17 +211,17 @@ TEST_F(DroneTest, TheDroneOfAStationPlacedDuringPlayCarriesItsStockDrone) {
 
 TEST_F(DroneTest, AKindThatTheSheetsNoLongerListStaysSavedAndFliesLikeTheDefault) {
     Boot();
-    Buy(Drone());
+    BuyFrom(Drone());
     const float defaultSpeed = Drone().MovingSpeed();
     Saved().DroneInventoryState.DroneIdsInStock = {{"Gone1", 1}, {"Gone1", 2}};
     Assign(Drone(), {"Gone1", 1});
-    TakeErrors();
+    ExpectErrors(testing::HasSubstr("does not list drone Gone1"));
 
     Boot();
     Player().Wait(20);
     EXPECT_THAT(TakeErrors(), testing::SizeIs(2)) << "Once for the segment's sheet and once for the catalogue";
     EXPECT_EQ(Drone().MovingSpeed(), defaultSpeed);
-    Press("Drone base");
+    PressAndSettle("Drone base");
     EXPECT_TRUE(Sees("Scout"));
     EXPECT_FALSE(Player().Locate("Drone Gone1"));
     EXPECT_FALSE(Inventory().AssignedDroneCanBeFused(Drone()));

@@ -203,13 +203,13 @@ TEST_F(CentreTest, WithoutAStationInItsLocationTheCentreKeepsItsContainers) {
 
 TEST_F(CentreTest, ItStartsWithItsFirstPlatformAndRefillsAtEveryLaunch) {
     Boot();
-    EXPECT_FALSE(TryBuy(Platform()));
+    EXPECT_FALSE(TryBuyFrom(Platform()));
     Centre().Unlock();
     EXPECT_FALSE(HandOver(NewCrate("CrateRed")));
-    EXPECT_FALSE(TryBuy(Storage()));
-    EXPECT_FALSE(TryBuy(Platform(1)));
+    EXPECT_FALSE(TryBuyFrom(Storage()));
+    EXPECT_FALSE(TryBuyFrom(Platform(1)));
 
-    Buy(Platform());
+    BuyFrom(Platform());
     EXPECT_EQ(Storage().Cargo().size(), 4u);
     EXPECT_TRUE(HandOver(NewCrate("CrateRed")));
     EXPECT_FALSE(HandOver(NewCrate("ContainerRed")));
@@ -284,7 +284,7 @@ TEST_F(CentreTest, APlatformTakesOnlyStoredCratesThatItWantsUnlessARainbowRuns) 
 TEST_F(CentreTest, ThePlayerPacksAndSendsAContainerByDragging) {
     Boot();
     StartCentre();
-    MeshRenderer& roof = Scene::Current().Find("Roof")->RequireComponent<MeshRenderer>();
+    MeshRenderer& roof = test::Found(Scene::Current().Find("Roof"), "the roof").RequireComponent<MeshRenderer>();
     EXPECT_TRUE(roof.IsEnabled());
     LookAt(Centre());
     EXPECT_FALSE(roof.IsEnabled());
@@ -305,8 +305,8 @@ TEST_F(CentreTest, ThePlayerPacksAndSendsAContainerByDragging) {
 TEST_F(CentreTest, EveryStoredCrateHasAPlaceOfItsOwnAlsoInANewLook) {
     Boot();
     StartCentre();
-    Buy(Storage());
-    Buy(Storage());
+    BuyFrom(Storage());
+    BuyFrom(Storage());
     FillStorage();
     ASSERT_EQ(Storage().Cargo().size(), 20u);
     const Vec3 gap = ViewOf(Storage().Cargo().front()).Position();
@@ -356,7 +356,7 @@ TEST_F(CentreTest, AnyOtherCentreIsCompletedByItsLastPlatform) {
     Boot();
     StartCentre(1);
     EXPECT_FALSE(Centre(1).IsProgressionCompleted());
-    Buy(Centre(1).ProducingPlatformController());
+    BuyFrom(Centre(1).ProducingPlatformController());
     EXPECT_TRUE(Centre(1).IsProgressionCompleted());
     Boot();
     EXPECT_TRUE(Centre(1).IsProgressionCompleted());
@@ -368,15 +368,15 @@ TEST_F(CentreTest, EachContainerCraneNeedsItsPlatformAndMultipliesTheIdleIncome)
     Boot();
     StartCentre();
     const auto cranes = Centre().ContainerCraneController().Models();
-    Buy(Centre().BoxCraneController());
+    BuyFrom(Centre().BoxCraneController());
     Centre().BoxCraneController().Models()[0]->SetActivationTimeLeft(TicksPerHour);
     const std::int64_t income = Centre().GetIdleCurrency().at(0).Value;
     ASSERT_GT(income, 0);
 
-    Buy(*cranes[0]);
-    EXPECT_FALSE(TryBuy(*cranes[1]));
-    Buy(Platform(1));
-    Buy(*cranes[1]);
+    BuyFrom(*cranes[0]);
+    EXPECT_FALSE(TryBuyFrom(*cranes[1]));
+    BuyFrom(Platform(1));
+    BuyFrom(*cranes[1]);
     EXPECT_EQ(Centre().GetIdleCurrency().at(0).Value, 4 * income);
 }
 
@@ -481,7 +481,7 @@ TEST_F(CentreTest, ALongJamOnTheConveyorIsOneWarningThatEndsWithIt) {
 TEST_F(CentreTest, ABoxCraneWithoutTimeWarnsButAFullStorageComesFirst) {
     Boot();
     StartCentre();
-    Buy(Centre().BoxCraneController());
+    BuyFrom(Centre().BoxCraneController());
     ICraneModel& crane = *Centre().BoxCraneController().Models()[0];
     crane.SetActivationTimeLeft(0);
     crane.SetSCActivationTimeLeft(0);
@@ -498,7 +498,7 @@ TEST_F(CentreTest, ABoxCraneWithoutTimeWarnsButAFullStorageComesFirst) {
 TEST_F(CentreTest, ABoxCraneNeitherGainsNorLosesTimeWhenTheClockIsSetBack) {
     Boot();
     StartCentre();
-    Buy(Centre().BoxCraneController());
+    BuyFrom(Centre().BoxCraneController());
     const auto timeLeft = [this] { return Centre().BoxCraneController().Models()[0]->AllActivationTimeLeft(); };
     Centre().BoxCraneController().Models()[0]->SetActivationTimeLeft(TicksPerHour);
 

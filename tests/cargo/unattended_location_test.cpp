@@ -30,14 +30,14 @@ protected:
         for (const ICraneController* cranes : {&Yard().Crane(), &Centre().BoxCraneController(),
                                                &Centre().ContainerCraneController(), &Station().CraneController()}) {
             for (const ICraneModel* crane : cranes->Models()) {
-                Buy(*crane);
+                BuyFrom(*crane);
             }
         }
         Centre().BoxCraneController().Models()[0]->SetActivationTimeLeft(2 * TicksPerHour);
     }
 
     void BuyAll(const state::IOfferProvider& seller) {
-        while (TryBuy(seller)) {
+        while (TryBuyFrom(seller)) {
         }
     }
 

@@ -121,7 +121,7 @@ TEST_F(Offers, TheInvestorPaysMinutesOfIncomeOnlyForAWholeVideo) {
 
     Get<ShowBannerButtonSignal>().Dispatch(Investor);
     Player().Wait(1);
-    Press("Investor");
+    SettleAndPress("Investor");
     EXPECT_TRUE(Sees("3600"));
     WatchVideo("WatchAds");
     EXPECT_EQ(Balance(), 3600);
@@ -135,13 +135,13 @@ TEST_F(Offers, TheSponsorWaitsForAnAnswerAndComesBackAfterEachVisit) {
     Boot();
     EXPECT_FALSE(Shows("Sponsor"));
     Player().Wait(3);
-    Press("Sponsor");
+    SettleAndPress("Sponsor");
     AbandonVideo("WatchAds");
     EXPECT_FALSE(Shows("Sponsor"));
     EXPECT_EQ(Balance("HC"), 0);
 
     Player().Wait(4);
-    Press("Sponsor");
+    SettleAndPress("Sponsor");
     WatchVideo("WatchAds");
     EXPECT_EQ(Balance("HC"), 5);
 }
@@ -164,7 +164,7 @@ TEST_F(Offers, AnOfferThatCannotPayPutsUpNoButton) {
 
 TEST_F(Offers, ProfitBoostersQueueUpToTheLimitAndThreeVideosEarnAGift) {
     Boot();
-    Press("Boost");
+    SettleAndPress("Boost");
     AbandonVideo("AddTime");
     EXPECT_TRUE(Boosters().ActiveBoosterModels().empty());
     EXPECT_TRUE(Sees("No boost running"));
@@ -176,7 +176,7 @@ TEST_F(Offers, ProfitBoostersQueueUpToTheLimitAndThreeVideosEarnAGift) {
     EXPECT_TRUE(Sees("1h 29m"));
     EXPECT_FALSE(Shows("AddTime"));
 
-    Press("Gift");
+    SettleAndPress("Gift");
     EXPECT_EQ(Balance("HC"), 100);
     EXPECT_FALSE(Shows("Full"));
 }
@@ -188,7 +188,7 @@ TEST_F(Offers, AProfitBoosterSheetWithoutAWholeRowIsReportedAndSellsNothing) {
         const Cells whole = column == "BoosterCurrencyCode" ? Cells(3, "SC") : Cells{"1800", "1800", "60"};
         SetColumn("Boosters_Config", column, {});
         Boot();
-        Press("Boost");
+        SettleAndPress("Boost");
         if (Shows("AddTime")) {
             WatchVideo("AddTime");
         }
@@ -203,11 +203,11 @@ TEST_F(Offers, AProfitBoosterSheetWithoutAWholeRowIsReportedAndSellsNothing) {
 TEST_F(Offers, AGiftWithoutAnythingToGiveStaysOnOffer) {
     SetColumn("Rewards_Config", "AdIncentiveReward", {});
     Boot();
-    Press("Boost");
+    SettleAndPress("Boost");
     for (int video = 0; video < 3; ++video) {
         WatchVideo("AddTime");
     }
-    Press("Gift");
+    SettleAndPress("Gift");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no bundle to give")));
     EXPECT_TRUE(Shows("Gift"));
     EXPECT_EQ(Balance("HC"), 0);

@@ -7,8 +7,6 @@
 #include "state/offers/offer_provider.h"
 #include "state/offers/offer_signals.h"
 
-#include <fmt/ranges.h>
-
 namespace quayvale::test {
 
 std::vector<state::Currency> FixedEarner::GetIdleCurrency(Ticks idleTime) const {
@@ -24,11 +22,7 @@ EconomyTest::EconomyTest() {
 }
 
 void EconomyTest::WriteSheet(const std::string& name, const std::vector<Cells>& rows) {
-    std::string text = fmt::format("{0}\n{0}\n{0}\n", fmt::join(rows.front(), ","));
-    for (const Cells& row : rows) {
-        text += fmt::format("{}\n", fmt::join(row, ","));
-    }
-    WriteAsset("Configuration/Local/Sheet/" + name + ".csv", text);
+    WriteAsset("Configuration/Local/Sheet/" + name + ".csv", SheetText(Table(rows)));
 }
 
 void EconomyTest::WriteBundles(const std::vector<Cells>& rows) {
@@ -58,7 +52,7 @@ std::shared_ptr<state::IOffer> EconomyTest::FindOffer(std::string_view name) con
     throw std::runtime_error(fmt::format("Nothing named {} is on sale", name));
 }
 
-void EconomyTest::Buy(std::string_view name) {
+void EconomyTest::BuyNamed(std::string_view name) {
     const auto offer = FindOffer(name);
     EXPECT_TRUE(BuyOffer(offer)) << offer->GetMetaInformation() << " could not be bought";
     Player().RunFrames(2);
@@ -77,7 +71,7 @@ void EconomyTest::UnlockSegments() {
     }
 }
 
-void EconomyTest::Press(std::string_view name) {
+void EconomyTest::SettleAndPress(std::string_view name) {
     Player().Wait(0.5);
     Player().Press(name);
     Player().RunFrames(3);
@@ -87,13 +81,13 @@ void EconomyTest::WatchVideo(std::string_view button) {
     Trackable listener;
     bool hasEnded = false;
     Get<shell::RewardedVideoWatchedSignal>().AddListener(&listener, [&] { hasEnded = true; });
-    Press(button);
+    SettleAndPress(button);
     EXPECT_TRUE(Player().WaitUntil([&] { return hasEnded; }, 30));
     Player().RunFrames(3);
 }
 
 void EconomyTest::AbandonVideo(std::string_view button) {
-    Press(button);
+    SettleAndPress(button);
     Player().Wait(1);
     Player().Key(KeyCode::Escape);
     Player().Wait(1);

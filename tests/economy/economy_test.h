@@ -42,14 +42,14 @@ protected:
     /// The first offer on sale whose name contains this.
     std::shared_ptr<state::IOffer> FindOffer(std::string_view name) const;
     /// Gives the player the price, and buys.
-    void Buy(std::string_view name);
+    void BuyNamed(std::string_view name);
     /// For the next start: no segment of the first location waits for another to be completed.
     void DropUnlockConditions();
     /// Opens the first location's centre and station.
     void UnlockSegments();
 
-    /// Presses a button once the screen has come to rest, and lets it take effect.
-    void Press(std::string_view name);
+    /// Waits for the screen to come to rest, presses a button, and lets it take effect.
+    void SettleAndPress(std::string_view name);
     void WatchVideo(std::string_view button);
     void AbandonVideo(std::string_view button);
 

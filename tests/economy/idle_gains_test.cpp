@@ -55,7 +55,7 @@ TEST_F(IdleGains, ACapLongerThanTheClockCanCountPaysTheWholeAbsence) {
 }
 
 TEST_F(IdleGains, AreTheSameWhetherTheGameWasSuspendedOrClosed) {
-    Buy("TruckSegment1.Crane");
+    BuyNamed("TruckSegment1.Crane");
     const std::int64_t perMinute = Gains().SoftCurrencyPerMinute();
     ASSERT_GT(perMinute, 0);
 
@@ -76,7 +76,7 @@ TEST_F(IdleGains, CountTheProfitBoosterThatRanMeanwhile) {
 }
 
 TEST_F(IdleGains, NeitherPayNorTakeWhenTheClockIsSetBack) {
-    Buy("TruckSegment1.Crane");
+    BuyNamed("TruckSegment1.Crane");
     Suspend(600);
     const std::int64_t before = Uncollected();
     Suspend(-7200);
@@ -94,7 +94,7 @@ TEST_F(IdleGains, AreShownOnceTheyAddUpToMoreThanTheThreshold) {
     EXPECT_TRUE(Sees("+1100"));
     EXPECT_FALSE(Shows("Collect"));
     Player().Wait(1.5);
-    Press("Collect");
+    SettleAndPress("Collect");
     EXPECT_EQ(Balance(), 1100);
     EXPECT_EQ(Uncollected(), 0);
     EXPECT_FALSE(Shows("CollectDouble"));

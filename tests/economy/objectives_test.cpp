@@ -59,13 +59,13 @@ TEST_F(Objectives, AChainRunsPaysAndSurvivesRestarts) {
     EXPECT_THAT(Running(), ElementsAre("Lane"));
     EXPECT_FALSE(Shows("Objectives"));
 
-    Buy("TruckSegment1.VehicleSlot2");
+    BuyNamed("TruckSegment1.VehicleSlot2");
     EXPECT_EQ(Balance("HC"), 1);
     EXPECT_TRUE(Controller().HasNotIntroducedObjectives());
     Deliver();
 
     Boot();
-    Press("Objectives");
+    SettleAndPress("Objectives");
     EXPECT_FALSE(Controller().HasNotIntroducedObjectives());
     EXPECT_TRUE(Sees("1/3"));
     EXPECT_FALSE(Shows("Claim"));
@@ -75,8 +75,8 @@ TEST_F(Objectives, AChainRunsPaysAndSurvivesRestarts) {
 
     Boot();
     EXPECT_EQ(Balance("HC"), 1);
-    Press("Objectives");
-    Press("Claim");
+    SettleAndPress("Objectives");
+    SettleAndPress("Claim");
     EXPECT_EQ(Balance("HC"), 2);
     EXPECT_THAT(Running(), ElementsAre("Save"));
     Player().Wait(0.5);
@@ -103,7 +103,7 @@ TEST_F(Objectives, OnlyThoseWhoseKindNeedsWhatAShortColumnLacksAreReportedAndNev
 }
 
 TEST_F(Objectives, OneThatIsAlreadyMetIsRewardedAsItStarts) {
-    Buy("TruckSegment1.VehicleSlot2");
+    BuyNamed("TruckSegment1.VehicleSlot2");
     Start("Lane");
     EXPECT_EQ(Balance("HC"), 1);
     EXPECT_THAT(Running(), ElementsAre("Haul"));
@@ -123,11 +123,11 @@ TEST_F(Objectives, AnUpgradeGoalWaitsForEveryTruckAndForTheLanesNotYetBought) {
     const auto objective = Controller().Objectives().at(0);
     for (int lane = 1; lane <= 5; ++lane) {
         if (lane > 1) {
-            Buy(fmt::format("TruckSegment1.VehicleSlot{}", lane));
+            BuyNamed(fmt::format("TruckSegment1.VehicleSlot{}", lane));
         }
         EXPECT_EQ(objective->CurrentValue(), lane - 1);
         EXPECT_FALSE(objective->IsAchieved());
-        Buy(fmt::format("TruckSegment1.TruckVehicle{}", lane));
+        BuyNamed(fmt::format("TruckSegment1.TruckVehicle{}", lane));
     }
     EXPECT_TRUE(Controller().HasCompletedObjectives());
 

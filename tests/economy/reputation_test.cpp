@@ -46,7 +46,7 @@ protected:
 
     void OpenStation() {
         UnlockSegments();
-        Buy("TrainSegment1.VehicleSlot1");
+        BuyNamed("TrainSegment1.VehicleSlot1");
     }
 
     std::shared_ptr<ReputationScreenContext> OpenScreen() {
@@ -56,7 +56,7 @@ protected:
             screen = std::dynamic_pointer_cast<ReputationScreenContext>(request->Context());
         });
         Player().WaitUntil([&] { return Shows("Reputation"); }, 3);
-        Press("Reputation");
+        SettleAndPress("Reputation");
         return screen;
     }
 };
@@ -66,9 +66,9 @@ TEST_F(Reputation, MilestonesAreCollectedOnceAndOpenTheSecondLocation) {
     OpenStation();
     Give(10, "CB");
     ASSERT_TRUE(OpenScreen());
-    Press("Reward0");
+    SettleAndPress("Reward0");
     EXPECT_EQ(Balance("HC"), 0);
-    Press("Reward1");
+    SettleAndPress("Reward1");
     Controller().CollectReward(1);
     EXPECT_EQ(Balance("HC"), 1);
     Player().Wait(0.5);
@@ -96,10 +96,10 @@ TEST_F(Reputation, ACardCollectsFromTheTagThatHangsOffItsEdge) {
     ASSERT_TRUE(OpenScreen());
     EXPECT_THAT(TextsOutOfReach(), IsEmpty());
 
-    Press("Collect");
+    SettleAndPress("Collect");
     EXPECT_EQ(Balance("HC"), 1);
     EXPECT_TRUE(Controller().IsRewardReceived(0));
-    Press("Collect");
+    SettleAndPress("Collect");
     EXPECT_EQ(Balance("HC"), 2);
     EXPECT_FALSE(Shows("Collect"));
 }
@@ -120,7 +120,7 @@ TEST_F(Reputation, BarsRunFromMarkToMark) {
     EXPECT_FLOAT_EQ(Controller().GetProgressToNextReward("CB"), 0.5f);
     EXPECT_EQ(Controller().TopReputationCompanyCode(), "CC");
 
-    Press("Info");
+    SettleAndPress("Info");
     Player().Wait(0.5);
     EXPECT_TRUE(Sees("15/20"));
     EXPECT_TRUE(Sees("25/20"));

@@ -5,12 +5,11 @@
 #include "economy/reputation/companies.h"
 #include "economy/reputation/reputation.h"
 #include "economy/rewards/reward_bundles.h"
-#include "engine/assets/resources.h"
-#include "framework/config/csv_parser.h"
 #include "state/boosters/booster_configuration.h"
 #include "state/config/columns.h"
 #include "state/currency/currency_configuration.h"
 #include "support/engine_test.h"
+#include "support/sheets.h"
 
 // What the economy's readers make of a sheet that an operator has got wrong: each row keeps its own values, a row that
 // lacks what it needs is mended or left out, and an offer that cannot pay is switched off, each reported once.
@@ -19,6 +18,9 @@ namespace quayvale::economy {
 namespace {
 
 using state::Columns;
+using test::Cell;
+using test::ShippedSheet;
+using test::Table;
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -26,23 +28,6 @@ using testing::IsEmpty;
 
 class SheetReaders : public test::EngineTest {
 protected:
-    /// A sheet of these rows, the first of which holds the keys.
-    static Columns::Rows Table(std::vector<std::vector<std::string>> rows) {
-        rows.insert(rows.begin() + 1, 3, std::vector<std::string>{"-"});
-        return rows;
-    }
-
-    static Columns::Rows Shipped(std::string_view sheet) {
-        const std::string path = fmt::format("Configuration/Local/Sheet/{}", sheet);
-        return LiteCsvParser(Resources::LoadText(path).value().text, EmptyLineBehavior::Ignore).ReadAll();
-    }
-
-    static void Set(Columns::Rows& rows, std::string_view key, std::size_t valueRow, std::string text) {
-        const auto& keys = rows.at(Columns::ParameterRowIndex);
-        const auto column = static_cast<std::size_t>(std::ranges::find(keys, key) - keys.begin());
-        rows.at(Columns::ValueRowIndex + valueRow).at(column) = std::move(text);
-    }
-
     template <class Record>
     Record Read(const Columns::Rows& rows, std::string name) {
         reports.clear();
@@ -91,19 +76,20 @@ TEST_F(SheetReaders, ACompanyKeepsItsOwnValuesAndOneWithoutATypeIsLeftOut) {
 }
 
 TEST_F(SheetReaders, ACompanyWithoutAReputationColumnEarnsTheReputationOfItsType) {
-    Columns::Rows rows = Shipped("Company_Config");
+    Columns::Rows rows = ShippedSheet("Company_Config");
     rows[Columns::ParameterRowIndex][1] = "CompanyReputationCod";
     const auto companies = Read<ICompanyConfigurationCollection>(rows, "Company_Config");
 
     EXPECT_THAT(companies.CompanyReputationCode, ElementsAre("CA", "CB", "CC", "CD"));
-    EXPECT_EQ(companies.CompanyReputationCode,
-              Read<ICompanyConfigurationCollection>(Shipped("Company_Config"), "Company_Config").CompanyReputationCode);
+    EXPECT_EQ(
+        companies.CompanyReputationCode,
+        Read<ICompanyConfigurationCollection>(ShippedSheet("Company_Config"), "Company_Config").CompanyReputationCode);
 }
 
 TEST_F(SheetReaders, TrainsTakeOnlyContainersThatACompanyCanBeAssigned) {
     for (const char* type : {"CrateBlue", "ContainerUnasigned", "Container"}) {
-        Columns::Rows rows = Shipped("Company_Config");
-        Set(rows, "CompanyReceivingCargo", 1, type);
+        Columns::Rows rows = ShippedSheet("Company_Config");
+        Cell(rows, "CompanyReceivingCargo", 1) = type;
         const auto companies = Read<ICompanyConfigurationCollection>(rows, "Company_Config");
 
         EXPECT_THAT(companies.CompanyReceivingCargo,
@@ -140,12 +126,12 @@ TEST_F(SheetReaders, AnObjectiveIsLeftOutOnlyWhenItsKindNeedsTheValueThatItLacks
                             HasSubstr("ObjectiveTargetUpgradeLevel in row 8 reads \"two\"; objective upgrades"),
                             HasSubstr("ObjectiveId in row 9 reads \"\"; the objective is left out"),
                             HasSubstr("ObjectiveCargoLocation in row 10 reads \"\"; objective cargo is left")));
-    TakeErrors();
+    ExpectErrors(AllOf(HasSubstr("Failed to inject property"), HasSubstr("Objectives_Config")));
 }
 
 TEST_F(SheetReaders, AnOfferThatCannotPayStaysSwitchedOffBannerAndAll) {
     using enum BoosterSequenceStep;
-    const auto shipped = Read<IBoosterSequenceConfiguration>(Shipped("Booster_Sequence_Config"), "Sheet");
+    const auto shipped = Read<IBoosterSequenceConfiguration>(ShippedSheet("Booster_Sequence_Config"), "Sheet");
     ASSERT_THAT(shipped.GetItemConfigs(), testing::SizeIs(3));
     ASSERT_TRUE(shipped.IsSponsorOffered && shipped.RainbowBooster);
     ASSERT_THAT(reports, IsEmpty());
@@ -178,8 +164,8 @@ TEST_F(SheetReaders, AnOfferThatCannotPayStaysSwitchedOffBannerAndAll) {
         {"HcSponsorReappearSeconds", "later", sponsor, 3},
     };
     for (const auto& [key, text, isOffered, bannersLeft] : cases) {
-        Columns::Rows rows = Shipped("Booster_Sequence_Config");
-        Set(rows, key, 0, text);
+        Columns::Rows rows = ShippedSheet("Booster_Sequence_Config");
+        Cell(rows, key, 0) = text;
         const auto sheet = Read<IBoosterSequenceConfiguration>(rows, "Sheet");
         EXPECT_FALSE(isOffered(sheet)) << key << " " << text;
         EXPECT_THAT(Mends(), ElementsAre(AllOf(HasSubstr(fmt::format("{} in row 4 reads \"{}\"", key, text)),
@@ -191,10 +177,10 @@ TEST_F(SheetReaders, AnOfferThatCannotPayStaysSwitchedOffBannerAndAll) {
 }
 
 TEST_F(SheetReaders, TheStepsOfTheBannerCycleKeepTheirOwnRows) {
-    Columns::Rows rows = Shipped("Booster_Sequence_Config");
-    Set(rows, "BoosterSequenceTimeSecondsIncrement", 0, "");
-    Set(rows, "BoosterSequenceSegmentAssociation", 1, "");
-    Set(rows, "BoosterSequenceSegmentAssociation", 2, "Trains");
+    Columns::Rows rows = ShippedSheet("Booster_Sequence_Config");
+    Cell(rows, "BoosterSequenceTimeSecondsIncrement", 0) = "";
+    Cell(rows, "BoosterSequenceSegmentAssociation", 1) = "";
+    Cell(rows, "BoosterSequenceSegmentAssociation", 2) = "Trains";
     const std::vector items = Read<IBoosterSequenceConfiguration>(rows, "Sheet").GetItemConfigs();
 
     ASSERT_EQ(items.size(), 2u);
@@ -204,21 +190,21 @@ TEST_F(SheetReaders, TheStepsOfTheBannerCycleKeepTheirOwnRows) {
 }
 
 TEST_F(SheetReaders, AProfitBoosterIsOfferedOnlyFromARowThatPays) {
-    const auto shipped = Read<state::IBoosterConfiguration>(Shipped("Boosters_Config"), "Boosters_Config");
+    const auto shipped = Read<state::IBoosterConfiguration>(ShippedSheet("Boosters_Config"), "Boosters_Config");
     ASSERT_TRUE(shipped.VideoBooster && shipped.TutorialBooster);
     EXPECT_EQ(shipped.MaxCount, 4);
     EXPECT_EQ(shipped.TutorialBooster->Duration, 600 * TicksPerSecond);
 
-    Columns::Rows rows = Shipped("Boosters_Config");
-    Set(rows, "BoosterCurrencyCode", 0, "");
+    Columns::Rows rows = ShippedSheet("Boosters_Config");
+    Cell(rows, "BoosterCurrencyCode", 0) = "";
     const auto blankCode = Read<state::IBoosterConfiguration>(rows, "Boosters_Config");
     EXPECT_FALSE(blankCode.VideoBooster);
     EXPECT_EQ(blankCode.MaxCount, 0);
     ASSERT_TRUE(blankCode.TutorialBooster);
     EXPECT_EQ(blankCode.TutorialBooster->Type, state::BoosterType::SoftCurrency);
 
-    Set(rows, "BoosterCurrencyCode", 0, "SC");
-    Set(rows, "BoosterProfitMultiplier", 2, "1");
+    Cell(rows, "BoosterCurrencyCode", 0) = "SC";
+    Cell(rows, "BoosterProfitMultiplier", 2) = "1";
     EXPECT_FALSE(Read<state::IBoosterConfiguration>(rows, "Boosters_Config").TutorialBooster);
     EXPECT_THAT(Mends(), ElementsAre(HasSubstr("BoosterProfitMultiplier in row 6 reads \"1\"; the tutorial gives")));
 }

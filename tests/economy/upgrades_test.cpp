@@ -25,7 +25,9 @@ namespace {
 class Upgrades : public test::EconomyTest {
 protected:
     UpgradeMenuContext& Menu() const {
-        return *Location().GetContextView().GetComponentInChildren<UpgradeMenuMV>(Inactive::Include)->Context();
+        return *test::Found(Location().GetContextView().GetComponentInChildren<UpgradeMenuMV>(Inactive::Include),
+                            "the upgrade menu")
+                    .Context();
     }
 
     void Open(IUpgradableEntity& entity) { Get<EntityGroupInteractedSignal>().Dispatch(&entity, {&entity}); }
@@ -39,32 +41,32 @@ TEST_F(Upgrades, AnArrowComesWithTheMoneyAndOpensTheScreenThatSpendsIt) {
     Player().Wait(6);
     EXPECT_FALSE(Shows("UpgradeArrow"));
     Give(Truck(0).UpgradeOffer()->RequiredCurrencies().at(0).Value);
-    Press("UpgradeArrow");
+    SettleAndPress("UpgradeArrow");
     ASSERT_TRUE(Menu().UpgradableEntity);
     EXPECT_TRUE(Menu().IsAffordable());
 
-    Press("Upgrade");
+    SettleAndPress("Upgrade");
     EXPECT_EQ(Menu().MinorLevel(), 1);
     EXPECT_FALSE(Menu().IsAffordable());
-    Press("Upgrade");
+    SettleAndPress("Upgrade");
     EXPECT_EQ(Menu().UpgradableEntity->LevelModel().CurrentIndex(), 1);
 
-    Press("Close");
+    SettleAndPress("Close");
     EXPECT_FALSE(Shows("Upgrade"));
 }
 
 TEST_F(Upgrades, PagingWrapsRoundTheGroup) {
     Boot();
-    Buy("TruckSegment1.VehicleSlot2");
-    Buy("TruckSegment1.VehicleSlot3");
+    BuyNamed("TruckSegment1.VehicleSlot2");
+    BuyNamed("TruckSegment1.VehicleSlot3");
     Open(Truck(0));
     EXPECT_FALSE(Shows("Next"));
 
     Get<EntityGroupInteractedSignal>().Dispatch(&Truck(0), {&Truck(0), &Truck(1), &Truck(2)});
-    Press("Previous");
+    SettleAndPress("Previous");
     EXPECT_EQ(Menu().UpgradableEntity, &Truck(2));
-    Press("Next");
-    Press("Next");
+    SettleAndPress("Next");
+    SettleAndPress("Next");
     EXPECT_EQ(Menu().UpgradableEntity, &Truck(1));
 }
 
@@ -73,15 +75,15 @@ TEST_F(Upgrades, TheLastLevelLeavesNothingToPress) {
     Boot();
     Give(1'000'000);
     Open(Truck(0));
-    Press("Upgrade");
+    SettleAndPress("Upgrade");
     EXPECT_TRUE(Sees("1 / 2 Minor"));
-    Press("Close");
+    SettleAndPress("Close");
     Get<state::ILocalizationController>().LoadLanguage(state::Language::Polish);
     Open(Truck(0));
     Player().Wait(0.5);
     EXPECT_TRUE(Sees("Podpoziom 1 / 2"));
     Get<state::ILocalizationController>().LoadLanguage(state::Language::English);
-    Press("Upgrade");
+    SettleAndPress("Upgrade");
     EXPECT_TRUE(Sees("Level 2"));
     EXPECT_TRUE(Shows("Maxed"));
     EXPECT_FALSE(Shows("Upgrade"));
@@ -93,14 +95,14 @@ TEST_F(Upgrades, ATrainThatStartsToEarnReputationSaysSoOnce) {
     SetColumn("Segment_Trains_Config_CloverVale_0", "VehicleReputationReward", {"0", "1", "1"});
     Boot();
     UnlockSegments();
-    Buy("TrainSegment1.VehicleSlot1");
+    BuyNamed("TrainSegment1.VehicleSlot1");
     Give(1'000'000);
     Open(Get<playfield::ISegmentQuery>().TrainVehicles().at(0)->UpgradableData());
     EXPECT_TRUE(Menu().IsUnlockingReputation());
 
-    Press("Upgrade");
-    Press("Confirm");
-    Press("Upgrade");
+    SettleAndPress("Upgrade");
+    SettleAndPress("Confirm");
+    SettleAndPress("Upgrade");
     EXPECT_TRUE(Menu().LevelMaxed());
     EXPECT_FALSE(Shows("Confirm"));
 }
@@ -113,8 +115,8 @@ TEST_F(Upgrades, EachTimeRowKeepsBuyingItsOwnOffer) {
     DropUnlockConditions();
     Boot();
     UnlockSegments();
-    Buy("LogisticCentre1.ProducingPlatform1");
-    Buy("LogisticCentre1.Crane");
+    BuyNamed("LogisticCentre1.ProducingPlatform1");
+    BuyNamed("LogisticCentre1.Crane");
     cargo::ICraneModel& crane =
         *Get<playfield::ISegmentQuery>().LogisticCentres().at(0)->BoxCraneController().Models()[0];
     const auto minutesLeft = [&] { return static_cast<double>(crane.AllActivationTimeLeft()) / TicksPerMinute; };
@@ -158,7 +160,9 @@ protected:
     /// for an empty one) that has this stat, and answers the texts on screen then.
     std::vector<std::string> TextsOfTheCard(std::string_view entityId, std::string_view stat) {
         UpgradeMenuContext& menu =
-            *Location(FrostPeak).GetContextView().GetComponentInChildren<UpgradeMenuMV>(Inactive::Include)->Context();
+            *test::Found(Location(FrostPeak).GetContextView().GetComponentInChildren<UpgradeMenuMV>(Inactive::Include),
+                         "the upgrade menu")
+                 .Context();
         const auto isShown = [&](const std::function<void()>& open) {
             open();
             Player().Wait(0.6);

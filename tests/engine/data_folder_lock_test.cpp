@@ -118,7 +118,7 @@ TEST_F(DataFolderLockTest, AFolderThatTakesNoNewFilesIsHeldAndOneThatCannotBeMad
     const ImmutableFile fixed(data);
     const ImmutableFile fixedNew(places.Path() / "new");
     if (!fixed.IsHeld() || !fixedNew.IsHeld()) {
-        GTEST_SKIP() << "This system makes no folder immutable";
+        GTEST_SKIP() << (fixed.IsHeld() ? fixedNew.Refusal() : fixed.Refusal());
     }
     EXPECT_EQ(DataFolderLock(data, saves).HeldCount(), 2u);
     EXPECT_THAT(warnings, testing::IsEmpty());

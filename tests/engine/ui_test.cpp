@@ -207,7 +207,7 @@ TEST_F(UiTest, CanvasesArePaintedInTheirOrderAndABarAsFarAsItIsFilled) {
     EXPECT_EQ(quads[1].corners[0].color, (Color{1, 0, 0, 1}));
     EXPECT_EQ(quads[1].corners[2].position, Vec2(50, 10));
 
-    auto& bar = Scene::Current().Find("bar")->RequireComponent<Image>();
+    auto& bar = Found(Scene::Current().Find("bar"), "the bar").RequireComponent<Image>();
     bar.SetFillAmount(std::numeric_limits<float>::quiet_NaN());
     EXPECT_EQ(bar.FillAmount(), 0);
 }

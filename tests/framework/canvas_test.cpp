@@ -100,7 +100,7 @@ TEST_F(CanvasTest, APressIsNoClickIfItLeavesTheButtonOrTheScreenIsHiddenMeanwhil
     screen.SetEnabled(true);
     Up(Middle);
 
-    screen.CanvasMV().Object().GetComponentInChildren<Button>()->SetInteractable(false);
+    Found(screen.CanvasMV().Object().GetComponentInChildren<Button>(), "the button").SetInteractable(false);
     Tap();
     EXPECT_THAT(screen.CanvasMV().notes, IsEmpty());
     EXPECT_TRUE(state.IsConsumed());
@@ -145,7 +145,7 @@ TEST_F(CanvasTest, EscapeReachesAWatcherEvenWhileThePointerIsOverAnElement) {
 TEST_F(CanvasTest, DraggingAListScrollsItInPlaceOfClickingAndItComesToRestAtItsEnd) {
     ProbeMV& probe =
         Open("<ScrollView size='200'><Button height='300' onClick=\"Note('click')\"/></ScrollView>").CanvasMV();
-    const RectTransform& content = probe.Object().GetComponentInChildren<ScrollView>()->Content();
+    const RectTransform& content = Found(probe.Object().GetComponentInChildren<ScrollView>(), "the list").Content();
     Down(Middle);
     Move(Middle + Vec2(0, 60));
     EXPECT_EQ(content.AnchoredPosition(), Vec2(0, 60));

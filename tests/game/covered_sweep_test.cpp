@@ -4,6 +4,8 @@
 #include "framework/config/csv_parser.h"
 #include "game/driver_process.h"
 #include "state/localization/localization.h"
+#include "support/fixtures.h"
+#include "support/game_test.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -18,14 +20,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-struct Screen {
-    int width;
-    int height;
-};
-
-/// A phone's two shapes and a wide window.
-constexpr Screen Screens[] = {{540, 960}, {1080, 2400}, {1280, 720}};
 constexpr const char* Languages[] = {"ja", "pl", "de"};
+
+std::string SizeOf(Vec2 screen) {
+    return fmt::format("{}x{}", static_cast<int>(screen.x), static_cast<int>(screen.y));
+}
 
 /// A text as the game ships it, in the language that a device of this language starts in: the sheet has a column for
 /// each language after the key, in their order.
@@ -41,7 +40,7 @@ std::string ShippedText(std::string_view key, const char* device) {
 
 /// Each status that the script asks for is a moment at which nothing placed over the playfield may cover what a
 /// player must read or tap. A moment is named by its game time, or by what the script did last.
-class CoveredSweep : public testing::TestWithParam<std::tuple<Screen, const char*>> {
+class CoveredSweep : public testing::TestWithParam<std::tuple<Vec2, const char*>> {
 protected:
     /// Each fault once, with the first moment it was seen and the number of moments that saw it.
     std::vector<std::string> Play(const std::string& script, std::vector<std::string> arguments) {
@@ -49,7 +48,7 @@ protected:
         std::ofstream(file) << script;
         const auto& [screen, language] = GetParam();
         arguments.insert(arguments.end(), {"--seed", "7", "--now", "2026-01-31T12:00:00Z", "--language", language,
-                                           "--size", fmt::format("{}x{}", screen.width, screen.height), file.string()});
+                                           "--size", SizeOf(screen), file.string()});
         DriverProcess game(arguments);
         std::map<std::string, std::pair<std::string, int>> seen;
         int statuses = 0;
@@ -88,10 +87,10 @@ protected:
     /// A drag along the row of the site by a finger that stops before it lets go, so that the view does not glide on,
     /// in the screen's own pixels.
     std::string Pan(float from, float to) const {
-        const Screen screen = std::get<0>(GetParam());
-        const float y = screen.height * 850.0f / 960;
-        return fmt::format("down {0} {2}\nmove {1} {2}\nwait 0.5\nup\nwait 3\nstatus\n", screen.width * from,
-                           screen.width * to, y);
+        const Vec2 screen = std::get<0>(GetParam());
+        const float y = screen.y * 850.0f / 960;
+        return fmt::format("down {0} {2}\nmove {1} {2}\nwait 0.5\nup\nwait 3\nstatus\n", screen.x * from, screen.x * to,
+                           y);
     }
 
     TemporaryFolder folder;
@@ -107,8 +106,7 @@ TEST_P(CoveredSweep, ANewGamesFirstElevenMinutesCoverNothingToReadOrTap) {
 
 TEST_P(CoveredSweep, EveryViewOfEachLocationOfABuiltUpGameCoversNothingToReadOrTap) {
     const std::filesystem::path data = folder.Path() / "data";
-    std::filesystem::copy(FindAssetsFolder().parent_path() / "tests/fixtures/late_game", data,
-                          std::filesystem::copy_options::recursive);
+    CopyLateGame(data);
     // The first minute clears the rewards that wait on screen.
     std::string script = "boot\nautoplay 60\n";
     for (int location = 1; location <= 3; ++location) {
@@ -141,13 +139,13 @@ TEST_P(CoveredSweep, TheNoticeThatSavingFailsCoversNothingInTheFirstStep) {
     EXPECT_EQ(Play(script, {"--data-dir", data.string()}), std::vector<std::string>());
 }
 
-std::string NameOf(const testing::TestParamInfo<std::tuple<Screen, const char*>>& info) {
-    const Screen screen = std::get<0>(info.param);
-    return fmt::format("{}x{}_{}", screen.width, screen.height, std::get<1>(info.param));
+std::string NameOf(const testing::TestParamInfo<std::tuple<Vec2, const char*>>& info) {
+    return fmt::format("{}_{}", SizeOf(std::get<0>(info.param)), std::get<1>(info.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenAndLanguage, CoveredSweep,
-                         testing::Combine(testing::ValuesIn(Screens), testing::ValuesIn(Languages)), NameOf);
+                         testing::Combine(testing::ValuesIn(GameTest::ScreenShapes), testing::ValuesIn(Languages)),
+                         NameOf);
 
 } // namespace
 } // namespace quayvale::test

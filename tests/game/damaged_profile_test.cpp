@@ -50,7 +50,9 @@ TEST_F(DamagedProfileTest, ADamagedProfileThatLoadsAlsoStartsTheGame) {
         EXPECT_FALSE(std::ranges::any_of(logged, [](const LogEntry& entry) {
             return entry.level >= LogLevel::Assertion;
         })) << "An exception escaped to the frame loop";
-        TakeErrors();
+        // What the game makes of the profile's own faults.
+        AllowErrors(testing::AnyOf(testing::HasSubstr("saved"), testing::HasSubstr("profile"),
+                                   testing::HasSubstr("configuration for type")));
     }
     application->Shutdown();
 }

@@ -25,6 +25,17 @@ DriverProcess::DriverProcess(const std::vector<std::string>& arguments, std::opt
         argv.push_back(word.data());
     }
     argv.push_back(nullptr);
+    std::vector<std::string> variables{"TMPDIR=" + _temporary.Path().string()};
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        if (!std::string_view(*variable).starts_with("TMPDIR=")) {
+            variables.emplace_back(*variable);
+        }
+    }
+    std::vector<char*> envp;
+    for (std::string& variable : variables) {
+        envp.push_back(variable.data());
+    }
+    envp.push_back(nullptr);
     int lines[2];
     if (pipe2(lines, O_CLOEXEC) != 0) {
         throw std::system_error(errno, std::generic_category(), "pipe");
@@ -47,7 +58,7 @@ DriverProcess::DriverProcess(const std::vector<std::string>& arguments, std::opt
             prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0);
             prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0);
         }
-        execv(argv[0], argv.data());
+        execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
     close(lines[1]);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/temporary_folder.h"
+
 #include <sys/resource.h>
 
 #include <chrono>
@@ -10,7 +12,8 @@
 namespace quayvale::test {
 
 /// The driver in a process of its own, whose output and log are read line by line as they come. It is killed if it
-/// is still running at the end.
+/// is still running at the end. Its temporary folder lies within one of this object's own, which goes with it, so
+/// that a driver killed before it could clean up after itself leaves nothing behind.
 class DriverProcess {
 public:
     /// The driver that was built with the tests, or the one that `QUAYVALE_DRIVE` names. A file limit makes every write
@@ -41,6 +44,7 @@ public:
     long PeakKilobytes() const { return _peakKilobytes; }
 
 private:
+    TemporaryFolder _temporary{"quayvale-drive"};
     pid_t _process = -1;
     int _lines = -1;
     std::string _unread;

@@ -106,9 +106,13 @@ TEST_F(DriverTest, ExpectationsReadTheStatusTheLedgerAndTheChangesSinceAMark) {
 TEST_F(DriverTest, ARestartComesBackToTheSameProfileLater) {
     Boot();
     Give(40);
-    const std::string status = Run("restart 90\nstatus");
-    EXPECT_EQ(nlohmann::json::parse(status)["balances"]["SC"], 40);
-    EXPECT_GE(nlohmann::json::parse(status)["game_seconds"], 0);
+    Player().Wait(2);
+    const Ticks left = host.utcNow;
+    const nlohmann::json status = nlohmann::json::parse(Run("restart 90\nstatus"));
+    EXPECT_EQ(status["balances"]["SC"], 40);
+    EXPECT_LT(status["game_seconds"], 2) << "the game that comes back is a new one";
+    // The start itself takes a few frames.
+    EXPECT_NEAR(TicksToSeconds(host.utcNow - left), 90, 1) << "it comes back 90 seconds later";
     EXPECT_THAT([&] { Run("ledger\nrestart\nexpect bought == 0"); },
                 ThrowsMessage<driver::DriverError>(HasSubstr("there is no bought")));
 }

@@ -1,5 +1,4 @@
 #include "driver/autoplay/autoplayer.h"
-#include "playfield/camera/camera.h"
 #include "state/model/game_state.h"
 #include "support/game_test.h"
 
@@ -33,25 +32,13 @@ constexpr auto Yard = "Segment_Trucks_Config_CloverVale_0";
 class FirstStepsTest : public GameTest, public testing::WithParamInterface<std::tuple<FetchedCell, Vec2>> {
 protected:
     void Fetch(const FetchedCell& cell) const {
-        std::vector<std::vector<std::string>> rows = ShippedSheet(cell.sheet);
-        const std::vector<std::string>& keys = rows.at(0);
-        const auto column = std::ranges::find(keys, cell.key) - keys.begin();
-        ASSERT_LT(column, std::ssize(keys)) << cell.key;
-        rows.at(4).at(static_cast<std::size_t>(column)) = cell.value;
+        SheetRows rows = ShippedSheet(cell.sheet);
+        Cell(rows, cell.key) = cell.value;
         std::filesystem::create_directories(dataFolder.Path() / "Config");
         std::ofstream(dataFolder.Path() / "Config" / cell.sheet, std::ios::binary) << SheetText(rows);
     }
 
     Step CurrentStep() const { return Saved().TutorialPersistentState.TutorialState; }
-
-    float SeenAcross() const {
-        const auto& camera = Get<playfield::ICameraTransformationProvider>();
-        const auto groundX = [&](float across) {
-            const Ray ray = camera.ScreenPointToRay(application->ScreenSize() * Vec2(across, 0.5f));
-            return ray.PointAt(ray.DistanceToPlane({}, UpAxis).value()).x;
-        };
-        return groundX(1) - groundX(0);
-    }
 };
 
 TEST_P(FirstStepsTest, LeadANewPlayerThroughTheFirstDragsAndPurchase) {
@@ -60,7 +47,7 @@ TEST_P(FirstStepsTest, LeadANewPlayerThroughTheFirstDragsAndPurchase) {
     host.screenSize = size;
     Boot();
     if (cell.seen > 0) {
-        EXPECT_NEAR(SeenAcross(), cell.seen * (size.x >= size.y ? 2.7f : 1), 0.11f);
+        EXPECT_NEAR(GroundSeenAcross(), cell.seen * WidthSeenOn(size), 0.11f);
     }
     const bool isLedOn =
         driver::Autoplayer(Player()).PlayUntil([&] { return CurrentStep() > Step::SecondLaneCargoDrag; }, 300);
@@ -82,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                         FetchedCell{Yard, "MetaDataLocationIndex", "1"},
                         FetchedCell{Yard, "MetaDataLocationIndex", "3"},
                         FetchedCell{Yard, "MetaDataLocationIndex", "2147483647"}),
-        testing::Values(Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720))));
+        testing::ValuesIn(GameTest::ScreenShapes)));
 
 } // namespace
 } // namespace quayvale::test

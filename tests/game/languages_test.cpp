@@ -312,8 +312,7 @@ protected:
     /// What the device shows, and what it saved.
     std::pair<std::vector<std::string>, std::string> Play(const std::string& device) {
         std::filesystem::remove_all(dataFolder.Path());
-        const std::filesystem::path fixture = FindAssetsFolder().parent_path() / "tests/fixtures/late_game";
-        std::filesystem::copy(fixture, dataFolder.Path(), std::filesystem::copy_options::recursive);
+        CopyLateGame(dataFolder.Path());
         host.utcNow = *CalendarTime{2026, 1, 31, 13}.ToTicks();
         host.deviceLanguage = device;
         Boot();

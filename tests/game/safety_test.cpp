@@ -545,7 +545,7 @@ TEST_P(HostileFolderTest, AnHourOfPlayWithSavesAndRestartsLosesNothingThatWasSav
         left = ReadFile(backup).value().substr(0, 1000);
         ReplaceFile(primary, left);
         if (!immutable.emplace(primary).IsHeld()) {
-            GTEST_SKIP() << "This system makes no file immutable";
+            GTEST_SKIP() << immutable->Refusal();
         }
         break;
     case Folder::NoLocation:
@@ -571,7 +571,7 @@ TEST_P(HostileFolderTest, AnHourOfPlayWithSavesAndRestartsLosesNothingThatWasSav
     case Folder::ImmutablePrimary:
         left = ReadFile(primary).value();
         if (!immutable.emplace(primary).IsHeld()) {
-            GTEST_SKIP() << "This system makes no file immutable";
+            GTEST_SKIP() << immutable->Refusal();
         }
         break;
     case Folder::UnfinishedNamesTaken:

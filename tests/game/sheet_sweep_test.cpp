@@ -86,18 +86,21 @@ struct Earnings {
     double idle = 0;
 };
 
+/// What the readers of a sheet log of a value that they mend or refuse, each by the name of the reader.
+testing::Matcher<const std::string&> WhatTheReadersLog() {
+    return testing::ContainsRegex("^(StructBinder|ConfigurationParser|[A-Za-z]+Configuration): ");
+}
+
 /// The currency codes that the shipped sheets list: the currencies, and the companies' reputation.
 const std::set<std::string>& ListedCodes() {
     static const std::set<std::string> codes = [] {
         std::set<std::string> listed;
         for (const auto& [sheet, column] :
              {std::pair{"Currency_Config", "CurrencyCode"}, std::pair{"Company_Config", "CompanyReputationCode"}}) {
-            const Columns::Rows rows = ShippedSheet(sheet);
-            const std::vector<std::string>& keys = rows.at(Columns::ParameterRowIndex);
-            const auto index = static_cast<std::size_t>(std::ranges::find(keys, column) - keys.begin());
-            for (std::size_t row = Columns::ValueRowIndex; row < rows.size(); ++row) {
-                if (index < rows[row].size() && !Trim(rows[row][index]).empty()) {
-                    listed.emplace(Trim(rows[row][index]));
+            SheetRows rows = ShippedSheet(sheet);
+            for (std::size_t row = 0; Columns::ValueRowIndex + row < rows.size(); ++row) {
+                if (const std::string_view code = Trim(Cell(rows, column, row)); !code.empty()) {
+                    listed.emplace(code);
                 }
             }
         }
@@ -138,11 +141,7 @@ struct Change {
 
     void Apply() {
         Columns::Rows rows = ShippedSheet(sheet);
-        const std::vector<std::string>& keys = rows.at(Columns::ParameterRowIndex);
-        const auto index = static_cast<std::size_t>(std::ranges::find(keys, column) - keys.begin());
-        std::vector<std::string>& cells = rows.at(row);
-        cells.resize(std::max(cells.size(), index + 1));
-        cells[index] = value;
+        Cell(rows, column, row - Columns::ValueRowIndex) = value;
         text = SheetText(rows);
         isMeaningless = !IsUnwritten() && IsReadAsMeaningless(rows);
     }
@@ -554,7 +553,7 @@ protected:
         const int jobs = std::max(SizeFromEnvironment("QUAYVALE_SWEEP_JOBS", 1), 1);
         const std::vector<Change> changes = ChangesToPlay(count);
         // Binding each change to tell what it means logs what the loader would log of it.
-        TakeErrors();
+        AllowErrors(WhatTheReadersLog());
         const auto start = std::chrono::steady_clock::now();
 
         // The shipped sheets first, which must play: what they hold sets the bounds of a run.
@@ -707,7 +706,7 @@ TEST_F(SheetSweepTest, AnyValueIsReadOrRefusedForAFaultOfStructure) {
         }
     }
     // The mended values are reported, and some are also logged.
-    TakeErrors();
+    AllowErrors(WhatTheReadersLog());
     std::cout << fmt::format("{} changes read, {} refused\n", outcomes["read"], outcomes["refused"]);
     EXPECT_GT(outcomes["refused"], 0);
 }

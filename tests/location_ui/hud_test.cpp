@@ -154,7 +154,7 @@ TEST_F(Hud, EscapeClosesAMenuFirstAndOnlyThenAsksToQuit) {
     Boot();
     int quitRequests = 0;
     Get<shell::RequestApplicationQuitSignal>().AddListener(this, [&] { ++quitRequests; });
-    Press("Settings");
+    PressAndSettle("Settings");
 
     Player().Key(KeyCode::Escape);
     EXPECT_FALSE(Shows("Music"));
@@ -172,10 +172,10 @@ TEST_F(Hud, ItsButtonsWorkAndItsTextsFitOnScreensOfEveryShape) {
         host.screenSize = size;
         Player().Wait(0.6);
         for (const char* button : {"Settings", "Boost"}) {
-            Press(button);
+            PressAndSettle(button);
             EXPECT_TRUE(Get<shell::IMenuGuiController>().HasActiveMenu()) << button << " at " << size.x;
             EXPECT_THAT(OverflowingTexts(), testing::IsEmpty());
-            Press("Close");
+            PressAndSettle("Close");
         }
     }
 }
@@ -219,7 +219,8 @@ TEST_F(Hud, APayoutsViewIsShownAgainForTheNextOfItsLookAsItWasTheFirstTime) {
             for (FloatingMessageViewComposite* message :
                  Payouts().Object().GetComponentsInChildren<FloatingMessageViewComposite>()) {
                 watched.view = message;
-                if (const auto* effect = message->ShownView()->Object().GetComponent<ShinyEffect>()) {
+                const FloatingMessageViewBase& shown = test::Found(message->ShownView(), "the payout's look");
+                if (const auto* effect = shown.Object().GetComponent<ShinyEffect>()) {
                     shine = effect->location;
                 }
             }
@@ -252,17 +253,9 @@ TEST_F(Hud, PayoutsThatWouldCoverEachOtherAreStackedAndShownAtOnce) {
         Pay(6'200'000'000 + wagon, 12.0f + 1.5f * static_cast<float>(wagon), CurrencySourceContext::TrainReward);
     }
     Player().Wait(0.1);
-    std::vector<Rect> shown;
-    for (const FloatingMessageViewComposite* message :
-         Payouts().Object().GetComponentsInChildren<FloatingMessageViewComposite>()) {
-        shown.push_back(message->ShownView()->ScreenRect());
-    }
-    ASSERT_EQ(shown.size(), 4u);
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        for (std::size_t j = i + 1; j < shown.size(); ++j) {
-            EXPECT_FALSE(shown[i].Overlaps(shown[j])) << i << " and " << j;
-        }
-    }
+    const std::vector<Rect> shown = ShownPayouts();
+    ASSERT_EQ(shown.size(), 4u) << "each is seen at once";
+    EXPECT_THAT(Covered(), testing::IsEmpty());
 }
 
 // The widest amount in every look, where the playfield meets either edge of the screen and beyond it, while the camera
@@ -320,7 +313,8 @@ TEST_F(Hud, APayoutFollowsItsPointInEveryFrameOfADragOfTheView) {
     Payouts().SpawnCargoReceivedFloatingMessage({"CA", 35'400}, point, CurrencySourceContext::TrainReward,
                                                 {0.25f, 0.5f});
     Player().RunFrames(1);
-    const SceneObject& payout = Payouts().Object().GetComponentInChildren<FloatingMessageViewBase>()->Object();
+    const SceneObject& payout =
+        test::Found(Payouts().Object().GetComponentInChildren<FloatingMessageViewBase>(), "a payout").Object();
     const auto& camera = Get<playfield::ICameraController>();
     const float before = camera.WorldToScreenSpace(point).x;
     Player().PointerDown({420, 190});
@@ -422,8 +416,8 @@ TEST_F(Hud, AnIgnoredBannerSlidesOutUnlessAnOfferWasOpened) {
 
     Offer(BoosterSequenceStep::MarkedCargoChanceBooster);
     Offer(BoosterSequenceStep::Investor);
-    Press("Investor");
-    Press("Close");
+    PressAndSettle("Investor");
+    PressAndSettle("Close");
     Player().Wait(6);
     EXPECT_TRUE(Shows("ChanceBooster"));
     EXPECT_FALSE(Shows("Investor"));
@@ -463,7 +457,7 @@ TEST_F(Hud, ABannerWhoseBoosterRunsCountsDownAndCannotBeTapped) {
     Player().Wait(0.7);
     Get<economy::BannerBoosterActivatedSignal>().Dispatch(BoosterSequenceStep::MarkedCargoValueMultiplier);
 
-    Press("ValueMultiplier");
+    PressAndSettle("ValueMultiplier");
 
     EXPECT_FALSE(Get<shell::IMenuGuiController>().HasActiveMenu());
     EXPECT_TRUE(Sees("1:15"));
@@ -478,7 +472,7 @@ TEST_F(Hud, AVideoKeepsTapsFromTheGameAndPaysOnlyIfItIsWatchedToItsEnd) {
     Get<shell::IAdsProvider>().ShowRV(shell::RVContext::None, note);
     Player().Wait(0.5);
     Player().Tap(mapButton);
-    Press("CloseVideo");
+    PressAndSettle("CloseVideo");
     EXPECT_TRUE(Get<playfield::ILocationContextFacade>().IsActive());
     EXPECT_FALSE(Get<shell::IMenuGuiController>().HasActiveMenu());
 

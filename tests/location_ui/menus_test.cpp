@@ -36,13 +36,13 @@ protected:
     void OpenDevelopmentMenu() {
         options.mode = RunMode::Development;
         Boot();
-        Press("Settings");
-        Press("Development");
+        PressAndSettle("Settings");
+        PressAndSettle("Development");
     }
 
     void GiveTyped(std::string text) {
         dynamic_cast<TextField&>(*FindVisibleElement("Amount")).SetText(std::move(text));
-        Press("GetCurrency");
+        PressAndSettle("GetCurrency");
     }
 };
 
@@ -51,14 +51,14 @@ TEST_F(Menus, SettingsTakeEffectAtOnceHoldInEveryLocationAndSurviveARestart) {
     const bool hadMusic = Saved().UserSettingsState.MusicEnabled;
     const auto camera = Get<playfield::ICameraController>().ActiveMovementType();
     ASSERT_EQ(host.audio.loop.has_value(), hadMusic);
-    Press("Settings");
-    Press("Music");
+    PressAndSettle("Settings");
+    PressAndSettle("Music");
     EXPECT_EQ(host.audio.loop.has_value(), !hadMusic);
-    Press("CameraMovementNext");
-    Press("LanguagePrevious");
+    PressAndSettle("CameraMovementNext");
+    PressAndSettle("LanguagePrevious");
     EXPECT_TRUE(Sees("Swedish"));
-    Press("LanguageNext");
-    Press("LanguageNext");
+    PressAndSettle("LanguageNext");
+    PressAndSettle("LanguageNext");
     EXPECT_TRUE(Sees("German"));
     EXPECT_NE(Get<playfield::ICameraController>().ActiveMovementType(), camera);
 
@@ -122,7 +122,7 @@ TEST_F(Menus, TheTutorialsBoostCardDescribesTheFreeBoostThatItGives) {
         },
         900);
     ASSERT_TRUE(reached);
-    Press("Boost");
+    PressAndSettle("Boost");
     // The tutorial's row of the sheet gives ten minutes, where a video's gives an hour; a new player reads minutes.
     using state::Language;
     const std::pair<Language, const char*> cards[]{
@@ -149,9 +149,9 @@ TEST_F(Menus, ALineOfTheGuidesFollowsAChangeOfLanguageAtOnce) {
     const std::string english = texts.GetText("Tutorial_Message_CargoDrag");
     ASSERT_TRUE(Sees(english));
 
-    Press("Settings");
-    Press("LanguageNext");
-    Press("Close");
+    PressAndSettle("Settings");
+    PressAndSettle("LanguageNext");
+    PressAndSettle("Close");
     ASSERT_NE(texts.GetText("Tutorial_Message_CargoDrag"), english);
     EXPECT_TRUE(Sees(texts.GetText("Tutorial_Message_CargoDrag")));
 }
@@ -160,26 +160,26 @@ TEST_F(Menus, TheHudsIdleRateTakesTheNewLanguagesUnitAtOnce) {
     Boot();
     ASSERT_TRUE(Sees("/min"));
 
-    Press("Settings");
-    Press("LanguageNext");
-    Press("Close");
+    PressAndSettle("Settings");
+    PressAndSettle("LanguageNext");
+    PressAndSettle("Close");
     EXPECT_TRUE(Sees("/" + Get<state::ILocalizationController>().GetText("UI_Minutes_Short")));
     EXPECT_FALSE(Sees("/min"));
 }
 
 TEST_F(Menus, AReleaseBuildHasNoWayToTheDevelopmentMenu) {
     Boot();
-    Press("Settings");
+    PressAndSettle("Settings");
     ASSERT_TRUE(Shows("Terms"));
     EXPECT_FALSE(Shows("Development"));
 }
 
 TEST_F(Menus, TheDevelopmentMenuGivesOnlyWholeAmountsThatAreNotNegative) {
     OpenDevelopmentMenu();
-    Press("GetCurrency");
+    PressAndSettle("GetCurrency");
     EXPECT_EQ(Balance(), 100'000);
 
-    Press("CurrencyNext");
+    PressAndSettle("CurrencyNext");
     GiveTyped("250");
     for (const char* text : {"", "12a", "-5", "2147483648"}) {
         GiveTyped(text);
@@ -191,36 +191,36 @@ TEST_F(Menus, TheDevelopmentMenuGivesOnlyWholeAmountsThatAreNotNegative) {
 TEST_F(Menus, TheDevelopmentMenuNeverOffersTheDefaultDroneAndLeavesNoCounterBehind) {
     OpenDevelopmentMenu();
     const std::vector<std::string>& drones = Get<cargo::IDroneInventoryConfiguration>().DroneId;
-    Press("DronePrevious");
+    PressAndSettle("DronePrevious");
     EXPECT_TRUE(Sees(drones.back()));
-    Press("GetEveryDrone");
+    PressAndSettle("GetEveryDrone");
     EXPECT_EQ(Get<cargo::IDroneInventoryController>().DroneIdsInStock().size(), drones.size() - 1);
 
-    Press("ToggleFps");
+    PressAndSettle("ToggleFps");
     EXPECT_TRUE(Sees("fps)"));
-    Press("ToggleFps");
+    PressAndSettle("ToggleFps");
     EXPECT_EQ(Scene::Current().Find("Fps Counter"), nullptr);
 }
 
 TEST_F(Menus, ACatalogueOfOnlyTheDefaultDroneLeavesTheDevelopmentMenusDroneButtonsIdle) {
     SetColumn("Drones_Config", "DroneId", {"DefaultDrone"});
     OpenDevelopmentMenu();
-    Press("DronePrevious");
-    Press("GetDrone");
-    Press("GetEveryDrone");
+    PressAndSettle("DronePrevious");
+    PressAndSettle("GetDrone");
+    PressAndSettle("GetEveryDrone");
     EXPECT_THAT(Get<cargo::IDroneInventoryController>().DroneIdsInStock(), testing::IsEmpty());
     EXPECT_TRUE(Shows("Close"));
 }
 
 TEST_F(Menus, TheOverviewFollowsPurchasesWithoutListingAnythingTwice) {
     OpenDevelopmentMenu();
-    Press("OpenProgressOverview");
+    PressAndSettle("OpenProgressOverview");
     const auto& overview = ContextOf<LocationOverviewContext>();
     const auto& entries = overview.Groups[0]->Segments[0]->Entries;
     const double progress = overview.TotalProgress;
     EXPECT_EQ(overview.Groups[0]->NextTypeID(), ToID(state::SegmentType::LogisticsCentre));
     EXPECT_EQ(entries[0]->CurrentAmount(), 1);
-    Press("Close");
+    PressAndSettle("Close");
 
     Get<playfield::ISegmentQuery>().VehicleSlotControllers().at(0)->Slots().at(1)->SuccessfulUnlock();
     Player().Wait(0.1);

@@ -57,16 +57,14 @@ protected:
         for (const Vec2 size : ScreenShapes) {
             host.screenSize = size;
             Player().Wait(0.6);
-            SceneObject& camera = Get<playfield::ICameraController>(location).GetCurrentCamera()->Object();
-            const float length = Get<playfield::LocationMediator>(location).LocationDimensions().Size().x;
             std::set<std::string> seen;
-            for (float x = -10; x <= length + 10; x += 0.5f) {
-                camera.SetPosition({x, camera.Position().y, camera.Position().z});
+            for (const float x : AlongTheRow(0.5f, location)) {
+                StandCameraAt(x, location);
                 Player().RunFrames(2);
                 EXPECT_THAT(CutByTheScreenEdge(OverPlayfield), testing::IsEmpty())
-                    << "with the camera at " << camera.Position().x << " on " << size.x << "x" << size.y;
+                    << "with the camera at " << x << " on " << size.x << "x" << size.y;
                 EXPECT_THAT(NumbersCovered(location), testing::IsEmpty())
-                    << "with the camera at " << camera.Position().x << " on " << size.x << "x" << size.y;
+                    << "with the camera at " << x << " on " << size.x << "x" << size.y;
                 for (const std::string& name : names) {
                     if (const RectTransform* element = FindVisibleElement(name); element != nullptr) {
                         seen.insert(name);
@@ -143,16 +141,11 @@ protected:
     void SweepTheBanners(float step, const BannerCheck& covered) {
         const int locations = static_cast<int>(Saved().PlayfieldStates.size());
         for (int location = 0; location < locations; ++location) {
-            SceneObject& camera = ShowAtRest(location);
-            const float resting = camera.Position().x;
-            const float length = Get<playfield::LocationMediator>(location).LocationDimensions().Size().x;
-            const auto moveCameraTo = [&](float x) {
-                camera.SetPosition({x, camera.Position().y, camera.Position().z});
-            };
+            const float resting = ShowAtRest(location).Position().x;
             for (const Vec2 size : ScreenShapes) {
                 host.screenSize = size;
                 Player().RunFrames(1);
-                moveCameraTo(resting);
+                StandCameraAt(resting, location);
                 ShowEveryBanner(location);
                 Player().Wait(1);
                 const std::string shape = fmt::format("location {} on {}x{}", location, size.x, size.y);
@@ -164,8 +157,8 @@ protected:
                 };
                 lookAtTheBanners("at rest");
                 KeepPicture(fmt::format("banners-{}-{}x{}", location, size.x, size.y));
-                for (float x = -10; x <= length + 10; x += step) {
-                    moveCameraTo(x);
+                for (const float x : AlongTheRow(step, location)) {
+                    StandCameraAt(x, location);
                     lookAtTheBanners(fmt::format("at {}", x));
                 }
                 EXPECT_THAT(found, testing::IsEmpty()) << shape;
@@ -288,7 +281,7 @@ TEST_F(Overlays, APadlockCountsAlongStaysShutUntilItsConditionHoldsAndThenOpensI
     Get<playfield::UnlockSegmentSignal>().AddListener(this, [&] { ++requests; });
     ASSERT_EQ(FirstPadlock().UnlockRequirements->OfferProvider(), &SegmentAt(1)) << "the first yard has no padlock";
     LookAt(SegmentAt(1));
-    Press("Padlock");
+    PressAndSettle("Padlock");
     Player().Wait(2);
     EXPECT_EQ(requests, 0);
 
@@ -314,8 +307,6 @@ TEST_F(Overlays, TheRatePromptComesBackUntilTheStoreWasVisited) {
         segment->SetIsUnLockable(true);
         Get<playfield::UnlockSegmentSignal>().Dispatch(segment);
         Player().Wait(0.6);
-        // The same segment serves more than once here, which the row objects to.
-        TakeErrors();
         return Shows("Rate");
     };
     const auto& row = Get<playfield::ISegmentController>();
@@ -323,9 +314,9 @@ TEST_F(Overlays, TheRatePromptComesBackUntilTheStoreWasVisited) {
 
     EXPECT_FALSE(isAskedAfterUnlocking(&SegmentAt(0)));
     EXPECT_TRUE(isAskedAfterUnlocking(centre));
-    Press("NotNow");
+    PressAndSettle("NotNow");
     EXPECT_TRUE(isAskedAfterUnlocking(centre));
-    Press("Rate");
+    PressAndSettle("Rate");
     EXPECT_EQ(host.openedAddresses.size(), 1);
     EXPECT_FALSE(isAskedAfterUnlocking(centre));
 }
@@ -343,7 +334,9 @@ TEST_F(Overlays, ASpecialTrucksBarShowsOneThingAtATime) {
         }
         return fills;
     };
-    const auto label = [&] { return bar.Object().GetComponentInChildren<Text>()->GetText(); };
+    const auto label = [&] {
+        return test::Found(bar.Object().GetComponentInChildren<Text>(), "the bar's label").GetText();
+    };
 
     bar.ShowGauge(0.5f, true, 1.5);
     EXPECT_THAT(shownFills(), testing::ElementsAre(0.5f));
@@ -434,8 +427,8 @@ TEST_F(Overlays, WhateverHangsOverABuiltUpRowIsReadWholeOrNotShownWhereverTheCam
     for (const auto& [location, kinds] :
          {std::pair("Location1", withTeaser), std::pair("Location2", std::set<std::string>{"SpecialSpotBar"}),
           std::pair("Location3", withTeaser)}) {
-        Press("WorldMap");
-        Press(location);
+        PressAndSettle("WorldMap");
+        PressAndSettle(location);
         Player().Wait(2);
         EXPECT_THAT(SweepTheCamera({kinds.begin(), kinds.end()}), testing::ContainerEq(kinds)) << location;
     }
@@ -483,9 +476,7 @@ TEST_F(Overlays, ANoticeStandsClearOfTheOfferBanners) {
         RectTransform* notice = FindVisibleElement("Toast");
         ASSERT_NE(notice, nullptr) << shape;
         EXPECT_EQ(BannersAtRest(), before) << shape;
-        for (const auto& [name, banner] : before) {
-            EXPECT_FALSE(banner.Overlaps(notice->ScreenRect())) << name << " on " << shape;
-        }
+        EXPECT_THAT(Covered(), testing::IsEmpty()) << shape;
         // The notice goes, and the banners, ignored, leave, to come anew for the next shape.
         Player().Wait(30);
     }

@@ -28,9 +28,7 @@ protected:
 
     /// The first preset's value in the sheet as it ships, which is what the player is meant to see.
     static float Sheet(const std::string& key) {
-        const std::vector<std::vector<std::string>> rows = test::ShippedSheet("CameraConfig");
-        const auto column = std::ranges::find(rows.at(0), key) - rows.at(0).begin();
-        return std::stof(rows.at(4).at(static_cast<std::size_t>(column)));
+        return std::stof(test::Cell(test::ShippedSheet("CameraConfig"), key));
     }
 
     std::vector<float> Stops() const {
@@ -46,15 +44,15 @@ protected:
 TEST_F(CameraTest, FitsEveryWindowAndStartsAtTheLeftmostStop) {
     constexpr Vec3 CabInFirstLane{3, 3, 6};
     Boot();
-    const SceneObject& lane = *Scene::Current().Find("Lane 1");
-    const Vec3 firstLaneNumber = lane.GetComponentInChildren<WorldText>()->Object().Position();
+    const SceneObject& lane = test::Found(Scene::Current().Find("Lane 1"), "the first lane");
+    const Vec3 firstLaneNumber =
+        test::Found(lane.GetComponentInChildren<WorldText>(), "the first lane's number").Object().Position();
     const float width = Sheet("ControlsCameraPresetVisibleAreaWidth");
-    const std::pair<Vec2, float> windows[] = {
-        {{540, 960}, 1}, {{400, 900}, 1}, {{1280, 720}, 2.7f}, {{800, 800}, 2.7f}};
-    for (const auto& [size, factor] : windows) {
+    for (const Vec2 size : {UprightPhone, Vec2(400, 900), WideWindow, Vec2(800, 800)}) {
         host.screenSize = size;
         Player().RunFrames(2);
-        EXPECT_NEAR(GroundXAt(1) - GroundXAt(0), width * factor, 0.11f) << size.x << " by " << size.y;
+        const float factor = WidthSeenOn(size);
+        EXPECT_NEAR(GroundSeenAcross(), width * factor, 0.11f) << size.x << " by " << size.y;
         EXPECT_GT(OnScreen({X(), 0, 20}).y, OnScreen({X(), 0, 10}).y) << "The picture is upside down";
         EXPECT_GT(OnScreen(CabInFirstLane).x, 0) << size.x << " by " << size.y;
         EXPECT_GT(OnScreen(firstLaneNumber).x, 0.05f * size.x) << size.x << " by " << size.y;
@@ -73,12 +71,12 @@ TEST_F(CameraTest, AResizedWindowKeepsWhatThePlayerWasLookingAt) {
     Player().Wait(4);
     const float looked = GroundXAt(0.5f);
     ASSERT_GT(looked, Stops().front() + 10);
-    for (const Vec2 size : {Vec2(1080, 2400), Vec2(400, 900), Vec2(540, 960)}) {
+    for (const Vec2 size : {TallPhone, Vec2(400, 900), UprightPhone}) {
         host.screenSize = size;
         Player().RunFrames(2);
         EXPECT_NEAR(GroundXAt(0.5f), looked, 0.01f) << size.x << " by " << size.y;
     }
-    host.screenSize = {1280, 720};
+    host.screenSize = WideWindow;
     Player().Wait(1);
     EXPECT_NEAR(GroundXAt(0.5f), looked, 0.01f);
 }
@@ -89,20 +87,20 @@ TEST_F(CameraTest, AResizedWindowKeepsWhatThePlayerWasLookingAt) {
 TEST_F(CameraTest, TurningThePhoneAndBackShowsWhatThePlayerLeft) {
     Boot();
     const float yard = GroundXAt(0.5f);
-    for (const Vec2 through : {Vec2(1280, 720), Vec2(1080, 2400), Vec2(1280, 720)}) {
+    for (const Vec2 through : {WideWindow, TallPhone, WideWindow}) {
         host.screenSize = through;
         Player().Wait(1);
-        host.screenSize = {540, 960};
+        host.screenSize = UprightPhone;
         Player().Wait(1);
         EXPECT_NEAR(GroundXAt(0.5f), yard, 0.01f) << "through " << through.x << "x" << through.y;
     }
-    host.screenSize = {1280, 720};
+    host.screenSize = WideWindow;
     Player().Wait(1);
     Player().Drag(Right, Left);
     Player().Wait(4);
     const float chosen = GroundXAt(0.5f);
     ASSERT_GT(chosen, yard + 10);
-    host.screenSize = {540, 960};
+    host.screenSize = UprightPhone;
     Player().Wait(1);
     EXPECT_NEAR(GroundXAt(0.5f), chosen, 0.01f);
 }
@@ -133,8 +131,10 @@ TEST_F(CameraTest, APresetShowsWhereTheTrucksStopClearOfTheHud) {
         const Ray middle = View().ScreenPointToRay(application->ScreenSize() / 2.0f);
         EXPECT_NEAR(middle.PointAt(middle.DistanceToPlane({}, UpAxis).value()).z,
                     taken + Sheet("ControlsCameraPresetPositionY") / std::tan(below), 0.01f);
+        // The second preset, which looks at no ground from a depth of 0, takes the pose of the one above.
         const CameraPreset& low = View().Presets()[1];
-        EXPECT_EQ(std::tuple(low.PositionY, low.PositionZ, low.RotationX), std::tuple(49.2f, taken, 125.0f));
+        EXPECT_EQ(std::tuple(low.PositionY, low.PositionZ, low.RotationX),
+                  std::tuple(Sheet("ControlsCameraPresetPositionY"), taken, Sheet("ControlsCameraPresetRotationX")));
         const float seen = OnScreen({X(), 0, 14.2f}).y / application->ScreenSize().y;
         EXPECT_GT(seen, 0.075f);
         EXPECT_LT(seen, 0.8f);

@@ -1,5 +1,4 @@
 #include "engine/assets/resources.h"
-#include "framework/config/csv_parser.h"
 #include "playfield/segments/saved_segments.h"
 #include "playfield/segments/segment_configurations.h"
 #include "playfield/segments/segment_layout_instruction.h"
@@ -10,6 +9,7 @@
 #include "state/config/location_configuration.h"
 #include "state/model/segment_states.h"
 #include "support/engine_test.h"
+#include "support/sheets.h"
 
 namespace quayvale::playfield {
 namespace {
@@ -202,18 +202,16 @@ TEST_F(LayoutRows, ARowThatLacksAConditionOrCouldNeverMeetItFollowsTheSegmentBef
 
     layout.UnlockConditionsCompletedCount[0] = 1;
     EXPECT_EQ(Rows(layout).front(), "Trucks [] [] none") << "the first segment cannot wait for itself";
-    TakeErrors();
+    ExpectErrors(HasSubstr("The Trucks of row 0 of the layout waits for segments that never come"));
     layout.UnlockRequirementsReputation.clear();
     EXPECT_THAT(Rows(layout), Each(testing::EndsWith(" none")));
-    TakeErrors();
+    ExpectErrors(HasSubstr("The Trucks of row 0 of the layout waits for segments that never come"));
 }
 
 TEST_F(LayoutRows, ASegmentWhoseViewNoTemplateHasTakesTheViewOfItsBuiltInSheet) {
     const std::string name = "Segment_Trains_Config_CloverVale_0";
     const std::string shipped = "Segment_View_Trains_CloverVale";
-    const state::Columns::Rows builtIn =
-        LiteCsvParser(Resources::LoadText("Configuration/Local/Sheet/" + name).value().text, EmptyLineBehavior::Ignore)
-            .ReadAll();
+    const state::Columns::Rows builtIn = test::ShippedSheet(name);
     // The binder itself fills a blank cell from the built-in sheet; a name it can read is the record's to judge.
     const struct {
         std::string cell;
@@ -223,9 +221,7 @@ TEST_F(LayoutRows, ASegmentWhoseViewNoTemplateHasTakesTheViewOfItsBuiltInSheet) 
               {shipped, ""}};
     for (const auto& [cell, report] : cases) {
         state::Columns::Rows rows = builtIn;
-        const auto& keys = rows[state::Columns::ParameterRowIndex];
-        rows[state::Columns::ValueRowIndex][std::ranges::find(keys, "SegmentTrucksSegmentPrefab") - keys.begin()] =
-            cell;
+        test::Cell(rows, "SegmentTrucksSegmentPrefab") = cell;
         std::vector<std::string> reports;
         state::Columns columns(
             rows, name, [&](const std::string& report) { reports.push_back(report); }, &builtIn);
@@ -241,9 +237,7 @@ TEST_F(LayoutRows, ASegmentWhoseViewNoTemplateHasTakesTheViewOfItsBuiltInSheet) 
 
 TEST_F(LayoutRows, AFetchedColumnThatEndsTooSoonGoesOnWithTheRowsOfTheBuiltInSheet) {
     const std::string name = "Segment_Trains_Config_FrostPeak_0";
-    const state::Columns::Rows builtIn =
-        LiteCsvParser(Resources::LoadText("Configuration/Local/Sheet/" + name).value().text, EmptyLineBehavior::Ignore)
-            .ReadAll();
+    const state::Columns::Rows builtIn = test::ShippedSheet(name);
     const auto read = [&](const state::Columns::Rows& rows, const state::Columns::Rows* laidOver) {
         state::Columns columns(
             rows, name, [](const std::string&) {}, laidOver);
@@ -255,8 +249,7 @@ TEST_F(LayoutRows, AFetchedColumnThatEndsTooSoonGoesOnWithTheRowsOfTheBuiltInShe
     const std::vector<std::string> shipped = read(builtIn, nullptr);
     ASSERT_THAT(shipped, SizeIs(4));
     state::Columns::Rows rows = builtIn;
-    const auto& keys = rows[state::Columns::ParameterRowIndex];
-    rows[state::Columns::ValueRowIndex + 3][std::ranges::find(keys, "VehicleCompanyType") - keys.begin()] = "";
+    test::Cell(rows, "VehicleCompanyType", 3) = "";
 
     EXPECT_EQ(read(rows, &builtIn), shipped);
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("3 of 4 rows of VehicleCompanyType. The built-in sheet stands")));

@@ -31,10 +31,10 @@ protected:
     ISpecialSlotModel& Truck() const { return *Yard().SpecialTruck().Models()[0]; }
 
     void BuyLanesAndTruck() {
-        Buy(Yard().VehicleSlotController());
-        Buy(Yard().VehicleSlotController());
+        BuyFrom(Yard().VehicleSlotController());
+        BuyFrom(Yard().VehicleSlotController());
         Player().Wait(1);
-        Buy(Truck());
+        BuyFrom(Truck());
         Player().Wait(8);
     }
 
@@ -53,13 +53,13 @@ protected:
 
 TEST_F(SpecialSlotTest, ItNeedsThreeTrucksAndThenDrivesIn) {
     Boot();
-    EXPECT_FALSE(TryBuy(Truck()));
+    EXPECT_FALSE(TryBuyFrom(Truck()));
     EXPECT_FALSE(Truck().CanReceiveCargo(NewCargo(), DragType::Manual));
-    Buy(Yard().VehicleSlotController());
-    Buy(Yard().VehicleSlotController());
+    BuyFrom(Yard().VehicleSlotController());
+    BuyFrom(Yard().VehicleSlotController());
     Player().Wait(1);
 
-    ASSERT_TRUE(TryBuy(Truck()));
+    ASSERT_TRUE(TryBuyFrom(Truck()));
     EXPECT_TRUE(Truck().IsMoving());
     EXPECT_TRUE(Player().WaitUntil([&] { return !Truck().IsMoving(); }, 5));
     EXPECT_FALSE(Player().Locate("Construction site"));
@@ -115,10 +115,10 @@ TEST_F(SpecialSlotTest, ALevelBeyondAShortColumnHasItsLastRow) {
     Boot();
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("current index out of range")));
     BuyLanesAndTruck();
-    Buy(Truck());
+    BuyFrom(Truck());
     EXPECT_EQ(Deliver(), 15);
     EXPECT_EQ(Truck().UpgradableData().UpgradeProperties()[1].CurrentValue, 1);
-    EXPECT_FALSE(TryBuy(Truck()));
+    EXPECT_FALSE(TryBuyFrom(Truck()));
 }
 
 TEST_F(SpecialSlotTest, OnlyTheFirstTapExplainsIt) {

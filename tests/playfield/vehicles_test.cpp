@@ -316,7 +316,8 @@ TEST_F(TrainTest, AnUpgradeAddsWagonsAndReputationReplacesTheTracksSign) {
     EXPECT_TRUE(train.Model().IsReputationRewardable());
     EXPECT_NE(train.Object().FindDescendant("Wagon 3", Inactive::Skip), nullptr);
     EXPECT_EQ(train.Object().FindDescendant("Wagon 4", Inactive::Skip), nullptr);
-    EXPECT_EQ(Scene::Current().Find("Track 1")->FindDescendant("Company sign")->ChildCount(), 1);
+    const SceneObject& track = test::Found(Scene::Current().Find("Track 1"), "the first track");
+    EXPECT_EQ(test::Found(track.FindDescendant("Company sign"), "its company's sign").ChildCount(), 1);
 }
 
 TEST_F(TrainTest, TheTrainScreenShowsWhatTheNextLevelChanges) {

@@ -176,7 +176,7 @@ TEST_F(AdsAndAnalytics, ACancelledPlaceholderVideoNeverPaysAndCountsOnce) {
     Start(RunMode::Editor);
     Ads().ShowRV(RVContext::Investor, Note());
     Ads().Update(2);
-    context->GetComponent<PlaceholderAdsController>()->Cancel();
+    test::Found(context->GetComponent<PlaceholderAdsController>(), "the stand-in for ads").Cancel();
     Ads().Update(5);
     EXPECT_THAT(TakeLines(), Contains("cloud ads_rv_None_Canceled Count=1"));
     EXPECT_EQ(profile.AdsStatisticsState.RewardVideosWatched, 1);

@@ -217,7 +217,6 @@ TEST_F(GuiTest, EveryIconIsFoundOrAnsweredWithTheFirstOfItsKind) {
     EXPECT_THAT(TakeErrors(),
                 ElementsAre("IconProvider: Can't find sprite with ship entity id, load first as default"));
     EXPECT_EQ(icons->LoadCurrencySprite("XX"), Resources::LoadSprites("GUI/Icons").front());
-    TakeErrors();
 }
 
 } // namespace

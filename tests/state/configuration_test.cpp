@@ -218,7 +218,7 @@ protected:
             }
             EXPECT_EQ(TakeReports(), reports);
         }
-        TakeErrors();
+        AllowErrors(HasSubstr("Failed to inject property"));
     }
 };
 
@@ -453,8 +453,7 @@ protected:
     ParsedConfigurationCollection Bind(const std::string& sheet, std::string_view key, std::size_t valueRow,
                                        std::string_view value) {
         Columns::Rows rows = test::ShippedSheet(sheet);
-        const std::vector<std::string>& keys = rows.at(Columns::ParameterRowIndex);
-        rows.at(Columns::ValueRowIndex + valueRow).at(std::ranges::find(keys, key) - keys.begin()) = value;
+        test::Cell(rows, key, valueRow) = value;
         return context->Binder().Make<ConfigurationParser>()->ResolveAllConfigurationTypes(
             {{sheet, test::SheetText(rows)}}, {{sheet, test::SheetText(test::ShippedSheet(sheet))}});
     }
@@ -511,7 +510,6 @@ TEST_F(ShippedColumnTest, ANumberThatTheGameCannotMeanTakesTheBuiltInCell) {
         EXPECT_EQ(Bind(cell), cell.bound);
         EXPECT_THAT(TakeReports(), IsEmpty());
     }
-    TakeErrors();
 }
 
 // A camera's height, depth, pitch and yaw together choose the ground that it looks at. A preset that leaves the row
@@ -568,7 +566,6 @@ TEST_F(ShippedColumnTest, ACameraPresetThatLeavesTheRowOutOfViewTakesAnotherPose
                                   HasSubstr("leaves the row out of view, which means nothing here"), HasSubstr(from))));
         }
     }
-    TakeErrors();
 }
 
 // A ship brings at least one crate, or its harbor would stop, and at most what its look can show: eight places, and
@@ -588,7 +585,6 @@ TEST_F(ShippedColumnTest, AShipHoldsOneToFortyCrates) {
         EXPECT_EQ(Bind({"Segment_Harbor_Config_AmberBay_0", "VehicleCargoCapacity", value, bound, capacity}), bound);
         EXPECT_EQ(TakeReports().size(), value == bound ? 0u : 1u);
     }
-    TakeErrors();
 }
 
 TEST_F(SheetTest, TextsAreReadWithoutWhatTheProfileCannotHold) {
@@ -611,7 +607,7 @@ TEST_F(SheetTest, AColumnOfATableRunsPastItsBlankAndUnreadableCells) {
     EXPECT_THAT(counts, ElementsAre(1, std::nullopt, 3, 4));
     EXPECT_THAT(open, ElementsAre(true, std::nullopt, std::nullopt));
     EXPECT_THAT(TakeReports(), ElementsAre(HasSubstr("Bool value yes")));
-    TakeErrors();
+    ExpectErrors(HasSubstr("Failed to inject property bool"));
 
     const Columns::Rows shortRow = LiteCsvParser(Sheet("Count,Open", "1,True\n2"), EmptyLineBehavior::Ignore).ReadAll();
     EXPECT_ANY_THROW(Columns(shortRow, "Sample", {})("Open", open)) << "a short row where the column is still a list";
@@ -664,7 +660,7 @@ TEST_F(SheetTest, AFaultInTheStructureRejectsTheWholeSet) {
         EXPECT_ANY_THROW(Parse({{"Sample_1", Sheet("Count", "1")}, {"Sample_2", text}})) << text;
         EXPECT_THAT(TakeReports(), testing::Not(IsEmpty())) << text;
     }
-    TakeErrors();
+    ExpectErrors(testing::AnyOf(HasSubstr("Failed to inject SampleSegment"), HasSubstr("Unable to parse")));
 }
 
 TEST_F(SheetTest, AnyDamageEndsInARecordOrAReport) {
@@ -683,7 +679,7 @@ TEST_F(SheetTest, AnyDamageEndsInARecordOrAReport) {
         }
         TakeReports();
     }
-    TakeErrors();
+    AllowErrors(testing::AnyOf(HasSubstr("Failed to inject SampleSegment"), HasSubstr("Unable to parse")));
 }
 
 TEST_F(SheetTest, SegmentsBelongToTheLocationWithTheirIndex) {

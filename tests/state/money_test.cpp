@@ -45,7 +45,8 @@ protected:
     IBoosterController& Boosters() { return Get<IBoosterController>(); }
     std::int64_t Balance(std::string_view code) { return Wallet().GetCurrency(code).Value; }
     void Give(const Currency& amount) { Wallet().AddCurrency(amount, CurrencySourceContext::DevAdded); }
-    void Buy(const std::shared_ptr<IOffer>& offer) { Get<PurchaseOfferSignal>().Dispatch(offer); }
+    /// Asks for the offer with what the wallet holds.
+    void AskToBuy(const std::shared_ptr<IOffer>& offer) { Get<PurchaseOfferSignal>().Dispatch(offer); }
 
     std::shared_ptr<IOffer> OfferFor(std::int64_t coins) {
         return context->Binder().CreateInstance<IOfferFactory>()->CreateOffer({{"SC", coins}}, {}, {"Thing"});
@@ -206,13 +207,13 @@ TEST_F(MoneyTest, AnOfferGathersTheNamesAndGatesOfEveryLevelAndIsBoughtOnce) {
     Get<OfferCompletedSignal>().AddListener(this, [&](const std::shared_ptr<IOffer>& bought) { completed = bought; });
 
     Give({"SC", 25});
-    Buy(offer);
+    AskToBuy(offer);
     EXPECT_EQ(Balance("SC"), 25);
     isSegmentOpen = true;
-    Buy(offer);
+    AskToBuy(offer);
     EXPECT_EQ(heard, "owner objective");
     EXPECT_THAT(analytics.events, ElementsAre("spent SC10 on Segment1.Crane.Unlock"));
-    EXPECT_THROW(Buy(completed), std::invalid_argument);
+    EXPECT_THROW(AskToBuy(completed), std::invalid_argument);
     EXPECT_EQ(Balance("SC"), 15);
     EXPECT_THROW(factory->CreateOffer({}, {}), std::invalid_argument);
 }

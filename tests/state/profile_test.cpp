@@ -485,7 +485,7 @@ TEST_F(ProfileTest, FilesThatCannotBeReadAreKeptOnceAndNeverDeleted) {
     for (const std::string& damage : {damaged[0], std::string(" \n"), std::string("other damage!")}) {
         ReplaceFile(primary, damage);
         EXPECT_EQ(SavedMark(), 2);
-        TakeErrors();
+        AllowErrors(HasSubstr("Error while trying to Deserialize primary"));
         Save(3);
     }
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::EndsWith(primaryKept + ".2")));
@@ -531,10 +531,10 @@ TEST_P(UnmovableProfileTest, TheSaveLandsWhereTheNextStartReadsItAndTheFaultIsLo
     if (GetParam() == InThePlace::ImmutableUnreadablePrimary) {
         ReplaceFile(primary, "not Base64!");
         if (!immutable.emplace(primary).IsHeld()) {
-            GTEST_SKIP() << "This system makes no file immutable";
+            GTEST_SKIP() << immutable->Refusal();
         }
         EXPECT_EQ(SavedMark(), 1);
-        TakeErrors();
+        ExpectErrors(HasSubstr("Error while trying to Deserialize primary"));
     } else {
         std::filesystem::remove(folder);
         ReplaceFile(folder / "kept", "a file of the player's own");
@@ -560,7 +560,7 @@ TEST_P(UnmovableProfileTest, TheSaveLandsWhereTheNextStartReadsItAndTheFaultIsLo
         std::filesystem::remove(primary);
         // The backup is the save before the last, or a folder that was left as it was.
         EXPECT_EQ(SavedMark(), GetParam() == InThePlace::FolderAtBackup ? std::nullopt : std::optional(4));
-        TakeErrors();
+        AllowErrors(HasSubstr("Error while trying to Deserialize backup"));
     }
 }
 
@@ -631,7 +631,7 @@ TEST_P(AstrayProfileTest, EverySaveLandsAndTheNextStartLoadsIt) {
         if (!held.emplace(primary, GetParam() == Astray::ImmutablePrimary ? test::ImmutableFile::Hold::Whole
                                                                           : test::ImmutableFile::Hold::AppendOnly)
                  .IsHeld()) {
-            GTEST_SKIP() << "This system holds no file so";
+            GTEST_SKIP() << held->Refusal();
         }
         told = "so the game is saved in " + backup.string();
         break;
@@ -722,12 +722,11 @@ TEST_P(ComebackProfileTest, TheSessionSavedBesideThePrimaryPlaysAndSurvivesTheSa
     if (GetParam() == Comeback::DrivePluggedBack) {
         std::filesystem::rename(drive, unplugged);
     } else if (!held.emplace(GetParam() == Comeback::ImmutableCleared ? primary : drive).IsHeld()) {
-        GTEST_SKIP() << "This system makes no file immutable";
+        GTEST_SKIP() << held->Refusal();
     }
     Restart();
     // A primary on a drive that is gone cannot be read, and the save before it plays.
     EXPECT_EQ(SavedMark(), GetParam() == Comeback::DrivePluggedBack ? 1 : 2);
-    TakeErrors();
     EXPECT_EQ(Save(3).CurState(), PromiseState::Resolved);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("so the game is saved in " + backup.string())));
     held.reset();
@@ -983,7 +982,8 @@ TEST_F(ProfileTest, ASaveWritesOnlyIntoAFileThatItHasJustCreated) {
     ReplaceFile(primary, "not Base64!");
     EXPECT_EQ(SavedMark(), 1);
     Save(3);
-    TakeErrors();
+    ExpectErrors(testing::AnyOf(HasSubstr("Error while trying to Deserialize primary"),
+                                HasSubstr("What could not be read of the profile is kept")));
     const std::string kept = primary.string() + ".unreadable";
     const std::string unfinished = primary.string() + ".tmp";
     const std::string third = ReadFile(primary).value();
@@ -1020,9 +1020,11 @@ TEST_F(ProfileTest, ASaveThatCannotLandAnywhereIsTurnedDownWithTheSystemsReason)
     Save(2);
     const std::string second = ReadFile(primary).value();
     const TemporaryFolder elsewhere;
+    std::string refusal;
     {
         // Nothing can be made in the folder, nor changed in it.
         const test::ImmutableFile folder(primary.parent_path());
+        refusal = folder.Refusal();
         if (folder.IsHeld()) {
             EXPECT_EQ(ErrorOf(Save(3)), std::errc::operation_not_permitted);
             EXPECT_EQ(ReadFile(primary), second);
@@ -1036,6 +1038,9 @@ TEST_F(ProfileTest, ASaveThatCannotLandAnywhereIsTurnedDownWithTheSystemsReason)
     EXPECT_EQ(ErrorOf(Save(4)), std::errc::no_such_file_or_directory);
     EXPECT_THAT(ProfileFolder(), ElementsAre("PlayerProfile.qvx", "PlayerProfile.qvx.backup"));
     EXPECT_FALSE(std::filesystem::exists(elsewhere.Path() / "unmounted"));
+    if (!refusal.empty()) {
+        GTEST_SKIP() << "All but the save into a folder that takes nothing was tried. " << refusal;
+    }
 }
 
 TEST_F(ProfileTest, WhatXmlCannotHoldIsLeftOutOfANameBeforeTheNameIsRead) {

@@ -13,26 +13,67 @@
 #include "support/game_test.h"
 #include "support/immutable_file.h"
 
+#include <sys/resource.h>
+
 #include <cerrno>
+#include <csignal>
 #include <fstream>
 
 namespace quayvale::state {
 namespace {
 
-TEST(SaveTroubleTest, IsToldByTheSystemsErrorCode) {
-    const auto of = [](int code) {
-        return SaveTroubleOf(std::filesystem::filesystem_error("write", std::error_code(code, std::system_category())));
-    };
-    const std::vector<std::pair<int, SaveTrouble>> cases{
-        {ENOSPC, SaveTrouble::NoRoom},      {EDQUOT, SaveTrouble::NoRoom},      {EACCES, SaveTrouble::NoPermission},
-        {EPERM, SaveTrouble::NoPermission}, {EROFS, SaveTrouble::NoPermission}, {ENOENT, SaveTrouble::NoFolder},
-        {ENOTDIR, SaveTrouble::NoFolder},   {EIO, SaveTrouble::Other},          {EFBIG, SaveTrouble::Other},
-    };
-    for (const auto& [code, trouble] : cases) {
-        EXPECT_EQ(of(code), trouble) << std::strerror(code);
+/// What the system answers the writing of a save with, as the game writes it.
+std::optional<SaveTrouble> TroubleOfWriting(const std::filesystem::path& file, std::size_t bytes = 10) {
+    try {
+        ReplaceFile(file, std::string(bytes, 'x'));
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        return SaveTroubleOf(error);
     }
-    EXPECT_EQ(SaveTroubleOf(std::system_error(std::make_error_code(std::errc::no_space_on_device))),
-              SaveTrouble::NoRoom);
+}
+
+// Each trouble that a test can bring about is brought about, and the file calls of a save meet it.
+TEST(SaveTroubleTest, IsToldByWhatTheSystemAnswersTheSave) {
+    const TemporaryFolder folder;
+    EXPECT_EQ(TroubleOfWriting(folder.Path() / "saved"), std::nullopt);
+    ReplaceFile(folder.Path() / "file", "a file of the player's own");
+    EXPECT_EQ(TroubleOfWriting(folder.Path() / "file/saved"), SaveTrouble::NoFolder);
+    {
+        // Beyond the largest file that this process may write.
+        rlimit kept{};
+        getrlimit(RLIMIT_FSIZE, &kept);
+        rlimit small = kept;
+        small.rlim_cur = 4;
+        const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &small);
+        const std::optional<SaveTrouble> tooLarge = TroubleOfWriting(folder.Path() / "large");
+        setrlimit(RLIMIT_FSIZE, &kept);
+        std::signal(SIGXFSZ, signal);
+        EXPECT_EQ(tooLarge, SaveTrouble::Other);
+    }
+    const std::filesystem::path barred = folder.Path() / "barred";
+    std::filesystem::create_directory(barred);
+    const test::ImmutableFile held(barred);
+    if (!held.IsHeld()) {
+        GTEST_SKIP() << "All but a folder that takes no file was tried. " << held.Refusal();
+    }
+    EXPECT_EQ(TroubleOfWriting(barred / "saved"), SaveTrouble::NoPermission);
+}
+
+// A full disk or quota, a disk mounted read only, a folder barred to anyone but its owner and one that goes while the
+// save is written cannot be had here, and are told by the error that the standard library's file calls throw for them.
+TEST(SaveTroubleTest, IsToldOfWhatATestCannotBringAbout) {
+    const std::pair<std::errc, SaveTrouble> cases[]{{std::errc::no_space_on_device, SaveTrouble::NoRoom},
+                                                    {std::errc::no_such_file_or_directory, SaveTrouble::NoFolder},
+                                                    {static_cast<std::errc>(EDQUOT), SaveTrouble::NoRoom},
+                                                    {std::errc::read_only_file_system, SaveTrouble::NoPermission},
+                                                    {std::errc::permission_denied, SaveTrouble::NoPermission},
+                                                    {std::errc::io_error, SaveTrouble::Other}};
+    for (const auto& [code, trouble] : cases) {
+        const std::error_code error = std::make_error_code(code);
+        EXPECT_EQ(SaveTroubleOf(std::filesystem::filesystem_error("Cannot write", "saved", error)), trouble)
+            << error.message();
+    }
     EXPECT_EQ(SaveTroubleOf(std::runtime_error("No space left on device")), SaveTrouble::Other);
 }
 
@@ -72,10 +113,11 @@ protected:
         }
     }
 
-    /// The failures that the game logged.
+    /// The failures that the game logged; an error of anything else fails the test.
     int LoggedFailures() {
-        return static_cast<int>(std::ranges::count_if(
-            TakeErrors(), [](const std::string& error) { return Contains(error, "while trying to save"); }));
+        const std::vector<std::string> errors = TakeErrors();
+        EXPECT_THAT(errors, testing::Each(testing::HasSubstr("while trying to save")));
+        return static_cast<int>(errors.size());
     }
 
     const std::filesystem::path folder = dataFolder.Path() / "Profile";
@@ -86,7 +128,7 @@ TEST_P(SaveNoticeTest, SaysOnceThatProgressIsNotSavedAndOnceThatItIsAgain) {
     const auto headline = "Save_Trouble_Headline";
     host.deviceLanguage = GetParam().language;
     if (!Spoil()) {
-        GTEST_SKIP() << "This system makes no folder immutable";
+        GTEST_SKIP() << (immutable ? immutable->Refusal() : "No file can be written in the folder's place");
     }
     Boot();
     const std::string trouble = Get<ILocalizationController>().GetText(headline);
@@ -177,7 +219,8 @@ protected:
         Player().Wait(0.5);
         const Text* first = Showing(texts.front());
         ASSERT_NE(first, nullptr) << "not shown: " << texts.front();
-        const std::string notice = first->Object().GetComponentInParents<Canvas>()->Object().Name();
+        const std::string notice =
+            test::Found(first->Object().GetComponentInParents<Canvas>(), "the notice's screen").Object().Name();
         const auto isTheNotices = [&](const std::string& entry) {
             return std::ranges::any_of(texts, [&](const std::string& text) { return entry.ends_with(": " + text); });
         };
@@ -209,9 +252,9 @@ TEST_F(SaveNoticeLanguagesTest, EveryLanguageShowsTheNoticesWhole) {
              {"Save_Trouble_No_Room", "Save_Trouble_No_Permission", "Save_Trouble_Other", "Game_Already_Running"}) {
             SCOPED_TRACE(reason);
             const std::string told = texts.GetText(reason);
-            Showing(missing)->SetText(told);
+            test::Found(Showing(missing), missing).SetText(told);
             ExpectShownWhole({headline, told});
-            Showing(told)->SetText(missing);
+            test::Found(Showing(told), told).SetText(missing);
         }
 
         std::filesystem::remove(folder);
@@ -225,7 +268,7 @@ TEST_F(SaveNoticeLanguagesTest, EveryLanguageShowsTheNoticesWhole) {
         Player().Wait(5);
         ASSERT_FALSE(Sees(again));
     }
-    TakeErrors();
+    ExpectErrors(testing::HasSubstr("while trying to save"));
 }
 
 } // namespace

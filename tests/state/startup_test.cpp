@@ -80,7 +80,7 @@ TEST_F(StartUpTest, LoadingWaitsForTheConsentWhichIsAskedOnlyOnce) {
     EXPECT_TRUE(Sees("50"));
     EXPECT_THAT(Root().Binder().GetInstance<shell::IContextController>().LocationContexts(), IsEmpty());
 
-    const Rect links = Scene::Current().Find("Links")->RequireComponent<Text>().ScreenRect();
+    const Rect links = test::Found(Scene::Current().Find("Links"), "the links").RequireComponent<Text>().ScreenRect();
     Player().Tap(links.Centre() - Vec2(60, 0));
     EXPECT_THAT(host.openedAddresses, ElementsAre(application->Settings().GetString("links.privacy")));
 
@@ -217,7 +217,8 @@ TEST_F(StartUpTest, LoadedVehiclesAreLabelledWithTheirWorthIfTheSheetSaysSo) {
     Boot();
     ASSERT_TRUE(Player().WaitUntil([&] { return Player().Locate("CurrencyLoadIndicator").has_value(); }, 30));
     const std::int64_t worth = Scene::Current().FindAll<ICurrencyLoadEntityView>().at(0)->GetCurrencyLoad();
-    EXPECT_EQ(Scene::Current().Find("CurrencyLoadIndicator")->GetComponentInChildren<Text>()->GetText(),
+    const SceneObject& indicator = test::Found(Scene::Current().Find("CurrencyLoadIndicator"), "the load's indicator");
+    EXPECT_EQ(test::Found(indicator.GetComponentInChildren<Text>(), "its amount").GetText(),
               Get<IPriceFormatter>().Format(worth));
 }
 

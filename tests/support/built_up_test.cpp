@@ -2,6 +2,7 @@
 
 #include "cargo/core/cargo_signals.h"
 #include "cargo/production/producing_platform.h"
+#include "engine/render/camera.h"
 #include "engine/ui/ui_queries.h"
 #include "location_ui/feedback/floating_message_overlay.h"
 #include "location_ui/feedback/floating_message_views.h"
@@ -15,26 +16,26 @@
 
 namespace quayvale::test {
 
-bool BuiltUpTest::TryBuy(const state::IOfferProvider& seller) {
+bool BuiltUpTest::TryBuyFrom(const state::IOfferProvider& seller) {
     const state::OfferList offers = seller.Offers();
     return !offers.empty() && offers.front() && BuyOffer(offers.front());
 }
 
-void BuiltUpTest::Buy(const state::IOfferProvider& seller) {
-    if (!TryBuy(seller)) {
+void BuiltUpTest::BuyFrom(const state::IOfferProvider& seller) {
+    if (!TryBuyFrom(seller)) {
         throw std::logic_error("The offer could not be bought");
     }
 }
 
 void BuiltUpTest::StartCentre(int location) {
     Centre(location).Unlock();
-    Buy(Centre(location).ProducingPlatformController());
+    BuyFrom(Centre(location).ProducingPlatformController());
 }
 
 void BuiltUpTest::StartStation(int location) {
     Station(location).Unlock();
     if (Station(location).VehicleSlotController().UnlockedSlotCount() == 0) {
-        Buy(Station(location).VehicleSlotController());
+        BuyFrom(Station(location).VehicleSlotController());
     }
 }
 
@@ -47,15 +48,6 @@ void BuiltUpTest::LookAt(const playfield::ISegment& segment, int location) {
     Player().RunFrames(2);
 }
 
-Vec2 BuiltUpTest::OnScreen(const Vec3& worldPoint, int location) const {
-    return Get<playfield::ICameraController>(location).WorldToScreenSpace(worldPoint);
-}
-
-Vec3 BuiltUpTest::OnGround(const Vec2& screenPoint, int location) const {
-    const Ray ray = Get<playfield::ICameraController>(location).ScreenPointToRay(screenPoint);
-    return ray.PointAt(ray.DistanceToPlane({}, UpAxis).value());
-}
-
 void BuiltUpTest::Move(const cargo::CargoPtr& cargo, cargo::ICargoReceiver& receiver, state::DragType dragType) {
     Get<cargo::AttemptCargoTransferSignal>().Dispatch(cargo, &receiver, dragType);
 }
@@ -66,13 +58,14 @@ void BuiltUpTest::StartBooster(state::BoosterType type, double multiplier, doubl
     Player().RunFrames(2);
 }
 
-void BuiltUpTest::Press(std::string_view name) const {
+void BuiltUpTest::PressAndSettle(std::string_view name) const {
     Player().Press(name);
     Player().Wait(0.6);
 }
 
 location_ui::FloatingMessageOverlayMV& BuiltUpTest::Payouts() const {
-    return *Location().GetContextView().GetComponentInChildren<location_ui::FloatingMessageOverlayMV>();
+    return Found(Location().GetContextView().GetComponentInChildren<location_ui::FloatingMessageOverlayMV>(),
+                 "the overlay of payouts");
 }
 
 std::vector<Rect> BuiltUpTest::ShownPayouts() const {

@@ -48,24 +48,21 @@ protected:
     playfield::ITrainSegment& Station(int location = 0) const { return Segment<playfield::ITrainSegment>(location); }
 
     /// Gives the player the price of the seller's first offer and tries to buy it. Answers whether that worked.
-    bool TryBuy(const state::IOfferProvider& seller);
-    void Buy(const state::IOfferProvider& seller);
+    bool TryBuyFrom(const state::IOfferProvider& seller);
+    void BuyFrom(const state::IOfferProvider& seller);
     /// Unlocks the centre and buys its first platform.
     void StartCentre(int location = 0);
     /// Unlocks the station and buys its first track.
     void StartStation(int location = 0);
 
     void LookAt(const playfield::ISegment& segment, int location = 0);
-    Vec2 OnScreen(const Vec3& worldPoint, int location = 0) const;
-    /// The point of the ground that the camera shows at this screen point.
-    Vec3 OnGround(const Vec2& screenPoint, int location = 0) const;
     /// Runs the transfer that a drop would, without the drag.
     void Move(const cargo::CargoPtr& cargo, cargo::ICargoReceiver& receiver, state::DragType dragType);
     /// Starts a booster that runs for this long.
     void StartBooster(state::BoosterType type, double multiplier, double seconds);
 
-    /// Waits for whatever the button opens to come to rest.
-    void Press(std::string_view name) const;
+    /// Presses the button, and waits for whatever it opens to come to rest.
+    void PressAndSettle(std::string_view name) const;
 
     /// The first context of this class that a screen of the location holds, shown or not.
     template <class T>

@@ -70,4 +70,12 @@ std::vector<std::string> EngineTest::TakeErrors() {
     return std::exchange(_errors, {});
 }
 
+void EngineTest::ExpectErrors(const testing::Matcher<const std::string&>& expected) {
+    EXPECT_THAT(TakeErrors(), testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(expected)));
+}
+
+void EngineTest::AllowErrors(const testing::Matcher<const std::string&>& expected) {
+    EXPECT_THAT(TakeErrors(), testing::Each(expected));
+}
+
 } // namespace quayvale::test

@@ -11,8 +11,18 @@
 
 namespace quayvale::test {
 
+/// What a search found: `Found(Scene::Current().Find("Roof"), "the roof")`. Where it found nothing, the test fails
+/// there with what it missed, as it would not if it went on to crash on nothing.
+template <class T>
+T& Found(T* found, std::string_view what) {
+    if (found == nullptr) {
+        throw std::logic_error(fmt::format("Nothing is found of {}", what));
+    }
+    return *found;
+}
+
 /// A running engine with the shipped assets, an empty scene, an empty data folder and a virtual clock.
-/// The test fails if an error or exception is logged that it does not take with `TakeErrors`.
+/// The test fails if an error or exception is logged that it does not take, as `ExpectErrors` and `AllowErrors` do.
 class EngineTest : public testing::Test, public virtual Trackable {
 protected:
     EngineTest();
@@ -32,6 +42,11 @@ protected:
 
     /// The errors and exceptions logged since the last call.
     std::vector<std::string> TakeErrors();
+    /// Takes them, failing unless one at least was logged and each is one that `expected` describes:
+    /// `ExpectErrors(testing::HasSubstr("cannot be read"))`.
+    void ExpectErrors(const testing::Matcher<const std::string&>& expected);
+    /// The same for a step that may log such errors or none, as one of a table of cases.
+    void AllowErrors(const testing::Matcher<const std::string&>& expected);
 
     TemporaryFolder dataFolder;
     TemporaryFolder extraAssets;

@@ -1,10 +1,13 @@
 #include "support/game_test.h"
 
+#include "driver/covered.h"
 #include "engine/assets/resources.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/camera.h"
 #include "engine/ui/ui_queries.h"
-#include "framework/config/csv_parser.h"
+#include "playfield/camera/camera.h"
 #include "playfield/location/location_context_facade.h"
+#include "playfield/location/location_mediator.h"
 #include "shell/app/context_controller.h"
 #include "shell/world/world_context_facade.h"
 #include "state/config/columns.h"
@@ -16,23 +19,6 @@
 
 namespace quayvale::test {
 using state::Columns;
-
-Columns::Rows ShippedSheet(const std::string& name) {
-    const TextResource shipped = Resources::LoadText("Configuration/Local/Sheet/" + name).value();
-    return LiteCsvParser(shipped.text, EmptyLineBehavior::Ignore).ReadAll();
-}
-
-std::string SheetText(const Columns::Rows& rows) {
-    std::string text;
-    for (const std::vector<std::string>& row : rows) {
-        for (const std::string& cell : row) {
-            text +=
-                cell.find_first_of(",\"\n") == std::string::npos ? cell : '"' + ReplaceAll(cell, "\"", "\"\"") + '"';
-            text += &cell == &row.back() ? '\n' : ',';
-        }
-    }
-    return text;
-}
 
 GameTest::GameTest() {
     options.startScene = "Scenes/Start";
@@ -120,6 +106,44 @@ bool GameTest::BuyOffer(const std::shared_ptr<state::IOffer>& offer) {
 
 bool GameTest::Sees(std::string_view text) {
     return std::ranges::any_of(VisibleTexts(), [text](const std::string& shown) { return Contains(shown, text); });
+}
+
+std::vector<std::string> GameTest::Covered() {
+    std::vector<std::string> covered;
+    for (const nlohmann::ordered_json& entry : driver::Covered()) {
+        covered.push_back(fmt::format("the {} {} covers \"{}\"", entry.at("kind").get<std::string>(),
+                                      entry.at("element").get<std::string>(), entry.at("covers").get<std::string>()));
+    }
+    return covered;
+}
+
+Vec2 GameTest::OnScreen(const Vec3& worldPoint, int location) const {
+    return Get<playfield::ICameraController>(location).WorldToScreenSpace(worldPoint);
+}
+
+Vec3 GameTest::OnGround(const Vec2& screenPoint, int location) const {
+    const Ray ray = Get<playfield::ICameraController>(location).ScreenPointToRay(screenPoint);
+    return ray.PointAt(ray.DistanceToPlane({}, UpAxis).value());
+}
+
+float GameTest::GroundSeenAcross(int location) const {
+    const Vec2 screen = application->ScreenSize();
+    return OnGround(screen * Vec2(1, 0.5f), location).x - OnGround(screen * Vec2(0, 0.5f), location).x;
+}
+
+void GameTest::StandCameraAt(float x, int location) {
+    SceneObject& camera = Get<playfield::ICameraController>(location).GetCurrentCamera()->Object();
+    camera.SetPosition({x, camera.Position().y, camera.Position().z});
+}
+
+std::vector<float> GameTest::AlongTheRow(float step, int location) const {
+    constexpr float Beyond = 10;
+    const float length = Get<playfield::LocationMediator>(location).LocationDimensions().Size().x;
+    std::vector<float> points;
+    for (float x = -Beyond; x <= length + Beyond; x += step) {
+        points.push_back(x);
+    }
+    return points;
 }
 
 bool GameTest::KeepsPictures() {

@@ -3,6 +3,7 @@
 #include "driver/driver.h"
 #include "framework/mvc/context.h"
 #include "support/engine_test.h"
+#include "support/sheets.h"
 
 #include <array>
 
@@ -12,11 +13,6 @@ class IOffer;
 } // namespace quayvale::state
 
 namespace quayvale::test {
-
-/// The cells of a sheet as the game ships it, row by row: `ShippedSheet("Constants_Config")`.
-std::vector<std::vector<std::string>> ShippedSheet(const std::string& name);
-/// The text of a sheet of these cells.
-std::string SheetText(const std::vector<std::vector<std::string>>& rows);
 
 /// The sanitizers slow the game several times over, so long tests are shorter under them.
 #ifdef __SANITIZE_ADDRESS__
@@ -35,6 +31,9 @@ public:
     static constexpr Vec2 TallPhone{1080, 2400};
     static constexpr Vec2 WideWindow{1280, 720};
     static constexpr std::array ScreenShapes{UprightPhone, TallPhone, WideWindow};
+    /// How much more ground the camera shows across a screen of this shape than across an upright phone: 2.7 times as
+    /// much on one at least as wide as it is tall.
+    static constexpr float WidthSeenOn(Vec2 screen) { return screen.x >= screen.y ? 2.7f : 1; }
 
 protected:
     GameTest();
@@ -75,6 +74,21 @@ protected:
     static bool Sees(std::string_view text);
     /// Whether an interface element or a scene object of this name can be seen.
     bool Shows(std::string_view name) const { return Player().Locate(name).has_value(); }
+    /// What the driver's `covered` finds of what a player must read or tap under each element placed over the
+    /// playfield, in words: `the Notices SaveNotice covers "Coins"`.
+    static std::vector<std::string> Covered();
+
+    Vec2 OnScreen(const Vec3& worldPoint, int location = 0) const;
+    /// The point of the ground that the camera shows at this screen point.
+    Vec3 OnGround(const Vec2& screenPoint, int location = 0) const;
+    /// How much of the ground the camera shows across the middle of the screen, from its left edge to its right.
+    float GroundSeenAcross(int location = 0) const;
+    /// Stands the location's camera at this point along its row, as a sweep does, without the bounds that a drag keeps
+    /// to; the next frames draw it there.
+    void StandCameraAt(float x, int location = 0);
+    /// The points along the location's row, `step` apart, from beyond its start to beyond its end, at which a sweep of
+    /// the camera stands it.
+    std::vector<float> AlongTheRow(float step, int location = 0) const;
 
     /// With QUAYVALE_PICTURES set to a folder, tests leave pictures there of what they look at.
     static bool KeepsPictures();

@@ -367,8 +367,7 @@ TEST_F(TutorialTest, TheGuideCoversNoScreensTitleNorWhatItsStepsAskForThere) {
             for (const auto* stop : Get<shell::IViewRegistry>().GetViews<playfield::CameraSegmentPosition>()) {
                 first = std::min(first, stop->Object().Position().x);
             }
-            SceneObject& camera = Get<playfield::ICameraController>().GetCurrentCamera()->Object();
-            camera.SetPosition({first, camera.Position().y, camera.Position().z});
+            StandCameraAt(first);
             Player().RunFrames(2);
             for (const auto& [screen, open, steps, isMenu] : screens) {
                 Saved().TutorialPersistentState.IsSpecialSlotTutorialPopupShown = false;
@@ -708,7 +707,8 @@ TEST_P(EachModule, TheGuideCoversNothingThatAReputationStepPointsAtOrSpeaksOf) {
             }
             // The hand that points into the list hangs where the list makes it room.
             if (stroke && marksInList) {
-                const Canvas* screen = FindVisibleElement("Header")->Object().GetComponentInParents<Canvas>();
+                const Canvas* screen =
+                    Found(FindVisibleElement("Header"), "the screen's header").Object().GetComponentInParents<Canvas>();
                 for (const Readable& readable : ReadablesShown()) {
                     if (dynamic_cast<const Text*>(readable.element) != nullptr &&
                         readable.element->Object().GetComponentInParents<Canvas>() == screen) {

@@ -11,6 +11,7 @@
 #include <ctime>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 namespace quayvale::driver {
@@ -77,9 +78,11 @@ void Run(std::span<char* const> arguments) {
     std::stringstream script = ReadScript(scriptName);
 
     // Unless told otherwise, a script never touches the player's own profile.
-    const TemporaryFolder scratch("quayvale");
+    std::optional<TemporaryFolder> scratch;
     ApplicationOptions& options = line->options;
-    options.dataFolder = options.dataFolder.empty() ? scratch.Path() : options.dataFolder;
+    if (options.dataFolder.empty()) {
+        options.dataFolder = scratch.emplace("quayvale").Path();
+    }
     options.seed = ParseSeed(seed);
     options.heldFolders = {state::ProfileFiles::FolderName};
     if (!scene.empty() || BeginsOnStage(script.view())) {

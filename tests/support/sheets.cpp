@@ -1,0 +1,63 @@
+#include "support/sheets.h"
+
+#include "engine/assets/resources.h"
+#include "engine/core/text.h"
+#include "framework/config/csv_parser.h"
+#include "state/config/columns.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace quayvale::test {
+namespace {
+
+using state::Columns;
+
+std::size_t ColumnOf(const SheetRows& rows, std::string_view key) {
+    const std::vector<std::string>& keys = rows.at(Columns::ParameterRowIndex);
+    const auto found = std::ranges::find(keys, key);
+    if (found == keys.end()) {
+        throw std::out_of_range(fmt::format("the sheet has no key {}", key));
+    }
+    return static_cast<std::size_t>(found - keys.begin());
+}
+
+} // namespace
+
+SheetRows ShippedSheet(const std::string& name) {
+    const TextResource shipped = Resources::LoadText("Configuration/Local/Sheet/" + name).value();
+    return LiteCsvParser(shipped.text, EmptyLineBehavior::Ignore).ReadAll();
+}
+
+std::string SheetText(const SheetRows& rows) {
+    std::string text;
+    for (const std::vector<std::string>& row : rows) {
+        for (const std::string& cell : row) {
+            text +=
+                cell.find_first_of(",\"\n") == std::string::npos ? cell : '"' + ReplaceAll(cell, "\"", "\"\"") + '"';
+            text += &cell == &row.back() ? '\n' : ',';
+        }
+    }
+    return text;
+}
+
+SheetRows Table(SheetRows keysAndValues) {
+    keysAndValues.insert(keysAndValues.begin() + Columns::ParameterRowIndex + 1,
+                         Columns::ValueRowIndex - Columns::ParameterRowIndex - 1, std::vector<std::string>{"-"});
+    return keysAndValues;
+}
+
+std::string& Cell(SheetRows& rows, std::string_view key, std::size_t valueRow) {
+    const std::size_t column = ColumnOf(rows, key);
+    std::vector<std::string>& row = rows.at(Columns::ValueRowIndex + valueRow);
+    row.resize(std::max(row.size(), column + 1));
+    return row[column];
+}
+
+const std::string& Cell(const SheetRows& rows, std::string_view key, std::size_t valueRow) {
+    return rows.at(Columns::ValueRowIndex + valueRow).at(ColumnOf(rows, key));
+}
+
+} // namespace quayvale::test

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quayvale::test {
+
+/// The cells of a sheet, row by row: the keys in the first row, the values from the fifth.
+using SheetRows = std::vector<std::vector<std::string>>;
+
+/// The cells of a sheet as the game ships it: `ShippedSheet("Constants_Config")`.
+SheetRows ShippedSheet(const std::string& name);
+/// The text of a sheet of these cells, as a spreadsheet would write it.
+std::string SheetText(const SheetRows& rows);
+/// A sheet of a row of keys and rows of values: `Table({{"Key", "Other"}, {"1", "2"}})`. The rows between the keys and
+/// the values, which the game does not read, hold a dash.
+SheetRows Table(SheetRows keysAndValues);
+
+/// The cell of this key's column in a row of values, counted from 0; the row is widened to hold it. Throws if the sheet
+/// has no such key.
+std::string& Cell(SheetRows& rows, std::string_view key, std::size_t valueRow = 0);
+const std::string& Cell(const SheetRows& rows, std::string_view key, std::size_t valueRow = 0);
+
+} // namespace quayvale::test

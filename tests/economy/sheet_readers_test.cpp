@@ -331,7 +331,7 @@ TEST_F(SheetReaders, ARowThatRepeatsTheIdOfARowAboveItIsLeftOut) {
             record->Describe(columns);
             return held(*record);
         };
-        Columns::Rows cells = Shipped(sheet);
+        Columns::Rows cells = ShippedSheet(std::string(sheet));
         std::vector<std::string> expected = read(cells);
         ASSERT_THAT(reports, IsEmpty());
         const auto column =

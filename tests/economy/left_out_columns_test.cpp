@@ -101,7 +101,6 @@ protected:
 TEST_P(LeftOutColumns, ChargeAndOfferWhatTheShippedSheetsDoWithOneReportEach) {
     const std::multiset<std::string> shipped = OnSale();
     ASSERT_GT(shipped.size(), 10u);
-    TakeErrors();
 
     const std::vector<std::string> slipped = Fetch(GetParam());
     ASSERT_FALSE(slipped.empty());

@@ -904,7 +904,8 @@ TEST_P(OrderOfSavesTest, TheLastSessionPlaysAtTheNextStartAndSurvivesTheSaveAfte
     if (GetParam() == Left::DayFirstTimes) {
         EXPECT_EQ(FormatTimestamp(loaded->MetaInformationState.ModificationTimestamp), "01/31/2026 12:00:04 +00:00");
     }
-    TakeErrors();
+    // A backup that this version cannot read says why as it is read.
+    AllowErrors(testing::HasSubstr("Error while trying to Deserialize backup"));
     Save(3);
     // The next start plays that save, and the session before it is the backup.
     Restart();
@@ -983,7 +984,7 @@ TEST_F(ProfileTest, ASaveWritesOnlyIntoAFileThatItHasJustCreated) {
     EXPECT_EQ(SavedMark(), 1);
     Save(3);
     ExpectErrors(testing::AnyOf(HasSubstr("Error while trying to Deserialize primary"),
-                                HasSubstr("What could not be read of the profile is kept")));
+                                HasSubstr("What of the profile could not be played is kept")));
     const std::string kept = primary.string() + ".unreadable";
     const std::string unfinished = primary.string() + ".tmp";
     const std::string third = ReadFile(primary).value();

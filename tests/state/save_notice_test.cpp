@@ -199,7 +199,6 @@ TEST_F(SaveNoticeScene, AGameWhoseFolderAnotherGameTookStopsSavingAndSaysSo) {
     EXPECT_EQ(ReadFile(primary), others);
     application->Shutdown();
     EXPECT_EQ(ReadFile(primary), others);
-    TakeErrors();
 }
 
 /// The text element that shows this text, where one is shown.

@@ -132,8 +132,10 @@ const Template* Resources::LoadTemplate(std::string_view path) {
     if (file == nullptr) {
         return nullptr;
     }
-    return file->asTemplate ? &*file->asTemplate
-                            : &file->asTemplate.emplace(file->path, CurrentStore().Expanded(*file));
+    if (!file->asTemplate) {
+        file->asTemplate.emplace(file->path, [file]() -> const Element& { return CurrentStore().Expanded(*file); });
+    }
+    return &*file->asTemplate;
 }
 
 const Template& Resources::RequireTemplate(std::string_view path) {

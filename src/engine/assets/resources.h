@@ -29,7 +29,8 @@ public:
     /// Files of this folder hide those of the same path in the folders added before.
     static void AddFolder(const std::filesystem::path& folder);
 
-    /// A file that is there but malformed throws `TemplateError`.
+    /// Answers any file that is there; it is expanded only when first built, and a mistake in it throws
+    /// `TemplateError` then.
     static const Template* LoadTemplate(std::string_view path);
     /// For a template that the game cannot do without: throws if it is missing.
     static const Template& RequireTemplate(std::string_view path);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/type_id.h"
+
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -17,6 +19,12 @@ struct TextResource {
     /// The file's name without folder and extension.
     std::string name;
     std::string text;
+};
+
+/// What is worked out from the files once and kept for as long as they are.
+class ResourceLibrary {
+public:
+    virtual ~ResourceLibrary() = default;
 };
 
 /// Everything under the assets folder, by resource path: no extension, any letter case, "/" or "\" between folders.
@@ -57,10 +65,19 @@ public:
     /// Loads and validates every template and data asset, and answers the mistakes found.
     static std::vector<std::string> ValidateAll();
 
+    /// The one library of this class for these resources, made on first use.
+    template <class T>
+    static T& Library() {
+        ResourceLibrary* found = FindLibrary(TypeOf<T>());
+        return static_cast<T&>(found != nullptr ? *found : AddLibrary(TypeOf<T>(), std::make_unique<T>()));
+    }
+
 private:
     struct Store;
 
     static Store& CurrentStore();
+    static ResourceLibrary* FindLibrary(TypeId type);
+    static ResourceLibrary& AddLibrary(TypeId type, std::unique_ptr<ResourceLibrary> library);
     static const Asset* LoadAsset(std::string_view path);
 
     std::unique_ptr<Store> _store;

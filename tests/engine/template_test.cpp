@@ -1,3 +1,4 @@
+#include "engine/animation/curve.h"
 #include "engine/assets/registry.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/template.h"
@@ -152,6 +153,21 @@ TEST_F(TemplateTest, ATakenCopyWasBuiltAheadAndIsAsFreshAsANewOne) {
     EXPECT_EQ(TestLife::built, built);
     EXPECT_EQ(yard.ChildCount(), 7);
     EXPECT_EQ(TestLife::woken, 8);
+}
+
+TEST_F(TemplateTest, EachCurveIsReadOnceAndAMistakeIsNeverKept) {
+    const std::pair<const char*, float> cases[] = {{"0:0 1:1", 0.15625f}, {"linear 0:0 1:4", 1}, {"0:0 1:1", 0.15625f}};
+    for (const auto& [text, atAQuarter] : cases) {
+        AnimationCurve curve;
+        ASSERT_TRUE(ParseField(text, curve)) << text;
+        EXPECT_FLOAT_EQ(curve.Evaluate(0.25f), atAQuarter) << text;
+    }
+    for (int time = 0; time < 2; ++time) {
+        AnimationCurve curve;
+        Gradient gradient;
+        EXPECT_FALSE(ParseField("0:0 1:x", curve));
+        EXPECT_FALSE(ParseField("0:#F00 1", gradient));
+    }
 }
 
 TEST_F(TemplateTest, EveryShippedTemplateIsSound) {

@@ -213,6 +213,10 @@ std::vector<std::string> Resources::ValidateAll() {
     return mistakes;
 }
 
+bool Resources::Open() {
+    return current != nullptr;
+}
+
 ResourceLibrary* Resources::FindLibrary(TypeId type) {
     for (const auto& [candidate, library] : CurrentStore().libraries) {
         if (candidate == type) {

@@ -65,6 +65,9 @@ public:
     /// Loads and validates every template and data asset, and answers the mistakes found.
     static std::vector<std::string> ValidateAll();
 
+    /// Whether an application's resources are there, to keep a library in.
+    static bool Open();
+
     /// The one library of this class for these resources, made on first use.
     template <class T>
     static T& Library() {

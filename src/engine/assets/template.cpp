@@ -204,10 +204,10 @@ public:
         return spare;
     }
 
+    // A copy that went with the scene is found gone when it is next taken.
     void BeforeFrame() override {
         ++_frame;
         for (Stock& stock : _stocks) {
-            DropGone(stock);
             if (std::ssize(stock.ready) < stock.wanted) {
                 Build(stock);
                 return;

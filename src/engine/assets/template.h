@@ -32,7 +32,8 @@ public:
     /// As `Instantiate`, for what comes and goes often. The copy was built in an earlier frame and waited, switched
     /// off, until now, so that taking it costs only its waking: it is as fresh as one built now, since none is used
     /// twice. The first take of a template builds at once; after that, as many copies are kept ready as were once taken
-    /// in a single frame, and one is built ahead in each frame that lacks one.
+    /// in a single frame, and one is built ahead in each frame that lacks one. Its fields are read when it is built,
+    /// and what its components look up in the scene when it wakes, as a new one's are.
     SceneObject& Take(SceneObject* parent = nullptr, Keep keep = Keep::LocalPose) const;
 
     template <class T>

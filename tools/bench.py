@@ -2,7 +2,8 @@
 """Measures the game on the late profile, with all three locations built, and prints each figure beside its reach.
 
 Run through tools/bench.sh, which builds what it needs first. Figures come from the driver's `status` and from the
-benchmark program; nothing here judges them but the reader.
+benchmark program; nothing here judges them but the reader. Given more than one checkout, it measures each against its
+own build and prints them side by side.
 """
 
 import base64
@@ -18,10 +19,8 @@ import tempfile
 import time
 from pathlib import Path
 
-ROOT = Path(sys.argv[1]).resolve()
-DRIVER = ROOT / "build/release/quayvale-drive"
-BENCHMARKS = ROOT / "build/release/quayvale-benchmarks"
-LATE_GAME = ROOT / "tests/fixtures/late_game"
+# The checkout being measured; see use().
+ROOT = DRIVER = BENCHMARKS = LATE_GAME = Path()
 # The fixture was last played then; a few minutes later, the game pays a short time away and goes on.
 NOW = "2026-01-31T12:05:00Z"
 
@@ -36,6 +35,15 @@ STEPS_TO_THE_LEFT = 6
 STEPS_TO_THE_RIGHT = 12
 MENUS = ["Reputation", "Objectives", "Boost"]
 PICTURES_TIMED = 30
+
+
+def use(root):
+    """Measures the checkout at root, with its own build, fixture and assets."""
+    global ROOT, DRIVER, BENCHMARKS, LATE_GAME
+    ROOT = root
+    DRIVER = root / "build/release/quayvale-drive"
+    BENCHMARKS = root / "build/release/quayvale-benchmarks"
+    LATE_GAME = root / "tests/fixtures/late_game"
 
 
 def decode_profile(folder):
@@ -214,8 +222,9 @@ def save_milliseconds():
     return result["real_time"]
 
 
-def main():
-    print("Measuring, which takes about a minute...", file=sys.stderr, flush=True)
+def measure(root):
+    """The rows of the table for one checkout: what each measure is, what it must reach, and what it came to."""
+    use(root)
     with Run() as late:
         frames = watched(late, BUSIEST_LOCATION)
         most_calls, triangles, view, draw_ms = busiest_screen(late)
@@ -228,7 +237,7 @@ def main():
     # Mesa's rasteriser draws on as many threads as there are processors, unless told otherwise.
     threads = os.environ.get("LP_NUM_THREADS", os.cpu_count())
 
-    rows = [
+    return [
         ("The game's own work in a frame, mean", "0.25 ms", f"{frames['frame_ms_mean']:.3f} ms"),
         ("  99th percentile", "1 ms", f"{frames['frame_ms_p99']:.3f} ms"),
         ("A new player's frame with the guide up, mean", "0.25 ms", f"{guide['frame_ms_mean']:.3f} ms"),
@@ -241,10 +250,27 @@ def main():
         ("A save on the main thread, without the disk", "2 ms", f"{save:.3f} ms"),
         ("Memory in the driver, without drawing", "100 MB", f"{frames['rss_kb'] / 1024:.1f} MB"),
     ]
-    width = max(len(row[0]) for row in rows)
-    print(f"{'Measure':<{width}}  {'Reach':<9}  Measured")
-    for measure, reach, measured in rows:
-        print(f"{measure:<{width}}  {reach:<9}  {measured}")
+
+
+def name_of(root):
+    """The checkout's commit, marked where its files differ from it."""
+    commit = subprocess.run(["git", "-C", str(root), "rev-parse", "--short", "HEAD"], capture_output=True, text=True)
+    changed = subprocess.run(["git", "-C", str(root), "status", "--porcelain", "--untracked-files=no"],
+                             capture_output=True, text=True)
+    return (commit.stdout.strip() or root.name) + ("+" if changed.stdout.strip() else "")
+
+
+def main():
+    roots = [Path(argument).resolve() for argument in sys.argv[1:]]
+    print(f"Measuring, which takes about a minute for each of {len(roots)}...", file=sys.stderr, flush=True)
+    columns = [measure(root) for root in roots]
+    names = [name_of(root) if len(roots) > 1 else "Measured" for root in roots]
+    widths = [max(len(name), *(len(row[2]) for row in column)) for name, column in zip(names, columns)]
+    width = max(len(row[0]) for row in columns[0])
+    print(f"{'Measure':<{width}}  {'Reach':<9}  " + "  ".join(f"{n:<{w}}" for n, w in zip(names, widths)).rstrip())
+    for index, (measure_name, reach, _) in enumerate(columns[0]):
+        figures = "  ".join(f"{column[index][2]:<{w}}" for column, w in zip(columns, widths))
+        print(f"{measure_name:<{width}}  {reach:<9}  {figures}".rstrip())
 
 
 if __name__ == "__main__":

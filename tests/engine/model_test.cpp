@@ -1,4 +1,6 @@
 #include "engine/assets/element.h"
+#include "engine/assets/resources.h"
+#include "engine/assets/template.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
@@ -88,6 +90,19 @@ TEST_F(ModelTest, TheSameShapesShareAMeshButNotATint) {
 
     EXPECT_EQ(blue.MainMaterial().color, (Color{0, 0, 1, 1}));
     EXPECT_EQ(blue.Materials().size(), 2);
+}
+
+TEST_F(ModelTest, AFileReadsItsShapesOnceForEveryCopyInEveryScene) {
+    WriteAsset("Test/Hut.xml",
+               "<Object><MeshRenderer><Group bottom='true'><Box size='2'/></Group></MeshRenderer></Object>");
+    const Template& hut = Resources::RequireTemplate("Test/Hut");
+    const std::shared_ptr<const Mesh> mesh = hut.Instantiate().RequireComponent<MeshRenderer>().SharedMesh();
+
+    application->RequestRestart();
+    RunFrames();
+
+    EXPECT_EQ(hut.Instantiate().RequireComponent<MeshRenderer>().SharedMesh(), mesh);
+    EXPECT_NEAR(Volume(mesh->Geometry()), 8, 0.01);
 }
 
 TEST_F(ModelTest, AMistakeNamesItsFileAndLine) {

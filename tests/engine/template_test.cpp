@@ -1,3 +1,4 @@
+#include "engine/animation/curve.h"
 #include "engine/assets/registry.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/template.h"
@@ -20,6 +21,24 @@ public:
 };
 
 const ComponentType<TestSign> testSignType;
+
+/// Counts how often a copy is built and how often one wakes.
+class TestLife final : public Component {
+public:
+    void Describe(Fields& fields) override {
+        ++built;
+        fields("size", size);
+    }
+
+    static inline int built = 0;
+    static inline int woken = 0;
+    int size = 0;
+
+private:
+    void OnCreated() override { ++woken; }
+};
+
+const ComponentType<TestLife> testLifeType;
 
 using TemplateTest = EngineTest;
 
@@ -82,6 +101,73 @@ TEST_F(TemplateTest, AMistakeNamesItsFileAndLineAndLeavesNothingBehind) {
             << mistake;
     }
     EXPECT_EQ(Scene::Current().ObjectCount(), 0);
+}
+
+TEST_F(TemplateTest, ATemplateThatIsOnlyLookedUpIsNotExpanded) {
+    WriteAsset("Test/Broken.xml", "<Object><TestSign size='big'/></Object>");
+    const Template* broken = Resources::LoadTemplate("Test/Broken");
+    ASSERT_NE(broken, nullptr);
+    EXPECT_THAT([&] { broken->Instantiate(); },
+                testing::ThrowsMessage<TemplateError>(testing::HasSubstr("Broken.xml:1: ")));
+}
+
+TEST_F(TemplateTest, ATakenCopyWasBuiltAheadAndIsAsFreshAsANewOne) {
+    WriteAsset("Test/Crate.xml", R"(<Object name="Crate" position="1 2 3"><TestLife size="4"/>
+        <Object name="Lid" active="false"/></Object>)");
+    const Template& crate = Resources::RequireTemplate("Test/Crate");
+    SceneObject& yard = SceneObject::Create("Yard");
+    TestLife::built = TestLife::woken = 0;
+
+    // The first one is built at once, and one is built ahead in the next frame.
+    SceneObject& first = crate.Take(&yard);
+    first.RequireComponent<TestLife>().size = 9;
+    first.Child(0).SetActive(true);
+    first.SetName("Used");
+    const Handle<SceneObject> gone = &first;
+    first.Destroy();
+    RunFrames();
+    EXPECT_FALSE(gone);
+    EXPECT_EQ(TestLife::built, 2);
+    EXPECT_EQ(TestLife::woken, 1);
+
+    SceneObject& second = crate.Take(&yard, Keep::WorldPose);
+    EXPECT_EQ(TestLife::built, 2);
+    EXPECT_EQ(TestLife::woken, 2);
+    EXPECT_EQ(second.Name(), "Crate");
+    EXPECT_EQ(second.Parent(), &yard);
+    EXPECT_EQ(second.Position(), Vec3(1, 2, 3));
+    EXPECT_EQ(second.RequireComponent<TestLife>().size, 4);
+    EXPECT_TRUE(second.IsActiveInHierarchy());
+    EXPECT_FALSE(second.Child(0).IsActiveSelf());
+
+    // Three taken in one frame leave three ready, built one a frame.
+    for (int index = 0; index < 3; ++index) {
+        crate.Take(&yard);
+    }
+    RunFrames(3);
+    EXPECT_EQ(Scene::Current().FindAll<TestLife>().size(), 4) << "the copies kept ready are found by no search";
+    const int built = TestLife::built;
+    for (int index = 0; index < 3; ++index) {
+        crate.Take(&yard);
+    }
+    EXPECT_EQ(TestLife::built, built);
+    EXPECT_EQ(yard.ChildCount(), 7);
+    EXPECT_EQ(TestLife::woken, 8);
+}
+
+TEST_F(TemplateTest, EachCurveIsReadOnceAndAMistakeIsNeverKept) {
+    const std::pair<const char*, float> cases[] = {{"0:0 1:1", 0.15625f}, {"linear 0:0 1:4", 1}, {"0:0 1:1", 0.15625f}};
+    for (const auto& [text, atAQuarter] : cases) {
+        AnimationCurve curve;
+        ASSERT_TRUE(ParseField(text, curve)) << text;
+        EXPECT_FLOAT_EQ(curve.Evaluate(0.25f), atAQuarter) << text;
+    }
+    for (int time = 0; time < 2; ++time) {
+        AnimationCurve curve;
+        Gradient gradient;
+        EXPECT_FALSE(ParseField("0:0 1:x", curve));
+        EXPECT_FALSE(ParseField("0:#F00 1", gradient));
+    }
 }
 
 TEST_F(TemplateTest, EveryShippedTemplateIsSound) {

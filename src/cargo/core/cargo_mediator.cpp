@@ -30,7 +30,7 @@ void CargoMediator::CreateView(const CargoPtr& cargo) {
     const Template* look =
         Random::Shared().Pick(cargo->IsSpecial() ? assets.SpecialViewTemplates : assets.ViewTemplates);
 
-    auto& view = look->Instantiate<CargoView>(_root.Get());
+    auto& view = look->Take<CargoView>(_root.Get());
     view.SetPosition(CargoView::ParkingPosition);
     view.SetRainbowBoostVisualization(_isRainbowShown);
     view.Initialize(cargo, group);

@@ -1,8 +1,10 @@
 #include "engine/animation/curve.h"
 
 #include "engine/assets/fields.h"
+#include "engine/assets/resources.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace quayvale::inline engine {
 namespace {
@@ -75,7 +77,9 @@ Color Gradient::Evaluate(float time) const {
     return _keys.empty() ? Color::White() : Sample(_keys, &Key::color, time, blend);
 }
 
-bool ParseField(std::string_view text, AnimationCurve& value) {
+namespace {
+
+bool ReadCurve(std::string_view text, AnimationCurve& value) {
     const std::vector<std::string_view> words = SplitWords(text);
     const bool smooth = !words.empty() && words.front() == "smooth";
     const bool joined = smooth || (!words.empty() && words.front() == "linear");
@@ -95,7 +99,7 @@ bool ParseField(std::string_view text, AnimationCurve& value) {
     return true;
 }
 
-bool ParseField(std::string_view text, Gradient& value) {
+bool ReadGradient(std::string_view text, Gradient& value) {
     std::vector<Gradient::Key> keys;
     for (const std::string_view word : SplitWords(text)) {
         const auto pieces = Split(word, ':');
@@ -106,6 +110,49 @@ bool ParseField(std::string_view text, Gradient& value) {
     }
     value = Gradient(std::move(keys));
     return true;
+}
+
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+};
+
+template <class Value>
+using ReadTexts = std::unordered_map<std::string, Value, TextHash, std::equal_to<>>;
+
+/// Every copy of a template writes the same curves, and reading them cost more than the rest of a copy: each text is
+/// read once, for as long as the files are there.
+struct ReadCurves final : ResourceLibrary {
+    ReadTexts<AnimationCurve> curves;
+    ReadTexts<Gradient> gradients;
+};
+
+template <class Value>
+bool ReadOnce(std::string_view text, Value& value, ReadTexts<Value> ReadCurves::*kept,
+              bool (*read)(std::string_view, Value&)) {
+    if (!Resources::Open()) {
+        return read(text, value);
+    }
+    ReadTexts<Value>& known = Resources::Library<ReadCurves>().*kept;
+    if (const auto found = known.find(text); found != known.end()) {
+        value = found->second;
+        return true;
+    }
+    if (!read(text, value)) {
+        return false;
+    }
+    known.emplace(text, value);
+    return true;
+}
+
+} // namespace
+
+bool ParseField(std::string_view text, AnimationCurve& value) {
+    return ReadOnce(text, value, &ReadCurves::curves, ReadCurve);
+}
+
+bool ParseField(std::string_view text, Gradient& value) {
+    return ReadOnce(text, value, &ReadCurves::gradients, ReadGradient);
 }
 
 } // namespace quayvale::inline engine

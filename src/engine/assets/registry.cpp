@@ -29,6 +29,7 @@ struct Tables {
     FactoryTable<TypeRegistry::ComponentFactory> components;
     FactoryTable<TypeRegistry::ComponentFactory> objectKinds;
     FactoryTable<TypeRegistry::AssetFactory> assets;
+    FactoryTable<TypeRegistry::ChildReader> childReaders;
 };
 
 // Classes register while the program starts, in no fixed order, so the tables are made on first use.
@@ -51,6 +52,10 @@ void TypeRegistry::AddAsset(std::string_view tag, AssetFactory factory) {
     Registered().assets.Add(tag, factory);
 }
 
+void TypeRegistry::AddChildReader(std::string_view tag, ChildReader reader) {
+    Registered().childReaders.Add(tag, reader);
+}
+
 TypeRegistry::ComponentFactory TypeRegistry::FindComponent(std::string_view tag) {
     return Registered().components.Find(tag);
 }
@@ -61,6 +66,10 @@ TypeRegistry::ComponentFactory TypeRegistry::FindObjectKind(std::string_view tag
 
 TypeRegistry::AssetFactory TypeRegistry::FindAsset(std::string_view tag) {
     return Registered().assets.Find(tag);
+}
+
+TypeRegistry::ChildReader TypeRegistry::FindChildReader(std::string_view tag) {
+    return Registered().childReaders.Find(tag);
 }
 
 } // namespace quayvale::inline engine

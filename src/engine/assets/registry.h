@@ -20,14 +20,19 @@ class TypeRegistry {
 public:
     using ComponentFactory = std::unique_ptr<Component> (*)();
     using AssetFactory = std::unique_ptr<Asset> (*)();
+    /// Reads the children of an element into a form of its own, which it keeps by the element's address for as long
+    /// as the resources are: a file's tree lets go of those children once it is expanded, as no copy reads them again.
+    using ChildReader = void (*)(const Element&);
 
     static void AddComponent(std::string_view tag, ComponentFactory factory);
     static void AddObjectKind(std::string_view tag, ComponentFactory factory);
     static void AddAsset(std::string_view tag, AssetFactory factory);
+    static void AddChildReader(std::string_view tag, ChildReader reader);
 
     static ComponentFactory FindComponent(std::string_view tag);
     static ComponentFactory FindObjectKind(std::string_view tag);
     static AssetFactory FindAsset(std::string_view tag);
+    static ChildReader FindChildReader(std::string_view tag);
 };
 
 template <class Base, class T>
@@ -47,6 +52,13 @@ struct ComponentType {
 template <class T>
 struct ObjectKind {
     explicit ObjectKind(std::string_view tag) { TypeRegistry::AddObjectKind(tag, &MakeAs<Component, T>); }
+};
+
+/// Makes the children of `<tag>` in a file read once, as the file is expanded, by `reader`.
+struct ChildrenReadOnce {
+    ChildrenReadOnce(std::string_view tag, TypeRegistry::ChildReader reader) {
+        TypeRegistry::AddChildReader(tag, reader);
+    }
 };
 
 template <class T>

@@ -88,9 +88,25 @@ struct Resources::Store {
 
     const Element& Expanded(File& file) {
         if (!file.expanded) {
-            file.expanded = Expand(Written(file));
+            Element expanded = Expand(Written(file));
+            LetGoOfWhatIsRead(expanded);
+            file.expanded = std::move(expanded);
+            // Read again should another file include it.
+            file.written.reset();
         }
         return *file.expanded;
+    }
+
+    /// The shapes of a model are most of a scene's tree, and are read into its mesh once.
+    static void LetGoOfWhatIsRead(Element& element) {
+        if (const TypeRegistry::ChildReader read = TypeRegistry::FindChildReader(element.tag)) {
+            read(element);
+            element.children = {};
+            return;
+        }
+        for (Element& child : element.children) {
+            LetGoOfWhatIsRead(child);
+        }
     }
 
     Expander MakeExpander() {
@@ -112,6 +128,8 @@ struct Resources::Store {
     std::deque<File> files;
     std::map<std::string, File*> filesByKey;
     std::optional<Expander> expander;
+    // Declared last, so that they go first: they may hold what was read from the files.
+    std::vector<std::pair<TypeId, std::unique_ptr<ResourceLibrary>>> libraries;
 };
 
 Resources::Resources(const std::filesystem::path& folder) : _store(std::make_unique<Store>()) {
@@ -132,8 +150,10 @@ const Template* Resources::LoadTemplate(std::string_view path) {
     if (file == nullptr) {
         return nullptr;
     }
-    return file->asTemplate ? &*file->asTemplate
-                            : &file->asTemplate.emplace(file->path, CurrentStore().Expanded(*file));
+    if (!file->asTemplate) {
+        file->asTemplate.emplace(file->path, [file]() -> const Element& { return CurrentStore().Expanded(*file); });
+    }
+    return &*file->asTemplate;
 }
 
 const Template& Resources::RequireTemplate(std::string_view path) {
@@ -191,6 +211,23 @@ std::vector<std::string> Resources::ValidateAll() {
         }
     }
     return mistakes;
+}
+
+bool Resources::Open() {
+    return current != nullptr;
+}
+
+ResourceLibrary* Resources::FindLibrary(TypeId type) {
+    for (const auto& [candidate, library] : CurrentStore().libraries) {
+        if (candidate == type) {
+            return library.get();
+        }
+    }
+    return nullptr;
+}
+
+ResourceLibrary& Resources::AddLibrary(TypeId type, std::unique_ptr<ResourceLibrary> library) {
+    return *CurrentStore().libraries.emplace_back(type, std::move(library)).second;
 }
 
 Resources::Store& Resources::CurrentStore() {

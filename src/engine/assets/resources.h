@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/type_id.h"
+
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -19,6 +21,12 @@ struct TextResource {
     std::string text;
 };
 
+/// What is worked out from the files once and kept for as long as they are.
+class ResourceLibrary {
+public:
+    virtual ~ResourceLibrary() = default;
+};
+
 /// Everything under the assets folder, by resource path: no extension, any letter case, "/" or "\" between folders.
 /// What is not there is answered with nothing. What was loaded stays at its address until the application ends.
 class Resources {
@@ -29,7 +37,8 @@ public:
     /// Files of this folder hide those of the same path in the folders added before.
     static void AddFolder(const std::filesystem::path& folder);
 
-    /// A file that is there but malformed throws `TemplateError`.
+    /// Answers any file that is there; it is expanded only when first built, and a mistake in it throws
+    /// `TemplateError` then.
     static const Template* LoadTemplate(std::string_view path);
     /// For a template that the game cannot do without: throws if it is missing.
     static const Template& RequireTemplate(std::string_view path);
@@ -56,10 +65,22 @@ public:
     /// Loads and validates every template and data asset, and answers the mistakes found.
     static std::vector<std::string> ValidateAll();
 
+    /// Whether an application's resources are there, to keep a library in.
+    static bool Open();
+
+    /// The one library of this class for these resources, made on first use.
+    template <class T>
+    static T& Library() {
+        ResourceLibrary* found = FindLibrary(TypeOf<T>());
+        return static_cast<T&>(found != nullptr ? *found : AddLibrary(TypeOf<T>(), std::make_unique<T>()));
+    }
+
 private:
     struct Store;
 
     static Store& CurrentStore();
+    static ResourceLibrary* FindLibrary(TypeId type);
+    static ResourceLibrary& AddLibrary(TypeId type, std::unique_ptr<ResourceLibrary> library);
     static const Asset* LoadAsset(std::string_view path);
 
     std::unique_ptr<Store> _store;

@@ -1,9 +1,11 @@
 #include "engine/assets/template.h"
 
 #include "engine/assets/registry.h"
+#include "engine/scene/scene.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace quayvale::inline engine {
@@ -59,11 +61,24 @@ public:
 
     SceneObject& Release(Keep keep) {
         _released = true;
+        return Wake(_root, _rootIsActive, keep);
+    }
+
+    /// Lets the copy live on switched off, to be woken later; answers whether its root is written to be active.
+    bool Shelve() {
+        _released = true;
+        return _rootIsActive;
+    }
+
+    SceneObject& Root() const { return _root; }
+
+    /// Switches on a copy that was built and kept off, below the parent that it now has.
+    static SceneObject& Wake(SceneObject& root, bool active, Keep keep) {
         if (keep == Keep::WorldPose) {
-            _root.SetWorldPose(_root.LocalPosition(), _root.LocalRotation(), _root.LocalScale());
+            root.SetWorldPose(root.LocalPosition(), root.LocalRotation(), root.LocalScale());
         }
-        _root.AwakenTree(_rootIsActive);
-        return _root;
+        root.AwakenTree(active);
+        return root;
     }
 
 private:
@@ -162,22 +177,130 @@ private:
     bool _released = false;
 };
 
-Template::Template(std::string path, const Element& root) : _path(std::move(path)), _root(root) {
-    if (!IsObject(root)) {
-        root.Fail(fmt::format("<{}> is no object, so it cannot be the root of a template", root.tag));
+/// Copies built ahead for `Template::Take`, below a switched-off object of their own, which the searches of the scene
+/// for what is active pass by. A copy is handed out once and never comes back: it is destroyed as any other object is,
+/// and the handles to it then read as empty.
+class Spares final : public SceneSystem {
+public:
+    struct Spare {
+        Handle<SceneObject> root;
+        bool active = true;
+    };
+
+    /// Nothing if no copy is ready; then the template is built at once.
+    std::optional<Spare> Take(const Template& source) {
+        Stock& stock = StockOf(source);
+        if (stock.frame != _frame) {
+            stock.frame = _frame;
+            stock.takenInFrame = 0;
+        }
+        stock.wanted = std::clamp(++stock.takenInFrame, stock.wanted, MostKept);
+        DropGone(stock);
+        if (stock.ready.empty()) {
+            return std::nullopt;
+        }
+        Spare spare = std::move(stock.ready.front());
+        stock.ready.erase(stock.ready.begin());
+        return spare;
     }
-    const std::string* name = root.Find("name");
-    _name = name != nullptr ? *name : _path.substr(_path.rfind('/') + 1);
+
+    // A copy that went with the scene is found gone when it is next taken.
+    void BeforeFrame() override {
+        ++_frame;
+        for (Stock& stock : _stocks) {
+            if (std::ssize(stock.ready) < stock.wanted) {
+                Build(stock);
+                return;
+            }
+        }
+    }
+
+private:
+    /// What a burst of takes in one frame may leave ready for the next burst.
+    static constexpr int MostKept = 8;
+
+    struct Stock {
+        const Template* source = nullptr;
+        std::vector<Spare> ready;
+        int wanted = 0;
+        int takenInFrame = 0;
+        std::uint64_t frame = 0;
+    };
+
+    /// A copy may go with the whole scene, as when a test clears it.
+    static void DropGone(Stock& stock) {
+        std::erase_if(stock.ready, [](const Spare& spare) { return !spare.root; });
+    }
+
+    Stock& StockOf(const Template& source) {
+        const auto found = std::ranges::find(_stocks, &source, &Stock::source);
+        return found != _stocks.end() ? *found : _stocks.emplace_back(Stock{.source = &source});
+    }
+
+    void Build(Stock& stock) {
+        if (!_shelf) {
+            _shelf = &SceneObject::Create("Spares");
+            _shelf->SetActive(false);
+        }
+        // A copy that fails to build would fail again in every frame; the takes build it at once, and say why.
+        const int wanted = std::exchange(stock.wanted, 0);
+        TemplateBuilder builder(stock.source->Name(), _shelf.Get());
+        builder.Build(stock.source->Root());
+        const bool active = builder.Shelve();
+        stock.ready.push_back({&builder.Root(), active});
+        stock.wanted = wanted;
+    }
+
+    // In the order of the first take, so that the same game builds its copies in the same frames.
+    std::vector<Stock> _stocks;
+    Handle<SceneObject> _shelf;
+    std::uint64_t _frame = 0;
+};
+
+Template::Template(std::string path, const Element& root)
+    : Template(std::move(path), [&root]() -> const Element& { return root; }) {
+    Root();
+}
+
+Template::Template(std::string path, std::function<const Element&()> expand)
+    : _path(std::move(path)), _expand(std::move(expand)) {}
+
+const Element& Template::Root() const {
+    if (_root == nullptr) {
+        const Element& root = _expand();
+        if (!IsObject(root)) {
+            root.Fail(fmt::format("<{}> is no object, so it cannot be the root of a template", root.tag));
+        }
+        const std::string* name = root.Find("name");
+        _name = name != nullptr ? *name : _path.substr(_path.rfind('/') + 1);
+        _root = &root;
+        _expand = nullptr;
+    }
+    return *_root;
+}
+
+const std::string& Template::Name() const {
+    Root();
+    return _name;
 }
 
 SceneObject& Template::Instantiate(SceneObject* parent, Keep keep) const {
-    TemplateBuilder builder(_name, parent);
-    builder.Build(_root);
+    TemplateBuilder builder(Name(), parent);
+    builder.Build(Root());
     return builder.Release(keep);
 }
 
+SceneObject& Template::Take(SceneObject* parent, Keep keep) const {
+    std::optional<Spares::Spare> spare = Scene::Current().System<Spares>().Take(*this);
+    if (!spare) {
+        return Instantiate(parent, keep);
+    }
+    spare->root->SetParent(parent);
+    return TemplateBuilder::Wake(*spare->root, spare->active, keep);
+}
+
 void Template::Validate() const {
-    TemplateBuilder(_name, nullptr).Build(_root);
+    TemplateBuilder(Name(), nullptr).Build(Root());
 }
 
 } // namespace quayvale::inline engine

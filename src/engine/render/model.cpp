@@ -1,5 +1,7 @@
 #include "engine/render/model.h"
 
+#include "engine/assets/registry.h"
+#include "engine/assets/resources.h"
 #include "engine/render/mesh.h"
 #include "engine/render/shapes.h"
 #include "engine/scene/scene.h"
@@ -142,14 +144,20 @@ void AppendRecipe(const Element& element, std::string& recipe) {
     }
 }
 
-class ModelLibrary final : public SceneSystem {
+/// The models of the files' renderers, read as each file is expanded, and the meshes that all models share by what
+/// they are made of.
+class ModelLibrary final : public ResourceLibrary {
 public:
-    const Model& Find(const Element& renderer) {
-        const auto known = _models.find(&renderer);
-        return known != _models.end() ? known->second : _models.emplace(&renderer, Read(renderer)).first->second;
+    static void ReadOnce(const Element& renderer) {
+        ModelLibrary& library = Resources::Library<ModelLibrary>();
+        library._read.emplace(&renderer, library.Read(renderer));
     }
 
-private:
+    const Model* FindRead(const Element& renderer) const {
+        const auto found = _read.find(&renderer);
+        return found != _read.end() ? &found->second : nullptr;
+    }
+
     Model Read(const Element& renderer) {
         std::vector<Material> materials = ReadMaterials(renderer);
         if (materials.empty()) {
@@ -164,14 +172,34 @@ private:
         return {mesh, std::move(materials)};
     }
 
-    std::unordered_map<const Element*, Model> _models;
+private:
+    std::unordered_map<const Element*, Model> _read;
     std::unordered_map<std::string, std::shared_ptr<const Mesh>> _meshes;
+};
+
+const ChildrenReadOnce rendererShapes("MeshRenderer", &ModelLibrary::ReadOnce);
+
+/// The models of renderers that come from no file, as a tool's, whose elements live no longer than the scene.
+class SceneModels final : public SceneSystem {
+public:
+    const Model& Find(const Element& renderer) {
+        const auto known = _models.find(&renderer);
+        return known != _models.end()
+                   ? known->second
+                   : _models.emplace(&renderer, Resources::Library<ModelLibrary>().Read(renderer)).first->second;
+    }
+
+private:
+    std::unordered_map<const Element*, Model> _models;
 };
 
 } // namespace
 
 const Model& Model::Of(const Element& renderer) {
-    return Scene::Current().System<ModelLibrary>().Find(renderer);
+    if (const Model* read = Resources::Library<ModelLibrary>().FindRead(renderer)) {
+        return *read;
+    }
+    return Scene::Current().System<SceneModels>().Find(renderer);
 }
 
 } // namespace quayvale::inline engine

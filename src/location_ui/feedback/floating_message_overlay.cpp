@@ -88,7 +88,7 @@ FloatingMessageViewComposite& FloatingMessageOverlayMV::Take(const Template& loo
     const auto resting =
         std::ranges::find_if(_resting, [&](const RestingMessage& message) { return message.look == &look; });
     if (resting == _resting.end()) {
-        FloatingMessageViewComposite& made = look.Instantiate<FloatingMessageViewComposite>(&Object());
+        FloatingMessageViewComposite& made = look.Take<FloatingMessageViewComposite>(&Object());
         _looks[&made] = &look;
         return made;
     }

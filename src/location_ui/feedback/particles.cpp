@@ -27,7 +27,7 @@ constexpr Vec3 StarOffset{2, 0, 0};
 
 /// The burst removes itself when it is over.
 ParticleSystem& Spawn(std::string_view path, const Vec3& position) {
-    auto& burst = Resources::RequireTemplate(path).Instantiate<ParticleSystem>();
+    auto& burst = Resources::RequireTemplate(path).Take<ParticleSystem>();
     burst.Object().SetPosition(position);
     return burst;
 }

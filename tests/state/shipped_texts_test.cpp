@@ -58,6 +58,18 @@ TEST_F(ShippedTextsTest, EveryLanguageHasEveryTextWithItsPlaceholdersAndGlyphs) 
     EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "a key is there twice";
 }
 
+/// A percent sign of a cell's own would stand where its language puts it, not where the device does.
+TEST_F(ShippedTextsTest, NoTextWritesAPercentSignOfItsOwn) {
+    const std::string sheet = Resources::LoadText("Configuration/Local/Sheet/Localization").value().text;
+    for (std::size_t index = 0; index < LanguageCount; ++index) {
+        const TextDictionary texts(static_cast<Language>(index + 1));
+        for (const LiteCsvParser::Row& row : LiteCsvParser(sheet, EmptyLineBehavior::Ignore).ReadAll()) {
+            const std::string text = texts.GetText(row.at(KeyColumn));
+            EXPECT_FALSE(Contains(text, "%")) << row[KeyColumn] << ": " << text;
+        }
+    }
+}
+
 /// Letters that have a capital and are not one.
 std::string LowerCaseLetters(const std::string& text) {
     std::string found;

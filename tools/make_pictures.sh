@@ -73,6 +73,16 @@ chosen() {
     [[ $1 != hi ]] || in_language "${picker[$1]}"
 }
 
+# built_up_offers LANGUAGE: the built-up game in Clover Vale's yard as its offers come, in the second minute. The game
+# keeps the language it was played in, English, and its player picks another in the settings.
+built_up_offers() {
+    printf 'boot\nautoplay 60\n'
+    [[ $1 == en ]] || in_language "${picker[$1]}"
+    travel 1
+    along 0
+    printf 'wait 96\n'
+}
+
 # The languages whose words are longest or tallest, and Hindi.
 clear_languages=(en ja pl de ru tr hi)
 
@@ -189,16 +199,8 @@ press "Special truck"
 wait 1
 $(clear_shots clear_special_truck_card_$language)
 SCRIPT
-    # The built-up game keeps the language it was played in, English, and its player picks another in the settings.
-    pick=
-    [[ $language == en ]] || pick=$(in_language "${picker[$language]}")
     built_up "${same_run[@]}" <<SCRIPT
-boot
-autoplay 60
-$pick
-$(travel 1)
-$(along 0)
-wait 96
+$(built_up_offers "$language")
 press ChanceBooster
 wait 1
 press WatchAds
@@ -211,6 +213,33 @@ wait 1
 $(clear_shots clear_consent_title_$language)
 SCRIPT
 done
+# A new player's boost card, still open once the tutorial's free boost runs, which sells a video's hour and counts down in
+# the language's own units, and the same after a video; built up, the special cargo card's share as the device writes a
+# percent, the HUD's buttons with their words within them, and the offers, which stay where they are under the settings'
+# dim.
+for language in en de fr tr ja ru; do
+    new_player "$language" <<SCRIPT
+autoplay 2400 until tutorial_step >= 12
+wait 1
+$(shots boost_card_free_$language)
+press AddTime
+wait 40
+$(shots boost_card_video_$language)
+SCRIPT
+    built_up "${same_run[@]}" <<SCRIPT
+$(built_up_offers "$language")
+$(shots hud_buttons_$language)
+press ChanceBooster
+wait 1
+$(shots special_cargo_card_$language)
+press Close
+wait 1
+press Settings
+wait 1
+$(shots offers_under_settings_$language)
+SCRIPT
+done
+
 # The goal that the truck's upgrade reaches in the fifteenth minute, told while its card is still open, which stands clear
 # of the card's title.
 for language in "${clear_languages[@]}"; do

@@ -26,13 +26,14 @@ std::string SizeOf(Vec2 screen) {
     return fmt::format("{}x{}", static_cast<int>(screen.x), static_cast<int>(screen.y));
 }
 
-/// A text as the game ships it, in the language that a device of this language starts in: the sheet has a column for
-/// each language after the key, in their order.
+/// A text as the game ships it, in the language that a device of this language starts in, up to its first line break,
+/// as a line of a script holds it: the sheet has a column for each language after the key, in their order.
 std::string ShippedText(std::string_view key, const char* device) {
     const std::string sheet = ReadTextFile(FindAssetsFolder() / "Configuration/Local/Sheet/Localization.csv").value();
     for (const std::vector<std::string>& row : LiteCsvParser(sheet, EmptyLineBehavior::Ignore).ReadAll()) {
         if (row.size() > 1 && row[1] == key) {
-            return row.at(1 + static_cast<std::size_t>(state::NearestLanguage(device)));
+            const std::string& text = row.at(1 + static_cast<std::size_t>(state::NearestLanguage(device)));
+            return text.substr(0, text.find("\\n"));
         }
     }
     throw std::runtime_error(fmt::format("no text {} in the sheet", key));

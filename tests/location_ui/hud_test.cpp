@@ -130,12 +130,12 @@ TEST_F(Hud, ShowsTheBalancesAndTheFirstBoosterOfAKindWhileItRuns) {
     Give(87, "HC");
     StartBooster(BoosterType::SoftCurrency, 2, 3);
     StartBooster(BoosterType::SoftCurrency, 3.25, 3);
-    EXPECT_TRUE(Sees("4321") && Sees("87") && Sees("x2.0"));
+    EXPECT_TRUE(Sees("4321") && Sees("87") && Sees("×2"));
 
     Player().Wait(4);
-    EXPECT_TRUE(Sees("x3.3"));
+    EXPECT_TRUE(Sees("×3.25"));
     Player().Wait(3);
-    EXPECT_FALSE(Sees("x3.3"));
+    EXPECT_FALSE(Sees("×3.25"));
 }
 
 TEST_F(Hud, ReputationFillsTheGaugesEverywhereButIsAnnouncedOnlyWhereThePlayerIs) {

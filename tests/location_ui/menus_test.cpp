@@ -1,10 +1,12 @@
 #include "cargo/drones/drone_inventory.h"
 #include "cargo/drones/drone_inventory_configuration.h"
+#include "cargo/rewards/special_cargo_booster_signals.h"
 #include "driver/autoplay/autoplayer.h"
 #include "economy/boosters/booster_sequence_signals.h"
 #include "economy/upgrades/parameter_binding.h"
 #include "engine/assets/resources.h"
 #include "engine/platform/application.h"
+#include "engine/platform/time.h"
 #include "engine/scene/scene.h"
 #include "engine/services/services.h"
 #include "engine/ui/text_field.h"
@@ -16,6 +18,7 @@
 #include "playfield/camera/camera.h"
 #include "playfield/segments/segment_query.h"
 #include "playfield/slots/vehicle_slot.h"
+#include "state/boosters/booster_controller.h"
 #include "state/config/entity_lists.h"
 #include "state/localization/localization.h"
 #include "state/localization/localized_text.h"
@@ -78,10 +81,11 @@ TEST_F(Menus, TheBoostMenuDescribesOnlyABoosterThatItGives) {
     EXPECT_TRUE(Sees("Profit ×2"));
     EXPECT_TRUE(Sees("Every boost adds 1 h of extra coins, and keeps running while you are away."));
 
-    // Hours as a number, rounded where a third or a sixth of an hour would run on; German counts minutes and seconds.
+    // Hours as a number, rounded where a third or a sixth of an hour would run on; German counts minutes, and seconds
+    // where there are any.
     using state::Language;
     const std::tuple<Language, const char*, const char*> durations[]{
-        {Language::German, "1800", "Jeder Boost bringt 30 Min. 0 Sek. lang"},
+        {Language::German, "1800", "Jeder Boost bringt 30 Min. lang"},
         {Language::German, "90", "Jeder Boost bringt 1 Min. 30 Sek. lang"},
         {Language::English, "5400", "Every boost adds 1.5 h of"},
         {Language::English, "1800", "Every boost adds 0.5 h of"},
@@ -128,7 +132,7 @@ TEST_F(Menus, TheTutorialsBoostCardDescribesTheFreeBoostThatItGives) {
     const std::pair<Language, const char*> cards[]{
         {Language::English, "Every boost adds 10 min of extra coins, and keeps running while you are away."},
         {Language::Japanese, "ブースト1回でコインが10分間アップ。"},
-        {Language::German, "Jeder Boost bringt 10 Min. 0 Sek. lang mehr Münzen"},
+        {Language::German, "Jeder Boost bringt 10 Min. lang mehr Münzen"},
         {Language::Russian, "Каждый буст даёт 10 мин повышенного дохода"},
     };
     for (const auto& [language, card] : cards) {
@@ -136,6 +140,114 @@ TEST_F(Menus, TheTutorialsBoostCardDescribesTheFreeBoostThatItGives) {
         Player().Wait(0.5);
         EXPECT_TRUE(Sees(card)) << EnumName(language);
         KeepPicture(fmt::format("tutorial-boost-card-{}", EnumName(language)));
+    }
+}
+
+/// On devices of five cultures, each playing in its own language: the boost card says what the next boost gives while
+/// it stays open, counts down in the language's own units, and the special cargo card writes its share as the device
+/// writes a percent.
+TEST_F(Menus, TheBoostAndSpecialCargoCardsSayWhatIsSoInTheLanguageAndTheNumbersOfEachDevice) {
+    struct Device {
+        const char* tag;
+        /// The boost card's description in the tutorial's step, and once a video gives the boost.
+        const char* freeBoost;
+        const char* videoBoost;
+        /// The time left after the free boost's ten minutes, with a video's hour more, and at 2:00:05 and 2:58:20.
+        std::array<const char*, 4> countdowns;
+        /// The special cargo card's amount and description.
+        const char* chance;
+        const char* chanceDescription;
+    };
+    const Device devices[]{
+        {"en_GB",
+         "Every boost adds 10 min of extra coins",
+         "Every boost adds 1 h of extra coins",
+         {"Time left: 9m 5", "Time left: 1h 9m 5", "Time left: 2h 5s", "Time left: 2h 58m 20s"},
+         "+100%",
+         "Special cargo turns up 100% more often"},
+        {"de_DE",
+         "Jeder Boost bringt 10 Min. lang mehr Münzen",
+         "Jeder Boost bringt 60 Min. lang mehr Münzen",
+         {"Restzeit: 9 Min. 5", "Restzeit: 1 Std. 9 Min. 5", "Restzeit: 2 Std. 5 Sek.",
+          "Restzeit: 2 Std. 58 Min. 20 Sek."},
+         "+100\u00A0%",
+         "Sekunden lang 100\u00A0% öfter!"},
+        {"fr_FR",
+         "Chaque boost ajoute 10 min de pièces en plus",
+         "Chaque boost ajoute 1 h de pièces en plus",
+         {"Temps restant\u00A0: 9 min 5", "Temps restant\u00A0: 1 h 9 min 5", "Temps restant\u00A0: 2 h 5 s",
+          "Temps restant\u00A0: 2 h 58 min 20 s"},
+         "+100\u00A0%",
+         "100\u00A0% de fret spécial en plus"},
+        {"tr_TR",
+         "Her takviye 10 dakika ekstra altın kazandırır",
+         "Her takviye 1 saat ekstra altın kazandırır",
+         {"Kalan süre: 9 dk 5", "Kalan süre: 1 sa 9 dk 5", "Kalan süre: 2 sa 5 sn", "Kalan süre: 2 sa 58 dk 20 sn"},
+         "+%100",
+         "boyunca %100 daha sık gelir!"},
+        {"ja_JP",
+         "ブースト1回でコインが10分間アップ。",
+         "ブースト1回でコインが1時間アップ。",
+         {"残り時間：9分5", "残り時間：1時間9分5", "残り時間：2時間5秒", "残り時間：2時間58分20秒"},
+         "+100%",
+         "特別貨物の出現率が100%アップ！"},
+    };
+    SetColumn("Tutorial_Config", "TutorialEnabled", {"True"});
+    const TemporaryFolder elsewhere;
+    for (const Device& device : devices) {
+        SCOPED_TRACE(device.tag);
+        // A new player on each device.
+        StepAside(elsewhere.Path());
+        std::filesystem::remove_all(dataFolder.Path());
+        host.deviceLanguage = device.tag;
+        Boot();
+        auto step = state::TutorialState::None;
+        ASSERT_TRUE(driver::Autoplayer(Player()).PlayUntil(
+            [&] {
+                const state::TutorialState now = Saved().TutorialPersistentState.TutorialState;
+                if (std::exchange(step, now) != now) {
+                    Give(1'000'000);
+                }
+                return now == state::TutorialState::ProfitBooster;
+            },
+            900));
+        Press("Boost");
+        EXPECT_TRUE(Sees(device.freeBoost));
+
+        // The free boost ends the tutorial's step, and the card, still open, now sells a video's boost.
+        Press("AddTime");
+        Player().Wait(1);
+        EXPECT_TRUE(Sees(device.videoBoost));
+        EXPECT_FALSE(Sees(device.freeBoost));
+        EXPECT_TRUE(Sees(device.countdowns[0]));
+        StartBooster(state::BoosterType::SoftCurrency, 2, 3600);
+        Player().Wait(2);
+        EXPECT_TRUE(Sees(device.countdowns[1]));
+        // The bar measures the time left against four of a video's boosts, not of the tutorial's.
+        const auto& boosters = Get<state::IBoosterController>();
+        const auto secondsLeft = [&] {
+            return TicksToSeconds(boosters.LastBoosterExpireTime(state::BoosterType::SoftCurrency) - Time::UtcNow());
+        };
+        std::vector<float> fills;
+        for (const Image* image : Location().GetContextView().GetComponentsInChildren<Image>()) {
+            fills.push_back(image->FillAmount());
+        }
+        EXPECT_THAT(fills, testing::Contains(testing::FloatNear(secondsLeft() / (4 * 3600), 0.01)));
+        KeepPicture(fmt::format("boost-card-{}", device.tag));
+
+        // Half a second past the whole, so that the frames run before the card is read take none of it.
+        for (const auto& [index, total] : {std::pair{2, 7205.5}, {3, 10700.5}}) {
+            StartBooster(state::BoosterType::SoftCurrency, 2, total - secondsLeft());
+            EXPECT_TRUE(Sees(device.countdowns[index]));
+        }
+        Press("Close");
+
+        Get<cargo::OpenMarkedCargoChanceBoosterMenuSignal>().Dispatch();
+        Player().Wait(1);
+        EXPECT_TRUE(Sees(device.chance));
+        EXPECT_TRUE(Sees(device.chanceDescription));
+        KeepPicture(fmt::format("special-cargo-card-{}", device.tag));
+        Press("Close");
     }
 }
 

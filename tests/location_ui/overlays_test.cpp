@@ -340,10 +340,10 @@ TEST_F(Overlays, ASpecialTrucksBarShowsOneThingAtATime) {
 
     bar.ShowGauge(0.5f, true, 1.5);
     EXPECT_THAT(shownFills(), testing::ElementsAre(0.5f));
-    EXPECT_EQ(label(), "1.5x");
+    EXPECT_EQ(label(), "×1.5");
     bar.ShowAdsBooster(0.25f, 2);
     EXPECT_THAT(shownFills(), testing::ElementsAre(0.25f));
-    EXPECT_EQ(label(), "2x");
+    EXPECT_EQ(label(), "×2");
     bar.ShowGauge(0, false, 1.5);
     EXPECT_THAT(shownFills(), testing::IsEmpty());
 }

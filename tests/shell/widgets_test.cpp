@@ -114,6 +114,24 @@ TEST_F(WidgetsTest, AListRevealsPastItsEndWhatItIsAskedForUntilTheFingerTakesIt)
     EXPECT_LE(scrolled(), left);
 }
 
+// In a list of rows, a reveal goes on to the gap below a row of which the view's top edge would leave a sliver, unless
+// that would take what it reveals out of view; most of a row stays.
+TEST_F(WidgetsTest, AListOfRowsRevealsWithoutASliverOfARowAtItsTopWhereItCan) {
+    Show("<ScrollView name='list' anchor='top-left' size='100 100' rowPitch='80'><Column><Node height='80'/>"
+         "<Node height='80'/><Node height='80'/><Node height='80'/></Column></ScrollView>");
+    auto& list = Named<ScrollView>("list");
+    // How far down the content what is revealed lies, and how far the list scrolls for it.
+    const std::tuple<float, float, float> cases[]{{200, 222, 160}, {130, 222, 122}, {170, 180, 88}};
+    for (const auto& [top, foot, scrolled] : cases) {
+        for (int frame = 0; frame < 120; ++frame) {
+            const Rect content = list.Content().ScreenRect();
+            list.Reveal({{content.min.x, content.max.y - foot}, {content.max.x, content.max.y - top}});
+            RunFrames();
+        }
+        EXPECT_NEAR(list.Content().AnchoredPosition().y, scrolled, 0.5f) << top << " to " << foot;
+    }
+}
+
 // Where the guide finds no place that covers nothing, because the list's cards fill the screen below a band too low for
 // it, the list makes room above itself and the guide speaks from there; the room stays while the guide does, and goes
 // with it.

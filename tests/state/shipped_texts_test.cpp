@@ -58,6 +58,18 @@ TEST_F(ShippedTextsTest, EveryLanguageHasEveryTextWithItsPlaceholdersAndGlyphs) 
     EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "a key is there twice";
 }
 
+/// A percent sign of a cell's own would stand where its language puts it, not where the device does.
+TEST_F(ShippedTextsTest, NoTextWritesAPercentSignOfItsOwn) {
+    const std::string sheet = Resources::LoadText("Configuration/Local/Sheet/Localization").value().text;
+    for (std::size_t index = 0; index < LanguageCount; ++index) {
+        const TextDictionary texts(static_cast<Language>(index + 1));
+        for (const LiteCsvParser::Row& row : LiteCsvParser(sheet, EmptyLineBehavior::Ignore).ReadAll()) {
+            const std::string text = texts.GetText(row.at(KeyColumn));
+            EXPECT_FALSE(Contains(text, "%")) << row[KeyColumn] << ": " << text;
+        }
+    }
+}
+
 /// Letters that have a capital and are not one.
 std::string LowerCaseLetters(const std::string& text) {
     std::string found;
@@ -147,6 +159,28 @@ TEST_F(ShippedTextsTest, EveryJapaneseLineKeepsAWordWithItsParticleAtAnyWidth) {
         }
     }
     EXPECT_GT(broken, 100) << "too few of the texts are broken into lines to tell";
+}
+
+/// A break at any other place may fall inside a word, since Japanese sets no blanks between its words.
+TEST_F(ShippedTextsTest, EveryJapaneseLineOfTheGuidesBreaksInItsBubbleOnlyWhereItsTextSays) {
+    // The guide's bubble holds 368 less 18 on each side, in the body's bold letters of 21.
+    constexpr float BubbleTextWidth = 368 - (2 * 18);
+    constexpr float BubbleFontSize = 21;
+    const std::string sheet = Resources::LoadText("Configuration/Local/Sheet/Localization").value().text;
+    const TextDictionary japanese(Language::Japanese);
+    int lines = 0;
+    for (const LiteCsvParser::Row& row : LiteCsvParser(sheet, EmptyLineBehavior::Ignore).ReadAll()) {
+        if (!row.at(KeyColumn).starts_with("Tutorial_Message_")) {
+            continue;
+        }
+        const std::string text = japanese.GetText(row[KeyColumn]);
+        TextLayout layout(text, {.weight = FontWeight::Bold});
+        layout.Reflow(BubbleFontSize, BubbleTextWidth);
+        const auto written = std::ranges::count(text, '\n') + 1;
+        EXPECT_EQ(std::ssize(layout.LineTexts()), written) << row[KeyColumn] << ": " << text;
+        lines += static_cast<int>(written);
+    }
+    EXPECT_GT(lines, 150) << "too few lines to tell";
 }
 
 TEST_F(ShippedTextsTest, FrenchPunctuationKeepsANoBreakSpaceFromItsWord) {

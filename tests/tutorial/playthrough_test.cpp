@@ -93,13 +93,13 @@ TEST_P(PlaythroughTest, QuittingInAnyStepResumesIt) {
 TEST_P(PlaythroughTest, AMenuOrTheMapInAnyStepStrandsNobody) {
     PlayToTheEnd([this] {
         Sponsor();
-        Player().Wait(0.5);
-        while (Player().Locate("Close")) {
-            Player().Press("Close");
-            Player().Wait(0.5);
-        }
         for (const char* button : {"Settings", "WorldMap"}) {
+            // A step may open a screen of its own at any moment, and one asked for meanwhile waits behind it.
             Player().Wait(0.5);
+            while (Player().Locate("Close")) {
+                Player().Press("Close");
+                Player().Wait(0.5);
+            }
             Player().Press(button);
             Player().Wait(1);
             Player().Press("Close");

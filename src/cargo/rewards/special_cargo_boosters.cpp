@@ -3,19 +3,9 @@
 #include "state/boosters/booster_controller.h"
 #include "state/localization/localized_text.h"
 
-#include <fmt/format.h>
-
 namespace quayvale::cargo {
-namespace {
 
 using economy::BoosterSequenceStep;
-
-/// Without the noise of binary fractions: 0.07 is 7, not 7.000000000000001.
-double ToPercent(double share) {
-    return ParseReal(fmt::format("{:.15g}", share * 100)).value_or(0);
-}
-
-} // namespace
 
 void SpecialCargoBoosterMenuMediator::StartOffering(const Offer& offer, Signal<>& openSignal, Signal<>& successSignal) {
     _offer = offer;
@@ -72,7 +62,7 @@ void MarkedCargoChanceBoosterMenuMediator::PostConstruct() {
                    .BannerStep = BoosterSequenceStep::MarkedCargoChanceBooster,
                    .Booster = state::BoosterType::MarkedCargoChance,
                    .Multiplier = booster->Multiplier,
-                   .ShownValue = ToPercent(Configuration().MarkedCargoChanceBoosterValue.front()),
+                   .ShownValue = Configuration().MarkedCargoChanceBoosterValue.front(),
                    .Seconds = Configuration().MarkedCargoChanceBoosterSeconds.front()},
                   *_open, *_success);
 }

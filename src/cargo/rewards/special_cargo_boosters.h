@@ -26,6 +26,7 @@ protected:
         economy::BoosterSequenceStep BannerStep{};
         state::BoosterType Booster{};
         double Multiplier = 0;
+        /// What the card names: a factor, or a share of one, which the card writes as a percent.
         double ShownValue = 0;
         std::int64_t Seconds = 0;
     };

@@ -5,9 +5,8 @@
 #include "shell/services/ads/ads_provider.h"
 #include "state/boosters/booster_controller.h"
 #include "state/localization/localization.h"
+#include "state/localization/localized_text.h"
 #include "tutorial/core/tutorial.h"
-
-#include <fmt/format.h>
 
 namespace quayvale::economy {
 
@@ -32,10 +31,7 @@ void ProfitBoosterMenuMV::ModelUpdate(float /*deltaTime*/) {
 }
 
 std::string ProfitBoosterMenuMV::RemainingTimeText(Ticks left) const {
-    const DurationParts time = DurationParts::Of(left);
-    return fmt::format("{}: {}{} {}s", _localization->GetText("Boost_Timer_Header"),
-                       time.hours > 0 ? fmt::format("{}h", time.hours) : "",
-                       time.minutes > 0 ? fmt::format(" {}m", time.minutes) : "", time.seconds);
+    return state::FormatLocalized(*_localization, "Boost_Timer_Header", {state::CountdownText(*_localization, left)});
 }
 
 } // namespace quayvale::economy

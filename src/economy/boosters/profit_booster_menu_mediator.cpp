@@ -42,10 +42,12 @@ public:
         _context->CloseSelected.Subscribe(this, &ProfitBoosterMenuMediator::Close);
         _context->AddTimeSelected.Subscribe(this, &ProfitBoosterMenuMediator::OnAddTimeSelected);
         _open->AddListener(this, &ProfitBoosterMenuMediator::Open);
-        _boostersChanged->AddListener(this, &ProfitBoosterMenuMediator::UpdateButton);
-        _localization->LanguageChanged().Subscribe(this, &ProfitBoosterMenuMediator::UpdateTexts);
-        UpdateButton();
-        UpdateTexts();
+        // What the card shows may change while it is open: a boost started or run out, the tutorial's free boost
+        // given and its step over, another language.
+        _boostersChanged->AddListener(this, &ProfitBoosterMenuMediator::UpdateContext);
+        _tutorialStateChanged->AddListener(this, &ProfitBoosterMenuMediator::UpdateContext);
+        _localization->LanguageChanged().Subscribe(this, &ProfitBoosterMenuMediator::UpdateContext);
+        UpdateContext();
     }
 
 private:
@@ -60,6 +62,11 @@ private:
 
     bool ShowsTutorialBooster() const {
         return _tutorial->TutorialState() == state::TutorialState::ProfitBooster && _sheet->TutorialBooster;
+    }
+
+    void UpdateContext() {
+        UpdateButton();
+        UpdateTexts();
     }
 
     void UpdateButton() {
@@ -89,10 +96,16 @@ private:
         }
     }
 
-    /// German counts minutes and seconds, the other languages hours. The tutorial's free boost is a new player's first
-    /// and is short: unless it lasts whole hours, it is told in minutes, where a fraction of an hour would puzzle.
+    /// German counts minutes and seconds, or only minutes where there are no seconds; the other languages count
+    /// hours. The tutorial's free boost is a new player's first and is short: unless it lasts whole hours, it is told
+    /// in minutes, where a fraction of an hour would puzzle.
     std::string Description(double seconds, bool isTutorialBooster) const {
-        if (_localization->Language() == state::Language::German) {
+        const bool isGerman = _localization->Language() == state::Language::German;
+        if (isGerman && std::fmod(seconds, SecondsPerMinute) == 0) {
+            return FormatText(_localization->GetText("Boost_Menu_Description_Minutes"),
+                              {Saturate<int>(seconds / SecondsPerMinute)}, _localization->Numbers());
+        }
+        if (isGerman) {
             return FormatText(_localization->GetText("Boost_Menu_Description"),
                               {Saturate<int>(seconds / SecondsPerMinute), std::fmod(seconds, SecondsPerMinute)},
                               _localization->Numbers());
@@ -106,8 +119,7 @@ private:
     }
 
     void Open() {
-        // The tutorial's step may have begun or ended since.
-        UpdateTexts();
+        UpdateContext();
         _adIncentive->SetParentContext(_context);
         _createMenu->Dispatch(shell::MakeMenu<ProfitBoosterMenuMV>(_context, MenuPath));
     }
@@ -149,6 +161,7 @@ private:
     Inject<OpenProfitBoosterMenuSignal> _open{this};
     Inject<state::BoostersStateChangedSignal> _boostersChanged{this};
     Inject<tutorial::TutorialBoosterActivatedSignal> _tutorialBoosterActivated{this};
+    Inject<tutorial::TutorialStateChangedSignal> _tutorialStateChanged{this};
     BoosterGrant _grant{this};
     std::shared_ptr<ProfitBoosterMenuContext> _context = std::make_shared<ProfitBoosterMenuContext>();
 };

@@ -17,6 +17,11 @@ const BindingFunction numberFunction("number", [](const BindingCall& call) -> Va
                         ShownNumbers::Culture());
 });
 
+/// `times(factor)`: "×2", "×1,5".
+const BindingFunction timesFunction("times", [](const BindingCall& call) -> Value {
+    return FormatMultiplier(call[0].ToFormatArgument(), ShownNumbers::Culture());
+});
+
 const BindingFunction formatFunction("format",
                                      [](const BindingCall& call) -> Value { return call.Format(call[0].ToText(), 1); });
 

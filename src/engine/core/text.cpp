@@ -385,6 +385,10 @@ std::string FormatNumber(const FormatArgument& number, std::string_view format, 
     return number.ToText(format, culture);
 }
 
+std::string FormatMultiplier(const FormatArgument& factor, const NumberCulture& culture) {
+    return "\u00D7" + factor.ToText({}, culture);
+}
+
 std::string FormatText(std::string_view format, std::span<const FormatArgument> arguments,
                        const NumberCulture& culture) {
     std::string result;

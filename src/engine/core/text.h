@@ -91,6 +91,10 @@ private:
 std::string FormatNumber(const FormatArgument& number, std::string_view format,
                          const NumberCulture& culture = InvariantNumbers);
 
+/// A factor as every screen writes it, the sign before the shortest number: "×2", and "×1,5" in a culture with a
+/// decimal comma.
+std::string FormatMultiplier(const FormatArgument& factor, const NumberCulture& culture = InvariantNumbers);
+
 /// Fills the "{0}" and "{1:D2}" placeholders of a text that comes from data, such as a translation.
 /// Throws `FormatException` for a malformed placeholder or one without an argument.
 /// Its numbers are written the culture's way.

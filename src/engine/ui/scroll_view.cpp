@@ -37,6 +37,9 @@ void ScrollView::Describe(Fields& fields) {
     fields("horizontal", _horizontal);
     fields("vertical", _vertical);
     fields("barColor", _barColor);
+    fields("rowStart", _rowStart);
+    fields("rowPitch", _rowPitch);
+    fields("rowGap", _rowGap);
     _content = Object().ChildCount() > 0 ? Object().Child(0).GetComponent<RectTransform>() : nullptr;
     if (!_content) {
         fields.Source().Fail("<ScrollView> needs an element to scroll");
@@ -186,13 +189,25 @@ void ScrollView::Ease(float left) {
     const float view = Size().y;
     const float showsFoot = _revealed.y - view + RevealMargin;
     const float showsTop = _revealed.x - RevealMargin;
-    const float revealedAt = std::max(std::min(showsFoot, showsTop), 0.0f);
+    const float revealedAt = BetweenRows(std::max(std::min(showsFoot, showsTop), 0.0f), showsTop);
     _pastEnd = std::max(_pastEnd, revealedAt - std::max(_content->Size().y - view, 0.0f));
     const Vec2 position = _content->AnchoredPosition();
     if (_isRevealHeld && !_dragging && position.y != revealedAt) {
         _velocity = {};
         _content->SetAnchoredPosition({position.x, ease(position.y, revealedAt)});
     }
+}
+
+float ScrollView::BetweenRows(float scroll, float furthest) const {
+    if (_rowPitch <= 0 || scroll <= 0) {
+        return scroll;
+    }
+    const float row = std::floor((scroll - _rowStart) / _rowPitch);
+    const float rowFoot = _rowStart + (row * _rowPitch) + _rowPitch - _rowGap;
+    const float betweenRows = rowFoot + (_rowGap / 2);
+    // Most of a row, cut at the edge, still tells what it is; a sliver of one only looks broken.
+    const bool leavesASliver = scroll < rowFoot && rowFoot - scroll < (_rowPitch - _rowGap) / 2;
+    return leavesASliver && betweenRows <= furthest ? betweenRows : scroll;
 }
 
 void ScrollView::PaintOver(const Painter& painter) {

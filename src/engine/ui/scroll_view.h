@@ -24,8 +24,10 @@ public:
     void SetRoomAbove(float room);
     float RoomAbove() const { return _roomAbove; }
     /// Scrolls, gliding, no further than shows this rectangle of the content, in pixels, whole within the view, past
-    /// the content's end where it must, and holds it there. Asked in every frame in which it is to hold; once the
-    /// player drags the list, it holds no more until it has gone unasked for a frame.
+    /// the content's end where it must, and holds it there. In a list of rows, it goes on to the gap below a row of
+    /// which the view's top edge would leave less than half, where what it shows stays whole in view. Asked in every
+    /// frame in which it is to hold; once the player drags the list, it holds no more until it has gone unasked for a
+    /// frame.
     void Reveal(const Rect& pixels);
 
     bool Handles(UiEvent event) const override;
@@ -51,10 +53,17 @@ private:
     Vec2 Axes() const { return {_horizontal ? 1 : 0, _vertical ? 1 : 0}; }
     /// How far a content position lies beyond the ends.
     Vec2 Overshoot(const Vec2& position);
+    /// A scroll that leaves no sliver of a row at the view's top edge, from this one and no further than `furthest`.
+    float BetweenRows(float scroll, float furthest) const;
 
     Handle<RectTransform> _content;
     Color _barColor = Color::Clear();
     Vec2 _velocity{};
+    /// The content's rows, in canvas units: where the first begins, and how far each begins below the one before it,
+    /// of which the last `_rowGap` lies between them. None where the pitch is 0.
+    float _rowStart = 0;
+    float _rowPitch = 0;
+    float _rowGap = 0;
     bool _horizontal = false;
     bool _vertical = true;
     bool _dragging = false;

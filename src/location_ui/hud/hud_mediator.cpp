@@ -128,7 +128,7 @@ private:
         const state::BoosterState* booster = state::FirstActiveBooster(*_boosters, type);
         isActive = booster != nullptr;
         multiplier = booster != nullptr ? booster->Multiplier : 0;
-        label = booster != nullptr ? FormatText("x{0:0.0}", {booster->Multiplier}, _localization->Numbers()) : "";
+        label = booster != nullptr ? FormatMultiplier(booster->Multiplier, _localization->Numbers()) : "";
     }
 
     void RefreshReputation() {

@@ -54,7 +54,7 @@ void ProgressBarView::ShowMultiplier(double multiplier, bool isBlue) {
     _modifierTextOrange->Object().SetActive(!isBlue);
     _modifierTextBlue->Object().SetActive(isBlue);
     if (std::exchange(_multiplier, multiplier) != multiplier) {
-        const std::string label = FormatText("{0}x", {multiplier}, ShownNumbers::Culture());
+        const std::string label = FormatMultiplier(multiplier, ShownNumbers::Culture());
         _modifierTextOrange->SetText(label);
         _modifierTextBlue->SetText(label);
     }

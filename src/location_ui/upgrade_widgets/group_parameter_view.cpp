@@ -10,6 +10,9 @@ namespace {
 
 const ComponentType<GroupParameterView> groupParameterViewType;
 
+/// The unit that a factor's stat names: it is written as every card writes a factor, the sign before the number.
+constexpr std::string_view FactorUnit = "Unit_Times";
+
 /// A stat that never changes is shown as complete.
 float FillOf(float value, const playfield::UpdateItemParam& stat) {
     const float range = std::abs(stat.MaximumValue - stat.MinimumValue);
@@ -43,6 +46,9 @@ void GroupParameterView::Set(const playfield::UpdateItemParam& stat) {
 }
 
 std::string GroupParameterView::ValueText(const std::string& unitKey, float amount) const {
+    if (unitKey == FactorUnit) {
+        return FormatMultiplier(amount, _localization->Numbers());
+    }
     for (const std::string& form :
          {unitKey + std::string(state::PluralSuffix(_localization->Language(), amount)), unitKey}) {
         if (std::string unit; _localization->TryGet(form, unit)) {

@@ -35,7 +35,7 @@ std::string ValueText(double value, Kind kind) {
     case Kind::CashPerSecond: return FormatText("${0:N0}/Sec", {value}, ShownNumbers::Culture());
     case Kind::Float: return FormatText("{0:N1}", {value}, ShownNumbers::Culture());
     case Kind::CargoMin: return FormatText("{0:N0}/Min", {value}, ShownNumbers::Culture());
-    case Kind::Percents: return FormatText("{0:N0}%", {value}, ShownNumbers::Culture());
+    case Kind::Percents: return FormatNumber(value / 100, "P0", ShownNumbers::Culture());
     }
     Log::Error("ParameterIndicatorMV: Unexpected ParameterBinding.CargoType, Can't format.");
     return {};

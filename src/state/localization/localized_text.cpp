@@ -18,17 +18,50 @@ std::string FormatLocalized(const ILocalizationController& localization, std::st
     }
 }
 
+namespace {
+
+/// Japanese and Chinese, which set no blank between a number and a unit of their own script, nor between the parts of
+/// an amount of time.
+bool SetsNoBlanks(Language language) {
+    return language == Language::Japanese || language == Language::Chinese;
+}
+
+} // namespace
+
 std::string WithUnit(Language language, const NumberCulture& numbers, const FormatArgument& amount,
                      std::string_view unit) {
     // A unit in the Latin script, "m/s", keeps its blank there too, and so its case in capitals.
-    const bool isWrittenTogether = (language == Language::Japanese || language == Language::Chinese) && !unit.empty() &&
-                                   static_cast<unsigned char>(unit.front()) >= 0x80;
+    const bool isWrittenTogether =
+        SetsNoBlanks(language) && !unit.empty() && static_cast<unsigned char>(unit.front()) >= 0x80;
     const bool isSpaced = !isWrittenTogether && !unit.empty();
     return amount.ToText({}, numbers) + (isSpaced ? " " : "") + std::string(unit);
 }
 
 std::string WithUnit(const ILocalizationController& localization, const FormatArgument& amount, std::string_view unit) {
     return WithUnit(localization.Language(), localization.Numbers(), amount, unit);
+}
+
+std::string CountdownText(const ILocalizationController& localization, Ticks left) {
+    const DurationParts time = DurationParts::Of(std::max<Ticks>(left, 0));
+    const std::pair<std::int64_t, std::string_view> parts[]{
+        {(std::int64_t{time.days} * 24) + time.hours, "UI_Hours_Short"},
+        {time.minutes, "UI_Minutes_Short"},
+        {time.seconds, "UI_Seconds_Short"},
+    };
+    const Language language = localization.Language();
+    const bool isEnglish = language == Language::English || language == Language::None;
+    static constexpr std::string_view EnglishLetters[]{"h", "m", "s"};
+    std::string text;
+    for (std::size_t index = 0; index < std::size(parts); ++index) {
+        const auto [amount, unitKey] = parts[index];
+        if (amount == 0 && index + 1 < std::size(parts)) {
+            continue;
+        }
+        const std::string part = isEnglish ? std::to_string(amount) + std::string(EnglishLetters[index])
+                                           : WithUnit(localization, amount, localization.GetText(unitKey));
+        text += text.empty() || SetsNoBlanks(language) ? part : " " + part;
+    }
+    return text;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/text.h"
+#include "engine/core/ticks.h"
 #include "state/localization/localization.h"
 
 namespace quayvale::state {
@@ -15,6 +16,11 @@ std::string FormatLocalized(const ILocalizationController& localization, std::st
 std::string WithUnit(Language language, const NumberCulture& numbers, const FormatArgument& amount,
                      std::string_view unit);
 std::string WithUnit(const ILocalizationController& localization, const FormatArgument& amount, std::string_view unit);
+
+/// A time counting down, in hours, minutes and seconds, with the language's short units: "2 Std. 5 Sek.", and
+/// "2時間5秒" in Japanese and Chinese, which set no blank between the parts either. English writes its letters against
+/// the numbers, "2h 58m 20s". Hours and minutes are left out while there are none; the seconds always show.
+std::string CountdownText(const ILocalizationController& localization, Ticks left);
 
 /// What the key of a word for a number of things ends in, for this amount in this language: "_One" for the forms
 /// of one, "_Few" for the Polish and Russian forms of two to four and of fractions, and nothing for the rest.

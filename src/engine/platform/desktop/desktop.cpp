@@ -7,7 +7,9 @@
 #include "engine/render/renderer.h"
 
 #include <SDL.h>
+#include <langinfo.h>
 
+#include <clocale>
 #include <ctime>
 #include <thread>
 
@@ -69,9 +71,42 @@ private:
     std::chrono::steady_clock::time_point _due;
 };
 
+/// The window system's message box draws its letters in the encoding of the locale that the environment names, which
+/// it takes on while it is shown. Where the system lacks that locale, or it writes no UTF-8, the box falls back to
+/// ASCII and cuts each line at its first other letter. For as long as this lives, the environment names C.UTF-8 in
+/// its place, which every system has.
+class Utf8Locale {
+public:
+    Utf8Locale() {
+        const std::string current = std::setlocale(LC_ALL, nullptr);
+        const bool writesUtf8 =
+            std::setlocale(LC_ALL, "") != nullptr && std::string_view(nl_langinfo(CODESET)) == "UTF-8";
+        std::setlocale(LC_ALL, current.c_str());
+        if (!writesUtf8) {
+            _replaced = std::string(Environment("LC_ALL"));
+            setenv("LC_ALL", "C.UTF-8", 1);
+        }
+    }
+
+    ~Utf8Locale() {
+        if (_replaced && _replaced->empty()) {
+            unsetenv("LC_ALL");
+        } else if (_replaced) {
+            setenv("LC_ALL", _replaced->c_str(), 1);
+        }
+    }
+
+    Utf8Locale(const Utf8Locale&) = delete;
+    Utf8Locale& operator=(const Utf8Locale&) = delete;
+
+private:
+    std::optional<std::string> _replaced;
+};
+
 } // namespace
 
 bool ShowStopMessage(const std::string& title, const std::string& message) {
+    const Utf8Locale locale;
     return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), message.c_str(), nullptr) == 0;
 }
 

@@ -211,11 +211,11 @@ TEST_F(Menus, TheBoostAndSpecialCargoCardsSayWhatIsSoInTheLanguageAndTheNumbersO
                 return now == state::TutorialState::ProfitBooster;
             },
             900));
-        Press("Boost");
+        PressAndSettle("Boost");
         EXPECT_TRUE(Sees(device.freeBoost));
 
         // The free boost ends the tutorial's step, and the card, still open, now sells a video's boost.
-        Press("AddTime");
+        PressAndSettle("AddTime");
         Player().Wait(1);
         EXPECT_TRUE(Sees(device.videoBoost));
         EXPECT_FALSE(Sees(device.freeBoost));
@@ -240,14 +240,14 @@ TEST_F(Menus, TheBoostAndSpecialCargoCardsSayWhatIsSoInTheLanguageAndTheNumbersO
             StartBooster(state::BoosterType::SoftCurrency, 2, total - secondsLeft());
             EXPECT_TRUE(Sees(device.countdowns[index]));
         }
-        Press("Close");
+        PressAndSettle("Close");
 
         Get<cargo::OpenMarkedCargoChanceBoosterMenuSignal>().Dispatch();
         Player().Wait(1);
         EXPECT_TRUE(Sees(device.chance));
         EXPECT_TRUE(Sees(device.chanceDescription));
         KeepPicture(fmt::format("special-cargo-card-{}", device.tag));
-        Press("Close");
+        PressAndSettle("Close");
     }
 }
 

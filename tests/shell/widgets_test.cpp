@@ -1,7 +1,7 @@
 #include "engine/binding/context_holder.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
-#include "shell/widgets/keep_inside_screen.h"
+#include "shell/widgets/label_placement.h"
 #include "shell/widgets/placement.h"
 #include "support/engine_test.h"
 
@@ -169,7 +169,7 @@ TEST_F(WidgetsTest, APlaceIsCopiedAfterTheGivenFrames) {
 // Below the counters and within its margins, a notice stands lower only while what is marked is in its way, unless the
 // mark lets notices stand over it.
 TEST_F(WidgetsTest, ANoticeStandsBelowWhatIsMarkedAndNeverAboveItsPlace) {
-    Show("<Node name='notice' anchor='fill-top' margin='18 150 92 0' height='88'><NoticeStand/></Node>"
+    Show("<Node name='notice' anchor='fill-top' margin='18 150 92 0' height='88'><NoticePlacement/></Node>"
          "<Node name='button' anchor='top-left' margin='100 200 0 0' size='60'><KeepClear/></Node>"
          "<Node anchor='top-left' margin='300 140 0 0' size='60'><KeepClear except='notices'/></Node>");
     RunFrames(2);
@@ -185,10 +185,10 @@ TEST_F(WidgetsTest, ANoticeStandsBelowWhatIsMarkedAndNeverAboveItsPlace) {
 // keeps clear of what is behind it too, so that it stands where it should when the page closes.
 TEST_F(WidgetsTest, WhatAScreenCoversIsKeptClearOfOnlyBehindThatScreen) {
     Show("<Node name='button' anchor='top-left' margin='100 200 0 0' size='60'><KeepClear/></Node>"
-         "<Node name='price' anchor='top-left' margin='110 230 0 0' size='40 20'><KeepInsideScreen/></Node>");
+         "<Node name='price' anchor='top-left' margin='110 230 0 0' size='40 20'><LabelPlacement/></Node>");
     SceneObject& page = Build("<Canvas order='1'><Node anchor='fill' color='#FFFFFF' blocks='true'/></Canvas>");
     SceneObject& front = Build("<Canvas order='2'><Node name='notice' anchor='fill-top' margin='18 150 92 0' "
-                               "height='88'><NoticeStand/></Node></Canvas>");
+                               "height='88'><NoticePlacement/></Node></Canvas>");
     auto& notice = front.FindDescendant("notice")->RequireComponent<RectTransform>();
     RunFrames(3);
     EXPECT_EQ(notice.ScreenRect(), (Rect{{18, 960 - 150 - 88}, {448, 960 - 150}}));
@@ -203,12 +203,12 @@ TEST_F(WidgetsTest, WhatAScreenCoversIsKeptClearOfOnlyBehindThatScreen) {
 // A price gives way to a notice, which is placed over the playfield before it, with no mark on either: it stands off
 // the notice while that is shown, and back where it hangs once it has gone.
 TEST_F(WidgetsTest, APriceGivesWayToANoticeWithoutAMark) {
-    Show("<Node name='notice' anchor='fill-top' margin='18 150 92 0' height='88'><NoticeStand/></Node>"
-         "<Node name='price' anchor='top-left' margin='200 180 0 0' size='60 20'><KeepInsideScreen/></Node>");
+    Show("<Node name='notice' anchor='fill-top' margin='18 150 92 0' height='88'><NoticePlacement/></Node>"
+         "<Node name='price' anchor='top-left' margin='200 180 0 0' size='60 20'><LabelPlacement/></Node>");
     RunFrames(3);
     const Rect notice = Named("notice").ScreenRect();
     EXPECT_EQ(notice, (Rect{{18, 960 - 150 - 88}, {448, 960 - 150}}));
-    ASSERT_TRUE(Named<shell::KeepInsideScreen>("price").IsShown());
+    ASSERT_TRUE(Named<shell::LabelPlacement>("price").IsShown());
     const Rect price = Named("price").ScreenRect();
     EXPECT_TRUE(price.max.y <= notice.min.y || price.min.y >= notice.max.y)
         << price.min.y << " to " << price.max.y << " beside a notice from " << notice.min.y << " to " << notice.max.y;
@@ -222,13 +222,13 @@ TEST_F(WidgetsTest, APriceGivesWayToANoticeWithoutAMark) {
 // anew.
 TEST_F(WidgetsTest, AGaugeHungOverTheSamePointFollowsEveryChangeAroundIt) {
     const auto gauge = [](std::string_view name) {
-        return fmt::format("<Node name='{0}' anchor='center' size='78 20'><KeepInsideScreen fit='#{0}Bar #{0}Tag'/>"
+        return fmt::format("<Node name='{0}' anchor='center' size='78 20'><LabelPlacement fit='#{0}Bar #{0}Tag'/>"
                            "<Node id='{0}Bar' name='{0}Bar'/>"
                            "<Node id='{0}Tag' name='{0}Tag' anchor='0.5 1' at='0 12' size='80 28'/></Node>",
                            name);
     };
     const auto hang = [&](std::string_view name, const Vec2& point) {
-        Named<shell::KeepInsideScreen>(name).HangOver(point);
+        Named<shell::LabelPlacement>(name).HangOver(point);
     };
     // Over the mark, so that the gauge stands beside it and not where it hangs.
     const Vec2 point(250.3f, 415.7f);
@@ -236,7 +236,7 @@ TEST_F(WidgetsTest, AGaugeHungOverTheSamePointFollowsEveryChangeAroundIt) {
     // gauge in every frame, it looks for what both keep clear of then, as other elements do in the game.
     const auto play = [&](const std::function<void()>& change) {
         hang("twin", point + Vec2(30, 0));
-        Named<shell::KeepInsideScreen>("twin").Keep();
+        Named<shell::LabelPlacement>("twin").Keep();
         EXPECT_NE(Named("twin").AnchoredPosition().x, Named("cached").AnchoredPosition().x) << "hung elsewhere";
         change();
         hang("cached", point);
@@ -244,7 +244,7 @@ TEST_F(WidgetsTest, AGaugeHungOverTheSamePointFollowsEveryChangeAroundIt) {
         RunFrames();
     };
     const auto stands = [&](std::string_view name) {
-        return std::pair(Named(name).Object().LocalPosition(), Named<shell::KeepInsideScreen>(name).IsShown());
+        return std::pair(Named(name).Object().LocalPosition(), Named<shell::LabelPlacement>(name).IsShown());
     };
     struct Change {
         std::string name;
@@ -319,7 +319,7 @@ TEST_F(WidgetsTest, AGaugeHungOverTheSamePointFollowsEveryChangeAroundIt) {
         // What the player sees: a gauge that is shown lies whole on screen and off the mark.
         const Rect screen{Vec2(0), Vec2(host.screenSize)};
         for (const char* shown : {"cached", "twin"}) {
-            if (!Named<shell::KeepInsideScreen>(shown).IsShown()) {
+            if (!Named<shell::LabelPlacement>(shown).IsShown()) {
                 continue;
             }
             for (const std::string& part : {fmt::format("{}Bar", shown), fmt::format("{}Tag", shown)}) {
@@ -343,9 +343,9 @@ TEST_F(WidgetsTest, AGaugeHungOverTheSamePointFollowsEveryChangeAroundIt) {
 TEST_F(WidgetsTest, AnElementThatNothingPlacesAnewIsLeftBesideWhatItKeepsClearOfUntilThatMoves) {
     // What moves in every frame, as something in the game always does, looks for what is kept clear of first.
     const std::string content =
-        "<Node name='mover' anchor='top-left' margin='20 20 0 0' size='40'><KeepInsideScreen/></Node>"
+        "<Node name='mover' anchor='top-left' margin='20 20 0 0' size='40'><LabelPlacement/></Node>"
         "<Node name='mark' anchor='bottom-left' margin='200 0 0 300' size='120 300'><KeepClear/></Node>"
-        "<Node name='still' anchor='bottom-left' margin='230 0 0 400' size='60 20'><KeepInsideScreen/></Node>";
+        "<Node name='still' anchor='bottom-left' margin='230 0 0 400' size='60 20'><LabelPlacement/></Node>";
     const auto play = [&](int frames) {
         for (int frame = 0; frame < frames; ++frame) {
             Named("mover").SetAnchoredPosition({static_cast<float>(frame % 2), 0});

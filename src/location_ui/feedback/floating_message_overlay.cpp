@@ -109,7 +109,7 @@ void FloatingMessageOverlayMV::Rest(FloatingMessageViewComposite& message) {
     _resting.push_back({_looks.at(&message), &message});
 }
 
-void FloatingMessageOverlayMV::KeepClear() {
+void FloatingMessageOverlayMV::PlacePayouts() {
     if (_activeMessages.empty()) {
         return;
     }

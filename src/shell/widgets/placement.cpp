@@ -107,8 +107,7 @@ std::optional<Vec2> FindPlace(const PlaceQuery& query, std::span<const Obstacle>
     if (query.owner && !Within({query.owner->Centre(), query.owner->Centre()}, query.screen)) {
         return std::nullopt;
     }
-    const bool across = query.moves == Moves::Sideways || query.moves == Moves::Anywhere;
-    const bool along = query.moves == Moves::UpOrDown || query.moves == Moves::Anywhere;
+    const bool across = query.moves == Moves::Anywhere;
     // Asked for every element that stands over the game in every frame: the lists keep their room from one search to
     // the next.
     thread_local std::vector<Obstacle> inWay;
@@ -121,7 +120,7 @@ std::optional<Vec2> FindPlace(const PlaceQuery& query, std::span<const Obstacle>
     for (const Obstacle& obstacle : obstacles) {
         const Rect kept{obstacle.rect.min - query.gap, obstacle.rect.max + query.gap};
         const Vec2 overlap = Overlap(kept, element);
-        if ((across || overlap.x > Tolerance) && (along || overlap.y > Tolerance)) {
+        if (across || overlap.x > Tolerance) {
             inWay.push_back({kept, obstacle.role});
         }
     }
@@ -131,9 +130,7 @@ std::optional<Vec2> FindPlace(const PlaceQuery& query, std::span<const Obstacle>
         if (across) {
             xs.insert(xs.end(), {rect.min.x - beyond.x - element.max.x, rect.max.x + beyond.x - element.min.x});
         }
-        if (along) {
-            ys.insert(ys.end(), {rect.min.y - beyond.y - element.max.y, rect.max.y + beyond.y - element.min.y});
-        }
+        ys.insert(ys.end(), {rect.min.y - beyond.y - element.max.y, rect.max.y + beyond.y - element.min.y});
     };
     // Against the inside of the area, as against the outside of the rest.
     addEdges({query.area.max, query.area.min}, {});

@@ -38,7 +38,7 @@ enum class ClearRole {
 BOOST_DESCRIBE_ENUM(ClearRole, Never, Least, Frame)
 
 /// Which way an element may move from where it would stand.
-enum class Moves { Not, UpOrDown, Sideways, Anywhere };
+enum class Moves { UpOrDown, Anywhere };
 
 class MakesRoom;
 class Stand;

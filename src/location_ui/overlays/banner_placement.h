@@ -15,7 +15,7 @@ namespace quayvale::location_ui {
 /// that came on screen before it. Where it would cover one, it glides to the nearest place within the safe area that
 /// covers none, up, down or sideways; where there is none, it waits unseen. It counts as shown while one of its
 /// children is.
-class StaysClear final : public View {
+class BannerPlacement final : public View {
 private:
     void OnCreated() override;
     void OnDisabled() override;

@@ -1,4 +1,4 @@
-#include "shell/widgets/notice_stand.h"
+#include "shell/widgets/notice_placement.h"
 
 #include "engine/assets/registry.h"
 #include "engine/platform/application.h"
@@ -11,24 +11,24 @@ namespace {
 // In canvas units.
 constexpr float Gap = 8;
 
-const ComponentType<NoticeStand> noticeStandType;
+const ComponentType<NoticePlacement> noticePlacementType;
 
 } // namespace
 
-void NoticeStand::OnCreated() {
+void NoticePlacement::OnCreated() {
     _element = &Object().RequireComponent<RectTransform>();
     _place = _element->AnchoredPosition();
     _self = &Object();
 }
 
-void NoticeStand::OnDisabled() {
+void NoticePlacement::OnDisabled() {
     _standing.Leave();
     _shift = {};
     _element->SetAnchoredPosition(_place);
     _element->SetOpacity(1);
 }
 
-void NoticeStand::OnLateFrame() {
+void NoticePlacement::OnLateFrame() {
     const float scale = Canvas::ScaleFactor();
     const Rect rest = _element->RestingScreenRect().Moved(-_standing.Now().shift);
     const Rect safe = Application::Current().SafeArea();

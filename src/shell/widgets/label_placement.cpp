@@ -1,4 +1,4 @@
-#include "shell/widgets/keep_inside_screen.h"
+#include "shell/widgets/label_placement.h"
 
 #include "engine/assets/registry.h"
 #include "engine/platform/application.h"
@@ -9,25 +9,25 @@
 namespace quayvale::shell {
 namespace {
 
-const ComponentType<KeepInsideScreen> keepInsideScreenType;
+const ComponentType<LabelPlacement> labelPlacementType;
 
 /// In the parent's units.
 constexpr float NumberGap = 4;
 
 } // namespace
 
-void KeepInsideScreen::Describe(Fields& fields) {
+void LabelPlacement::Describe(Fields& fields) {
     fields("margin", _margin);
     fields("fit", _fit);
 }
 
-void KeepInsideScreen::BelongTo(const std::optional<Rect>& owner) {
+void LabelPlacement::BelongTo(const std::optional<Rect>& owner) {
     _owner = owner;
     _ownerFrame = Time::FrameCount();
     _keptFrame = -1;
 }
 
-void KeepInsideScreen::OnCreated() {
+void LabelPlacement::OnCreated() {
     _element = &Object().RequireComponent<RectTransform>();
     _self = &Object();
 }
@@ -40,7 +40,7 @@ bool SameRects(const std::optional<Rect>& a, const std::optional<Rect>& b) {
 
 } // namespace
 
-void KeepInsideScreen::HangOver(const Vec2& point) {
+void LabelPlacement::HangOver(const Vec2& point) {
     SceneObject& object = Object();
     const Vec3 world(point, 0);
     // As `SetPosition` would put it.
@@ -55,7 +55,7 @@ void KeepInsideScreen::HangOver(const Vec2& point) {
     object.SetLocalPosition(hang);
 }
 
-void KeepInsideScreen::Keep() {
+void LabelPlacement::Keep() {
     const bool isHung = std::exchange(_isHung, false);
     if (const std::optional<Vec3> hang = std::exchange(_hang, std::nullopt)) {
         // Put somewhere else since it was hung, it stands where it was put.
@@ -146,18 +146,18 @@ void KeepInsideScreen::Keep() {
     }
 }
 
-bool KeepInsideScreen::IsWhereItWasLeft() const {
+bool LabelPlacement::IsWhereItWasLeft() const {
     return SameBits(Object().LocalPosition(), _kept->local) && SameBits(_element->Origin(), _kept->origin);
 }
 
-bool KeepInsideScreen::IsUntouched() const {
+bool LabelPlacement::IsUntouched() const {
     return IsWhereItWasLeft() && Object().PoseVersion() == _kept->pose &&
            SceneObject::QuietPoseChanges() == _kept->quietPoseChanges;
 }
 
 // Asked in the order and on the conditions that keeping it would ask, so that what it looks up is looked up when it
 // would have been.
-bool KeepInsideScreen::IsAsKept() {
+bool LabelPlacement::IsAsKept() {
     const Kept& kept = *_kept;
     if (_keptFrame == Time::FrameCount()) {
         return false;
@@ -194,7 +194,7 @@ bool KeepInsideScreen::IsAsKept() {
     return !kept.isSearched || _standing.IsAsSearched({.query = kept.query});
 }
 
-std::vector<KeepInsideScreen::Part> KeepInsideScreen::Parts() const {
+std::vector<LabelPlacement::Part> LabelPlacement::Parts() const {
     std::vector<Part> parts;
     if (_fit.empty()) {
         parts.push_back({true, _element->LocalRect()});
@@ -206,7 +206,7 @@ std::vector<KeepInsideScreen::Part> KeepInsideScreen::Parts() const {
     return parts;
 }
 
-std::optional<Rect> KeepInsideScreen::Extent() const {
+std::optional<Rect> LabelPlacement::Extent() const {
     return ShownExtent(*_element, _fit);
 }
 

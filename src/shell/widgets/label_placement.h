@@ -23,7 +23,7 @@ namespace quayvale::shell {
 /// the guide: it moves up or down the shortest way off them, and is hidden where there is no room on screen for that.
 /// It owns its element's opacity. With `fit`, what must be whole is
 /// those elements, the shown ones among them, in place of its own.
-class KeepInsideScreen final : public Component {
+class LabelPlacement final : public Component {
 public:
     void Describe(Fields& fields) override;
 

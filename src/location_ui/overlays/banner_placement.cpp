@@ -1,4 +1,4 @@
-#include "location_ui/overlays/stays_clear.h"
+#include "location_ui/overlays/banner_placement.h"
 
 #include "engine/assets/registry.h"
 #include "engine/platform/application.h"
@@ -11,22 +11,22 @@ namespace {
 // In canvas units: enough that a banner stands apart from a number, not on its edge.
 constexpr float Gap = 8;
 
-const ComponentType<StaysClear> staysClearType;
+const ComponentType<BannerPlacement> bannerPlacementType;
 
 } // namespace
 
-void StaysClear::OnCreated() {
+void BannerPlacement::OnCreated() {
     _element = &Object().RequireComponent<RectTransform>();
     _self = &Object();
     _place = _element->AnchoredPosition();
 }
 
-void StaysClear::OnDisabled() {
+void BannerPlacement::OnDisabled() {
     _standing.Leave();
     _element->SetOpacity(1);
 }
 
-void StaysClear::OnLateFrame() {
+void BannerPlacement::OnLateFrame() {
     if (!IsShown()) {
         _standing.Leave();
         return;
@@ -44,12 +44,12 @@ void StaysClear::OnLateFrame() {
     Place(place.shift / scale);
 }
 
-bool StaysClear::IsShown() const {
+bool BannerPlacement::IsShown() const {
     const std::span<SceneObject* const> children = Object().Children();
     return std::ranges::any_of(children, [](const SceneObject* child) { return child->IsActiveInHierarchy(); });
 }
 
-void StaysClear::Place(const Vec2& shift) {
+void BannerPlacement::Place(const Vec2& shift) {
     if (std::exchange(_shift, shift) != shift) {
         _element->SetAnchoredPosition(_place + shift);
     }

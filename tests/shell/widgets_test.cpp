@@ -128,8 +128,7 @@ TEST_F(WidgetsTest, AListMakesRoomAboveItselfForTheGuideThatFindsNoneAndGivesItB
     shell::Standing guide(shell::Placed::Guide);
     const Rect screen{{0, 0}, {540, 960}};
     const shell::Standing::Wish wish{
-        .query = {.element = {{70, 400}, {470, 550}}, .area = screen, .screen = screen, .gap = {0, 16}},
-        .waitsUnseen = false};
+        .query = {.element = {{70, 400}, {470, 550}}, .area = screen, .screen = screen, .gap = {0, 16}}};
     const auto speakFor = [&](double seconds) {
         for (int frame = 0; frame < seconds * 60; ++frame) {
             guide.StandAt(wish);

@@ -65,7 +65,7 @@ bool IsPartOf(const SceneObject* object, const shell::Standing& standing) {
 /// the rule for such numbers: a notice, which goes within seconds, stands over them.
 bool IsLetCover(const Thing& thing, shell::Placed kind) {
     if (thing.object == nullptr) {
-        return thing.standing == nullptr && !shell::WorldMarkRole(kind);
+        return thing.standing == nullptr && !shell::RulesFor(kind).worldMarks;
     }
     return std::ranges::any_of(Running<shell::KeepClear>::All(), [&](const shell::KeepClear* mark) {
         return !mark->Concerns(kind) && (thing.object == &mark->Object() || thing.object->IsWithin(mark->Object()));
@@ -136,8 +136,8 @@ Json Covered() {
                 if (IsPartOf(thing.object, *standing) ||
                     (thing.canvas != nullptr && canvas != nullptr && canvas->IsBehind(*thing.canvas)) ||
                     (thing.standing != nullptr &&
-                     (thing.standing == standing || thing.standing->Kind() > kind ||
-                      (thing.standing->Kind() == kind && kind == shell::Placed::Labels)))) {
+                     (thing.standing == standing ||
+                      (shell::RulesFor(kind).keepsClearOf & shell::Bit(thing.standing->Kind())) == 0))) {
                     continue;
                 }
                 const float pixels = Covers(rect, thing.rect);

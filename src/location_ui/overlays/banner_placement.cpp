@@ -35,8 +35,7 @@ void BannerPlacement::OnLateFrame() {
     const Rect rest = _element->RestingScreenRect().Moved(-_shift * scale);
     const shell::Standing::Place& place = _standing.StandAt(
         {.query = {.element = rest, .area = Application::Current().SafeArea(), .gap = Vec2(Gap * scale)},
-         .drawn = {&_self, 1},
-         .glides = true});
+         .drawn = {&_self, 1}});
     // With no room anywhere, it waits unseen where the layout puts it, and catches no touch.
     if (const float opacity = place.isShown ? 1.0f : 0.0f; _element->Opacity() != opacity) {
         _element->SetOpacity(opacity);

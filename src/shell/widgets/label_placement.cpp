@@ -107,7 +107,6 @@ void LabelPlacement::Keep() {
         if (_isShown) {
             const float sideways = SidewaysIntoSafeArea(*extent, margin);
             kept.query = {.element = extent->Moved({sideways, 0}),
-                          .moves = Moves::UpOrDown,
                           .area = {safe.min + Vec2(margin, 0), safe.max - Vec2(margin, 0)},
                           .owner = owner,
                           .screen = safe,

@@ -44,7 +44,7 @@ void MakesRoom::Decide() {
     float room = 0;
     for (const Standing* standing : Stand::Current().Standings()) {
         const std::optional<Rect> rest = standing->Rest();
-        if (standing->Kind() != Placed::Guide || !rest || !rest->Overlaps(area)) {
+        if (!RulesFor(standing->Kind()).isGivenRoom || !rest || !rest->Overlaps(area)) {
             continue;
         }
         room = _list->RoomAbove();

@@ -34,7 +34,6 @@ void NoticePlacement::OnLateFrame() {
     const Rect safe = Application::Current().SafeArea();
     const Standing::Place& place =
         _standing.StandAt({.query = {.element = rest,
-                                     .moves = Moves::UpOrDown,
                                      .area = {safe.min, {safe.max.x, std::min(safe.max.y, rest.max.y)}},
                                      .gap = Vec2(Gap * scale)},
                            .drawn = {&_self, 1}});

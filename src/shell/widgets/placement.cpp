@@ -42,16 +42,57 @@ Vec2 Distance(const Rect& a, const Rect& b) {
     return glm::max(glm::max(a.min - b.max, b.min - a.max), Vec2(0));
 }
 
-/// Labels hang each over its own point of the site, as near it as can be; kept clear of each other, each would push
-/// the next off what it names, and the order in which they came would decide which.
-bool KeepsClearOfItsKind(Placed kind) {
-    return kind != Placed::Labels;
+constexpr Kinds AllKinds = (1u << KindCount) - 1;
+
+constexpr Kinds KindsBefore(Placed kind) {
+    return Bit(kind) - 1;
 }
 
-/// Whether what stands at `from` is kept clear of by an element of this kind: one of a kind before it, or one of its
-/// own.
-bool IsInWayOf(Placed from, Placed kind) {
-    return from < kind || (from == kind && KeepsClearOfItsKind(kind));
+// The offers keep their corner under the counters, a notice stands below them, the guide speaks beside both, and a
+// price, a gauge or a payout makes way for all of these.
+const std::array<KindRules, KindCount> Rules = [] {
+    std::array<KindRules, KindCount> rules{};
+    rules[static_cast<std::size_t>(Placed::Banners)] = {
+        .keepsClearOf = Bit(Placed::Banners), .worldMarks = ClearRole::Never, .glides = true};
+    // A notice is read in a few seconds and goes, always in the same place below the counters: kept clear of the
+    // numbers at the far end of the site, it would be pushed down across the lanes.
+    rules[static_cast<std::size_t>(Placed::Notices)] = {
+        .keepsClearOf = KindsBefore(Placed::Notices) | Bit(Placed::Notices), .moves = Moves::UpOrDown};
+    // The guide is as large as a quarter of a phone's screen, and the numbers lie all over the site: were it to keep
+    // clear of each, it would cross the screen whenever the view moved, so it covers as few of them as it can. The
+    // player must hear it, so it waits only for a notice, which passes in a moment.
+    rules[static_cast<std::size_t>(Placed::Guide)] = {.keepsClearOf = KindsBefore(Placed::Guide) | Bit(Placed::Guide),
+                                                      .worldMarks = ClearRole::Least,
+                                                      .glides = true,
+                                                      .waitsUnseen = false,
+                                                      .givesWayTo = Bit(Placed::Notices),
+                                                      .isGivenRoom = true};
+    // Labels hang each over its own point of the site, as near it as can be; kept clear of each other, each would push
+    // the next off what it names, and the order in which they came would decide which.
+    rules[static_cast<std::size_t>(Placed::Labels)] = {
+        .keepsClearOf = KindsBefore(Placed::Labels), .worldMarks = ClearRole::Never, .moves = Moves::UpOrDown};
+    // A payout is stacked over the one that came before, within the band between the HUD's rows.
+    rules[static_cast<std::size_t>(Placed::Payouts)] = {.keepsClearOf = AllKinds,
+                                                        .worldMarks = ClearRole::Never,
+                                                        .moves = Moves::UpOrDown,
+                                                        .keepsToBand = true,
+                                                        .upFirst = true};
+    return rules;
+}();
+
+/// The kinds whose rules are so.
+template <class Predicate>
+Kinds KindsWhere(const Predicate& isSo) {
+    Kinds kinds = 0;
+    for (std::size_t index = 0; index < KindCount; ++index) {
+        kinds |= isSo(Rules[index]) ? Bit(static_cast<Placed>(index)) : 0;
+    }
+    return kinds;
+}
+
+/// The kinds that keep clear of where one of this kind rests.
+Kinds KeptClearOfBy(Placed kind) {
+    return KindsWhere([&](const KindRules& rules) { return (rules.keepsClearOf & Bit(kind)) != 0; });
 }
 
 bool SameObstacles(std::span<const Obstacle> a, std::span<const Obstacle> b) {
@@ -90,16 +131,8 @@ float CoveredLeast(const PlaceQuery& query, const Vec2& shift, std::span<const O
 
 } // namespace
 
-std::optional<ClearRole> WorldMarkRole(Placed kind) {
-    // The guide is as large as a quarter of a phone's screen, and the numbers lie all over the site: were it to keep
-    // clear of each, it would cross the screen whenever the view moved, so it covers as few of them as it can. A notice
-    // is read in a few seconds and goes, always in the same place below the counters: kept clear of the numbers at the
-    // far end of the site, it would be pushed down across the lanes.
-    switch (kind) {
-    case Placed::Guide: return ClearRole::Least;
-    case Placed::Notices: return std::nullopt;
-    default: return ClearRole::Never;
-    }
+const KindRules& RulesFor(Placed kind) {
+    return Rules[static_cast<std::size_t>(kind)];
 }
 
 std::optional<Vec2> FindPlace(const PlaceQuery& query, std::span<const Obstacle> obstacles, float* coveredLeast) {
@@ -224,6 +257,10 @@ void KeepClear::Describe(Fields& fields) {
     fields("fit", _fit);
 }
 
+Kinds KeepClear::KeptClearOfBy() const {
+    return AllKinds & ~_except;
+}
+
 void KeepClear::OnCreated() {
     _element = &Object().RequireComponent<RectTransform>();
     for (const Placed kind : _kinds) {
@@ -296,8 +333,9 @@ const Standing::Place& Standing::StandAt(const Wish& wish) {
     _target = target;
     // An element that comes on screen, or whose screen changes its shape, stands where it should at once, and so it
     // does for the frames in which what it keeps clear of lays itself out anew; one that is there already glides.
+    const KindRules& rules = RulesFor(_kind);
     const bool glides =
-        wish.glides && isShown && std::exchange(_wasShown, isShown) && _screen == screen && stand.IsSettled();
+        rules.glides && isShown && std::exchange(_wasShown, isShown) && _screen == screen && stand.IsSettled();
     _wasShown = isShown;
     _screen = screen;
     _place.isShown = isShown;
@@ -333,8 +371,11 @@ void Standing::Search(const Wish& wish, std::uint64_t among) {
     // The stand searches for one element at a time, and its list keeps its room from one search to the next.
     std::vector<Obstacle>& obstacles = _stand->_searched;
     obstacles.clear();
+    const KindRules& rules = RulesFor(_kind);
     PlaceQuery query = wish.query;
-    if (wish.keepsToBand) {
+    query.moves = rules.moves;
+    query.upFirst = rules.upFirst;
+    if (rules.keepsToBand) {
         const Rect band = _stand->Band();
         query.area.min.y = std::max(query.area.min.y, band.min.y);
         query.area.max.y = std::min(query.area.max.y, band.max.y);
@@ -350,7 +391,7 @@ void Standing::Search(const Wish& wish, std::uint64_t among) {
         }
         // Stacked past the rows of the HUD, it would be pushed far down the screen, and would leap as they come and go;
         // held within the band between them, it stays put and passes under none.
-        if (wish.keepsToBand && obstacle.role == ClearRole::Frame) {
+        if (rules.keepsToBand && obstacle.role == ClearRole::Frame) {
             continue;
         }
         obstacles.push_back(obstacle);
@@ -359,11 +400,11 @@ void Standing::Search(const Wish& wish, std::uint64_t among) {
     obstacles.insert(obstacles.end(), wish.also.begin(), wish.also.end());
     float covered = 0;
     _found = FindPlace(query, obstacles, &covered);
-    _waits = !_found && wish.waitsUnseen;
-    if (!wish.waitsUnseen && IsCrowdedOutByNotice(query, obstacles, gathered)) {
+    _waits = !_found && rules.waitsUnseen;
+    if (!rules.waitsUnseen && IsCrowdedOut(query, obstacles, gathered)) {
         _found.reset();
         _waits = true;
-    } else if (!_found && !wish.waitsUnseen) {
+    } else if (!_found && !rules.waitsUnseen) {
         // What must be heard stands where it covers as little as can be of what every placed element keeps clear of,
         // but never of what it asks to keep clear of itself.
         for (std::size_t index = 0; index < gathered; ++index) {
@@ -378,17 +419,17 @@ void Standing::Search(const Wish& wish, std::uint64_t among) {
     _searchedAmong = among;
 }
 
-bool Standing::IsCrowdedOutByNotice(const PlaceQuery& query, std::span<const Obstacle> obstacles,
-                                    std::size_t gathered) const {
-    const auto isNotice = [](const Obstacle& obstacle) {
-        return obstacle.standing != nullptr && obstacle.standing->_kind == Placed::Notices;
+bool Standing::IsCrowdedOut(const PlaceQuery& query, std::span<const Obstacle> obstacles, std::size_t gathered) const {
+    const Kinds givesWayTo = RulesFor(_kind).givesWayTo;
+    const auto isGivenWay = [&](const Obstacle& obstacle) {
+        return obstacle.standing != nullptr && (givesWayTo & Bit(obstacle.standing->_kind)) != 0;
     };
-    if (std::ranges::none_of(obstacles, isNotice)) {
+    if (std::ranges::none_of(obstacles, isGivenWay)) {
         return false;
     }
     std::vector<Obstacle>& lasting = _stand->_lasting;
     lasting.assign(obstacles.begin(), obstacles.end());
-    const std::size_t notices = std::erase_if(lasting, isNotice);
+    const std::size_t givenWay = std::erase_if(lasting, isGivenWay);
     const std::optional<Vec2> alone = FindPlace(query, lasting);
     if (!alone) {
         return false;
@@ -396,7 +437,7 @@ bool Standing::IsCrowdedOutByNotice(const PlaceQuery& query, std::span<const Obs
     // Only what every placed element keeps clear of counts, not what the element asks to keep clear of besides: beside
     // a notice, the guide may cover a little more of the hand that its step shows. A pixel more is a rounding.
     return !_found || CoveredLeast(query, *_found, obstacles.first(gathered)) >
-                          CoveredLeast(query, *alone, std::span(lasting).first(gathered - notices)) + 1;
+                          CoveredLeast(query, *alone, std::span(lasting).first(gathered - givenWay)) + 1;
 }
 
 void Standing::Rest(const std::optional<Rect>& rest) {
@@ -445,7 +486,7 @@ void Stand::Leave(Standing& standing) {
 std::span<const Obstacle> Stand::ObstaclesFor(Placed kind) {
     Refresh();
     const auto index = static_cast<std::size_t>(kind);
-    const unsigned bit = KeepClear::Bit(kind);
+    const Kinds bit = Bit(kind);
     if ((_sorted & bit) == 0) {
         _byKind.resize(KindCount);
         std::vector<Obstacle>& list = _byKind[index];
@@ -519,19 +560,12 @@ void Stand::Gather() {
                     _band.min.y = std::max(_band.min.y, rect->max.y);
                 }
             }
-            unsigned kinds = 0;
-            for (std::size_t kind = 0; kind < KindCount; ++kind) {
-                kinds |= marked->Concerns(static_cast<Placed>(kind)) ? KeepClear::Bit(static_cast<Placed>(kind)) : 0;
-            }
-            _gathered.push_back({{*rect, marked->Role(), IsBehindCover(marked->OnCanvas())}, kinds});
+            _gathered.push_back({{*rect, marked->Role(), IsBehindCover(marked->OnCanvas())}, marked->KeptClearOfBy()});
         }
     }
     const std::span<const Rect> world = WorldMarks();
     for (const ClearRole role : {ClearRole::Never, ClearRole::Least}) {
-        unsigned kinds = 0;
-        for (std::size_t kind = 0; kind < KindCount; ++kind) {
-            kinds |= WorldMarkRole(static_cast<Placed>(kind)) == role ? KeepClear::Bit(static_cast<Placed>(kind)) : 0;
-        }
+        const Kinds kinds = KindsWhere([&](const KindRules& rules) { return rules.worldMarks == role; });
         for (const Rect& mark : world) {
             _gathered.push_back({{mark, role, IsBehindCover(nullptr)}, kinds});
         }
@@ -547,13 +581,8 @@ void Stand::Gather() {
 void Stand::GatherRests() {
     for (const Standing* standing : _standings) {
         if (const std::optional<Rect> rest = standing->Rest()) {
-            unsigned kinds = 0;
-            for (std::size_t kind = 0; kind < KindCount; ++kind) {
-                kinds |= IsInWayOf(standing->Kind(), static_cast<Placed>(kind))
-                             ? KeepClear::Bit(static_cast<Placed>(kind))
-                             : 0;
-            }
-            _gathered.push_back({{*rest, ClearRole::Never, IsBehindCover(standing->OnCanvas()), standing}, kinds});
+            _gathered.push_back({{*rest, ClearRole::Never, IsBehindCover(standing->OnCanvas()), standing},
+                                 KeptClearOfBy(standing->Kind())});
         }
     }
 }
@@ -576,7 +605,7 @@ void Stand::Compare(std::size_t from) {
     while (back < shorter - front && same(now[now.size() - 1 - back], before[before.size() - 1 - back])) {
         ++back;
     }
-    unsigned changed = 0;
+    Kinds changed = 0;
     for (std::size_t index = front; index + back < now.size(); ++index) {
         changed |= now[index].kinds;
     }
@@ -585,7 +614,7 @@ void Stand::Compare(std::size_t from) {
     }
     _versions.resize(KindCount);
     for (std::size_t kind = 0; kind < KindCount; ++kind) {
-        if ((changed & KeepClear::Bit(static_cast<Placed>(kind))) != 0) {
+        if ((changed & Bit(static_cast<Placed>(kind))) != 0) {
             ++_versions[kind];
         }
     }

@@ -18,12 +18,17 @@ class RectTransform;
 
 namespace quayvale::shell {
 
-/// The kinds of element that stand over the game and find their place there, in the order in which they give way: each
-/// keeps clear of those of the kinds before it and, but for labels, of those of its own kind that came before it. The
-/// offers keep their corner under the counters, a notice stands below them, the guide speaks beside both, and a price,
-/// a gauge or a payout makes way for all of these.
+/// The kinds of element that stand over the game and find their place there. What each keeps clear of is its kind's
+/// rule (`RulesFor`).
 enum class Placed { Banners, Notices, Guide, Labels, Payouts };
 BOOST_DESCRIBE_ENUM(Placed, Banners, Notices, Guide, Labels, Payouts)
+
+/// A set of kinds of placed element, one bit for each.
+using Kinds = unsigned;
+
+constexpr Kinds Bit(Placed kind) {
+    return 1u << static_cast<unsigned>(kind);
+}
 
 /// What a marked element is to those that are placed around it.
 enum class ClearRole {
@@ -39,6 +44,32 @@ BOOST_DESCRIBE_ENUM(ClearRole, Never, Least, Frame)
 
 /// Which way an element may move from where it would stand.
 enum class Moves { UpOrDown, Anywhere };
+
+/// What an element of one kind does on the stand.
+struct KindRules {
+    /// The kinds of placed element that it keeps clear of. Of its own kind, it keeps clear of those that came before
+    /// it.
+    Kinds keepsClearOf = 0;
+    /// What the numbers painted on the site are to it; nothing for one that may stand over them.
+    std::optional<ClearRole> worldMarks;
+    Moves moves = Moves::Anywhere;
+    /// It glides to a new place, where it would leap there.
+    bool glides = false;
+    /// Where no place is free, it waits unseen. Without, it stands where it covers least, since the player must hear
+    /// it, unless one of the kinds that it gives way to takes the room it needs.
+    bool waitsUnseen = true;
+    /// What it waits unseen for, while one of these, which pass in a moment, takes the room it needs.
+    Kinds givesWayTo = 0;
+    /// It rises over the playfield and keeps to the band across the screen that the rows of the HUD leave free.
+    bool keepsToBand = false;
+    /// Among places that cover as much, it takes one above where it would stand before one below, however near.
+    bool upFirst = false;
+    /// A list that makes room (`MakesRoom`) gives it room above itself where it finds no place that covers nothing.
+    bool isGivenRoom = false;
+};
+
+/// The rules of each kind of element.
+const KindRules& RulesFor(Placed kind);
 
 class MakesRoom;
 class Stand;
@@ -107,9 +138,6 @@ struct WorldView {
     bool operator==(const WorldView&) const = default;
 };
 
-/// What the numbers painted on the site are to this kind of element: nothing for one that may stand over them.
-std::optional<ClearRole> WorldMarkRole(Placed kind);
-
 /// Something drawn in the world under the interface that labels and banners keep clear of, such as the number painted
 /// on a lane. It adds itself to `Running<WorldMark>` while it is enabled.
 class WorldMark {
@@ -132,10 +160,10 @@ public:
     /// The screen that it is shown on.
     const Canvas* OnCanvas() const { return _canvas; }
     bool Concerns(Placed kind) const { return (_except & Bit(kind)) == 0; }
+    /// The kinds of placed element that keep clear of it.
+    Kinds KeptClearOfBy() const;
     /// In pixels, where it is shown now; nothing while it cannot be seen.
     std::optional<Rect> ShownRect() const;
-
-    static unsigned Bit(Placed kind) { return 1u << static_cast<unsigned>(kind); }
 
 private:
     void OnCreated() override;
@@ -144,7 +172,7 @@ private:
 
     ClearRole _role = ClearRole::Never;
     std::vector<Placed> _kinds;
-    unsigned _except = 0;
+    Kinds _except = 0;
     std::vector<Handle<RectTransform>> _fit;
     RectTransform* _element = nullptr;
     const Canvas* _canvas = nullptr;
@@ -166,18 +194,12 @@ public:
 
     /// Where the element would stand and what it asks of its place.
     struct Wish {
+        /// Which way it moves, and whether up first, are its kind's rules.
         PlaceQuery query;
         /// How far, in pixels, `query.element` stands already from where the element would stand.
         Vec2 lifted{};
         /// What it is drawn as: for telling what it covers from what is drawn in it.
         std::span<const SceneObject* const> drawn = {};
-        /// Glides to a new place, where it would leap there.
-        bool glides = false;
-        /// Where no place is free it waits unseen. Without, it waits unseen only while a notice, which passes in a
-        /// moment, takes the room it needs, and otherwise stands where it covers least, since the player must hear it.
-        bool waitsUnseen = true;
-        /// It rises over the playfield and keeps to the band across the screen that the rows of the HUD leave free.
-        bool keepsToBand = false;
         /// What it keeps clear of besides, such as what a tutorial's step points at.
         std::span<const Obstacle> also = {};
     };
@@ -211,9 +233,9 @@ public:
 private:
     bool IsSearchedFor(const Wish& wish, std::uint64_t among) const;
     void Search(const Wish& wish, std::uint64_t among);
-    /// Whether a notice takes the room it needs: without the notices, it would find a place that covers less of what
-    /// every placed element keeps clear of, the first `gathered` of the obstacles.
-    bool IsCrowdedOutByNotice(const PlaceQuery& query, std::span<const Obstacle> obstacles, std::size_t gathered) const;
+    /// Whether an element of a kind that it gives way to takes the room it needs: without those, it would find a place
+    /// that covers less of what every placed element keeps clear of, the first `gathered` of the obstacles.
+    bool IsCrowdedOut(const PlaceQuery& query, std::span<const Obstacle> obstacles, std::size_t gathered) const;
     void Rest(const std::optional<Rect>& rest);
 
     Placed _kind;
@@ -289,7 +311,7 @@ private:
     /// Something kept clear of, and the kinds of element that keep clear of it, one bit for each.
     struct Gathered {
         Obstacle obstacle;
-        unsigned kinds = 0;
+        Kinds kinds = 0;
     };
     std::vector<Gathered> _all;
     std::vector<Gathered> _gathered;
@@ -304,7 +326,7 @@ private:
     int _settledFrom = 0;
     /// Sorted out of all of them by kind when first asked for after a change; `_sorted` has a bit for each such list.
     std::vector<std::vector<Obstacle>> _byKind;
-    unsigned _sorted = 0;
+    Kinds _sorted = 0;
     std::vector<std::uint64_t> _versions;
     std::vector<Obstacle> _searched;
     std::vector<Obstacle> _lasting;

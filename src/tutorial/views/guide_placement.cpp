@@ -131,8 +131,6 @@ shell::Standing::Wish GuidePlacement::WishFor(const Rect& guide) {
                       .gap = {0, gap}},
             .lifted = rest,
             .drawn = _drawn,
-            .glides = true,
-            .waitsUnseen = false,
             .also = _also};
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/math.h"
 #include "framework/mvc/view.h"
 #include "shell/widgets/placement.h"
 
@@ -18,17 +17,13 @@ namespace quayvale::location_ui {
 class BannerPlacement final : public View {
 private:
     void OnCreated() override;
-    void OnDisabled() override;
+    void OnDisabled() override { _standing.Release(); }
     void OnLateFrame() override;
 
     bool IsShown() const;
-    void Place(const Vec2& shift);
 
     RectTransform* _element = nullptr;
     const SceneObject* _self = nullptr;
-    Vec2 _place{};
-    /// In canvas units.
-    Vec2 _shift{};
     shell::Standing _standing{shell::Placed::Banners};
 };
 

@@ -29,6 +29,7 @@ void LabelPlacement::BelongTo(const std::optional<Rect>& owner) {
 
 void LabelPlacement::OnCreated() {
     _element = &Object().RequireComponent<RectTransform>();
+    _standing.Hold(*_element);
     _self = &Object();
 }
 
@@ -78,24 +79,24 @@ void LabelPlacement::Keep() {
         return;
     }
     _keptFrame = Time::FrameCount();
-    Kept kept{.hang = object.LocalPosition(), .origin = _element->Origin(), .shiftBefore = _shift};
+    Kept kept{.hang = object.LocalPosition(), .origin = _element->Origin(), .shiftBefore = _standing.Moved()};
     // Code that places the element anew each frame has already taken the shift back.
     kept.isTakenBack = glm::distance(hanging, _placed) < 0.01f;
     // What code places anew in every frame elsewhere would not be found again where it was kept from.
     const bool isKept = isHung || kept.isTakenBack;
     if (kept.isTakenBack) {
-        hanging -= _shift;
+        hanging -= _standing.Moved();
         _element->SetAnchoredPosition(hanging);
     }
-    _shift = {};
     _isShown = true;
+    const float pixelsPerUnit = object.Parent() != nullptr ? object.Parent()->WorldScale().x : 1;
+    const Standing::Hung hung{hanging, pixelsPerUnit};
     kept.extent = Extent();
     if (isKept) {
         kept.parts = Parts();
     }
     if (const std::optional<Rect>& extent = kept.extent) {
         const Rect safe = Application::Current().SafeArea();
-        const float pixelsPerUnit = object.Parent() != nullptr ? object.Parent()->WorldScale().x : 1;
         const float margin = _margin * pixelsPerUnit;
         // A point of its own counts by its place across the screen: the element hangs above or below it.
         const Vec2 point(object.Position().x, glm::clamp(object.Position().y, safe.min.y, safe.max.y));
@@ -113,19 +114,18 @@ void LabelPlacement::Keep() {
                           // Slid in from a side, it still reaches over what it belongs to.
                           .reach = {margin, std::numeric_limits<float>::infinity()},
                           .gap = Vec2(NumberGap * pixelsPerUnit)};
-            const Standing::Place& place = _standing.StandAt({.query = kept.query, .drawn = {&_self, 1}});
+            // Slid in from a side before it searched, it is moved as far again.
+            _isShown =
+                _standing.StandAt({.query = kept.query, .lifted = {sideways, 0}, .drawn = {&_self, 1}, .hung = hung})
+                    .isShown;
             kept.isSearched = true;
-            _isShown = place.isShown;
-            _shift = Vec2(sideways, place.shift.y) / pixelsPerUnit;
         }
     }
     // Where it found no place it stays on the stand, unseen, and searches again only when something changes.
     if (!kept.isSearched) {
-        _standing.Leave();
+        _standing.Leave(hung, _isShown);
     }
-    _element->SetOpacity(_isShown ? 1 : 0);
-    _placed = hanging + _shift;
-    _element->SetAnchoredPosition(_placed);
+    _placed = hanging + _standing.Moved();
     _kept.reset();
     if (isKept) {
         // Looked at where it stands, so that any move from here counts.
@@ -162,7 +162,7 @@ bool LabelPlacement::IsAsKept() {
         return false;
     }
     const bool isTakenBack = glm::distance(Vec2(kept.hang) - kept.origin, _placed) < 0.01f;
-    if (isTakenBack != kept.isTakenBack || (isTakenBack && !SameBits(_shift, kept.shiftBefore))) {
+    if (isTakenBack != kept.isTakenBack || (isTakenBack && !SameBits(_standing.Moved(), kept.shiftBefore))) {
         return false;
     }
     if (_fit.empty() && !SameBits(_element->LocalRect(), kept.parts.front().local)) {

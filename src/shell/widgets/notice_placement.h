@@ -1,12 +1,7 @@
 #pragma once
 
-#include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "shell/widgets/placement.h"
-
-namespace quayvale::inline engine {
-class RectTransform;
-}
 
 namespace quayvale::shell {
 
@@ -16,13 +11,10 @@ namespace quayvale::shell {
 class NoticePlacement final : public Component {
 private:
     void OnCreated() override;
-    void OnDisabled() override;
+    void OnDisabled() override { _standing.Release(); }
     void OnLateFrame() override;
 
     RectTransform* _element = nullptr;
-    Vec2 _place{};
-    /// In canvas units.
-    Vec2 _shift{};
     const SceneObject* _self = nullptr;
     Standing _standing{Placed::Notices};
 };

@@ -343,7 +343,56 @@ const Standing::Place& Standing::StandAt(const Wish& wish) {
                                              GlideSpeed * Canvas::ScaleFactor() * Time::UnscaledDelta()))
                           : target;
     Rest(isShown ? std::optional(wish.query.element.Moved(found)) : std::nullopt);
+    Put(_place.shift, _place.isShown, wish.hung);
     return _place;
+}
+
+void Standing::Hold(RectTransform& element) {
+    _held = &element;
+    _from = element.AnchoredPosition();
+    _moved = {};
+}
+
+Rect Standing::Unmoved(const Rect& rect) const {
+    return rect.Moved(-_moved * Canvas::ScaleFactor());
+}
+
+void Standing::StandAs(const Standing& lead) {
+    Leave();
+    Put(lead._place.shift, lead._place.isShown, std::nullopt);
+}
+
+void Standing::Put(const Vec2& shift, bool isShown, const std::optional<Hung>& hung) {
+    if (_held == nullptr) {
+        return;
+    }
+    if (hung) {
+        // Placed anew by code, it is moved on from there in every frame.
+        _from = hung->at;
+        _pixelsPerUnit = hung->pixelsPerUnit;
+        _moved = shift / _pixelsPerUnit;
+        _held->SetAnchoredPosition(_from + _moved);
+    } else if (const Vec2 moved = shift / Canvas::ScaleFactor(); moved != _moved) {
+        _moved = moved;
+        _held->SetAnchoredPosition(_from + _moved);
+    }
+    if (const float opacity = isShown ? 1.0f : 0.0f; _held->Opacity() != opacity) {
+        _held->SetOpacity(opacity);
+    }
+}
+
+void Standing::Leave(const Hung& hung, bool isShown) {
+    Leave();
+    Put({}, isShown, hung);
+}
+
+void Standing::Release() {
+    Leave();
+    if (_held != nullptr) {
+        _moved = {};
+        _held->SetAnchoredPosition(_from);
+        _held->SetOpacity(1);
+    }
 }
 
 std::optional<Rect> Standing::Rest() const {

@@ -182,9 +182,9 @@ private:
 };
 
 /// One element placed over the playfield, such as the guide, a row of offers, a notice, a price or a payout, as the
-/// stand holds it. The element says what it is and where it would stand; the stand tells it where it stands and
-/// whether it is seen. It remembers what it last searched for, so that it searches again only when that or what it
-/// keeps clear of changes, and glides to a new place where it is asked to.
+/// stand holds it. The element says what it is and where it would stand; the stand moves the element it holds there,
+/// and shows or hides it. It remembers what it last searched for, so that it searches again only when that or what it
+/// keeps clear of changes, and glides to a new place where its kind does.
 class Standing final {
 public:
     explicit Standing(Placed kind) : _kind(kind) {}
@@ -192,6 +192,11 @@ public:
     Standing& operator=(const Standing&) = delete;
     ~Standing() { Leave(); }
 
+    /// Where code put an element, in its parent's units, and how many pixels make one of those units.
+    struct Hung {
+        Vec2 at{};
+        float pixelsPerUnit = 1;
+    };
     /// Where the element would stand and what it asks of its place.
     struct Wish {
         /// Which way it moves, and whether up first, are its kind's rules.
@@ -202,6 +207,8 @@ public:
         std::span<const SceneObject* const> drawn = {};
         /// What it keeps clear of besides, such as what a tutorial's step points at.
         std::span<const Obstacle> also = {};
+        /// Where code put the held element in this frame, for one that code places anew in every frame.
+        std::optional<Hung> hung;
     };
     /// How far, in pixels, it stands from where it would, and whether it is seen.
     struct Place {
@@ -209,9 +216,25 @@ public:
         bool isShown = false;
     };
 
+    /// Moves and fades this element from now on, from where it stands now, in its parent's units, unless the wish says
+    /// where code put it.
+    void Hold(RectTransform& element);
+    /// How far the held element stands from where it would without the stand, in its parent's units.
+    Vec2 Moved() const { return _moved; }
+    /// Where something of the held element drawn on its canvas at `rect`, in pixels, would stand without the stand.
+    Rect Unmoved(const Rect& rect) const;
+
+    /// Finds its place and puts the held element there.
     const Place& StandAt(const Wish& wish);
-    /// The element is off screen: it is no longer in others' way, and stands where it should at once when it is back.
+    /// Puts the held element where another part of the same element stands, which found the place for both.
+    void StandAs(const Standing& lead);
+    /// The element is not placed in this frame, such as one that is off screen: it is no longer in others' way, and
+    /// stands where it should at once when it is back. The held element stays as it is.
     void Leave();
+    /// Off the stand, the held element stands where code put it, shown or not as asked.
+    void Leave(const Hung& hung, bool isShown);
+    /// The element is put away: off the stand, the held element is back where it would stand, and seen.
+    void Release();
     /// Whether a search now would be made for what the last one was, so that its place holds.
     bool IsAsSearched(const Wish& wish);
 
@@ -237,8 +260,15 @@ private:
     /// that covers less of what every placed element keeps clear of, the first `gathered` of the obstacles.
     bool IsCrowdedOut(const PlaceQuery& query, std::span<const Obstacle> obstacles, std::size_t gathered) const;
     void Rest(const std::optional<Rect>& rest);
+    /// Moves the held element by `shift`, in its parent's units, and shows or hides it.
+    void Put(const Vec2& shift, bool isShown, const std::optional<Hung>& hung);
 
     Placed _kind;
+    RectTransform* _held = nullptr;
+    /// Where the held element stands without the stand, in its parent's units, and how far it is moved from there.
+    Vec2 _from{};
+    Vec2 _moved{};
+    float _pixelsPerUnit = 1;
     std::vector<const SceneObject*> _drawn;
     const Canvas* _canvas = nullptr;
     Stand* _stand = nullptr;

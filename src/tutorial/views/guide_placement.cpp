@@ -48,7 +48,7 @@ void GuidePlacement::Describe(Fields& fields) {
 }
 
 void GuidePlacement::OnCreated() {
-    _place = Object().RequireComponent<RectTransform>().AnchoredPosition();
+    _standing.Hold(Object().RequireComponent<RectTransform>());
 }
 
 void GuidePlacement::OnEnabled() {
@@ -57,10 +57,7 @@ void GuidePlacement::OnEnabled() {
 
 void GuidePlacement::OnDisabled() {
     Running<GuidePlacement>::Remove(this);
-    _standing.Leave();
-    if (!std::exchange(_isShown, true)) {
-        Object().RequireComponent<RectTransform>().SetOpacity(1);
-    }
+    _standing.Release();
 }
 
 void GuidePlacement::OnLateFrame() {
@@ -73,10 +70,10 @@ void GuidePlacement::OnLateFrame() {
         _standing.Leave();
         return;
     }
-    const shell::Standing::Place& place = _standing.StandAt(WishFor(*guide));
+    _standing.StandAt(WishFor(*guide));
     for (GuidePlacement* placement : Running<GuidePlacement>::All()) {
-        if (placement->OwnCanvas()->IsActiveAndEnabled()) {
-            placement->Place(place.shift / Canvas::ScaleFactor(), place.isShown);
+        if (placement != this && placement->OwnCanvas()->IsActiveAndEnabled()) {
+            placement->_standing.StandAs(_standing);
         }
     }
 }
@@ -98,10 +95,9 @@ std::optional<Rect> GuidePlacement::GuideAtRest() {
         if (!placement->OwnCanvas()->IsActiveAndEnabled()) {
             continue;
         }
-        const Vec2 shift = placement->_shift * Canvas::ScaleFactor();
         for (const Handle<RectTransform>& part : placement->_parts) {
             if (part->Object().IsActiveInHierarchy()) {
-                const Rect rect = part->RestingScreenRect().Moved(-shift);
+                const Rect rect = placement->_standing.Unmoved(part->RestingScreenRect());
                 guide = guide ? guide->Union(rect) : rect;
             }
         }
@@ -168,15 +164,6 @@ float GuidePlacement::LiftClearOfTitle(const Rect& guide) const {
         return title.max.y + bar->CardAbove() + gap - guide.min.y;
     }
     return title.min.y - gap - guide.max.y;
-}
-
-void GuidePlacement::Place(const Vec2& shift, bool isShown) {
-    if (std::exchange(_shift, shift) != shift) {
-        Object().RequireComponent<RectTransform>().SetAnchoredPosition(_place + shift);
-    }
-    if (std::exchange(_isShown, isShown) != isShown) {
-        Object().RequireComponent<RectTransform>().SetOpacity(isShown ? 1 : 0);
-    }
 }
 
 } // namespace quayvale::tutorial

@@ -43,14 +43,9 @@ private:
     /// Where the room above a screen's title ends at the top, in pixels: below the margin at the top of the screen and
     /// below what the guide may not stand over there.
     static float TopOfRoomAbove(const Rect& guide, const Rect& title);
-    void Place(const Vec2& shift, bool isShown);
 
     /// What is drawn of this part, in the order of the template.
     std::vector<Handle<RectTransform>> _parts;
-    Vec2 _place{};
-    /// In canvas units.
-    Vec2 _shift{};
-    bool _isShown = true;
     shell::Standing _standing{shell::Placed::Guide};
     /// What the lead keeps clear of besides, and what the guide is drawn as, kept for their room.
     std::vector<shell::Obstacle> _also;

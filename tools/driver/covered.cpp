@@ -25,11 +25,6 @@ struct Thing {
     const shell::Standing* standing = nullptr;
 };
 
-float Covers(const Rect& a, const Rect& b) {
-    const Vec2 overlap = glm::min(a.max, b.max) - glm::max(a.min, b.min);
-    return overlap.x > Tolerance && overlap.y > Tolerance ? overlap.x * overlap.y : 0;
-}
-
 const Canvas* CanvasOf(const SceneObject* object) {
     return object != nullptr ? object->GetComponentInParents<Canvas>() : nullptr;
 }
@@ -140,7 +135,7 @@ Json Covered() {
                       (shell::RulesFor(kind).keepsClearOf & shell::Bit(thing.standing->Kind())) == 0))) {
                     continue;
                 }
-                const float pixels = Covers(rect, thing.rect);
+                const float pixels = shell::CoveredArea(rect, thing.rect, Tolerance);
                 if (pixels <= 0 || IsLetCover(thing, kind)) {
                     continue;
                 }

@@ -32,8 +32,8 @@ void MakesRoom::Decide() {
     }
     // Where the screen has changed its shape, the guide finds its place anew without the room first; until what it
     // stands beside has settled, the list moves at once, so that all that follows what lies in it is where it rests.
-    const Vec2 screen = Application::Current().ScreenSize();
-    if (std::exchange(_screen, screen) != screen) {
+    if (const std::uint64_t shapes = Stand::Current().Shapes(); shapes != _shapes) {
+        _shapes = shapes;
         _list->SetRoomAbove(0);
         return;
     }

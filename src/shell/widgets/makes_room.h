@@ -27,7 +27,7 @@ private:
 
     ScrollView* _list = nullptr;
     const Canvas* _canvas = nullptr;
-    Vec2 _screen{};
+    std::uint64_t _shapes = 0;
 };
 
 } // namespace quayvale::shell

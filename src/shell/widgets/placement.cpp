@@ -10,90 +10,10 @@
 #include "engine/ui/rect_transform.h"
 #include "shell/widgets/makes_room.h"
 
-#include <boost/describe/enum.hpp>
-#include <boost/mp11/algorithm.hpp>
-
 namespace quayvale::shell {
 namespace {
 
 const ComponentType<KeepClear> keepClearType;
-
-// Rounding that puts an element a hair over an edge does not put it over.
-constexpr float Tolerance = 0.01f;
-
-constexpr std::size_t KindCount = boost::mp11::mp_size<boost::describe::describe_enumerators<Placed>>::value;
-
-bool Within(const Rect& inner, const Rect& outer) {
-    return glm::all(glm::greaterThanEqual(inner.min, outer.min - Tolerance)) &&
-           glm::all(glm::lessThanEqual(inner.max, outer.max + Tolerance));
-}
-
-Vec2 Overlap(const Rect& a, const Rect& b) {
-    return glm::max(glm::min(a.max, b.max) - glm::max(a.min, b.min), Vec2(0));
-}
-
-bool Covers(const Rect& a, const Rect& b) {
-    const Vec2 overlap = Overlap(a, b);
-    return overlap.x > Tolerance && overlap.y > Tolerance;
-}
-
-/// How far apart the two are along each axis; nothing where they meet.
-Vec2 Distance(const Rect& a, const Rect& b) {
-    return glm::max(glm::max(a.min - b.max, b.min - a.max), Vec2(0));
-}
-
-constexpr Kinds AllKinds = (1u << KindCount) - 1;
-
-constexpr Kinds KindsBefore(Placed kind) {
-    return Bit(kind) - 1;
-}
-
-// The offers keep their corner under the counters, a notice stands below them, the guide speaks beside both, and a
-// price, a gauge or a payout makes way for all of these.
-const std::array<KindRules, KindCount> Rules = [] {
-    std::array<KindRules, KindCount> rules{};
-    rules[static_cast<std::size_t>(Placed::Banners)] = {
-        .keepsClearOf = Bit(Placed::Banners), .worldMarks = ClearRole::Never, .glides = true};
-    // A notice is read in a few seconds and goes, always in the same place below the counters: kept clear of the
-    // numbers at the far end of the site, it would be pushed down across the lanes.
-    rules[static_cast<std::size_t>(Placed::Notices)] = {
-        .keepsClearOf = KindsBefore(Placed::Notices) | Bit(Placed::Notices), .moves = Moves::UpOrDown};
-    // The guide is as large as a quarter of a phone's screen, and the numbers lie all over the site: were it to keep
-    // clear of each, it would cross the screen whenever the view moved, so it covers as few of them as it can. The
-    // player must hear it, so it waits only for a notice, which passes in a moment.
-    rules[static_cast<std::size_t>(Placed::Guide)] = {.keepsClearOf = KindsBefore(Placed::Guide) | Bit(Placed::Guide),
-                                                      .worldMarks = ClearRole::Least,
-                                                      .glides = true,
-                                                      .waitsUnseen = false,
-                                                      .givesWayTo = Bit(Placed::Notices),
-                                                      .isGivenRoom = true};
-    // Labels hang each over its own point of the site, as near it as can be; kept clear of each other, each would push
-    // the next off what it names, and the order in which they came would decide which.
-    rules[static_cast<std::size_t>(Placed::Labels)] = {
-        .keepsClearOf = KindsBefore(Placed::Labels), .worldMarks = ClearRole::Never, .moves = Moves::UpOrDown};
-    // A payout is stacked over the one that came before, within the band between the HUD's rows.
-    rules[static_cast<std::size_t>(Placed::Payouts)] = {.keepsClearOf = AllKinds,
-                                                        .worldMarks = ClearRole::Never,
-                                                        .moves = Moves::UpOrDown,
-                                                        .keepsToBand = true,
-                                                        .upFirst = true};
-    return rules;
-}();
-
-/// The kinds whose rules are so.
-template <class Predicate>
-Kinds KindsWhere(const Predicate& isSo) {
-    Kinds kinds = 0;
-    for (std::size_t index = 0; index < KindCount; ++index) {
-        kinds |= isSo(Rules[index]) ? Bit(static_cast<Placed>(index)) : 0;
-    }
-    return kinds;
-}
-
-/// The kinds that keep clear of where one of this kind rests.
-Kinds KeptClearOfBy(Placed kind) {
-    return KindsWhere([&](const KindRules& rules) { return (rules.keepsClearOf & Bit(kind)) != 0; });
-}
 
 bool SameObstacles(std::span<const Obstacle> a, std::span<const Obstacle> b) {
     return std::ranges::equal(a, b, [](const Obstacle& x, const Obstacle& y) {
@@ -114,119 +34,7 @@ bool SameQuery(const PlaceQuery& a, const PlaceQuery& b) {
 /// Canvas units a second.
 constexpr float GlideSpeed = 1400;
 
-/// How much the element covers, moved by `shift`, of what is to be covered least, as the search for its place counts
-/// it.
-float CoveredLeast(const PlaceQuery& query, const Vec2& shift, std::span<const Obstacle> obstacles) {
-    const Rect moved = query.element.Moved(shift);
-    float covered = 0;
-    for (const Obstacle& obstacle : obstacles) {
-        const Rect kept{obstacle.rect.min - query.gap, obstacle.rect.max + query.gap};
-        if (obstacle.role == ClearRole::Least && Covers(moved, kept)) {
-            const Vec2 overlap = Overlap(moved, kept);
-            covered += overlap.x * overlap.y;
-        }
-    }
-    return covered;
-}
-
 } // namespace
-
-const KindRules& RulesFor(Placed kind) {
-    return Rules[static_cast<std::size_t>(kind)];
-}
-
-std::optional<Vec2> FindPlace(const PlaceQuery& query, std::span<const Obstacle> obstacles, float* coveredLeast) {
-    const Rect& element = query.element;
-    if (query.owner && !Within({query.owner->Centre(), query.owner->Centre()}, query.screen)) {
-        return std::nullopt;
-    }
-    const bool across = query.moves == Moves::Anywhere;
-    // Asked for every element that stands over the game in every frame: the lists keep their room from one search to
-    // the next.
-    thread_local std::vector<Obstacle> inWay;
-    thread_local std::vector<float> xs;
-    thread_local std::vector<float> ys;
-    inWay.clear();
-    xs.assign(1, 0);
-    ys.assign(1, 0);
-    // Only what lies across the element's way can be in it.
-    for (const Obstacle& obstacle : obstacles) {
-        const Rect kept{obstacle.rect.min - query.gap, obstacle.rect.max + query.gap};
-        const Vec2 overlap = Overlap(kept, element);
-        if (across || overlap.x > Tolerance) {
-            inWay.push_back({kept, obstacle.role});
-        }
-    }
-    // The nearest place has each side where it stands now, against an edge of something it keeps clear of, against an
-    // edge of the area, or as far from what it belongs to as it may go.
-    const auto addEdges = [&](const Rect& rect, const Vec2& beyond) {
-        if (across) {
-            xs.insert(xs.end(), {rect.min.x - beyond.x - element.max.x, rect.max.x + beyond.x - element.min.x});
-        }
-        ys.insert(ys.end(), {rect.min.y - beyond.y - element.max.y, rect.max.y + beyond.y - element.min.y});
-    };
-    // Against the inside of the area, as against the outside of the rest.
-    addEdges({query.area.max, query.area.min}, {});
-    for (const Obstacle& obstacle : inWay) {
-        addEdges(obstacle.rect, {});
-    }
-    if (query.owner && std::isfinite(query.reach.x) && std::isfinite(query.reach.y)) {
-        addEdges(*query.owner, query.reach);
-    }
-    struct Found {
-        Vec2 shift;
-        float covered;
-        bool below;
-        float distance;
-
-        bool operator<(const Found& other) const {
-            return std::tie(covered, below, distance) < std::tie(other.covered, other.below, other.distance);
-        }
-    };
-    std::optional<Found> best;
-    for (const float x : xs) {
-        for (const float y : ys) {
-            const Vec2 shift(x, y);
-            const Rect moved = element.Moved(shift);
-            if (!Within(moved, query.area) ||
-                (query.owner && glm::any(glm::greaterThan(Distance(moved, *query.owner), query.reach + Tolerance)))) {
-                continue;
-            }
-            float covered = 0;
-            bool isClear = true;
-            for (const Obstacle& obstacle : inWay) {
-                if (!Covers(moved, obstacle.rect)) {
-                    continue;
-                }
-                if (obstacle.role != ClearRole::Least) {
-                    isClear = false;
-                    break;
-                }
-                const Vec2 overlap = Overlap(moved, obstacle.rect);
-                covered += overlap.x * overlap.y;
-            }
-            if (!isClear) {
-                continue;
-            }
-            const Found found{shift, covered, query.upFirst && y < 0, glm::dot(shift, shift)};
-            if (!best || found < *best) {
-                best = found;
-            }
-        }
-    }
-    if (!best) {
-        return std::nullopt;
-    }
-    if (coveredLeast != nullptr) {
-        *coveredLeast = best->covered;
-    }
-    return best->shift;
-}
-
-bool IsSamePlace(const Rect& a, const Rect& b) {
-    return glm::all(glm::lessThan(glm::abs(a.min - b.min), Vec2(Tolerance))) &&
-           glm::all(glm::lessThan(glm::abs(a.max - b.max), Vec2(Tolerance)));
-}
 
 float SidewaysIntoSafeArea(const Rect& element, float margin) {
     const Rect safe = Application::Current().SafeArea();
@@ -326,7 +134,7 @@ const Standing::Place& Standing::StandAt(const Wish& wish) {
     if (!IsSearchedFor(wish, among)) {
         Search(wish, among);
     }
-    const Vec2 screen = Application::Current().ScreenSize();
+    const std::uint64_t shapes = stand.Shapes();
     const bool isShown = !_waits;
     const Vec2 found = _found.value_or(Vec2());
     const Vec2 target = wish.lifted + found;
@@ -335,9 +143,9 @@ const Standing::Place& Standing::StandAt(const Wish& wish) {
     // does for the frames in which what it keeps clear of lays itself out anew; one that is there already glides.
     const KindRules& rules = RulesFor(_kind);
     const bool glides =
-        rules.glides && isShown && std::exchange(_wasShown, isShown) && _screen == screen && stand.IsSettled();
+        rules.glides && isShown && std::exchange(_wasShown, isShown) && _shapes == shapes && stand.IsSettled();
     _wasShown = isShown;
-    _screen = screen;
+    _shapes = shapes;
     _place.isShown = isShown;
     _place.shift = glides ? Vec2(MoveTowards(Vec3(_place.shift, 0), Vec3(target, 0),
                                              GlideSpeed * Canvas::ScaleFactor() * Time::UnscaledDelta()))
@@ -516,6 +324,7 @@ Stand& Stand::Current() {
 
 void Stand::BeforeFrame() {
     _stale = true;
+    LookAtScreen();
     // The lists that make room for the guide, before anything follows what lies in them.
     for (MakesRoom* list : _rooms) {
         list->Decide();
@@ -578,6 +387,19 @@ void Stand::Refresh() {
     }
 }
 
+std::uint64_t Stand::Shapes() {
+    LookAtScreen();
+    return _shapes;
+}
+
+void Stand::LookAtScreen() {
+    if (const Vec2 screen = Application::Current().ScreenSize(); screen != _screen) {
+        _screen = screen;
+        ++_shapes;
+        _settledFrom = Time::FrameCount() + Canvas::SettlingFrames;
+    }
+}
+
 bool Stand::IsSettled() const {
     return Time::FrameCount() >= _settledFrom;
 }
@@ -594,9 +416,7 @@ Rect Stand::Band() {
 void Stand::Gather() {
     // Gathered into the list of the time before last, which keeps its room.
     _gathered.clear();
-    if (const Vec2 screen = Application::Current().ScreenSize(); std::exchange(_screen, screen) != screen) {
-        _settledFrom = Time::FrameCount() + Canvas::SettlingFrames;
-    }
+    LookAtScreen();
     const Rect safe = Application::Current().SafeArea();
     _band = safe;
     _cover = Canvas::FrontmostCover();
@@ -614,7 +434,7 @@ void Stand::Gather() {
     }
     const std::span<const Rect> world = WorldMarks();
     for (const ClearRole role : {ClearRole::Never, ClearRole::Least}) {
-        const Kinds kinds = KindsWhere([&](const KindRules& rules) { return rules.worldMarks == role; });
+        const Kinds kinds = SeeWorldMarksAs(role);
         for (const Rect& mark : world) {
             _gathered.push_back({{mark, role, IsBehindCover(nullptr)}, kinds});
         }

@@ -1,13 +1,9 @@
 #pragma once
 
-#include "engine/core/enum.h"
-#include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
+#include "shell/widgets/place_search.h"
 
-#include <limits>
-#include <optional>
-#include <span>
 #include <vector>
 
 namespace quayvale::inline engine {
@@ -18,105 +14,8 @@ class RectTransform;
 
 namespace quayvale::shell {
 
-/// The kinds of element that stand over the game and find their place there. What each keeps clear of is its kind's
-/// rule (`RulesFor`).
-enum class Placed { Banners, Notices, Guide, Labels, Payouts };
-BOOST_DESCRIBE_ENUM(Placed, Banners, Notices, Guide, Labels, Payouts)
-
-/// A set of kinds of placed element, one bit for each.
-using Kinds = unsigned;
-
-constexpr Kinds Bit(Placed kind) {
-    return 1u << static_cast<unsigned>(kind);
-}
-
-/// What a marked element is to those that are placed around it.
-enum class ClearRole {
-    /// Never to be covered: a button, a marker to tap, a price.
-    Never,
-    /// Covered only as little as can be, where no place covers none: a reward card that the guide talks beside.
-    Least,
-    /// A part of the HUD at the top or the bottom of the screen. Never covered, and what rises over the playfield keeps
-    /// to the band across the screen that the frame leaves free.
-    Frame,
-};
-BOOST_DESCRIBE_ENUM(ClearRole, Never, Least, Frame)
-
-/// Which way an element may move from where it would stand.
-enum class Moves { UpOrDown, Anywhere };
-
-/// What an element of one kind does on the stand.
-struct KindRules {
-    /// The kinds of placed element that it keeps clear of. Of its own kind, it keeps clear of those that came before
-    /// it.
-    Kinds keepsClearOf = 0;
-    /// What the numbers painted on the site are to it; nothing for one that may stand over them.
-    std::optional<ClearRole> worldMarks;
-    Moves moves = Moves::Anywhere;
-    /// It glides to a new place, where it would leap there.
-    bool glides = false;
-    /// Where no place is free, it waits unseen. Without, it stands where it covers least, since the player must hear
-    /// it, unless one of the kinds that it gives way to takes the room it needs.
-    bool waitsUnseen = true;
-    /// What it waits unseen for, while one of these, which pass in a moment, takes the room it needs.
-    Kinds givesWayTo = 0;
-    /// It rises over the playfield and keeps to the band across the screen that the rows of the HUD leave free.
-    bool keepsToBand = false;
-    /// Among places that cover as much, it takes one above where it would stand before one below, however near.
-    bool upFirst = false;
-    /// A list that makes room (`MakesRoom`) gives it room above itself where it finds no place that covers nothing.
-    bool isGivenRoom = false;
-};
-
-/// The rules of each kind of element.
-const KindRules& RulesFor(Placed kind);
-
 class MakesRoom;
 class Stand;
-class Standing;
-
-/// Something that an element placed over the game keeps clear of, in pixels.
-struct Obstacle {
-    Rect rect;
-    ClearRole role = ClearRole::Never;
-    /// It lies behind a screen that covers the whole of the screen, such as a page or the dim of a dialog: only what
-    /// stands behind that screen too keeps clear of it.
-    bool isCovered = false;
-    /// The placed element that stands there, if it is one.
-    const Standing* standing = nullptr;
-};
-
-/// What an element asks of the search for its place. All in pixels.
-struct PlaceQuery {
-    /// Where it would stand if nothing moved it.
-    Rect element;
-    Moves moves = Moves::Anywhere;
-    /// Where it must lie whole: the safe area, or the band that the HUD leaves free.
-    Rect area;
-    /// What it belongs to, such as the truck under a gauge or the point that a payout was earned at: while the middle
-    /// of this is not within `screen`, the element has no place, nor has it one further from it than `reach` along each
-    /// axis.
-    std::optional<Rect> owner;
-    Rect screen;
-    Vec2 reach{std::numeric_limits<float>::infinity()};
-    /// Kept around each obstacle.
-    Vec2 gap{};
-    /// Among places that cover as much, one above where it would stand comes before one below, however near: a payout
-    /// is stacked over the one that came before.
-    bool upFirst = false;
-};
-
-/// How far the element is to move to the nearest place that lies within the area, beside what it belongs to, covers
-/// no obstacle that is never to be covered, and of those that are covered least, covers as little as can be. Where it
-/// would stand is such a place if it is one. Nothing where there is none: the element then waits unseen.
-/// `coveredLeast`, if given, is set to how much the place covers of what is to be covered least.
-std::optional<Vec2> FindPlace(const PlaceQuery& query, std::span<const Obstacle> obstacles,
-                              float* coveredLeast = nullptr);
-
-/// Whether two places of an element are one but for a rounding. Where an element rests is worked out back from where it
-/// stands, so it may differ by a rounding from one frame to the next: a search made again on that would set it a
-/// rounding off, and it would never come to rest.
-bool IsSamePlace(const Rect& a, const Rect& b);
 
 /// How far, in pixels, an element must move sideways to lie wholly within the sides of the safe area, keeping this
 /// margin. One that is too wide for that is moved to the left side, where its text starts.
@@ -286,7 +185,7 @@ private:
     Place _place;
     std::optional<Rect> _rest;
     bool _wasShown = false;
-    Vec2 _screen{};
+    std::uint64_t _shapes = 0;
 };
 
 /// The one stand for all that is placed over the playfield. It knows what must stay clear in this frame: what is
@@ -308,6 +207,8 @@ public:
     Rect Band();
     /// The placed elements now on the stand, in the order in which they came.
     std::span<Standing* const> Standings() const { return _standings; }
+    /// Counts up whenever the screen changes its shape.
+    std::uint64_t Shapes();
     /// A list that makes room for the guide is asked at the start of each frame.
     void AddRoom(MakesRoom& list) { _rooms.push_back(&list); }
     void RemoveRoom(MakesRoom& list) { std::erase(_rooms, &list); }
@@ -325,6 +226,7 @@ private:
     void Refresh();
     /// Whether the frames have passed in which what is placed lays itself out anew after the screen changed its shape.
     bool IsSettled() const;
+    void LookAtScreen();
     /// Whether what is shown on this screen lies behind the one that covers the whole of the screen, as gathered; the
     /// site, which is nothing, lies behind every screen.
     bool IsBehindCover(const Canvas* canvas) const;
@@ -351,8 +253,10 @@ private:
     Rect _band{};
     /// The frontmost screen that covers the whole of the screen, when gathered.
     const Canvas* _cover = nullptr;
-    /// The screen's size when gathered, and the frame from which what is placed glides again after it changed.
+    /// The screen's size when last looked at, how many shapes it has had, and the frame from which what is placed
+    /// glides again after it changed.
     Vec2 _screen{};
+    std::uint64_t _shapes = 0;
     int _settledFrom = 0;
     /// Sorted out of all of them by kind when first asked for after a change; `_sorted` has a bit for each such list.
     std::vector<std::vector<Obstacle>> _byKind;

@@ -53,7 +53,7 @@ private:
     /// How far the card is down, and how far it is to go, in canvas units.
     float _drop = 0;
     float _targetDrop = 0;
-    Vec2 _screenSize{};
+    std::uint64_t _shapes = 0;
 };
 
 } // namespace quayvale::shell

@@ -248,8 +248,8 @@ TEST_F(WidgetsTest, AGaugeHungOverTheSamePointFollowsEveryChangeAroundIt) {
     struct Change {
         std::string name;
         /// Whether the gauge then stands elsewhere than before. Hung again over the same point, one that other code put
-        /// elsewhere comes back to where it stood, and one hung before the screen's new shape was laid out stands where
-        /// it did, as the twin does.
+        /// elsewhere comes back to where it stood; a taller screen moves the middle that it is anchored to, and it
+        /// stands where the twin does.
         bool moves;
         std::function<void()> apply;
     };
@@ -283,9 +283,9 @@ TEST_F(WidgetsTest, AGaugeHungOverTheSamePointFollowsEveryChangeAroundIt) {
          [&] {
              Named("mark").SetAnchoredPosition({0, 25});
          }},
-        {"the screen changes its shape", false,
+        {"the screen changes its shape", true,
          [&] {
-             host.screenSize = {720, 960};
+             host.screenSize = {540, 1400};
          }},
         {"other code puts it elsewhere", false,
          [&] {
@@ -367,6 +367,34 @@ TEST_F(WidgetsTest, AnElementThatNothingPlacesAnewIsLeftBesideWhatItKeepsClearOf
     Named("mark").SetAnchoredPosition({0, 40});
     play(3);
     EXPECT_EQ(Named("still").Object().LocalPosition(), moved);
+}
+
+// What moves beside a label's way, up and down, leaves it where it stands; what moves into its way from the side, or
+// out of it, moves it as a label made then would stand.
+TEST_F(WidgetsTest, ALabelFollowsWhatMovesIntoAndOutOfItsWayFromTheSide) {
+    const std::string content =
+        "<Node name='mark' anchor='bottom-left' margin='400 0 0 300' size='100 100'><KeepClear/></Node>"
+        "<Node name='price' anchor='bottom-left' margin='100 0 0 330' size='60 20'><LabelPlacement/></Node>";
+    const auto priceAfter = [&](const std::vector<Vec2>& marks) {
+        Show(content);
+        for (const Vec2& mark : marks) {
+            Named("mark").SetAnchoredPosition(mark);
+            RunFrames();
+        }
+        const Rect price = Named("price").ScreenRect();
+        root->Destroy();
+        RunFrames();
+        return price;
+    };
+    const Rect alone = priceAfter({{0, 0}});
+    EXPECT_EQ(alone, (Rect{{100, 330}, {160, 350}}));
+    // Beside its way, the mark changes nothing; slid over it, it moves the price off; slid away again, the price is
+    // back where it hangs.
+    EXPECT_EQ(priceAfter({{0, 0}, {0, 40}, {0, -40}}), alone);
+    const Rect pushed = priceAfter({{0, 0}, {0, 40}, {-300, 0}});
+    EXPECT_FALSE(pushed.Overlaps(Rect{{100, 300}, {200, 400}})) << pushed.min.y << " to " << pushed.max.y;
+    EXPECT_EQ(priceAfter({{-300, 0}}), pushed);
+    EXPECT_EQ(priceAfter({{0, 0}, {-300, 0}, {0, 0}}), alone);
 }
 
 TEST_F(WidgetsTest, OneSideCanFollowAnother) {

@@ -75,6 +75,16 @@ Kinds KindsWhere(const Predicate& isSo) {
     return kinds;
 }
 
+/// For each kind, the kinds that keep clear of where one of it rests.
+const std::array<Kinds, KindCount> KeptClearOfByKind = [] {
+    std::array<Kinds, KindCount> kinds{};
+    for (std::size_t index = 0; index < KindCount; ++index) {
+        const Kinds bit = Bit(static_cast<Placed>(index));
+        kinds[index] = KindsWhere([&](const KindRules& rules) { return (rules.keepsClearOf & bit) != 0; });
+    }
+    return kinds;
+}();
+
 } // namespace
 
 const KindRules& RulesFor(Placed kind) {
@@ -97,10 +107,8 @@ std::optional<Vec2> FindPlace(const PlaceQuery& query, std::span<const Obstacle>
     ys.assign(1, 0);
     // Only what lies across the element's way can be in it.
     for (const Obstacle& obstacle : obstacles) {
-        const Rect kept{obstacle.rect.min - query.gap, obstacle.rect.max + query.gap};
-        const Vec2 overlap = Overlap(kept, element);
-        if (across || overlap.x > Tolerance) {
-            inWay.push_back({kept, obstacle.role});
+        if (LiesInWay(obstacle.rect, element, query.moves, query.gap)) {
+            inWay.push_back({{obstacle.rect.min - query.gap, obstacle.rect.max + query.gap}, obstacle.role});
         }
     }
     // The nearest place has each side where it stands now, against an edge of something it keeps clear of, against an
@@ -175,11 +183,15 @@ bool IsSamePlace(const Rect& a, const Rect& b) {
 }
 
 Kinds KeptClearOfBy(Placed kind) {
-    return KindsWhere([&](const KindRules& rules) { return (rules.keepsClearOf & Bit(kind)) != 0; });
+    return KeptClearOfByKind[static_cast<std::size_t>(kind)];
 }
 
 Kinds SeeWorldMarksAs(ClearRole role) {
     return KindsWhere([&](const KindRules& rules) { return rules.worldMarks == role; });
+}
+
+bool LiesInWay(const Rect& rect, const Rect& element, Moves moves, const Vec2& gap) {
+    return moves == Moves::Anywhere || Overlap({rect.min - gap, rect.max + gap}, element).x > Tolerance;
 }
 
 float CoveredArea(const Rect& a, const Rect& b, float tolerance) {

@@ -117,6 +117,10 @@ bool IsSamePlace(const Rect& a, const Rect& b);
 /// where two edges meet or a rounding puts one a hair over the other.
 float CoveredArea(const Rect& a, const Rect& b, float tolerance);
 
+/// Whether what stands at `rect` lies across the way of an element that stands at `element`, moves so and keeps this
+/// gap: only what does can decide its place.
+bool LiesInWay(const Rect& rect, const Rect& element, Moves moves, const Vec2& gap);
+
 /// The kinds whose placed elements keep clear of where one of this kind rests.
 Kinds KeptClearOfBy(Placed kind);
 /// The kinds to which the numbers painted on the site are this.

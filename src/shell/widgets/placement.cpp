@@ -120,12 +120,13 @@ std::optional<Rect> KeepClear::ShownRect() const {
 }
 
 const Standing::Place& Standing::StandAt(const Wish& wish) {
-    Stand& stand = Stand::Current();
+    // On the stand, it asks the stand it stands on.
     if (_stand == nullptr) {
-        _stand = &stand;
-        _joined = ++stand._joins;
-        stand.Join(*this);
+        _stand = &Stand::Current();
+        _joined = ++_stand->_joins;
+        _stand->Join(*this);
     }
+    Stand& stand = *_stand;
     if (!std::ranges::equal(_drawn, wish.drawn)) {
         _drawn.assign(wish.drawn.begin(), wish.drawn.end());
         _canvas = _drawn.empty() ? nullptr : _drawn.front()->GetComponentInParents<Canvas>();
@@ -141,7 +142,7 @@ const Standing::Place& Standing::StandAt(const Wish& wish) {
     _target = target;
     // An element that comes on screen, or whose screen changes its shape, stands where it should at once, and so it
     // does for the frames in which what it keeps clear of lays itself out anew; one that is there already glides.
-    const KindRules& rules = RulesFor(_kind);
+    const KindRules& rules = *_rules;
     const bool glides =
         rules.glides && isShown && std::exchange(_wasShown, isShown) && _shapes == shapes && stand.IsSettled();
     _wasShown = isShown;
@@ -215,9 +216,19 @@ bool Standing::IsAsSearched(const Wish& wish) {
     return _stand != nullptr && IsSearchedFor(wish, _stand->Version(_kind));
 }
 
-bool Standing::IsSearchedFor(const Wish& wish, std::uint64_t among) const {
-    return _isSearched && among == _searchedAmong && SameQuery(wish.query, _searchedFor) &&
-           SameObstacles(wish.also, _searchedAlso);
+bool Standing::IsSearchedFor(const Wish& wish, std::uint64_t among) {
+    if (!_isSearched || !SameQuery(wish.query, _searchedFor) || !SameObstacles(wish.also, _searchedAlso)) {
+        return false;
+    }
+    if (among == _searchedAmong) {
+        return true;
+    }
+    // What moved out of its way would find it the same place.
+    if (_stand->IsAnyInWaySince(_searchedAmong, *this, wish.query)) {
+        return false;
+    }
+    _searchedAmong = among;
+    return true;
 }
 
 void Standing::Search(const Wish& wish, std::uint64_t among) {
@@ -226,9 +237,12 @@ void Standing::Search(const Wish& wish, std::uint64_t among) {
     // clear only of what is shown there too.
     const bool isInFront = _stand->_cover != nullptr && _canvas != nullptr && !_stand->IsBehindCover(_canvas);
     // The stand searches for one element at a time, and its list keeps its room from one search to the next.
-    std::vector<Obstacle>& obstacles = _stand->_searched;
-    obstacles.clear();
-    const KindRules& rules = RulesFor(_kind);
+    std::vector<Obstacle>& room = _stand->_searched;
+    if (room.size() < marked.size() + wish.also.size()) {
+        room.resize(marked.size() + wish.also.size());
+    }
+    std::size_t gathered = 0;
+    const KindRules& rules = *_rules;
     PlaceQuery query = wish.query;
     query.moves = rules.moves;
     query.upFirst = rules.upFirst;
@@ -251,10 +265,10 @@ void Standing::Search(const Wish& wish, std::uint64_t among) {
         if (rules.keepsToBand && obstacle.role == ClearRole::Frame) {
             continue;
         }
-        obstacles.push_back(obstacle);
+        room[gathered++] = obstacle;
     }
-    const std::size_t gathered = obstacles.size();
-    obstacles.insert(obstacles.end(), wish.also.begin(), wish.also.end());
+    std::ranges::copy(wish.also, room.begin() + static_cast<std::ptrdiff_t>(gathered));
+    const std::span<Obstacle> obstacles = std::span(room).first(gathered + wish.also.size());
     float covered = 0;
     _found = FindPlace(query, obstacles, &covered);
     _waits = !_found && rules.waitsUnseen;
@@ -277,7 +291,7 @@ void Standing::Search(const Wish& wish, std::uint64_t among) {
 }
 
 bool Standing::IsCrowdedOut(const PlaceQuery& query, std::span<const Obstacle> obstacles, std::size_t gathered) const {
-    const Kinds givesWayTo = RulesFor(_kind).givesWayTo;
+    const Kinds givesWayTo = _rules->givesWayTo;
     const auto isGivenWay = [&](const Obstacle& obstacle) {
         return obstacle.standing != nullptr && (givesWayTo & Bit(obstacle.standing->_kind)) != 0;
     };
@@ -301,7 +315,7 @@ void Standing::Rest(const std::optional<Rect>& rest) {
     const bool isSame = rest.has_value() == _rest.has_value() && (!rest || IsSamePlace(*rest, *_rest));
     _rest = rest;
     if (!isSame && _stand != nullptr) {
-        _stand->Rested();
+        _stand->Rested(*this);
     }
 }
 
@@ -347,16 +361,21 @@ std::span<const Obstacle> Stand::ObstaclesFor(Placed kind) {
     const Kinds bit = Bit(kind);
     if ((_sorted & bit) == 0) {
         _byKind.resize(KindCount);
+        _byKindCount.resize(KindCount);
         std::vector<Obstacle>& list = _byKind[index];
-        list.clear();
+        if (list.size() < _all.size()) {
+            list.resize(_all.size());
+        }
+        std::size_t count = 0;
         for (const Gathered& gathered : _all) {
             if ((gathered.kinds & bit) != 0) {
-                list.push_back(gathered.obstacle);
+                list[count++] = gathered.obstacle;
             }
         }
+        _byKindCount[index] = count;
         _sorted |= bit;
     }
-    return _byKind[index];
+    return std::span(_byKind[index]).first(_byKindCount[index]);
 }
 
 std::uint64_t Stand::Version(Placed kind) {
@@ -368,28 +387,75 @@ void Stand::Moved() {
     _stale = true;
 }
 
-void Stand::Rested() {
+void Stand::Rested(const Standing& standing) {
+    if (std::ranges::find(_rested, &standing) == _rested.end()) {
+        _rested.push_back(&standing);
+    }
     _restsStale = true;
 }
 
-void Stand::Refresh() {
+bool Stand::RestAgain() {
+    // Each that came to rest elsewhere is found where it rested before; where one came or went, the list changes.
+    const std::span<Gathered> rests = std::span(_all).subspan(std::min(_restsFrom, _all.size()));
+    const auto entryOf = [&](const Standing* standing) {
+        return std::ranges::find(rests, standing, [](const Gathered& gathered) { return gathered.obstacle.standing; });
+    };
+    const bool isEachThere = std::ranges::all_of(
+        _rested, [&](const Standing* standing) { return standing->Rest() && entryOf(standing) != rests.end(); });
+    if (!isEachThere) {
+        return false;
+    }
+    Kinds changed = 0;
+    _logged.clear();
+    _gathered.clear();
+    for (const Standing* standing : _rested) {
+        Gathered& entry = *entryOf(standing);
+        _logged.push_back(entry);
+        entry.obstacle.rect = *standing->Rest();
+        entry.obstacle.isCovered = IsBehindCover(standing->OnCanvas());
+        _gathered.push_back(entry);
+        changed |= entry.kinds;
+    }
+    _versions.resize(KindCount);
+    Count(changed);
+    Log(_gathered, _logged, changed);
+    return true;
+}
+
+void Stand::RefreshNow() {
     if (_stale) {
         Gather();
+        return;
+    }
+    // What is marked is gathered once a frame. The view of the site may have moved since, as the camera follows the
+    // player late in the frame: the numbers painted on it are then gathered anew, with what follows them.
+    if (std::exchange(_isViewToCheck, false) && WorldView::OnScreen() != _worldView) {
+        GatherAgainFrom(_worldFrom);
     } else if (_restsStale) {
-        // Only where the placed elements rest has changed, as a payout's does while it rises: the rests that follow the
-        // rest are gathered anew, and compared alone.
-        _gathered.clear();
-        GatherRests();
-        Compare(_restsFrom);
-        _all.resize(_restsFrom);
-        _all.insert(_all.end(), _gathered.begin(), _gathered.end());
+        // Only where the placed elements rest has changed, as a payout's does while it rises: those alone, where they
+        // are told.
+        if (_rested.empty() || !RestAgain()) {
+            GatherAgainFrom(_restsFrom);
+        }
+        _rested.clear();
         _restsStale = false;
     }
 }
 
-std::uint64_t Stand::Shapes() {
-    LookAtScreen();
-    return _shapes;
+void Stand::GatherAgainFrom(std::size_t from) {
+    _gathered.clear();
+    if (from == _worldFrom) {
+        GatherWorldMarks();
+    }
+    GatherRests();
+    Compare(from);
+    _all.resize(from);
+    _all.insert(_all.end(), _gathered.begin(), _gathered.end());
+    if (from == _worldFrom) {
+        _restsFrom = _worldFrom + _worldMarksGathered;
+    }
+    _restsStale = false;
+    _rested.clear();
 }
 
 void Stand::LookAtScreen() {
@@ -432,6 +498,20 @@ void Stand::Gather() {
             _gathered.push_back({{*rect, marked->Role(), IsBehindCover(marked->OnCanvas())}, marked->KeptClearOfBy()});
         }
     }
+    _worldFrom = _gathered.size();
+    GatherWorldMarks();
+    _restsFrom = _gathered.size();
+    GatherRests();
+    Compare(0);
+    std::swap(_all, _gathered);
+    _stale = false;
+    _restsStale = false;
+    _rested.clear();
+    _isViewToCheck = false;
+}
+
+void Stand::GatherWorldMarks() {
+    const std::size_t before = _gathered.size();
     const std::span<const Rect> world = WorldMarks();
     for (const ClearRole role : {ClearRole::Never, ClearRole::Least}) {
         const Kinds kinds = SeeWorldMarksAs(role);
@@ -439,19 +519,16 @@ void Stand::Gather() {
             _gathered.push_back({{mark, role, IsBehindCover(nullptr)}, kinds});
         }
     }
-    _restsFrom = _gathered.size();
-    GatherRests();
-    Compare(0);
-    std::swap(_all, _gathered);
-    _stale = false;
-    _restsStale = false;
+    _worldMarksGathered = _gathered.size() - before;
 }
 
 void Stand::GatherRests() {
     for (const Standing* standing : _standings) {
         if (const std::optional<Rect> rest = standing->Rest()) {
             _gathered.push_back({{*rest, ClearRole::Never, IsBehindCover(standing->OnCanvas()), standing},
-                                 KeptClearOfBy(standing->Kind())});
+                                 KeptClearOfBy(standing->Kind()),
+                                 standing->Kind(),
+                                 standing->_joined});
         }
     }
 }
@@ -475,19 +552,76 @@ void Stand::Compare(std::size_t from) {
         ++back;
     }
     Kinds changed = 0;
-    for (std::size_t index = front; index + back < now.size(); ++index) {
-        changed |= now[index].kinds;
-    }
-    for (std::size_t index = front; index + back < before.size(); ++index) {
-        changed |= before[index].kinds;
+    for (const std::span<const Gathered> side : {now, before}) {
+        for (const Gathered& gathered : side.subspan(front, side.size() - front - back)) {
+            changed |= gathered.kinds;
+        }
     }
     _versions.resize(KindCount);
+    if (changed != 0) {
+        Count(changed);
+        Log(now.subspan(front, now.size() - front - back), before.subspan(front, before.size() - front - back),
+            changed);
+    }
+}
+
+void Stand::Count(Kinds changed) {
+    ++_serial;
     for (std::size_t kind = 0; kind < KindCount; ++kind) {
         if ((changed & Bit(static_cast<Placed>(kind))) != 0) {
-            ++_versions[kind];
+            _versions[kind] = _serial;
         }
     }
     _sorted &= ~changed;
+}
+
+void Stand::Log(std::span<const Gathered> now, std::span<const Gathered> before, Kinds changed) {
+    // Most changes are one element that moves, before and after; what moves with the view is all of the site's numbers.
+    constexpr std::size_t MostToTell = 16;
+    constexpr std::size_t MostKept = 256;
+    if (now.size() + before.size() > MostToTell) {
+        _changes.push_back({.serial = _serial, .kinds = changed, .isEverything = true});
+    } else {
+        for (const std::span<const Gathered> side : {now, before}) {
+            for (const Gathered& gathered : side) {
+                _changes.push_back({_serial, gathered.kinds, false, gathered.obstacle.rect, gathered.obstacle.role,
+                                    gathered.kind, gathered.joined});
+            }
+        }
+    }
+    if (_changes.size() > MostKept) {
+        // The older half is forgotten, by whole counts: an element that has not looked since then searches anew.
+        auto kept = _changes.begin() + static_cast<std::ptrdiff_t>(MostKept / 2);
+        const std::uint64_t from = kept->serial + 1;
+        while (kept != _changes.end() && kept->serial < from) {
+            ++kept;
+        }
+        _changes.erase(_changes.begin(), kept);
+        _keptFrom = from;
+    }
+}
+
+bool Stand::IsAnyInWaySince(std::uint64_t since, const Standing& standing, const PlaceQuery& query) const {
+    if (since + 1 < _keptFrom) {
+        return true;
+    }
+    const Kinds bit = Bit(standing._kind);
+    const KindRules& rules = *standing._rules;
+    for (auto change = std::ranges::upper_bound(_changes, since, {}, &Change::serial); change != _changes.end();
+         ++change) {
+        if ((change->kinds & bit) == 0) {
+            continue;
+        }
+        // Of its own kind, it keeps clear only of those that came before it; the band that it keeps to is set by the
+        // HUD's rows wherever they are.
+        const bool isOwnOrAfter =
+            change->joined != 0 && change->kind == standing._kind && change->joined >= standing._joined;
+        if (change->isEverything || (rules.keepsToBand && change->role == ClearRole::Frame) ||
+            (!isOwnOrAfter && LiesInWay(change->rect, query.element, rules.moves, query.gap))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::span<const Rect> Stand::WorldMarks() {

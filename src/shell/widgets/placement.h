@@ -85,8 +85,10 @@ private:
 /// and shows or hides it. It remembers what it last searched for, so that it searches again only when that or what it
 /// keeps clear of changes, and glides to a new place where its kind does.
 class Standing final {
+    friend class Stand;
+
 public:
-    explicit Standing(Placed kind) : _kind(kind) {}
+    explicit Standing(Placed kind) : _kind(kind), _rules(&RulesFor(kind)) {}
     Standing(const Standing&) = delete;
     Standing& operator=(const Standing&) = delete;
     ~Standing() { Leave(); }
@@ -153,7 +155,9 @@ public:
     const Canvas* OnCanvas() const { return _canvas; }
 
 private:
-    bool IsSearchedFor(const Wish& wish, std::uint64_t among) const;
+    /// Whether a search now, among what the stand holds at `among`, would be made for what the last one was, or for
+    /// what differs from it only in what lies out of the element's way.
+    bool IsSearchedFor(const Wish& wish, std::uint64_t among);
     void Search(const Wish& wish, std::uint64_t among);
     /// Whether an element of a kind that it gives way to takes the room it needs: without those, it would find a place
     /// that covers less of what every placed element keeps clear of, the first `gathered` of the obstacles.
@@ -163,6 +167,7 @@ private:
     void Put(const Vec2& shift, bool isShown, const std::optional<Hung>& hung);
 
     Placed _kind;
+    const KindRules* _rules;
     RectTransform* _held = nullptr;
     /// Where the held element stands without the stand, in its parent's units, and how far it is moved from there.
     Vec2 _from{};
@@ -207,14 +212,14 @@ public:
     Rect Band();
     /// The placed elements now on the stand, in the order in which they came.
     std::span<Standing* const> Standings() const { return _standings; }
-    /// Counts up whenever the screen changes its shape.
-    std::uint64_t Shapes();
+    /// Counts up whenever the screen changes its shape, as it is first seen in a frame.
+    std::uint64_t Shapes() const { return _shapes; }
     /// A list that makes room for the guide is asked at the start of each frame.
     void AddRoom(MakesRoom& list) { _rooms.push_back(&list); }
     void RemoveRoom(MakesRoom& list) { std::erase(_rooms, &list); }
 
     void BeforeFrame() override;
-    void AfterLateFrame() override { _stale = true; }
+    void AfterLateFrame() override { _isViewToCheck = true; }
 
 private:
     friend class Standing;
@@ -222,8 +227,18 @@ private:
     void Join(Standing& standing);
     void Leave(Standing& standing);
     /// A placed element has come to rest elsewhere.
-    void Rested();
-    void Refresh();
+    void Rested(const Standing& standing);
+    /// Moves those that came to rest elsewhere in the list, where it can: not where one came or went.
+    bool RestAgain();
+    /// Counts up the versions of these kinds.
+    void Count(Kinds changed);
+    /// Gathers anew what has changed since it was gathered, if anything has.
+    void Refresh() {
+        if (_stale || _isViewToCheck || _restsStale) {
+            RefreshNow();
+        }
+    }
+    void RefreshNow();
     /// Whether the frames have passed in which what is placed lays itself out anew after the screen changed its shape.
     bool IsSettled() const;
     void LookAtScreen();
@@ -231,7 +246,10 @@ private:
     /// site, which is nothing, lies behind every screen.
     bool IsBehindCover(const Canvas* canvas) const;
     void Gather();
+    void GatherWorldMarks();
     void GatherRests();
+    /// Gathers anew from this place in the list on: the marks of the world and the rests, or the rests alone.
+    void GatherAgainFrom(std::size_t from);
     /// Counts up the versions of the kinds for which what was gathered differs from all that is kept clear of from
     /// here.
     void Compare(std::size_t from);
@@ -244,12 +262,42 @@ private:
     struct Gathered {
         Obstacle obstacle;
         Kinds kinds = 0;
+        /// For a placed element: its kind, and when it came on the stand.
+        Placed kind{};
+        std::uint64_t joined = 0;
     };
+    /// Something kept clear of that changed, as of the count of changes, for the kinds that keep clear of it; or, where
+    /// too much changed at once to tell, everything.
+    struct Change {
+        std::uint64_t serial = 0;
+        Kinds kinds = 0;
+        bool isEverything = false;
+        Rect rect{};
+        ClearRole role = ClearRole::Never;
+        Placed kind{};
+        std::uint64_t joined = 0;
+    };
+    /// Keeps what changed, for the elements that ask whether anything in their way did.
+    void Log(std::span<const Gathered> now, std::span<const Gathered> before, Kinds changed);
+    /// Whether anything changed after `since` that can lie in the way of this element, asking this.
+    bool IsAnyInWaySince(std::uint64_t since, const Standing& standing, const PlaceQuery& query) const;
+    std::vector<Change> _changes;
+    std::uint64_t _serial = 0;
+    /// The first count of changes whose changes are all still kept.
+    std::uint64_t _keptFrom = 1;
     std::vector<Gathered> _all;
     std::vector<Gathered> _gathered;
-    /// Where the placed elements begin in the list, after the marked and the marks of the world.
+    /// Where the marks of the world begin in the list, after the marked, and where the placed elements begin, after
+    /// them; how many marks of the world were gathered last.
+    std::size_t _worldFrom = 0;
     std::size_t _restsFrom = 0;
+    std::size_t _worldMarksGathered = 0;
+    /// Late in the frame, whether the view of the site has moved since it was gathered is yet to be seen.
+    bool _isViewToCheck = false;
     bool _restsStale = false;
+    /// Those that came to rest elsewhere since the rests were gathered, while they are all that changed.
+    std::vector<const Standing*> _rested;
+    std::vector<Gathered> _logged;
     Rect _band{};
     /// The frontmost screen that covers the whole of the screen, when gathered.
     const Canvas* _cover = nullptr;
@@ -260,6 +308,7 @@ private:
     int _settledFrom = 0;
     /// Sorted out of all of them by kind when first asked for after a change; `_sorted` has a bit for each such list.
     std::vector<std::vector<Obstacle>> _byKind;
+    std::vector<std::size_t> _byKindCount;
     Kinds _sorted = 0;
     std::vector<std::uint64_t> _versions;
     std::vector<Obstacle> _searched;

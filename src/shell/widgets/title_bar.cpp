@@ -90,12 +90,16 @@ void TitleBar::OnDisabled() {
 
 // The room that was made is made anew after a change of the screen's size, which may have taken it away.
 void TitleBar::OnFrame() {
-    const std::uint64_t shapes = Stand::Current().Shapes();
-    if (!IsShown() || std::exchange(_shapes, shapes) != shapes) {
+    if (!IsShown() || IsNewShape()) {
         Rise();
     } else if (_drop != _targetDrop) {
         Lower(MoveTowards(_drop, _targetDrop, CardSpeed * Time::UnscaledDelta()));
     }
+}
+
+bool TitleBar::IsNewShape() {
+    const std::uint64_t shapes = Stand::Current().Shapes();
+    return std::exchange(_shapes, shapes) != shapes;
 }
 
 Canvas* TitleBar::OwnCanvas() const {

@@ -38,6 +38,8 @@ private:
 
     Canvas* OwnCanvas() const;
     bool IsShown() const;
+    /// Whether the screen has changed its shape since the bar last looked.
+    bool IsNewShape();
     /// Back to where the layout puts the card.
     void Rise();
     void Lower(float units);

@@ -22,6 +22,20 @@ bool SameObstacles(std::span<const Obstacle> a, std::span<const Obstacle> b) {
     });
 }
 
+/// Whether a search for one would be made for the other, to the bit.
+bool IsBitForBit(const PlaceQuery& a, const PlaceQuery& b, std::span<const Obstacle> alsoA,
+                 std::span<const Obstacle> alsoB) {
+    const auto sameOwner = [](const std::optional<Rect>& x, const std::optional<Rect>& y) {
+        return x.has_value() == y.has_value() && (!x || SameBits(*x, *y));
+    };
+    return SameBits(a.element, b.element) && SameBits(a.area, b.area) && sameOwner(a.owner, b.owner) &&
+           SameBits(a.screen, b.screen) && SameBits(a.reach, b.reach) && SameBits(a.gap, b.gap) &&
+           std::ranges::equal(alsoA, alsoB, [](const Obstacle& x, const Obstacle& y) {
+               return x.role == y.role && x.standing == y.standing && x.isCovered == y.isCovered &&
+                      SameBits(x.rect, y.rect);
+           });
+}
+
 bool SameQuery(const PlaceQuery& a, const PlaceQuery& b) {
     const auto sameOwner = [](const std::optional<Rect>& x, const std::optional<Rect>& y) {
         return x.has_value() == y.has_value() && (!x || IsSamePlace(*x, *y));
@@ -123,8 +137,7 @@ const Standing::Place& Standing::StandAt(const Wish& wish) {
     // On the stand, it asks the stand it stands on.
     if (_stand == nullptr) {
         _stand = &Stand::Current();
-        _joined = ++_stand->_joins;
-        _stand->Join(*this);
+        _joined = _stand->Join(*this);
     }
     Stand& stand = *_stand;
     if (!std::ranges::equal(_drawn, wish.drawn)) {
@@ -178,8 +191,7 @@ void Standing::Put(const Vec2& shift, bool isShown, const std::optional<Hung>& h
     if (hung) {
         // Placed anew by code, it is moved on from there in every frame.
         _from = hung->at;
-        _pixelsPerUnit = hung->pixelsPerUnit;
-        _moved = shift / _pixelsPerUnit;
+        _moved = shift / hung->pixelsPerUnit;
         _held->SetAnchoredPosition(_from + _moved);
     } else if (const Vec2 moved = shift / Canvas::ScaleFactor(); moved != _moved) {
         _moved = moved;
@@ -223,8 +235,10 @@ bool Standing::IsSearchedFor(const Wish& wish, std::uint64_t among) {
     if (among == _searchedAmong) {
         return true;
     }
-    // What moved out of its way would find it the same place.
-    if (_stand->IsAnyInWaySince(_searchedAmong, *this, wish.query)) {
+    // Asked to the bit what it searched for, it would find the same place again while nothing that moved, not even by
+    // a rounding, lies across its way.
+    if (!IsBitForBit(wish.query, _searchedFor, wish.also, _searchedAlso) ||
+        _stand->IsAnyInWaySince(_searchedAmong, *this, wish.query)) {
         return false;
     }
     _searchedAmong = among;
@@ -345,9 +359,10 @@ void Stand::BeforeFrame() {
     }
 }
 
-void Stand::Join(Standing& standing) {
+std::uint64_t Stand::Join(Standing& standing) {
     _standings.push_back(&standing);
     Moved();
+    return ++_joins;
 }
 
 void Stand::Leave(Standing& standing) {
@@ -557,11 +572,26 @@ void Stand::Compare(std::size_t from) {
             changed |= gathered.kinds;
         }
     }
+    // What moved by a rounding is no change, but an element that searches for another reason finds it where it is now:
+    // one that does not search again must know that it moved.
+    _rounded.clear();
+    Kinds rounded = 0;
+    const auto round = [&](std::span<const Gathered> a, std::span<const Gathered> b) {
+        for (std::size_t index = 0; index < a.size(); ++index) {
+            if (!SameBits(a[index].obstacle.rect, b[index].obstacle.rect)) {
+                _rounded.insert(_rounded.end(), {a[index], b[index]});
+                rounded |= a[index].kinds;
+            }
+        }
+    };
+    round(now.first(front), before.first(front));
+    round(now.last(back), before.last(back));
     _versions.resize(KindCount);
-    if (changed != 0) {
+    if (changed != 0 || rounded != 0) {
         Count(changed);
-        Log(now.subspan(front, now.size() - front - back), before.subspan(front, before.size() - front - back),
-            changed);
+        _rounded.insert(_rounded.end(), now.begin() + static_cast<std::ptrdiff_t>(front),
+                        now.end() - static_cast<std::ptrdiff_t>(back));
+        Log(_rounded, before.subspan(front, before.size() - front - back), changed | rounded);
     }
 }
 

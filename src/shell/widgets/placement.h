@@ -163,7 +163,7 @@ private:
     /// that covers less of what every placed element keeps clear of, the first `gathered` of the obstacles.
     bool IsCrowdedOut(const PlaceQuery& query, std::span<const Obstacle> obstacles, std::size_t gathered) const;
     void Rest(const std::optional<Rect>& rest);
-    /// Moves the held element by `shift`, in its parent's units, and shows or hides it.
+    /// Moves the held element by `shift`, in pixels, from where it would stand, and shows or hides it.
     void Put(const Vec2& shift, bool isShown, const std::optional<Hung>& hung);
 
     Placed _kind;
@@ -172,7 +172,6 @@ private:
     /// Where the held element stands without the stand, in its parent's units, and how far it is moved from there.
     Vec2 _from{};
     Vec2 _moved{};
-    float _pixelsPerUnit = 1;
     std::vector<const SceneObject*> _drawn;
     const Canvas* _canvas = nullptr;
     Stand* _stand = nullptr;
@@ -224,7 +223,8 @@ public:
 private:
     friend class Standing;
 
-    void Join(Standing& standing);
+    /// Counts the element in, from the first: it is told when it came.
+    std::uint64_t Join(Standing& standing);
     void Leave(Standing& standing);
     /// A placed element has come to rest elsewhere.
     void Rested(const Standing& standing);
@@ -298,6 +298,7 @@ private:
     /// Those that came to rest elsewhere since the rests were gathered, while they are all that changed.
     std::vector<const Standing*> _rested;
     std::vector<Gathered> _logged;
+    std::vector<Gathered> _rounded;
     Rect _band{};
     /// The frontmost screen that covers the whole of the screen, when gathered.
     const Canvas* _cover = nullptr;

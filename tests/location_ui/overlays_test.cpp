@@ -28,7 +28,7 @@
 #include "playfield/slots/vehicle_slot_view.h"
 #include "shell/app/app_signals.h"
 #include "shell/gui/view_registry.h"
-#include "shell/widgets/keep_inside_screen.h"
+#include "shell/widgets/label_placement.h"
 #include "state/localization/localization.h"
 #include "state/model/enumerations.h"
 #include "state/model/game_state.h"
@@ -89,7 +89,7 @@ protected:
     std::vector<std::string> NumbersCovered(int location) {
         std::vector<std::string> covering;
         const std::vector<Rect> numbers = NumbersOnScreen(location);
-        for (const shell::KeepInsideScreen* kept : Scene::Current().FindAll<shell::KeepInsideScreen>()) {
+        for (const shell::LabelPlacement* kept : Scene::Current().FindAll<shell::LabelPlacement>()) {
             const std::optional<Rect> shown = kept->ShownRect();
             if (shown && std::ranges::any_of(numbers, [&](const Rect& number) { return number.Overlaps(*shown); })) {
                 // Named by the control within it, if it has one: its own node is seldom named.

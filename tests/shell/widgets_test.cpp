@@ -1,7 +1,7 @@
 #include "engine/binding/context_holder.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
-#include "shell/widgets/keep_inside_screen.h"
+#include "shell/widgets/label_placement.h"
 #include "shell/widgets/placement.h"
 #include "support/engine_test.h"
 
@@ -146,8 +146,7 @@ TEST_F(WidgetsTest, AListMakesRoomAboveItselfForTheGuideThatFindsNoneAndGivesItB
     shell::Standing guide(shell::Placed::Guide);
     const Rect screen{{0, 0}, {540, 960}};
     const shell::Standing::Wish wish{
-        .query = {.element = {{70, 400}, {470, 550}}, .area = screen, .screen = screen, .gap = {0, 16}},
-        .waitsUnseen = false};
+        .query = {.element = {{70, 400}, {470, 550}}, .area = screen, .screen = screen, .gap = {0, 16}}};
     const auto speakFor = [&](double seconds) {
         for (int frame = 0; frame < seconds * 60; ++frame) {
             guide.StandAt(wish);
@@ -187,7 +186,7 @@ TEST_F(WidgetsTest, APlaceIsCopiedAfterTheGivenFrames) {
 // Below the counters and within its margins, a notice stands lower only while what is marked is in its way, unless the
 // mark lets notices stand over it.
 TEST_F(WidgetsTest, ANoticeStandsBelowWhatIsMarkedAndNeverAboveItsPlace) {
-    Show("<Node name='notice' anchor='fill-top' margin='18 150 92 0' height='88'><NoticeStand/></Node>"
+    Show("<Node name='notice' anchor='fill-top' margin='18 150 92 0' height='88'><NoticePlacement/></Node>"
          "<Node name='button' anchor='top-left' margin='100 200 0 0' size='60'><KeepClear/></Node>"
          "<Node anchor='top-left' margin='300 140 0 0' size='60'><KeepClear except='notices'/></Node>");
     RunFrames(2);
@@ -203,10 +202,10 @@ TEST_F(WidgetsTest, ANoticeStandsBelowWhatIsMarkedAndNeverAboveItsPlace) {
 // keeps clear of what is behind it too, so that it stands where it should when the page closes.
 TEST_F(WidgetsTest, WhatAScreenCoversIsKeptClearOfOnlyBehindThatScreen) {
     Show("<Node name='button' anchor='top-left' margin='100 200 0 0' size='60'><KeepClear/></Node>"
-         "<Node name='price' anchor='top-left' margin='110 230 0 0' size='40 20'><KeepInsideScreen/></Node>");
+         "<Node name='price' anchor='top-left' margin='110 230 0 0' size='40 20'><LabelPlacement/></Node>");
     SceneObject& page = Build("<Canvas order='1'><Node anchor='fill' color='#FFFFFF' blocks='true'/></Canvas>");
     SceneObject& front = Build("<Canvas order='2'><Node name='notice' anchor='fill-top' margin='18 150 92 0' "
-                               "height='88'><NoticeStand/></Node></Canvas>");
+                               "height='88'><NoticePlacement/></Node></Canvas>");
     auto& notice = front.FindDescendant("notice")->RequireComponent<RectTransform>();
     RunFrames(3);
     EXPECT_EQ(notice.ScreenRect(), (Rect{{18, 960 - 150 - 88}, {448, 960 - 150}}));
@@ -221,12 +220,12 @@ TEST_F(WidgetsTest, WhatAScreenCoversIsKeptClearOfOnlyBehindThatScreen) {
 // A price gives way to a notice, which is placed over the playfield before it, with no mark on either: it stands off
 // the notice while that is shown, and back where it hangs once it has gone.
 TEST_F(WidgetsTest, APriceGivesWayToANoticeWithoutAMark) {
-    Show("<Node name='notice' anchor='fill-top' margin='18 150 92 0' height='88'><NoticeStand/></Node>"
-         "<Node name='price' anchor='top-left' margin='200 180 0 0' size='60 20'><KeepInsideScreen/></Node>");
+    Show("<Node name='notice' anchor='fill-top' margin='18 150 92 0' height='88'><NoticePlacement/></Node>"
+         "<Node name='price' anchor='top-left' margin='200 180 0 0' size='60 20'><LabelPlacement/></Node>");
     RunFrames(3);
     const Rect notice = Named("notice").ScreenRect();
     EXPECT_EQ(notice, (Rect{{18, 960 - 150 - 88}, {448, 960 - 150}}));
-    ASSERT_TRUE(Named<shell::KeepInsideScreen>("price").IsShown());
+    ASSERT_TRUE(Named<shell::LabelPlacement>("price").IsShown());
     const Rect price = Named("price").ScreenRect();
     EXPECT_TRUE(price.max.y <= notice.min.y || price.min.y >= notice.max.y)
         << price.min.y << " to " << price.max.y << " beside a notice from " << notice.min.y << " to " << notice.max.y;
@@ -240,13 +239,13 @@ TEST_F(WidgetsTest, APriceGivesWayToANoticeWithoutAMark) {
 // anew.
 TEST_F(WidgetsTest, AGaugeHungOverTheSamePointFollowsEveryChangeAroundIt) {
     const auto gauge = [](std::string_view name) {
-        return fmt::format("<Node name='{0}' anchor='center' size='78 20'><KeepInsideScreen fit='#{0}Bar #{0}Tag'/>"
+        return fmt::format("<Node name='{0}' anchor='center' size='78 20'><LabelPlacement fit='#{0}Bar #{0}Tag'/>"
                            "<Node id='{0}Bar' name='{0}Bar'/>"
                            "<Node id='{0}Tag' name='{0}Tag' anchor='0.5 1' at='0 12' size='80 28'/></Node>",
                            name);
     };
     const auto hang = [&](std::string_view name, const Vec2& point) {
-        Named<shell::KeepInsideScreen>(name).HangOver(point);
+        Named<shell::LabelPlacement>(name).HangOver(point);
     };
     // Over the mark, so that the gauge stands beside it and not where it hangs.
     const Vec2 point(250.3f, 415.7f);
@@ -254,7 +253,7 @@ TEST_F(WidgetsTest, AGaugeHungOverTheSamePointFollowsEveryChangeAroundIt) {
     // gauge in every frame, it looks for what both keep clear of then, as other elements do in the game.
     const auto play = [&](const std::function<void()>& change) {
         hang("twin", point + Vec2(30, 0));
-        Named<shell::KeepInsideScreen>("twin").Keep();
+        Named<shell::LabelPlacement>("twin").Keep();
         EXPECT_NE(Named("twin").AnchoredPosition().x, Named("cached").AnchoredPosition().x) << "hung elsewhere";
         change();
         hang("cached", point);
@@ -262,13 +261,13 @@ TEST_F(WidgetsTest, AGaugeHungOverTheSamePointFollowsEveryChangeAroundIt) {
         RunFrames();
     };
     const auto stands = [&](std::string_view name) {
-        return std::pair(Named(name).Object().LocalPosition(), Named<shell::KeepInsideScreen>(name).IsShown());
+        return std::pair(Named(name).Object().LocalPosition(), Named<shell::LabelPlacement>(name).IsShown());
     };
     struct Change {
         std::string name;
         /// Whether the gauge then stands elsewhere than before. Hung again over the same point, one that other code put
-        /// elsewhere comes back to where it stood, and one hung before the screen's new shape was laid out stands where
-        /// it did, as the twin does.
+        /// elsewhere comes back to where it stood; a taller screen moves the middle that it is anchored to, and it
+        /// stands where the twin does.
         bool moves;
         std::function<void()> apply;
     };
@@ -302,9 +301,9 @@ TEST_F(WidgetsTest, AGaugeHungOverTheSamePointFollowsEveryChangeAroundIt) {
          [&] {
              Named("mark").SetAnchoredPosition({0, 25});
          }},
-        {"the screen changes its shape", false,
+        {"the screen changes its shape", true,
          [&] {
-             host.screenSize = {720, 960};
+             host.screenSize = {540, 1400};
          }},
         {"other code puts it elsewhere", false,
          [&] {
@@ -337,7 +336,7 @@ TEST_F(WidgetsTest, AGaugeHungOverTheSamePointFollowsEveryChangeAroundIt) {
         // What the player sees: a gauge that is shown lies whole on screen and off the mark.
         const Rect screen{Vec2(0), Vec2(host.screenSize)};
         for (const char* shown : {"cached", "twin"}) {
-            if (!Named<shell::KeepInsideScreen>(shown).IsShown()) {
+            if (!Named<shell::LabelPlacement>(shown).IsShown()) {
                 continue;
             }
             for (const std::string& part : {fmt::format("{}Bar", shown), fmt::format("{}Tag", shown)}) {
@@ -361,9 +360,9 @@ TEST_F(WidgetsTest, AGaugeHungOverTheSamePointFollowsEveryChangeAroundIt) {
 TEST_F(WidgetsTest, AnElementThatNothingPlacesAnewIsLeftBesideWhatItKeepsClearOfUntilThatMoves) {
     // What moves in every frame, as something in the game always does, looks for what is kept clear of first.
     const std::string content =
-        "<Node name='mover' anchor='top-left' margin='20 20 0 0' size='40'><KeepInsideScreen/></Node>"
+        "<Node name='mover' anchor='top-left' margin='20 20 0 0' size='40'><LabelPlacement/></Node>"
         "<Node name='mark' anchor='bottom-left' margin='200 0 0 300' size='120 300'><KeepClear/></Node>"
-        "<Node name='still' anchor='bottom-left' margin='230 0 0 400' size='60 20'><KeepInsideScreen/></Node>";
+        "<Node name='still' anchor='bottom-left' margin='230 0 0 400' size='60 20'><LabelPlacement/></Node>";
     const auto play = [&](int frames) {
         for (int frame = 0; frame < frames; ++frame) {
             Named("mover").SetAnchoredPosition({static_cast<float>(frame % 2), 0});
@@ -386,6 +385,34 @@ TEST_F(WidgetsTest, AnElementThatNothingPlacesAnewIsLeftBesideWhatItKeepsClearOf
     Named("mark").SetAnchoredPosition({0, 40});
     play(3);
     EXPECT_EQ(Named("still").Object().LocalPosition(), moved);
+}
+
+// What moves beside a label's way, up and down, leaves it where it stands; what moves into its way from the side, or
+// out of it, moves it as a label made then would stand.
+TEST_F(WidgetsTest, ALabelFollowsWhatMovesIntoAndOutOfItsWayFromTheSide) {
+    const std::string content =
+        "<Node name='mark' anchor='bottom-left' margin='400 0 0 300' size='100 100'><KeepClear/></Node>"
+        "<Node name='price' anchor='bottom-left' margin='100 0 0 330' size='60 20'><LabelPlacement/></Node>";
+    const auto priceAfter = [&](const std::vector<Vec2>& marks) {
+        Show(content);
+        for (const Vec2& mark : marks) {
+            Named("mark").SetAnchoredPosition(mark);
+            RunFrames();
+        }
+        const Rect price = Named("price").ScreenRect();
+        root->Destroy();
+        RunFrames();
+        return price;
+    };
+    const Rect alone = priceAfter({{0, 0}});
+    EXPECT_EQ(alone, (Rect{{100, 330}, {160, 350}}));
+    // Beside its way, the mark changes nothing; slid over it, it moves the price off; slid away again, the price is
+    // back where it hangs.
+    EXPECT_EQ(priceAfter({{0, 0}, {0, 40}, {0, -40}}), alone);
+    const Rect pushed = priceAfter({{0, 0}, {0, 40}, {-300, 0}});
+    EXPECT_FALSE(pushed.Overlaps(Rect{{100, 300}, {200, 400}})) << pushed.min.y << " to " << pushed.max.y;
+    EXPECT_EQ(priceAfter({{-300, 0}}), pushed);
+    EXPECT_EQ(priceAfter({{0, 0}, {-300, 0}, {0, 0}}), alone);
 }
 
 TEST_F(WidgetsTest, OneSideCanFollowAnother) {

@@ -25,11 +25,6 @@ struct Thing {
     const shell::Standing* standing = nullptr;
 };
 
-float Covers(const Rect& a, const Rect& b) {
-    const Vec2 overlap = glm::min(a.max, b.max) - glm::max(a.min, b.min);
-    return overlap.x > Tolerance && overlap.y > Tolerance ? overlap.x * overlap.y : 0;
-}
-
 const Canvas* CanvasOf(const SceneObject* object) {
     return object != nullptr ? object->GetComponentInParents<Canvas>() : nullptr;
 }
@@ -65,7 +60,7 @@ bool IsPartOf(const SceneObject* object, const shell::Standing& standing) {
 /// the rule for such numbers: a notice, which goes within seconds, stands over them.
 bool IsLetCover(const Thing& thing, shell::Placed kind) {
     if (thing.object == nullptr) {
-        return thing.standing == nullptr && !shell::WorldMarkRole(kind);
+        return thing.standing == nullptr && !shell::RulesFor(kind).worldMarks;
     }
     return std::ranges::any_of(Running<shell::KeepClear>::All(), [&](const shell::KeepClear* mark) {
         return !mark->Concerns(kind) && (thing.object == &mark->Object() || thing.object->IsWithin(mark->Object()));
@@ -136,11 +131,11 @@ Json Covered() {
                 if (IsPartOf(thing.object, *standing) ||
                     (thing.canvas != nullptr && canvas != nullptr && canvas->IsBehind(*thing.canvas)) ||
                     (thing.standing != nullptr &&
-                     (thing.standing == standing || thing.standing->Kind() > kind ||
-                      (thing.standing->Kind() == kind && kind == shell::Placed::Labels)))) {
+                     (thing.standing == standing ||
+                      (shell::RulesFor(kind).keepsClearOf & shell::Bit(thing.standing->Kind())) == 0))) {
                     continue;
                 }
-                const float pixels = Covers(rect, thing.rect);
+                const float pixels = shell::CoveredArea(rect, thing.rect, Tolerance);
                 if (pixels <= 0 || IsLetCover(thing, kind)) {
                     continue;
                 }

@@ -109,7 +109,7 @@ void FloatingMessageOverlayMV::Rest(FloatingMessageViewComposite& message) {
     _resting.push_back({_looks.at(&message), &message});
 }
 
-void FloatingMessageOverlayMV::KeepClear() {
+void FloatingMessageOverlayMV::PlacePayouts() {
     if (_activeMessages.empty()) {
         return;
     }
@@ -136,15 +136,12 @@ void FloatingMessageOverlayMV::KeepClear() {
         const Rect rect = shown->ScreenRect();
         const shell::Standing::Place& place = active.standing->StandAt(
             {.query = {.element = rect,
-                       .moves = shell::Moves::UpOrDown,
                        .area = {Vec2(safe.min.x, band.min.y) + margin, Vec2(safe.max.x, band.max.y) - margin},
                        .owner = Rect{point, point},
                        .screen = safe,
                        .reach = {margin, std::numeric_limits<float>::infinity()},
-                       .gap = Vec2(StackGap),
-                       .upFirst = true},
-             .drawn = {&drawn, 1},
-             .keepsToBand = true});
+                       .gap = Vec2(StackGap)},
+             .drawn = {&drawn, 1}});
         if (place.isShown && place.shift.y != 0) {
             // Held at the edge of its band, it keeps there some of what it is lifted by.
             shown->Lift(place.shift.y);

@@ -38,7 +38,7 @@ private:
         Ticks scheduledTime = 0;
     };
 
-    void OnBeforeDraw() override { KeepClear(); }
+    void OnBeforeDraw() override { PlacePayouts(); }
 
     /// A message whose time is up, kept unseen to be shown again.
     struct RestingMessage {
@@ -51,7 +51,8 @@ private:
     /// One that rests, else a new one.
     FloatingMessageViewComposite& Take(const Template& look);
     void Rest(FloatingMessageViewComposite& message);
-    void KeepClear();
+    /// Moves each payout on screen off what it keeps clear of, or hides it.
+    void PlacePayouts();
 
     Inject<shell::IIconProvider> _icons{this};
     Inject<state::IBoosterController> _boosters{this};

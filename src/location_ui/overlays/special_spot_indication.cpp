@@ -10,7 +10,7 @@
 #include "shell/gui/gui_signals.h"
 #include "shell/gui/screens.h"
 #include "shell/gui/view_registry.h"
-#include "shell/widgets/keep_inside_screen.h"
+#include "shell/widgets/label_placement.h"
 #include "state/boosters/booster_controller.h"
 #include "state/model/enumerations.h"
 #include "state/model/feature_states.h"
@@ -40,7 +40,7 @@ public:
             if (used == _bars.size()) {
                 ProgressBarView& bar = _barTemplate->Instantiate<ProgressBarView>(&Object());
                 _bars.emplace_back(&bar);
-                _keepers.emplace_back(&bar.Object().RequireComponent<shell::KeepInsideScreen>());
+                _keepers.emplace_back(&bar.Object().RequireComponent<shell::LabelPlacement>());
                 _sightings.emplace_back();
                 _projections.emplace_back();
             }
@@ -55,7 +55,7 @@ public:
 private:
     void Show(std::size_t index, const playfield::ISpecialSlotBoosterView& slot, float deltaTime) {
         ProgressBarView& bar = *_bars[index];
-        shell::KeepInsideScreen& keeper = *_keepers[index];
+        shell::LabelPlacement& keeper = *_keepers[index];
         const playfield::ISpecialSlotModel& truck = slot.Model();
         bar.Object().SetActive(!truck.IsMoving());
         if (const state::BoosterState* booster =
@@ -103,7 +103,7 @@ private:
     Inject<playfield::ICameraTransformationProvider> _camera{this};
     const Template* _barTemplate = nullptr;
     std::vector<Handle<ProgressBarView>> _bars;
-    std::vector<Handle<shell::KeepInsideScreen>> _keepers;
+    std::vector<Handle<shell::LabelPlacement>> _keepers;
     /// Where each bar's truck was on screen when it was last looked for, and whether it was in sight then.
     struct Sighting {
         Rect truck{};

@@ -32,8 +32,8 @@ void MakesRoom::Decide() {
     }
     // Where the screen has changed its shape, the guide finds its place anew without the room first; until what it
     // stands beside has settled, the list moves at once, so that all that follows what lies in it is where it rests.
-    const Vec2 screen = Application::Current().ScreenSize();
-    if (std::exchange(_screen, screen) != screen) {
+    if (const std::uint64_t shapes = Stand::Current().Shapes(); shapes != _shapes) {
+        _shapes = shapes;
         _list->SetRoomAbove(0);
         return;
     }
@@ -44,7 +44,7 @@ void MakesRoom::Decide() {
     float room = 0;
     for (const Standing* standing : Stand::Current().Standings()) {
         const std::optional<Rect> rest = standing->Rest();
-        if (standing->Kind() != Placed::Guide || !rest || !rest->Overlaps(area)) {
+        if (!RulesFor(standing->Kind()).isGivenRoom || !rest || !rest->Overlaps(area)) {
             continue;
         }
         room = _list->RoomAbove();

@@ -10,10 +10,10 @@ class ScrollView;
 
 namespace quayvale::shell {
 
-/// Makes room above its list for the guide, where the guide finds no place over the screen that covers nothing, as on
-/// a screen whose list fills it from its title to its foot: the view onto the list then begins below the guide. The
-/// room grows with what the guide says and stays until the guide has gone, speaks from beside the list, or the screen
-/// changes its shape.
+/// Makes room above its list for a placed element of a kind that is given room, the tutorial's guide, where it finds no
+/// place over the screen that covers nothing, as on a screen whose list fills it from its title to its foot: the view
+/// onto the list then begins below the guide. The room grows with what the guide says and stays until the guide has
+/// gone, speaks from beside the list, or the screen changes its shape.
 class MakesRoom final : public Component {
 public:
     /// Asked by the stand at the start of each frame, before anything follows what lies in the list: from where the
@@ -27,7 +27,7 @@ private:
 
     ScrollView* _list = nullptr;
     const Canvas* _canvas = nullptr;
-    Vec2 _screen{};
+    std::uint64_t _shapes = 0;
 };
 
 } // namespace quayvale::shell

@@ -10,55 +10,30 @@
 #include "engine/ui/rect_transform.h"
 #include "shell/widgets/makes_room.h"
 
-#include <boost/describe/enum.hpp>
-#include <boost/mp11/algorithm.hpp>
-
 namespace quayvale::shell {
 namespace {
 
 const ComponentType<KeepClear> keepClearType;
-
-// Rounding that puts an element a hair over an edge does not put it over.
-constexpr float Tolerance = 0.01f;
-
-constexpr std::size_t KindCount = boost::mp11::mp_size<boost::describe::describe_enumerators<Placed>>::value;
-
-bool Within(const Rect& inner, const Rect& outer) {
-    return glm::all(glm::greaterThanEqual(inner.min, outer.min - Tolerance)) &&
-           glm::all(glm::lessThanEqual(inner.max, outer.max + Tolerance));
-}
-
-Vec2 Overlap(const Rect& a, const Rect& b) {
-    return glm::max(glm::min(a.max, b.max) - glm::max(a.min, b.min), Vec2(0));
-}
-
-bool Covers(const Rect& a, const Rect& b) {
-    const Vec2 overlap = Overlap(a, b);
-    return overlap.x > Tolerance && overlap.y > Tolerance;
-}
-
-/// How far apart the two are along each axis; nothing where they meet.
-Vec2 Distance(const Rect& a, const Rect& b) {
-    return glm::max(glm::max(a.min - b.max, b.min - a.max), Vec2(0));
-}
-
-/// Labels hang each over its own point of the site, as near it as can be; kept clear of each other, each would push
-/// the next off what it names, and the order in which they came would decide which.
-bool KeepsClearOfItsKind(Placed kind) {
-    return kind != Placed::Labels;
-}
-
-/// Whether what stands at `from` is kept clear of by an element of this kind: one of a kind before it, or one of its
-/// own.
-bool IsInWayOf(Placed from, Placed kind) {
-    return from < kind || (from == kind && KeepsClearOfItsKind(kind));
-}
 
 bool SameObstacles(std::span<const Obstacle> a, std::span<const Obstacle> b) {
     return std::ranges::equal(a, b, [](const Obstacle& x, const Obstacle& y) {
         return x.role == y.role && x.standing == y.standing && x.isCovered == y.isCovered &&
                IsSamePlace(x.rect, y.rect);
     });
+}
+
+/// Whether a search for one would be made for the other, to the bit.
+bool IsBitForBit(const PlaceQuery& a, const PlaceQuery& b, std::span<const Obstacle> alsoA,
+                 std::span<const Obstacle> alsoB) {
+    const auto sameOwner = [](const std::optional<Rect>& x, const std::optional<Rect>& y) {
+        return x.has_value() == y.has_value() && (!x || SameBits(*x, *y));
+    };
+    return SameBits(a.element, b.element) && SameBits(a.area, b.area) && sameOwner(a.owner, b.owner) &&
+           SameBits(a.screen, b.screen) && SameBits(a.reach, b.reach) && SameBits(a.gap, b.gap) &&
+           std::ranges::equal(alsoA, alsoB, [](const Obstacle& x, const Obstacle& y) {
+               return x.role == y.role && x.standing == y.standing && x.isCovered == y.isCovered &&
+                      SameBits(x.rect, y.rect);
+           });
 }
 
 bool SameQuery(const PlaceQuery& a, const PlaceQuery& b) {
@@ -73,130 +48,7 @@ bool SameQuery(const PlaceQuery& a, const PlaceQuery& b) {
 /// Canvas units a second.
 constexpr float GlideSpeed = 1400;
 
-/// How much the element covers, moved by `shift`, of what is to be covered least, as the search for its place counts
-/// it.
-float CoveredLeast(const PlaceQuery& query, const Vec2& shift, std::span<const Obstacle> obstacles) {
-    const Rect moved = query.element.Moved(shift);
-    float covered = 0;
-    for (const Obstacle& obstacle : obstacles) {
-        const Rect kept{obstacle.rect.min - query.gap, obstacle.rect.max + query.gap};
-        if (obstacle.role == ClearRole::Least && Covers(moved, kept)) {
-            const Vec2 overlap = Overlap(moved, kept);
-            covered += overlap.x * overlap.y;
-        }
-    }
-    return covered;
-}
-
 } // namespace
-
-std::optional<ClearRole> WorldMarkRole(Placed kind) {
-    // The guide is as large as a quarter of a phone's screen, and the numbers lie all over the site: were it to keep
-    // clear of each, it would cross the screen whenever the view moved, so it covers as few of them as it can. A notice
-    // is read in a few seconds and goes, always in the same place below the counters: kept clear of the numbers at the
-    // far end of the site, it would be pushed down across the lanes.
-    switch (kind) {
-    case Placed::Guide: return ClearRole::Least;
-    case Placed::Notices: return std::nullopt;
-    default: return ClearRole::Never;
-    }
-}
-
-std::optional<Vec2> FindPlace(const PlaceQuery& query, std::span<const Obstacle> obstacles, float* coveredLeast) {
-    const Rect& element = query.element;
-    if (query.owner && !Within({query.owner->Centre(), query.owner->Centre()}, query.screen)) {
-        return std::nullopt;
-    }
-    const bool across = query.moves == Moves::Sideways || query.moves == Moves::Anywhere;
-    const bool along = query.moves == Moves::UpOrDown || query.moves == Moves::Anywhere;
-    // Asked for every element that stands over the game in every frame: the lists keep their room from one search to
-    // the next.
-    thread_local std::vector<Obstacle> inWay;
-    thread_local std::vector<float> xs;
-    thread_local std::vector<float> ys;
-    inWay.clear();
-    xs.assign(1, 0);
-    ys.assign(1, 0);
-    // Only what lies across the element's way can be in it.
-    for (const Obstacle& obstacle : obstacles) {
-        const Rect kept{obstacle.rect.min - query.gap, obstacle.rect.max + query.gap};
-        const Vec2 overlap = Overlap(kept, element);
-        if ((across || overlap.x > Tolerance) && (along || overlap.y > Tolerance)) {
-            inWay.push_back({kept, obstacle.role});
-        }
-    }
-    // The nearest place has each side where it stands now, against an edge of something it keeps clear of, against an
-    // edge of the area, or as far from what it belongs to as it may go.
-    const auto addEdges = [&](const Rect& rect, const Vec2& beyond) {
-        if (across) {
-            xs.insert(xs.end(), {rect.min.x - beyond.x - element.max.x, rect.max.x + beyond.x - element.min.x});
-        }
-        if (along) {
-            ys.insert(ys.end(), {rect.min.y - beyond.y - element.max.y, rect.max.y + beyond.y - element.min.y});
-        }
-    };
-    // Against the inside of the area, as against the outside of the rest.
-    addEdges({query.area.max, query.area.min}, {});
-    for (const Obstacle& obstacle : inWay) {
-        addEdges(obstacle.rect, {});
-    }
-    if (query.owner && std::isfinite(query.reach.x) && std::isfinite(query.reach.y)) {
-        addEdges(*query.owner, query.reach);
-    }
-    struct Found {
-        Vec2 shift;
-        float covered;
-        bool below;
-        float distance;
-
-        bool operator<(const Found& other) const {
-            return std::tie(covered, below, distance) < std::tie(other.covered, other.below, other.distance);
-        }
-    };
-    std::optional<Found> best;
-    for (const float x : xs) {
-        for (const float y : ys) {
-            const Vec2 shift(x, y);
-            const Rect moved = element.Moved(shift);
-            if (!Within(moved, query.area) ||
-                (query.owner && glm::any(glm::greaterThan(Distance(moved, *query.owner), query.reach + Tolerance)))) {
-                continue;
-            }
-            float covered = 0;
-            bool isClear = true;
-            for (const Obstacle& obstacle : inWay) {
-                if (!Covers(moved, obstacle.rect)) {
-                    continue;
-                }
-                if (obstacle.role != ClearRole::Least) {
-                    isClear = false;
-                    break;
-                }
-                const Vec2 overlap = Overlap(moved, obstacle.rect);
-                covered += overlap.x * overlap.y;
-            }
-            if (!isClear) {
-                continue;
-            }
-            const Found found{shift, covered, query.upFirst && y < 0, glm::dot(shift, shift)};
-            if (!best || found < *best) {
-                best = found;
-            }
-        }
-    }
-    if (!best) {
-        return std::nullopt;
-    }
-    if (coveredLeast != nullptr) {
-        *coveredLeast = best->covered;
-    }
-    return best->shift;
-}
-
-bool IsSamePlace(const Rect& a, const Rect& b) {
-    return glm::all(glm::lessThan(glm::abs(a.min - b.min), Vec2(Tolerance))) &&
-           glm::all(glm::lessThan(glm::abs(a.max - b.max), Vec2(Tolerance)));
-}
 
 float SidewaysIntoSafeArea(const Rect& element, float margin) {
     const Rect safe = Application::Current().SafeArea();
@@ -225,6 +77,10 @@ void KeepClear::Describe(Fields& fields) {
     fields("role", _role);
     fields("except", _kinds);
     fields("fit", _fit);
+}
+
+Kinds KeepClear::KeptClearOfBy() const {
+    return AllKinds & ~_except;
 }
 
 void KeepClear::OnCreated() {
@@ -278,12 +134,12 @@ std::optional<Rect> KeepClear::ShownRect() const {
 }
 
 const Standing::Place& Standing::StandAt(const Wish& wish) {
-    Stand& stand = Stand::Current();
+    // On the stand, it asks the stand it stands on.
     if (_stand == nullptr) {
-        _stand = &stand;
-        _joined = ++stand._joins;
-        stand.Join(*this);
+        _stand = &Stand::Current();
+        _joined = _stand->Join(*this);
     }
+    Stand& stand = *_stand;
     if (!std::ranges::equal(_drawn, wish.drawn)) {
         _drawn.assign(wish.drawn.begin(), wish.drawn.end());
         _canvas = _drawn.empty() ? nullptr : _drawn.front()->GetComponentInParents<Canvas>();
@@ -292,23 +148,72 @@ const Standing::Place& Standing::StandAt(const Wish& wish) {
     if (!IsSearchedFor(wish, among)) {
         Search(wish, among);
     }
-    const Vec2 screen = Application::Current().ScreenSize();
+    const std::uint64_t shapes = stand.Shapes();
     const bool isShown = !_waits;
     const Vec2 found = _found.value_or(Vec2());
     const Vec2 target = wish.lifted + found;
     _target = target;
     // An element that comes on screen, or whose screen changes its shape, stands where it should at once, and so it
     // does for the frames in which what it keeps clear of lays itself out anew; one that is there already glides.
+    const KindRules& rules = *_rules;
     const bool glides =
-        wish.glides && isShown && std::exchange(_wasShown, isShown) && _screen == screen && stand.IsSettled();
+        rules.glides && isShown && std::exchange(_wasShown, isShown) && _shapes == shapes && stand.IsSettled();
     _wasShown = isShown;
-    _screen = screen;
+    _shapes = shapes;
     _place.isShown = isShown;
     _place.shift = glides ? Vec2(MoveTowards(Vec3(_place.shift, 0), Vec3(target, 0),
                                              GlideSpeed * Canvas::ScaleFactor() * Time::UnscaledDelta()))
                           : target;
     Rest(isShown ? std::optional(wish.query.element.Moved(found)) : std::nullopt);
+    Put(_place.shift, _place.isShown, wish.hung);
     return _place;
+}
+
+void Standing::Hold(RectTransform& element) {
+    _held = &element;
+    _from = element.AnchoredPosition();
+    _moved = {};
+}
+
+Rect Standing::Unmoved(const Rect& rect) const {
+    return rect.Moved(-_moved * Canvas::ScaleFactor());
+}
+
+void Standing::StandAs(const Standing& lead) {
+    Leave();
+    Put(lead._place.shift, lead._place.isShown, std::nullopt);
+}
+
+void Standing::Put(const Vec2& shift, bool isShown, const std::optional<Hung>& hung) {
+    if (_held == nullptr) {
+        return;
+    }
+    if (hung) {
+        // Placed anew by code, it is moved on from there in every frame.
+        _from = hung->at;
+        _moved = shift / hung->pixelsPerUnit;
+        _held->SetAnchoredPosition(_from + _moved);
+    } else if (const Vec2 moved = shift / Canvas::ScaleFactor(); moved != _moved) {
+        _moved = moved;
+        _held->SetAnchoredPosition(_from + _moved);
+    }
+    if (const float opacity = isShown ? 1.0f : 0.0f; _held->Opacity() != opacity) {
+        _held->SetOpacity(opacity);
+    }
+}
+
+void Standing::Leave(const Hung& hung, bool isShown) {
+    Leave();
+    Put({}, isShown, hung);
+}
+
+void Standing::Release() {
+    Leave();
+    if (_held != nullptr) {
+        _moved = {};
+        _held->SetAnchoredPosition(_from);
+        _held->SetOpacity(1);
+    }
 }
 
 std::optional<Rect> Standing::Rest() const {
@@ -323,9 +228,21 @@ bool Standing::IsAsSearched(const Wish& wish) {
     return _stand != nullptr && IsSearchedFor(wish, _stand->Version(_kind));
 }
 
-bool Standing::IsSearchedFor(const Wish& wish, std::uint64_t among) const {
-    return _isSearched && among == _searchedAmong && SameQuery(wish.query, _searchedFor) &&
-           SameObstacles(wish.also, _searchedAlso);
+bool Standing::IsSearchedFor(const Wish& wish, std::uint64_t among) {
+    if (!_isSearched || !SameQuery(wish.query, _searchedFor) || !SameObstacles(wish.also, _searchedAlso)) {
+        return false;
+    }
+    if (among == _searchedAmong) {
+        return true;
+    }
+    // Asked to the bit what it searched for, it would find the same place again while nothing that moved, not even by
+    // a rounding, lies across its way.
+    if (!IsBitForBit(wish.query, _searchedFor, wish.also, _searchedAlso) ||
+        _stand->IsAnyInWaySince(_searchedAmong, *this, wish.query)) {
+        return false;
+    }
+    _searchedAmong = among;
+    return true;
 }
 
 void Standing::Search(const Wish& wish, std::uint64_t among) {
@@ -334,10 +251,16 @@ void Standing::Search(const Wish& wish, std::uint64_t among) {
     // clear only of what is shown there too.
     const bool isInFront = _stand->_cover != nullptr && _canvas != nullptr && !_stand->IsBehindCover(_canvas);
     // The stand searches for one element at a time, and its list keeps its room from one search to the next.
-    std::vector<Obstacle>& obstacles = _stand->_searched;
-    obstacles.clear();
+    std::vector<Obstacle>& room = _stand->_searched;
+    if (room.size() < marked.size() + wish.also.size()) {
+        room.resize(marked.size() + wish.also.size());
+    }
+    std::size_t gathered = 0;
+    const KindRules& rules = *_rules;
     PlaceQuery query = wish.query;
-    if (wish.keepsToBand) {
+    query.moves = rules.moves;
+    query.upFirst = rules.upFirst;
+    if (rules.keepsToBand) {
         const Rect band = _stand->Band();
         query.area.min.y = std::max(query.area.min.y, band.min.y);
         query.area.max.y = std::min(query.area.max.y, band.max.y);
@@ -353,20 +276,20 @@ void Standing::Search(const Wish& wish, std::uint64_t among) {
         }
         // Stacked past the rows of the HUD, it would be pushed far down the screen, and would leap as they come and go;
         // held within the band between them, it stays put and passes under none.
-        if (wish.keepsToBand && obstacle.role == ClearRole::Frame) {
+        if (rules.keepsToBand && obstacle.role == ClearRole::Frame) {
             continue;
         }
-        obstacles.push_back(obstacle);
+        room[gathered++] = obstacle;
     }
-    const std::size_t gathered = obstacles.size();
-    obstacles.insert(obstacles.end(), wish.also.begin(), wish.also.end());
+    std::ranges::copy(wish.also, room.begin() + static_cast<std::ptrdiff_t>(gathered));
+    const std::span<Obstacle> obstacles = std::span(room).first(gathered + wish.also.size());
     float covered = 0;
     _found = FindPlace(query, obstacles, &covered);
-    _waits = !_found && wish.waitsUnseen;
-    if (!wish.waitsUnseen && IsCrowdedOutByNotice(query, obstacles, gathered)) {
+    _waits = !_found && rules.waitsUnseen;
+    if (!rules.waitsUnseen && IsCrowdedOut(query, obstacles, gathered)) {
         _found.reset();
         _waits = true;
-    } else if (!_found && !wish.waitsUnseen) {
+    } else if (!_found && !rules.waitsUnseen) {
         // What must be heard stands where it covers as little as can be of what every placed element keeps clear of,
         // but never of what it asks to keep clear of itself.
         for (std::size_t index = 0; index < gathered; ++index) {
@@ -381,17 +304,17 @@ void Standing::Search(const Wish& wish, std::uint64_t among) {
     _searchedAmong = among;
 }
 
-bool Standing::IsCrowdedOutByNotice(const PlaceQuery& query, std::span<const Obstacle> obstacles,
-                                    std::size_t gathered) const {
-    const auto isNotice = [](const Obstacle& obstacle) {
-        return obstacle.standing != nullptr && obstacle.standing->_kind == Placed::Notices;
+bool Standing::IsCrowdedOut(const PlaceQuery& query, std::span<const Obstacle> obstacles, std::size_t gathered) const {
+    const Kinds givesWayTo = _rules->givesWayTo;
+    const auto isGivenWay = [&](const Obstacle& obstacle) {
+        return obstacle.standing != nullptr && (givesWayTo & Bit(obstacle.standing->_kind)) != 0;
     };
-    if (std::ranges::none_of(obstacles, isNotice)) {
+    if (std::ranges::none_of(obstacles, isGivenWay)) {
         return false;
     }
     std::vector<Obstacle>& lasting = _stand->_lasting;
     lasting.assign(obstacles.begin(), obstacles.end());
-    const std::size_t notices = std::erase_if(lasting, isNotice);
+    const std::size_t givenWay = std::erase_if(lasting, isGivenWay);
     const std::optional<Vec2> alone = FindPlace(query, lasting);
     if (!alone) {
         return false;
@@ -399,14 +322,14 @@ bool Standing::IsCrowdedOutByNotice(const PlaceQuery& query, std::span<const Obs
     // Only what every placed element keeps clear of counts, not what the element asks to keep clear of besides: beside
     // a notice, the guide may cover a little more of the hand that its step shows. A pixel more is a rounding.
     return !_found || CoveredLeast(query, *_found, obstacles.first(gathered)) >
-                          CoveredLeast(query, *alone, std::span(lasting).first(gathered - notices)) + 1;
+                          CoveredLeast(query, *alone, std::span(lasting).first(gathered - givenWay)) + 1;
 }
 
 void Standing::Rest(const std::optional<Rect>& rest) {
     const bool isSame = rest.has_value() == _rest.has_value() && (!rest || IsSamePlace(*rest, *_rest));
     _rest = rest;
     if (!isSame && _stand != nullptr) {
-        _stand->Rested();
+        _stand->Rested(*this);
     }
 }
 
@@ -429,15 +352,17 @@ Stand& Stand::Current() {
 
 void Stand::BeforeFrame() {
     _stale = true;
+    LookAtScreen();
     // The lists that make room for the guide, before anything follows what lies in them.
     for (MakesRoom* list : _rooms) {
         list->Decide();
     }
 }
 
-void Stand::Join(Standing& standing) {
+std::uint64_t Stand::Join(Standing& standing) {
     _standings.push_back(&standing);
     Moved();
+    return ++_joins;
 }
 
 void Stand::Leave(Standing& standing) {
@@ -448,19 +373,24 @@ void Stand::Leave(Standing& standing) {
 std::span<const Obstacle> Stand::ObstaclesFor(Placed kind) {
     Refresh();
     const auto index = static_cast<std::size_t>(kind);
-    const unsigned bit = KeepClear::Bit(kind);
+    const Kinds bit = Bit(kind);
     if ((_sorted & bit) == 0) {
         _byKind.resize(KindCount);
+        _byKindCount.resize(KindCount);
         std::vector<Obstacle>& list = _byKind[index];
-        list.clear();
+        if (list.size() < _all.size()) {
+            list.resize(_all.size());
+        }
+        std::size_t count = 0;
         for (const Gathered& gathered : _all) {
             if ((gathered.kinds & bit) != 0) {
-                list.push_back(gathered.obstacle);
+                list[count++] = gathered.obstacle;
             }
         }
+        _byKindCount[index] = count;
         _sorted |= bit;
     }
-    return _byKind[index];
+    return std::span(_byKind[index]).first(_byKindCount[index]);
 }
 
 std::uint64_t Stand::Version(Placed kind) {
@@ -472,22 +402,82 @@ void Stand::Moved() {
     _stale = true;
 }
 
-void Stand::Rested() {
+void Stand::Rested(const Standing& standing) {
+    if (std::ranges::find(_rested, &standing) == _rested.end()) {
+        _rested.push_back(&standing);
+    }
     _restsStale = true;
 }
 
-void Stand::Refresh() {
+bool Stand::RestAgain() {
+    // Each that came to rest elsewhere is found where it rested before; where one came or went, the list changes.
+    const std::span<Gathered> rests = std::span(_all).subspan(std::min(_restsFrom, _all.size()));
+    const auto entryOf = [&](const Standing* standing) {
+        return std::ranges::find(rests, standing, [](const Gathered& gathered) { return gathered.obstacle.standing; });
+    };
+    const bool isEachThere = std::ranges::all_of(
+        _rested, [&](const Standing* standing) { return standing->Rest() && entryOf(standing) != rests.end(); });
+    if (!isEachThere) {
+        return false;
+    }
+    Kinds changed = 0;
+    _logged.clear();
+    _gathered.clear();
+    for (const Standing* standing : _rested) {
+        Gathered& entry = *entryOf(standing);
+        _logged.push_back(entry);
+        entry.obstacle.rect = *standing->Rest();
+        entry.obstacle.isCovered = IsBehindCover(standing->OnCanvas());
+        _gathered.push_back(entry);
+        changed |= entry.kinds;
+    }
+    _versions.resize(KindCount);
+    Count(changed);
+    Log(_gathered, _logged, changed);
+    return true;
+}
+
+void Stand::RefreshNow() {
     if (_stale) {
         Gather();
+        return;
+    }
+    // What is marked is gathered once a frame. The view of the site may have moved since, as the camera follows the
+    // player late in the frame: the numbers painted on it are then gathered anew, with what follows them.
+    if (std::exchange(_isViewToCheck, false) && WorldView::OnScreen() != _worldView) {
+        GatherAgainFrom(_worldFrom);
     } else if (_restsStale) {
-        // Only where the placed elements rest has changed, as a payout's does while it rises: the rests that follow the
-        // rest are gathered anew, and compared alone.
-        _gathered.clear();
-        GatherRests();
-        Compare(_restsFrom);
-        _all.resize(_restsFrom);
-        _all.insert(_all.end(), _gathered.begin(), _gathered.end());
+        // Only where the placed elements rest has changed, as a payout's does while it rises: those alone, where they
+        // are told.
+        if (_rested.empty() || !RestAgain()) {
+            GatherAgainFrom(_restsFrom);
+        }
+        _rested.clear();
         _restsStale = false;
+    }
+}
+
+void Stand::GatherAgainFrom(std::size_t from) {
+    _gathered.clear();
+    if (from == _worldFrom) {
+        GatherWorldMarks();
+    }
+    GatherRests();
+    Compare(from);
+    _all.resize(from);
+    _all.insert(_all.end(), _gathered.begin(), _gathered.end());
+    if (from == _worldFrom) {
+        _restsFrom = _worldFrom + _worldMarksGathered;
+    }
+    _restsStale = false;
+    _rested.clear();
+}
+
+void Stand::LookAtScreen() {
+    if (const Vec2 screen = Application::Current().ScreenSize(); screen != _screen) {
+        _screen = screen;
+        ++_shapes;
+        _settledFrom = Time::FrameCount() + Canvas::SettlingFrames;
     }
 }
 
@@ -507,9 +497,7 @@ Rect Stand::Band() {
 void Stand::Gather() {
     // Gathered into the list of the time before last, which keeps its room.
     _gathered.clear();
-    if (const Vec2 screen = Application::Current().ScreenSize(); std::exchange(_screen, screen) != screen) {
-        _settledFrom = Time::FrameCount() + Canvas::SettlingFrames;
-    }
+    LookAtScreen();
     const Rect safe = Application::Current().SafeArea();
     _band = safe;
     _cover = Canvas::FrontmostCover();
@@ -522,41 +510,40 @@ void Stand::Gather() {
                     _band.min.y = std::max(_band.min.y, rect->max.y);
                 }
             }
-            unsigned kinds = 0;
-            for (std::size_t kind = 0; kind < KindCount; ++kind) {
-                kinds |= marked->Concerns(static_cast<Placed>(kind)) ? KeepClear::Bit(static_cast<Placed>(kind)) : 0;
-            }
-            _gathered.push_back({{*rect, marked->Role(), IsBehindCover(marked->OnCanvas())}, kinds});
+            _gathered.push_back({{*rect, marked->Role(), IsBehindCover(marked->OnCanvas())}, marked->KeptClearOfBy()});
         }
     }
-    const std::span<const Rect> world = WorldMarks();
-    for (const ClearRole role : {ClearRole::Never, ClearRole::Least}) {
-        unsigned kinds = 0;
-        for (std::size_t kind = 0; kind < KindCount; ++kind) {
-            kinds |= WorldMarkRole(static_cast<Placed>(kind)) == role ? KeepClear::Bit(static_cast<Placed>(kind)) : 0;
-        }
-        for (const Rect& mark : world) {
-            _gathered.push_back({{mark, role, IsBehindCover(nullptr)}, kinds});
-        }
-    }
+    _worldFrom = _gathered.size();
+    GatherWorldMarks();
     _restsFrom = _gathered.size();
     GatherRests();
     Compare(0);
     std::swap(_all, _gathered);
     _stale = false;
     _restsStale = false;
+    _rested.clear();
+    _isViewToCheck = false;
+}
+
+void Stand::GatherWorldMarks() {
+    const std::size_t before = _gathered.size();
+    const std::span<const Rect> world = WorldMarks();
+    for (const ClearRole role : {ClearRole::Never, ClearRole::Least}) {
+        const Kinds kinds = SeeWorldMarksAs(role);
+        for (const Rect& mark : world) {
+            _gathered.push_back({{mark, role, IsBehindCover(nullptr)}, kinds});
+        }
+    }
+    _worldMarksGathered = _gathered.size() - before;
 }
 
 void Stand::GatherRests() {
     for (const Standing* standing : _standings) {
         if (const std::optional<Rect> rest = standing->Rest()) {
-            unsigned kinds = 0;
-            for (std::size_t kind = 0; kind < KindCount; ++kind) {
-                kinds |= IsInWayOf(standing->Kind(), static_cast<Placed>(kind))
-                             ? KeepClear::Bit(static_cast<Placed>(kind))
-                             : 0;
-            }
-            _gathered.push_back({{*rest, ClearRole::Never, IsBehindCover(standing->OnCanvas()), standing}, kinds});
+            _gathered.push_back({{*rest, ClearRole::Never, IsBehindCover(standing->OnCanvas()), standing},
+                                 KeptClearOfBy(standing->Kind()),
+                                 standing->Kind(),
+                                 standing->_joined});
         }
     }
 }
@@ -579,20 +566,92 @@ void Stand::Compare(std::size_t from) {
     while (back < shorter - front && same(now[now.size() - 1 - back], before[before.size() - 1 - back])) {
         ++back;
     }
-    unsigned changed = 0;
-    for (std::size_t index = front; index + back < now.size(); ++index) {
-        changed |= now[index].kinds;
+    Kinds changed = 0;
+    for (const std::span<const Gathered> side : {now, before}) {
+        for (const Gathered& gathered : side.subspan(front, side.size() - front - back)) {
+            changed |= gathered.kinds;
+        }
     }
-    for (std::size_t index = front; index + back < before.size(); ++index) {
-        changed |= before[index].kinds;
-    }
+    // What moved by a rounding is no change, but an element that searches for another reason finds it where it is now:
+    // one that does not search again must know that it moved.
+    _rounded.clear();
+    Kinds rounded = 0;
+    const auto round = [&](std::span<const Gathered> a, std::span<const Gathered> b) {
+        for (std::size_t index = 0; index < a.size(); ++index) {
+            if (!SameBits(a[index].obstacle.rect, b[index].obstacle.rect)) {
+                _rounded.insert(_rounded.end(), {a[index], b[index]});
+                rounded |= a[index].kinds;
+            }
+        }
+    };
+    round(now.first(front), before.first(front));
+    round(now.last(back), before.last(back));
     _versions.resize(KindCount);
+    if (changed != 0 || rounded != 0) {
+        Count(changed);
+        _rounded.insert(_rounded.end(), now.begin() + static_cast<std::ptrdiff_t>(front),
+                        now.end() - static_cast<std::ptrdiff_t>(back));
+        Log(_rounded, before.subspan(front, before.size() - front - back), changed | rounded);
+    }
+}
+
+void Stand::Count(Kinds changed) {
+    ++_serial;
     for (std::size_t kind = 0; kind < KindCount; ++kind) {
-        if ((changed & KeepClear::Bit(static_cast<Placed>(kind))) != 0) {
-            ++_versions[kind];
+        if ((changed & Bit(static_cast<Placed>(kind))) != 0) {
+            _versions[kind] = _serial;
         }
     }
     _sorted &= ~changed;
+}
+
+void Stand::Log(std::span<const Gathered> now, std::span<const Gathered> before, Kinds changed) {
+    // Most changes are one element that moves, before and after; what moves with the view is all of the site's numbers.
+    constexpr std::size_t MostToTell = 16;
+    constexpr std::size_t MostKept = 256;
+    if (now.size() + before.size() > MostToTell) {
+        _changes.push_back({.serial = _serial, .kinds = changed, .isEverything = true});
+    } else {
+        for (const std::span<const Gathered> side : {now, before}) {
+            for (const Gathered& gathered : side) {
+                _changes.push_back({_serial, gathered.kinds, false, gathered.obstacle.rect, gathered.obstacle.role,
+                                    gathered.kind, gathered.joined});
+            }
+        }
+    }
+    if (_changes.size() > MostKept) {
+        // The older half is forgotten, by whole counts: an element that has not looked since then searches anew.
+        auto kept = _changes.begin() + static_cast<std::ptrdiff_t>(MostKept / 2);
+        const std::uint64_t from = kept->serial + 1;
+        while (kept != _changes.end() && kept->serial < from) {
+            ++kept;
+        }
+        _changes.erase(_changes.begin(), kept);
+        _keptFrom = from;
+    }
+}
+
+bool Stand::IsAnyInWaySince(std::uint64_t since, const Standing& standing, const PlaceQuery& query) const {
+    if (since + 1 < _keptFrom) {
+        return true;
+    }
+    const Kinds bit = Bit(standing._kind);
+    const KindRules& rules = *standing._rules;
+    for (auto change = std::ranges::upper_bound(_changes, since, {}, &Change::serial); change != _changes.end();
+         ++change) {
+        if ((change->kinds & bit) == 0) {
+            continue;
+        }
+        // Of its own kind, it keeps clear only of those that came before it; the band that it keeps to is set by the
+        // HUD's rows wherever they are.
+        const bool isOwnOrAfter =
+            change->joined != 0 && change->kind == standing._kind && change->joined >= standing._joined;
+        if (change->isEverything || (rules.keepsToBand && change->role == ClearRole::Frame) ||
+            (!isOwnOrAfter && LiesInWay(change->rect, query.element, rules.moves, query.gap))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::span<const Rect> Stand::WorldMarks() {

@@ -1,13 +1,9 @@
 #pragma once
 
-#include "engine/core/enum.h"
-#include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
+#include "shell/widgets/place_search.h"
 
-#include <limits>
-#include <optional>
-#include <span>
 #include <vector>
 
 namespace quayvale::inline engine {
@@ -18,74 +14,8 @@ class RectTransform;
 
 namespace quayvale::shell {
 
-/// The kinds of element that stand over the game and find their place there, in the order in which they give way: each
-/// keeps clear of those of the kinds before it and, but for labels, of those of its own kind that came before it. The
-/// offers keep their corner under the counters, a notice stands below them, the guide speaks beside both, and a price,
-/// a gauge or a payout makes way for all of these.
-enum class Placed { Banners, Notices, Guide, Labels, Payouts };
-BOOST_DESCRIBE_ENUM(Placed, Banners, Notices, Guide, Labels, Payouts)
-
-/// What a marked element is to those that are placed around it.
-enum class ClearRole {
-    /// Never to be covered: a button, a marker to tap, a price.
-    Never,
-    /// Covered only as little as can be, where no place covers none: a reward card that the guide talks beside.
-    Least,
-    /// A part of the HUD at the top or the bottom of the screen. Never covered, and what rises over the playfield keeps
-    /// to the band across the screen that the frame leaves free.
-    Frame,
-};
-BOOST_DESCRIBE_ENUM(ClearRole, Never, Least, Frame)
-
-/// Which way an element may move from where it would stand.
-enum class Moves { Not, UpOrDown, Sideways, Anywhere };
-
 class MakesRoom;
 class Stand;
-class Standing;
-
-/// Something that an element placed over the game keeps clear of, in pixels.
-struct Obstacle {
-    Rect rect;
-    ClearRole role = ClearRole::Never;
-    /// It lies behind a screen that covers the whole of the screen, such as a page or the dim of a dialog: only what
-    /// stands behind that screen too keeps clear of it.
-    bool isCovered = false;
-    /// The placed element that stands there, if it is one.
-    const Standing* standing = nullptr;
-};
-
-/// What an element asks of the search for its place. All in pixels.
-struct PlaceQuery {
-    /// Where it would stand if nothing moved it.
-    Rect element;
-    Moves moves = Moves::Anywhere;
-    /// Where it must lie whole: the safe area, or the band that the HUD leaves free.
-    Rect area;
-    /// What it belongs to, such as the truck under a gauge or the point that a payout was earned at: while the middle
-    /// of this is not within `screen`, the element has no place, nor has it one further from it than `reach` along each
-    /// axis.
-    std::optional<Rect> owner;
-    Rect screen;
-    Vec2 reach{std::numeric_limits<float>::infinity()};
-    /// Kept around each obstacle.
-    Vec2 gap{};
-    /// Among places that cover as much, one above where it would stand comes before one below, however near: a payout
-    /// is stacked over the one that came before.
-    bool upFirst = false;
-};
-
-/// How far the element is to move to the nearest place that lies within the area, beside what it belongs to, covers
-/// no obstacle that is never to be covered, and of those that are covered least, covers as little as can be. Where it
-/// would stand is such a place if it is one. Nothing where there is none: the element then waits unseen.
-/// `coveredLeast`, if given, is set to how much the place covers of what is to be covered least.
-std::optional<Vec2> FindPlace(const PlaceQuery& query, std::span<const Obstacle> obstacles,
-                              float* coveredLeast = nullptr);
-
-/// Whether two places of an element are one but for a rounding. Where an element rests is worked out back from where it
-/// stands, so it may differ by a rounding from one frame to the next: a search made again on that would set it a
-/// rounding off, and it would never come to rest.
-bool IsSamePlace(const Rect& a, const Rect& b);
 
 /// How far, in pixels, an element must move sideways to lie wholly within the sides of the safe area, keeping this
 /// margin. One that is too wide for that is moved to the left side, where its text starts.
@@ -106,9 +36,6 @@ struct WorldView {
 
     bool operator==(const WorldView&) const = default;
 };
-
-/// What the numbers painted on the site are to this kind of element: nothing for one that may stand over them.
-std::optional<ClearRole> WorldMarkRole(Placed kind);
 
 /// Something drawn in the world under the interface that labels and banners keep clear of, such as the number painted
 /// on a lane. It adds itself to `Running<WorldMark>` while it is enabled.
@@ -132,10 +59,10 @@ public:
     /// The screen that it is shown on.
     const Canvas* OnCanvas() const { return _canvas; }
     bool Concerns(Placed kind) const { return (_except & Bit(kind)) == 0; }
+    /// The kinds of placed element that keep clear of it.
+    Kinds KeptClearOfBy() const;
     /// In pixels, where it is shown now; nothing while it cannot be seen.
     std::optional<Rect> ShownRect() const;
-
-    static unsigned Bit(Placed kind) { return 1u << static_cast<unsigned>(kind); }
 
 private:
     void OnCreated() override;
@@ -144,7 +71,7 @@ private:
 
     ClearRole _role = ClearRole::Never;
     std::vector<Placed> _kinds;
-    unsigned _except = 0;
+    Kinds _except = 0;
     std::vector<Handle<RectTransform>> _fit;
     RectTransform* _element = nullptr;
     const Canvas* _canvas = nullptr;
@@ -154,32 +81,35 @@ private:
 };
 
 /// One element placed over the playfield, such as the guide, a row of offers, a notice, a price or a payout, as the
-/// stand holds it. The element says what it is and where it would stand; the stand tells it where it stands and
-/// whether it is seen. It remembers what it last searched for, so that it searches again only when that or what it
-/// keeps clear of changes, and glides to a new place where it is asked to.
+/// stand holds it. The element says what it is and where it would stand; the stand moves the element it holds there,
+/// and shows or hides it. It remembers what it last searched for, so that it searches again only when that or what it
+/// keeps clear of changes, and glides to a new place where its kind does.
 class Standing final {
+    friend class Stand;
+
 public:
-    explicit Standing(Placed kind) : _kind(kind) {}
+    explicit Standing(Placed kind) : _kind(kind), _rules(&RulesFor(kind)) {}
     Standing(const Standing&) = delete;
     Standing& operator=(const Standing&) = delete;
     ~Standing() { Leave(); }
 
+    /// Where code put an element, in its parent's units, and how many pixels make one of those units.
+    struct Hung {
+        Vec2 at{};
+        float pixelsPerUnit = 1;
+    };
     /// Where the element would stand and what it asks of its place.
     struct Wish {
+        /// Which way it moves, and whether up first, are its kind's rules.
         PlaceQuery query;
         /// How far, in pixels, `query.element` stands already from where the element would stand.
         Vec2 lifted{};
         /// What it is drawn as: for telling what it covers from what is drawn in it.
         std::span<const SceneObject* const> drawn = {};
-        /// Glides to a new place, where it would leap there.
-        bool glides = false;
-        /// Where no place is free it waits unseen. Without, it waits unseen only while a notice, which passes in a
-        /// moment, takes the room it needs, and otherwise stands where it covers least, since the player must hear it.
-        bool waitsUnseen = true;
-        /// It rises over the playfield and keeps to the band across the screen that the rows of the HUD leave free.
-        bool keepsToBand = false;
         /// What it keeps clear of besides, such as what a tutorial's step points at.
         std::span<const Obstacle> also = {};
+        /// Where code put the held element in this frame, for one that code places anew in every frame.
+        std::optional<Hung> hung;
     };
     /// How far, in pixels, it stands from where it would, and whether it is seen.
     struct Place {
@@ -187,9 +117,25 @@ public:
         bool isShown = false;
     };
 
+    /// Moves and fades this element from now on, from where it stands now, in its parent's units, unless the wish says
+    /// where code put it.
+    void Hold(RectTransform& element);
+    /// How far the held element stands from where it would without the stand, in its parent's units.
+    Vec2 Moved() const { return _moved; }
+    /// Where something of the held element drawn on its canvas at `rect`, in pixels, would stand without the stand.
+    Rect Unmoved(const Rect& rect) const;
+
+    /// Finds its place and puts the held element there.
     const Place& StandAt(const Wish& wish);
-    /// The element is off screen: it is no longer in others' way, and stands where it should at once when it is back.
+    /// Puts the held element where another part of the same element stands, which found the place for both.
+    void StandAs(const Standing& lead);
+    /// The element is not placed in this frame, such as one that is off screen: it is no longer in others' way, and
+    /// stands where it should at once when it is back. The held element stays as it is.
     void Leave();
+    /// Off the stand, the held element stands where code put it, shown or not as asked.
+    void Leave(const Hung& hung, bool isShown);
+    /// The element is put away: off the stand, the held element is back where it would stand, and seen.
+    void Release();
     /// Whether a search now would be made for what the last one was, so that its place holds.
     bool IsAsSearched(const Wish& wish);
 
@@ -209,14 +155,23 @@ public:
     const Canvas* OnCanvas() const { return _canvas; }
 
 private:
-    bool IsSearchedFor(const Wish& wish, std::uint64_t among) const;
+    /// Whether a search now, among what the stand holds at `among`, would be made for what the last one was, or for
+    /// what differs from it only in what lies out of the element's way.
+    bool IsSearchedFor(const Wish& wish, std::uint64_t among);
     void Search(const Wish& wish, std::uint64_t among);
-    /// Whether a notice takes the room it needs: without the notices, it would find a place that covers less of what
-    /// every placed element keeps clear of, the first `gathered` of the obstacles.
-    bool IsCrowdedOutByNotice(const PlaceQuery& query, std::span<const Obstacle> obstacles, std::size_t gathered) const;
+    /// Whether an element of a kind that it gives way to takes the room it needs: without those, it would find a place
+    /// that covers less of what every placed element keeps clear of, the first `gathered` of the obstacles.
+    bool IsCrowdedOut(const PlaceQuery& query, std::span<const Obstacle> obstacles, std::size_t gathered) const;
     void Rest(const std::optional<Rect>& rest);
+    /// Moves the held element by `shift`, in pixels, from where it would stand, and shows or hides it.
+    void Put(const Vec2& shift, bool isShown, const std::optional<Hung>& hung);
 
     Placed _kind;
+    const KindRules* _rules;
+    RectTransform* _held = nullptr;
+    /// Where the held element stands without the stand, in its parent's units, and how far it is moved from there.
+    Vec2 _from{};
+    Vec2 _moved{};
     std::vector<const SceneObject*> _drawn;
     const Canvas* _canvas = nullptr;
     Stand* _stand = nullptr;
@@ -234,7 +189,7 @@ private:
     Place _place;
     std::optional<Rect> _rest;
     bool _wasShown = false;
-    Vec2 _screen{};
+    std::uint64_t _shapes = 0;
 };
 
 /// The one stand for all that is placed over the playfield. It knows what must stay clear in this frame: what is
@@ -256,28 +211,45 @@ public:
     Rect Band();
     /// The placed elements now on the stand, in the order in which they came.
     std::span<Standing* const> Standings() const { return _standings; }
+    /// Counts up whenever the screen changes its shape, as it is first seen in a frame.
+    std::uint64_t Shapes() const { return _shapes; }
     /// A list that makes room for the guide is asked at the start of each frame.
     void AddRoom(MakesRoom& list) { _rooms.push_back(&list); }
     void RemoveRoom(MakesRoom& list) { std::erase(_rooms, &list); }
 
     void BeforeFrame() override;
-    void AfterLateFrame() override { _stale = true; }
+    void AfterLateFrame() override { _isViewToCheck = true; }
 
 private:
     friend class Standing;
 
-    void Join(Standing& standing);
+    /// Counts the element in, from the first: it is told when it came.
+    std::uint64_t Join(Standing& standing);
     void Leave(Standing& standing);
     /// A placed element has come to rest elsewhere.
-    void Rested();
-    void Refresh();
+    void Rested(const Standing& standing);
+    /// Moves those that came to rest elsewhere in the list, where it can: not where one came or went.
+    bool RestAgain();
+    /// Counts up the versions of these kinds.
+    void Count(Kinds changed);
+    /// Gathers anew what has changed since it was gathered, if anything has.
+    void Refresh() {
+        if (_stale || _isViewToCheck || _restsStale) {
+            RefreshNow();
+        }
+    }
+    void RefreshNow();
     /// Whether the frames have passed in which what is placed lays itself out anew after the screen changed its shape.
     bool IsSettled() const;
+    void LookAtScreen();
     /// Whether what is shown on this screen lies behind the one that covers the whole of the screen, as gathered; the
     /// site, which is nothing, lies behind every screen.
     bool IsBehindCover(const Canvas* canvas) const;
     void Gather();
+    void GatherWorldMarks();
     void GatherRests();
+    /// Gathers anew from this place in the list on: the marks of the world and the rests, or the rests alone.
+    void GatherAgainFrom(std::size_t from);
     /// Counts up the versions of the kinds for which what was gathered differs from all that is kept clear of from
     /// here.
     void Compare(std::size_t from);
@@ -289,22 +261,56 @@ private:
     /// Something kept clear of, and the kinds of element that keep clear of it, one bit for each.
     struct Gathered {
         Obstacle obstacle;
-        unsigned kinds = 0;
+        Kinds kinds = 0;
+        /// For a placed element: its kind, and when it came on the stand.
+        Placed kind{};
+        std::uint64_t joined = 0;
     };
+    /// Something kept clear of that changed, as of the count of changes, for the kinds that keep clear of it; or, where
+    /// too much changed at once to tell, everything.
+    struct Change {
+        std::uint64_t serial = 0;
+        Kinds kinds = 0;
+        bool isEverything = false;
+        Rect rect{};
+        ClearRole role = ClearRole::Never;
+        Placed kind{};
+        std::uint64_t joined = 0;
+    };
+    /// Keeps what changed, for the elements that ask whether anything in their way did.
+    void Log(std::span<const Gathered> now, std::span<const Gathered> before, Kinds changed);
+    /// Whether anything changed after `since` that can lie in the way of this element, asking this.
+    bool IsAnyInWaySince(std::uint64_t since, const Standing& standing, const PlaceQuery& query) const;
+    std::vector<Change> _changes;
+    std::uint64_t _serial = 0;
+    /// The first count of changes whose changes are all still kept.
+    std::uint64_t _keptFrom = 1;
     std::vector<Gathered> _all;
     std::vector<Gathered> _gathered;
-    /// Where the placed elements begin in the list, after the marked and the marks of the world.
+    /// Where the marks of the world begin in the list, after the marked, and where the placed elements begin, after
+    /// them; how many marks of the world were gathered last.
+    std::size_t _worldFrom = 0;
     std::size_t _restsFrom = 0;
+    std::size_t _worldMarksGathered = 0;
+    /// Late in the frame, whether the view of the site has moved since it was gathered is yet to be seen.
+    bool _isViewToCheck = false;
     bool _restsStale = false;
+    /// Those that came to rest elsewhere since the rests were gathered, while they are all that changed.
+    std::vector<const Standing*> _rested;
+    std::vector<Gathered> _logged;
+    std::vector<Gathered> _rounded;
     Rect _band{};
     /// The frontmost screen that covers the whole of the screen, when gathered.
     const Canvas* _cover = nullptr;
-    /// The screen's size when gathered, and the frame from which what is placed glides again after it changed.
+    /// The screen's size when last looked at, how many shapes it has had, and the frame from which what is placed
+    /// glides again after it changed.
     Vec2 _screen{};
+    std::uint64_t _shapes = 0;
     int _settledFrom = 0;
     /// Sorted out of all of them by kind when first asked for after a change; `_sorted` has a bit for each such list.
     std::vector<std::vector<Obstacle>> _byKind;
-    unsigned _sorted = 0;
+    std::vector<std::size_t> _byKindCount;
+    Kinds _sorted = 0;
     std::vector<std::uint64_t> _versions;
     std::vector<Obstacle> _searched;
     std::vector<Obstacle> _lasting;

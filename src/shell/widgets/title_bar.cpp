@@ -5,6 +5,7 @@
 #include "engine/platform/time.h"
 #include "engine/scene/running.h"
 #include "engine/ui/canvas.h"
+#include "shell/widgets/placement.h"
 
 namespace quayvale::shell {
 namespace {
@@ -89,12 +90,16 @@ void TitleBar::OnDisabled() {
 
 // The room that was made is made anew after a change of the screen's size, which may have taken it away.
 void TitleBar::OnFrame() {
-    const Vec2 screen = Application::Current().ScreenSize();
-    if (!IsShown() || std::exchange(_screenSize, screen) != screen) {
+    if (!IsShown() || IsNewShape()) {
         Rise();
     } else if (_drop != _targetDrop) {
         Lower(MoveTowards(_drop, _targetDrop, CardSpeed * Time::UnscaledDelta()));
     }
+}
+
+bool TitleBar::IsNewShape() {
+    const std::uint64_t shapes = Stand::Current().Shapes();
+    return std::exchange(_shapes, shapes) != shapes;
 }
 
 Canvas* TitleBar::OwnCanvas() const {

@@ -38,6 +38,8 @@ private:
 
     Canvas* OwnCanvas() const;
     bool IsShown() const;
+    /// Whether the screen has changed its shape since the bar last looked.
+    bool IsNewShape();
     /// Back to where the layout puts the card.
     void Rise();
     void Lower(float units);
@@ -53,7 +55,7 @@ private:
     /// How far the card is down, and how far it is to go, in canvas units.
     float _drop = 0;
     float _targetDrop = 0;
-    Vec2 _screenSize{};
+    std::uint64_t _shapes = 0;
 };
 
 } // namespace quayvale::shell

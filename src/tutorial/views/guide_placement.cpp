@@ -1,4 +1,4 @@
-#include "tutorial/views/guide_stand.h"
+#include "tutorial/views/guide_placement.h"
 
 #include "engine/assets/registry.h"
 #include "engine/platform/application.h"
@@ -17,7 +17,7 @@ namespace {
 // In canvas units. The gap also leaves room for the tab that hangs below a bubble that can be skipped.
 constexpr float Gap = 16;
 
-const ComponentType<GuideStand> guideStandType;
+const ComponentType<GuidePlacement> guidePlacementType;
 
 bool AreApart(const Rect& a, const Rect& b, float gap) {
     return a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y + gap <= b.min.y || b.max.y + gap <= a.min.y;
@@ -43,27 +43,24 @@ std::vector<shell::Obstacle> ShownSubjects() {
 
 } // namespace
 
-void GuideStand::Describe(Fields& fields) {
+void GuidePlacement::Describe(Fields& fields) {
     fields.Required("parts", _parts);
 }
 
-void GuideStand::OnCreated() {
-    _place = Object().RequireComponent<RectTransform>().AnchoredPosition();
+void GuidePlacement::OnCreated() {
+    _standing.Hold(Object().RequireComponent<RectTransform>());
 }
 
-void GuideStand::OnEnabled() {
-    Running<GuideStand>::Add(this);
+void GuidePlacement::OnEnabled() {
+    Running<GuidePlacement>::Add(this);
 }
 
-void GuideStand::OnDisabled() {
-    Running<GuideStand>::Remove(this);
-    _standing.Leave();
-    if (!std::exchange(_isShown, true)) {
-        Object().RequireComponent<RectTransform>().SetOpacity(1);
-    }
+void GuidePlacement::OnDisabled() {
+    Running<GuidePlacement>::Remove(this);
+    _standing.Release();
 }
 
-void GuideStand::OnLateFrame() {
+void GuidePlacement::OnLateFrame() {
     if (Lead() != this) {
         _standing.Leave();
         return;
@@ -73,35 +70,34 @@ void GuideStand::OnLateFrame() {
         _standing.Leave();
         return;
     }
-    const shell::Standing::Place& place = _standing.StandAt(WishFor(*guide));
-    for (GuideStand* stand : Running<GuideStand>::All()) {
-        if (stand->OwnCanvas()->IsActiveAndEnabled()) {
-            stand->Place(place.shift / Canvas::ScaleFactor(), place.isShown);
+    _standing.StandAt(WishFor(*guide));
+    for (GuidePlacement* placement : Running<GuidePlacement>::All()) {
+        if (placement != this && placement->OwnCanvas()->IsActiveAndEnabled()) {
+            placement->_standing.StandAs(_standing);
         }
     }
 }
 
-GuideStand* GuideStand::Lead() {
-    const std::span<GuideStand* const> stands = Running<GuideStand>::All();
-    const auto lead =
-        std::ranges::find_if(stands, [](const GuideStand* stand) { return stand->OwnCanvas()->IsActiveAndEnabled(); });
-    return lead != stands.end() ? *lead : nullptr;
+GuidePlacement* GuidePlacement::Lead() {
+    const std::span<GuidePlacement* const> placements = Running<GuidePlacement>::All();
+    const auto lead = std::ranges::find_if(
+        placements, [](const GuidePlacement* placement) { return placement->OwnCanvas()->IsActiveAndEnabled(); });
+    return lead != placements.end() ? *lead : nullptr;
 }
 
-Canvas* GuideStand::OwnCanvas() const {
+Canvas* GuidePlacement::OwnCanvas() const {
     return _canvas.Of(Object());
 }
 
-std::optional<Rect> GuideStand::GuideAtRest() {
+std::optional<Rect> GuidePlacement::GuideAtRest() {
     std::optional<Rect> guide;
-    for (const GuideStand* stand : Running<GuideStand>::All()) {
-        if (!stand->OwnCanvas()->IsActiveAndEnabled()) {
+    for (const GuidePlacement* placement : Running<GuidePlacement>::All()) {
+        if (!placement->OwnCanvas()->IsActiveAndEnabled()) {
             continue;
         }
-        const Vec2 shift = stand->_shift * Canvas::ScaleFactor();
-        for (const Handle<RectTransform>& part : stand->_parts) {
+        for (const Handle<RectTransform>& part : placement->_parts) {
             if (part->Object().IsActiveInHierarchy()) {
-                const Rect rect = part->RestingScreenRect().Moved(-shift);
+                const Rect rect = placement->_standing.Unmoved(part->RestingScreenRect());
                 guide = guide ? guide->Union(rect) : rect;
             }
         }
@@ -109,7 +105,7 @@ std::optional<Rect> GuideStand::GuideAtRest() {
     return guide;
 }
 
-shell::Standing::Wish GuideStand::WishFor(const Rect& guide) {
+shell::Standing::Wish GuidePlacement::WishFor(const Rect& guide) {
     const Vec2 rest(0, LiftClearOfTitle(guide));
     const float gap = Gap * Canvas::ScaleFactor();
     // Besides what every placed element keeps clear of: what the step points at and talks about, and the title bar.
@@ -118,8 +114,8 @@ shell::Standing::Wish GuideStand::WishFor(const Rect& guide) {
         _also.push_back({bar->RestingScreenRect()});
     }
     _drawn.clear();
-    for (const GuideStand* stand : Running<GuideStand>::All()) {
-        for (const Handle<RectTransform>& part : stand->_parts) {
+    for (const GuidePlacement* placement : Running<GuidePlacement>::All()) {
+        for (const Handle<RectTransform>& part : placement->_parts) {
             if (part->Object().IsActiveInHierarchy()) {
                 _drawn.push_back(&part->Object());
             }
@@ -131,12 +127,10 @@ shell::Standing::Wish GuideStand::WishFor(const Rect& guide) {
                       .gap = {0, gap}},
             .lifted = rest,
             .drawn = _drawn,
-            .glides = true,
-            .waitsUnseen = false,
             .also = _also};
 }
 
-float GuideStand::TopOfRoomAbove(const Rect& guide, const Rect& title) {
+float GuidePlacement::TopOfRoomAbove(const Rect& guide, const Rect& title) {
     const float scale = Canvas::ScaleFactor();
     float top = Application::Current().SafeArea().max.y - Gap * scale;
     // What the guide may not stand over above the title and across the guide's width, such as the settings button or
@@ -151,7 +145,7 @@ float GuideStand::TopOfRoomAbove(const Rect& guide, const Rect& title) {
     return top;
 }
 
-float GuideStand::LiftClearOfTitle(const Rect& guide) const {
+float GuidePlacement::LiftClearOfTitle(const Rect& guide) const {
     shell::TitleBar* bar = shell::TitleBar::Behind(*OwnCanvas());
     const float gap = Gap * Canvas::ScaleFactor();
     if (bar == nullptr || AreApart(guide, bar->RestingScreenRect(), gap)) {
@@ -170,15 +164,6 @@ float GuideStand::LiftClearOfTitle(const Rect& guide) const {
         return title.max.y + bar->CardAbove() + gap - guide.min.y;
     }
     return title.min.y - gap - guide.max.y;
-}
-
-void GuideStand::Place(const Vec2& shift, bool isShown) {
-    if (std::exchange(_shift, shift) != shift) {
-        Object().RequireComponent<RectTransform>().SetAnchoredPosition(_place + shift);
-    }
-    if (std::exchange(_isShown, isShown) != isShown) {
-        Object().RequireComponent<RectTransform>().SetOpacity(isShown ? 1 : 0);
-    }
 }
 
 } // namespace quayvale::tutorial

@@ -1,4 +1,4 @@
-#include "shell/widgets/keep_inside_screen.h"
+#include "shell/widgets/label_placement.h"
 
 #include "engine/assets/registry.h"
 #include "engine/platform/application.h"
@@ -9,26 +9,27 @@
 namespace quayvale::shell {
 namespace {
 
-const ComponentType<KeepInsideScreen> keepInsideScreenType;
+const ComponentType<LabelPlacement> labelPlacementType;
 
 /// In the parent's units.
 constexpr float NumberGap = 4;
 
 } // namespace
 
-void KeepInsideScreen::Describe(Fields& fields) {
+void LabelPlacement::Describe(Fields& fields) {
     fields("margin", _margin);
     fields("fit", _fit);
 }
 
-void KeepInsideScreen::BelongTo(const std::optional<Rect>& owner) {
+void LabelPlacement::BelongTo(const std::optional<Rect>& owner) {
     _owner = owner;
     _ownerFrame = Time::FrameCount();
     _keptFrame = -1;
 }
 
-void KeepInsideScreen::OnCreated() {
+void LabelPlacement::OnCreated() {
     _element = &Object().RequireComponent<RectTransform>();
+    _standing.Hold(*_element);
     _self = &Object();
 }
 
@@ -40,7 +41,7 @@ bool SameRects(const std::optional<Rect>& a, const std::optional<Rect>& b) {
 
 } // namespace
 
-void KeepInsideScreen::HangOver(const Vec2& point) {
+void LabelPlacement::HangOver(const Vec2& point) {
     SceneObject& object = Object();
     const Vec3 world(point, 0);
     // As `SetPosition` would put it.
@@ -55,7 +56,7 @@ void KeepInsideScreen::HangOver(const Vec2& point) {
     object.SetLocalPosition(hang);
 }
 
-void KeepInsideScreen::Keep() {
+void LabelPlacement::Keep() {
     const bool isHung = std::exchange(_isHung, false);
     if (const std::optional<Vec3> hang = std::exchange(_hang, std::nullopt)) {
         // Put somewhere else since it was hung, it stands where it was put.
@@ -78,24 +79,24 @@ void KeepInsideScreen::Keep() {
         return;
     }
     _keptFrame = Time::FrameCount();
-    Kept kept{.hang = object.LocalPosition(), .origin = _element->Origin(), .shiftBefore = _shift};
+    Kept kept{.hang = object.LocalPosition(), .origin = _element->Origin(), .shiftBefore = _standing.Moved()};
     // Code that places the element anew each frame has already taken the shift back.
     kept.isTakenBack = glm::distance(hanging, _placed) < 0.01f;
     // What code places anew in every frame elsewhere would not be found again where it was kept from.
     const bool isKept = isHung || kept.isTakenBack;
     if (kept.isTakenBack) {
-        hanging -= _shift;
+        hanging -= _standing.Moved();
         _element->SetAnchoredPosition(hanging);
     }
-    _shift = {};
     _isShown = true;
+    const float pixelsPerUnit = object.Parent() != nullptr ? object.Parent()->WorldScale().x : 1;
+    const Standing::Hung hung{hanging, pixelsPerUnit};
     kept.extent = Extent();
     if (isKept) {
         kept.parts = Parts();
     }
     if (const std::optional<Rect>& extent = kept.extent) {
         const Rect safe = Application::Current().SafeArea();
-        const float pixelsPerUnit = object.Parent() != nullptr ? object.Parent()->WorldScale().x : 1;
         const float margin = _margin * pixelsPerUnit;
         // A point of its own counts by its place across the screen: the element hangs above or below it.
         const Vec2 point(object.Position().x, glm::clamp(object.Position().y, safe.min.y, safe.max.y));
@@ -107,26 +108,24 @@ void KeepInsideScreen::Keep() {
         if (_isShown) {
             const float sideways = SidewaysIntoSafeArea(*extent, margin);
             kept.query = {.element = extent->Moved({sideways, 0}),
-                          .moves = Moves::UpOrDown,
                           .area = {safe.min + Vec2(margin, 0), safe.max - Vec2(margin, 0)},
                           .owner = owner,
                           .screen = safe,
                           // Slid in from a side, it still reaches over what it belongs to.
                           .reach = {margin, std::numeric_limits<float>::infinity()},
                           .gap = Vec2(NumberGap * pixelsPerUnit)};
-            const Standing::Place& place = _standing.StandAt({.query = kept.query, .drawn = {&_self, 1}});
+            // Slid in from a side before it searched, it is moved as far again.
+            _isShown =
+                _standing.StandAt({.query = kept.query, .lifted = {sideways, 0}, .drawn = {&_self, 1}, .hung = hung})
+                    .isShown;
             kept.isSearched = true;
-            _isShown = place.isShown;
-            _shift = Vec2(sideways, place.shift.y) / pixelsPerUnit;
         }
     }
     // Where it found no place it stays on the stand, unseen, and searches again only when something changes.
     if (!kept.isSearched) {
-        _standing.Leave();
+        _standing.Leave(hung, _isShown);
     }
-    _element->SetOpacity(_isShown ? 1 : 0);
-    _placed = hanging + _shift;
-    _element->SetAnchoredPosition(_placed);
+    _placed = hanging + _standing.Moved();
     _kept.reset();
     if (isKept) {
         // Looked at where it stands, so that any move from here counts.
@@ -146,24 +145,24 @@ void KeepInsideScreen::Keep() {
     }
 }
 
-bool KeepInsideScreen::IsWhereItWasLeft() const {
+bool LabelPlacement::IsWhereItWasLeft() const {
     return SameBits(Object().LocalPosition(), _kept->local) && SameBits(_element->Origin(), _kept->origin);
 }
 
-bool KeepInsideScreen::IsUntouched() const {
+bool LabelPlacement::IsUntouched() const {
     return IsWhereItWasLeft() && Object().PoseVersion() == _kept->pose &&
            SceneObject::QuietPoseChanges() == _kept->quietPoseChanges;
 }
 
 // Asked in the order and on the conditions that keeping it would ask, so that what it looks up is looked up when it
 // would have been.
-bool KeepInsideScreen::IsAsKept() {
+bool LabelPlacement::IsAsKept() {
     const Kept& kept = *_kept;
     if (_keptFrame == Time::FrameCount()) {
         return false;
     }
     const bool isTakenBack = glm::distance(Vec2(kept.hang) - kept.origin, _placed) < 0.01f;
-    if (isTakenBack != kept.isTakenBack || (isTakenBack && !SameBits(_shift, kept.shiftBefore))) {
+    if (isTakenBack != kept.isTakenBack || (isTakenBack && !SameBits(_standing.Moved(), kept.shiftBefore))) {
         return false;
     }
     if (_fit.empty() && !SameBits(_element->LocalRect(), kept.parts.front().local)) {
@@ -194,7 +193,7 @@ bool KeepInsideScreen::IsAsKept() {
     return !kept.isSearched || _standing.IsAsSearched({.query = kept.query});
 }
 
-std::vector<KeepInsideScreen::Part> KeepInsideScreen::Parts() const {
+std::vector<LabelPlacement::Part> LabelPlacement::Parts() const {
     std::vector<Part> parts;
     if (_fit.empty()) {
         parts.push_back({true, _element->LocalRect()});
@@ -206,7 +205,7 @@ std::vector<KeepInsideScreen::Part> KeepInsideScreen::Parts() const {
     return parts;
 }
 
-std::optional<Rect> KeepInsideScreen::Extent() const {
+std::optional<Rect> LabelPlacement::Extent() const {
     return ShownExtent(*_element, _fit);
 }
 

@@ -21,7 +21,7 @@ namespace quayvale::tutorial {
 /// notice has gone; where there is no place at all, it speaks from where it covers least: the player must hear it, and
 /// a list beneath it that makes room (`MakesRoom`) then gives it room above itself. The parts move as one: the first
 /// of them on screen places them all.
-class GuideStand final : public Component {
+class GuidePlacement final : public Component {
 public:
     void Describe(Fields& fields) override;
 
@@ -33,23 +33,19 @@ private:
 
     Canvas* OwnCanvas() const;
     /// The first part of the guide on screen, which places them all.
-    static GuideStand* Lead();
+    static GuidePlacement* Lead();
     /// All parts of the guide that are on screen, where they would stand if no stand had moved them: in pixels.
     static std::optional<Rect> GuideAtRest();
-    /// How far the guide is to move, in pixels.
+    /// What the guide, standing at `guide` in pixels, asks of its place: lifted clear of the title bar behind it, and
+    /// kept clear besides of what its step points at and of that bar.
     shell::Standing::Wish WishFor(const Rect& guide);
     float LiftClearOfTitle(const Rect& guide) const;
     /// Where the room above a screen's title ends at the top, in pixels: below the margin at the top of the screen and
     /// below what the guide may not stand over there.
     static float TopOfRoomAbove(const Rect& guide, const Rect& title);
-    void Place(const Vec2& shift, bool isShown);
 
     /// What is drawn of this part, in the order of the template.
     std::vector<Handle<RectTransform>> _parts;
-    Vec2 _place{};
-    /// In canvas units.
-    Vec2 _shift{};
-    bool _isShown = true;
     shell::Standing _standing{shell::Placed::Guide};
     /// What the lead keeps clear of besides, and what the guide is drawn as, kept for their room.
     std::vector<shell::Obstacle> _also;

@@ -23,7 +23,7 @@ namespace quayvale::shell {
 /// the guide: it moves up or down the shortest way off them, and is hidden where there is no room on screen for that.
 /// It owns its element's opacity. With `fit`, what must be whole is
 /// those elements, the shown ones among them, in place of its own.
-class KeepInsideScreen final : public Component {
+class LabelPlacement final : public Component {
 public:
     void Describe(Fields& fields) override;
 
@@ -42,7 +42,7 @@ public:
 
 private:
     void OnCreated() override;
-    void OnDisabled() override { _standing.Leave(); }
+    void OnDisabled() override { _standing.Release(); }
     void OnBeforeDraw() override { Keep(); }
 
     /// The pixels that must be on screen, with the element where it stands now.
@@ -85,9 +85,8 @@ private:
     std::optional<Rect> _owner;
     int _ownerFrame = -1;
     int _keptFrame = -1;
-    /// In the parent's units: where it was put last, and how far that was from where it hangs.
+    /// In the parent's units: where it was put last.
     Vec2 _placed{std::numeric_limits<float>::quiet_NaN()};
-    Vec2 _shift{};
     bool _isShown = true;
     /// Hung in this frame, and not yet kept.
     bool _isHung = false;

@@ -1,28 +1,20 @@
 #pragma once
 
-#include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "shell/widgets/placement.h"
-
-namespace quayvale::inline engine {
-class RectTransform;
-}
 
 namespace quayvale::shell {
 
 /// Keeps a notice within the margins that the layout gives it and off what a player must read or tap: where it would
 /// cover something, it stands lower, at the nearest place within the safe area that covers nothing. It never rises
 /// above where the layout puts it, and where there is no such place, it waits unseen until there is.
-class NoticeStand final : public Component {
+class NoticePlacement final : public Component {
 private:
     void OnCreated() override;
-    void OnDisabled() override;
+    void OnDisabled() override { _standing.Release(); }
     void OnLateFrame() override;
 
     RectTransform* _element = nullptr;
-    Vec2 _place{};
-    /// In canvas units.
-    Vec2 _shift{};
     const SceneObject* _self = nullptr;
     Standing _standing{Placed::Notices};
 };

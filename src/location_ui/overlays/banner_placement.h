@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/math.h"
 #include "framework/mvc/view.h"
 #include "shell/widgets/placement.h"
 
@@ -15,20 +14,16 @@ namespace quayvale::location_ui {
 /// that came on screen before it. Where it would cover one, it glides to the nearest place within the safe area that
 /// covers none, up, down or sideways; where there is none, it waits unseen. It counts as shown while one of its
 /// children is.
-class StaysClear final : public View {
+class BannerPlacement final : public View {
 private:
     void OnCreated() override;
-    void OnDisabled() override;
+    void OnDisabled() override { _standing.Release(); }
     void OnLateFrame() override;
 
     bool IsShown() const;
-    void Place(const Vec2& shift);
 
     RectTransform* _element = nullptr;
     const SceneObject* _self = nullptr;
-    Vec2 _place{};
-    /// In canvas units.
-    Vec2 _shift{};
     shell::Standing _standing{shell::Placed::Banners};
 };
 

@@ -1,0 +1,218 @@
+#include "shell/widgets/place_search.h"
+
+#include <array>
+#include <tuple>
+#include <vector>
+
+namespace quayvale::shell {
+namespace {
+
+// Rounding that puts an element a hair over an edge does not put it over.
+constexpr float Tolerance = 0.01f;
+
+bool Within(const Rect& inner, const Rect& outer) {
+    return glm::all(glm::greaterThanEqual(inner.min, outer.min - Tolerance)) &&
+           glm::all(glm::lessThanEqual(inner.max, outer.max + Tolerance));
+}
+
+Vec2 Overlap(const Rect& a, const Rect& b) {
+    return glm::max(glm::min(a.max, b.max) - glm::max(a.min, b.min), Vec2(0));
+}
+
+bool Covers(const Rect& a, const Rect& b, float tolerance = Tolerance) {
+    const Vec2 overlap = Overlap(a, b);
+    return overlap.x > tolerance && overlap.y > tolerance;
+}
+
+/// How far apart the two are along each axis; nothing where they meet.
+Vec2 Distance(const Rect& a, const Rect& b) {
+    return glm::max(glm::max(a.min - b.max, b.min - a.max), Vec2(0));
+}
+
+constexpr Kinds KindsBefore(Placed kind) {
+    return Bit(kind) - 1;
+}
+
+// The offers keep their corner under the counters, a notice stands below them, the guide speaks beside both, and a
+// price, a gauge or a payout makes way for all of these.
+const std::array<KindRules, KindCount> Rules = [] {
+    std::array<KindRules, KindCount> rules{};
+    rules[static_cast<std::size_t>(Placed::Banners)] = {
+        .keepsClearOf = Bit(Placed::Banners), .worldMarks = ClearRole::Never, .glides = true};
+    // A notice is read in a few seconds and goes, always in the same place below the counters: kept clear of the
+    // numbers at the far end of the site, it would be pushed down across the lanes.
+    rules[static_cast<std::size_t>(Placed::Notices)] = {
+        .keepsClearOf = KindsBefore(Placed::Notices) | Bit(Placed::Notices), .moves = Moves::UpOrDown};
+    // The guide is as large as a quarter of a phone's screen, and the numbers lie all over the site: were it to keep
+    // clear of each, it would cross the screen whenever the view moved, so it covers as few of them as it can. The
+    // player must hear it, so it waits only for a notice, which passes in a moment.
+    rules[static_cast<std::size_t>(Placed::Guide)] = {.keepsClearOf = KindsBefore(Placed::Guide) | Bit(Placed::Guide),
+                                                      .worldMarks = ClearRole::Least,
+                                                      .glides = true,
+                                                      .waitsUnseen = false,
+                                                      .givesWayTo = Bit(Placed::Notices),
+                                                      .isGivenRoom = true};
+    // Labels hang each over its own point of the site, as near it as can be; kept clear of each other, each would push
+    // the next off what it names, and the order in which they came would decide which.
+    rules[static_cast<std::size_t>(Placed::Labels)] = {
+        .keepsClearOf = KindsBefore(Placed::Labels), .worldMarks = ClearRole::Never, .moves = Moves::UpOrDown};
+    // A payout is stacked over the one that came before, within the band between the HUD's rows.
+    rules[static_cast<std::size_t>(Placed::Payouts)] = {.keepsClearOf = AllKinds,
+                                                        .worldMarks = ClearRole::Never,
+                                                        .moves = Moves::UpOrDown,
+                                                        .keepsToBand = true,
+                                                        .upFirst = true};
+    return rules;
+}();
+
+/// The kinds whose rules are so.
+template <class Predicate>
+Kinds KindsWhere(const Predicate& isSo) {
+    Kinds kinds = 0;
+    for (std::size_t index = 0; index < KindCount; ++index) {
+        kinds |= isSo(Rules[index]) ? Bit(static_cast<Placed>(index)) : 0;
+    }
+    return kinds;
+}
+
+/// For each kind, the kinds that keep clear of where one of it rests.
+const std::array<Kinds, KindCount> KeptClearOfByKind = [] {
+    std::array<Kinds, KindCount> kinds{};
+    for (std::size_t index = 0; index < KindCount; ++index) {
+        const Kinds bit = Bit(static_cast<Placed>(index));
+        kinds[index] = KindsWhere([&](const KindRules& rules) { return (rules.keepsClearOf & bit) != 0; });
+    }
+    return kinds;
+}();
+
+} // namespace
+
+const KindRules& RulesFor(Placed kind) {
+    return Rules[static_cast<std::size_t>(kind)];
+}
+
+std::optional<Vec2> FindPlace(const PlaceQuery& query, std::span<const Obstacle> obstacles, float* coveredLeast) {
+    const Rect& element = query.element;
+    if (query.owner && !Within({query.owner->Centre(), query.owner->Centre()}, query.screen)) {
+        return std::nullopt;
+    }
+    const bool across = query.moves == Moves::Anywhere;
+    // Asked for every element that stands over the game in every frame: the lists keep their room from one search to
+    // the next.
+    thread_local std::vector<Obstacle> inWay;
+    thread_local std::vector<float> xs;
+    thread_local std::vector<float> ys;
+    inWay.clear();
+    xs.assign(1, 0);
+    ys.assign(1, 0);
+    // Only what lies across the element's way can be in it.
+    for (const Obstacle& obstacle : obstacles) {
+        if (LiesInWay(obstacle.rect, element, query.moves, query.gap)) {
+            inWay.push_back({{obstacle.rect.min - query.gap, obstacle.rect.max + query.gap}, obstacle.role});
+        }
+    }
+    // The nearest place has each side where it stands now, against an edge of something it keeps clear of, against an
+    // edge of the area, or as far from what it belongs to as it may go.
+    const auto addEdges = [&](const Rect& rect, const Vec2& beyond) {
+        if (across) {
+            xs.insert(xs.end(), {rect.min.x - beyond.x - element.max.x, rect.max.x + beyond.x - element.min.x});
+        }
+        ys.insert(ys.end(), {rect.min.y - beyond.y - element.max.y, rect.max.y + beyond.y - element.min.y});
+    };
+    // Against the inside of the area, as against the outside of the rest.
+    addEdges({query.area.max, query.area.min}, {});
+    for (const Obstacle& obstacle : inWay) {
+        addEdges(obstacle.rect, {});
+    }
+    if (query.owner && std::isfinite(query.reach.x) && std::isfinite(query.reach.y)) {
+        addEdges(*query.owner, query.reach);
+    }
+    struct Found {
+        Vec2 shift;
+        float covered;
+        bool below;
+        float distance;
+
+        bool operator<(const Found& other) const {
+            return std::tie(covered, below, distance) < std::tie(other.covered, other.below, other.distance);
+        }
+    };
+    std::optional<Found> best;
+    for (const float x : xs) {
+        for (const float y : ys) {
+            const Vec2 shift(x, y);
+            const Rect moved = element.Moved(shift);
+            if (!Within(moved, query.area) ||
+                (query.owner && glm::any(glm::greaterThan(Distance(moved, *query.owner), query.reach + Tolerance)))) {
+                continue;
+            }
+            float covered = 0;
+            bool isClear = true;
+            for (const Obstacle& obstacle : inWay) {
+                if (!Covers(moved, obstacle.rect)) {
+                    continue;
+                }
+                if (obstacle.role != ClearRole::Least) {
+                    isClear = false;
+                    break;
+                }
+                const Vec2 overlap = Overlap(moved, obstacle.rect);
+                covered += overlap.x * overlap.y;
+            }
+            if (!isClear) {
+                continue;
+            }
+            const Found found{shift, covered, query.upFirst && y < 0, glm::dot(shift, shift)};
+            if (!best || found < *best) {
+                best = found;
+            }
+        }
+    }
+    if (!best) {
+        return std::nullopt;
+    }
+    if (coveredLeast != nullptr) {
+        *coveredLeast = best->covered;
+    }
+    return best->shift;
+}
+
+bool IsSamePlace(const Rect& a, const Rect& b) {
+    return glm::all(glm::lessThan(glm::abs(a.min - b.min), Vec2(Tolerance))) &&
+           glm::all(glm::lessThan(glm::abs(a.max - b.max), Vec2(Tolerance)));
+}
+
+Kinds KeptClearOfBy(Placed kind) {
+    return KeptClearOfByKind[static_cast<std::size_t>(kind)];
+}
+
+Kinds SeeWorldMarksAs(ClearRole role) {
+    return KindsWhere([&](const KindRules& rules) { return rules.worldMarks == role; });
+}
+
+bool LiesInWay(const Rect& rect, const Rect& element, Moves moves, const Vec2& gap) {
+    return moves == Moves::Anywhere || Overlap({rect.min - gap, rect.max + gap}, element).x > Tolerance;
+}
+
+float CoveredArea(const Rect& a, const Rect& b, float tolerance) {
+    if (!Covers(a, b, tolerance)) {
+        return 0;
+    }
+    const Vec2 overlap = Overlap(a, b);
+    return overlap.x * overlap.y;
+}
+
+float CoveredLeast(const PlaceQuery& query, const Vec2& shift, std::span<const Obstacle> obstacles) {
+    const Rect moved = query.element.Moved(shift);
+    float covered = 0;
+    for (const Obstacle& obstacle : obstacles) {
+        const Rect kept{obstacle.rect.min - query.gap, obstacle.rect.max + query.gap};
+        if (obstacle.role == ClearRole::Least && Covers(moved, kept)) {
+            const Vec2 overlap = Overlap(moved, kept);
+            covered += overlap.x * overlap.y;
+        }
+    }
+    return covered;
+}
+
+} // namespace quayvale::shell

@@ -10,7 +10,11 @@
 
 namespace quayvale::playfield {
 
-std::vector<PlayMark> PlayMarksOnScreen() {
+std::vector<PlayMark> PlayFinder::OnScreen() {
+    if (const std::uint64_t hierarchy = SceneObject::HierarchyVersion(); hierarchy != _hierarchy) {
+        _found.clear();
+        _hierarchy = hierarchy;
+    }
     std::vector<PlayMark> marks;
     const Camera* camera = Camera::Main();
     if (camera == nullptr) {
@@ -34,9 +38,17 @@ std::vector<PlayMark> PlayMarksOnScreen() {
         if (!middle || !Rect{-screen, screen * 2.0f}.Contains(*middle)) {
             continue;
         }
-        const IDraggableObject* cargo = object.GetComponent<IDraggableObject>();
+        // What each is changes only with its components.
+        auto known = _found.find(collider);
+        if (known == _found.end()) {
+            known = _found
+                        .emplace(collider, Found{object.GetComponent<IDraggableObject>(),
+                                                 object.GetComponent<ICargoReceiverView>() != nullptr})
+                        .first;
+        }
+        const auto& [cargo, isReceiver] = known->second;
         const bool isCargo = cargo != nullptr && cargo->CanBeDragged() && !cargo->IsDragged();
-        if (!isCargo && object.GetComponent<ICargoReceiverView>() == nullptr) {
+        if (!isCargo && !isReceiver) {
             continue;
         }
         Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
@@ -57,6 +69,10 @@ std::vector<PlayMark> PlayMarksOnScreen() {
         }
     }
     return marks;
+}
+
+std::vector<PlayMark> PlayMarksOnScreen() {
+    return PlayFinder().OnScreen();
 }
 
 } // namespace quayvale::playfield

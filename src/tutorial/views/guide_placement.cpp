@@ -19,8 +19,8 @@ namespace {
 constexpr float Gap = 16;
 /// How long a line that waits for the player is seen before it keeps clear of the play: long enough to be read.
 constexpr float HeardSeconds = 5;
-/// How many frames the play that it keeps clear of holds while the view stands still.
-constexpr int PlayLookFrames = 1;
+/// How many frames what it keeps clear of while it waits unseen holds while the view stands still.
+constexpr int UnseenLookFrames = 30;
 
 const ComponentType<GuidePlacement> guidePlacementType;
 
@@ -50,7 +50,7 @@ std::vector<shell::Obstacle> ShownSubjects() {
 /// the play moves by a good deal: each widened to a grid of `grid` pixels, and those that overlap joined into one.
 /// Cargo that glides along a belt, or a pile that grows by a crate, would otherwise have the guide search anew in every
 /// frame among hundreds.
-std::vector<Rect> PlayInView(float grid) {
+std::vector<Rect> PlayInView(playfield::PlayFinder& finder, float grid) {
     std::vector<Rect> play;
     const auto add = [&](const Rect& rect) {
         play.push_back({glm::floor(rect.min / grid) * grid, glm::ceil(rect.max / grid) * grid});
@@ -61,7 +61,7 @@ std::vector<Rect> PlayInView(float grid) {
             add(*rect);
         }
     }
-    for (const playfield::PlayMark& mark : playfield::PlayMarksOnScreen()) {
+    for (const playfield::PlayMark& mark : finder.OnScreen()) {
         add(mark.rect);
     }
     for (bool joined = true; joined;) {
@@ -180,16 +180,29 @@ shell::Standing::Wish GuidePlacement::WishFor(const Rect& guide) {
     // unseen while the hand goes on pointing.
     const bool waitsOnPlayer = _heardFor >= HeardSeconds;
     if (waitsOnPlayer) {
-        // Looked at anew as the view moves, and a few times a second as the play goes on under it.
+        const bool isSeen = _standing.Now().isShown;
         const shell::WorldView view = shell::WorldView::OnScreen();
-        if (view != _playView || Time::FrameCount() - _playFrame >= PlayLookFrames || Time::FrameCount() < _playFrame) {
-            _play = PlayInView(gap);
+        const int frame = Time::FrameCount();
+        // Unseen, it looks again a few times a second, and whenever the view moves.
+        if (isSeen || view != _playView || frame - _playFrame >= UnseenLookFrames || frame < _playFrame) {
+            std::vector<Rect> play = PlayInView(_finder, gap);
+            // Seen, it stays where it stands while what moves under it leaves it clear, and searches for nothing.
+            const std::optional<Rect> rest = _standing.Rest();
+            const bool staysClear =
+                isSeen && view == _playView && rest && std::ranges::none_of(play, [&](const Rect& rect) {
+                    return rect.Overlaps({rest->min - Vec2(0, gap), rest->max + Vec2(0, gap)});
+                });
+            if (!staysClear) {
+                _play = std::move(play);
+            }
             _playView = view;
-            _playFrame = Time::FrameCount();
+            _playFrame = frame;
         }
         for (const Rect& play : _play) {
             _also.push_back({play});
         }
+    } else {
+        _playView = {};
     }
     const Rect safe = Application::Current().SafeArea();
     return {.query = {.element = guide.Moved(rest),

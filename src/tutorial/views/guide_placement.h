@@ -3,6 +3,7 @@
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/found_in_parents.h"
+#include "playfield/interaction/play_marks.h"
 #include "shell/widgets/placement.h"
 
 namespace quayvale::inline engine {
@@ -55,7 +56,9 @@ private:
     FoundInParents<Canvas> _canvas;
     /// How long the lead has been seen while a hand waits for the player, who plays on meanwhile.
     float _heardFor = 0;
-    /// The play that it keeps clear of while it waits, as it was looked at last, in which view and in which frame.
+    /// Finds the play that it keeps clear of while it waits, and what it keeps clear of as it looked last, in which
+    /// view and frame.
+    playfield::PlayFinder _finder;
     std::vector<Rect> _play;
     shell::WorldView _playView;
     int _playFrame = 0;

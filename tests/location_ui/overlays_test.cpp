@@ -91,7 +91,8 @@ protected:
         const std::vector<Rect> numbers = NumbersOnScreen(location);
         for (const shell::LabelPlacement* kept : Scene::Current().FindAll<shell::LabelPlacement>()) {
             const std::optional<Rect> shown = kept->ShownRect();
-            if (shown && std::ranges::any_of(numbers, [&](const Rect& number) { return number.Overlaps(*shown); })) {
+            if (shown &&
+                std::ranges::any_of(numbers, [&](const Rect& number) { return test::Covers(*shown, number); })) {
                 // Named by the control within it, if it has one: its own node is seldom named.
                 const std::vector<Button*> controls = kept->Object().GetComponentsInChildren<Button>();
                 covering.push_back(controls.empty() ? kept->Object().Name() : controls.front()->Object().Name());
@@ -388,7 +389,7 @@ TEST_F(Overlays, NoOfferBannerCoversTheSpecialTrucksGaugeOnScreensOfEveryShape) 
         EXPECT_EQ(banners.size(), OfferBanners.size()) << size.x << "x" << size.y;
         const Rect shown = extent(gauge->Object());
         for (const auto& [name, banner] : banners) {
-            EXPECT_FALSE(banner.Overlaps(shown)) << name << " at " << size.x << "x" << size.y;
+            EXPECT_FALSE(test::Covers(banner, shown)) << name << " at " << size.x << "x" << size.y;
         }
     }
 }
@@ -500,12 +501,12 @@ TEST_F(Overlays, NoOfferBannerCoversTheNumberOfALaneBerthOrTrackInAnyLocationOnS
         const Vec2 apart(6 * Canvas::ScaleFactor());
         for (const auto& [name, banner] : banners) {
             for (const Rect& number : numbers) {
-                if (banner.Overlaps({number.min - apart, number.max + apart})) {
+                if (test::Covers(banner, {number.min - apart, number.max + apart})) {
                     covered.push_back(fmt::format("{} touches a number with the camera {}", name, where));
                 }
             }
             for (const auto& [other, rect] : kept) {
-                if (banner.Overlaps(rect)) {
+                if (test::Covers(banner, rect)) {
                     covered.push_back(fmt::format("{} covers {} with the camera {}", name, other, where));
                 }
             }

@@ -210,7 +210,7 @@ TEST_F(WidgetsTest, WhatAScreenCoversIsKeptClearOfOnlyBehindThatScreen) {
     RunFrames(3);
     EXPECT_EQ(notice.ScreenRect(), (Rect{{18, 960 - 150 - 88}, {448, 960 - 150}}));
     const Rect price = Named("price").ScreenRect();
-    EXPECT_FALSE(price.Overlaps(Named("button").ScreenRect())) << price.min.y << " to " << price.max.y;
+    EXPECT_FALSE(Covers(price, Named("button").ScreenRect())) << price.min.y << " to " << price.max.y;
 
     page.SetActive(false);
     RunFrames(3);
@@ -227,8 +227,8 @@ TEST_F(WidgetsTest, APriceGivesWayToANoticeWithoutAMark) {
     EXPECT_EQ(notice, (Rect{{18, 960 - 150 - 88}, {448, 960 - 150}}));
     ASSERT_TRUE(Named<shell::LabelPlacement>("price").IsShown());
     const Rect price = Named("price").ScreenRect();
-    EXPECT_TRUE(price.max.y <= notice.min.y || price.min.y >= notice.max.y)
-        << price.min.y << " to " << price.max.y << " beside a notice from " << notice.min.y << " to " << notice.max.y;
+    EXPECT_FALSE(Covers(price, notice)) << price.min.y << " to " << price.max.y << " beside a notice from "
+                                        << notice.min.y << " to " << notice.max.y;
     Named("notice").Object().SetActive(false);
     RunFrames(2);
     EXPECT_EQ(Named("price").ScreenRect(), (Rect{{200, 960 - 180 - 20}, {260, 960 - 180}}));
@@ -410,7 +410,7 @@ TEST_F(WidgetsTest, ALabelFollowsWhatMovesIntoAndOutOfItsWayFromTheSide) {
     // back where it hangs.
     EXPECT_EQ(priceAfter({{0, 0}, {0, 40}, {0, -40}}), alone);
     const Rect pushed = priceAfter({{0, 0}, {0, 40}, {-300, 0}});
-    EXPECT_FALSE(pushed.Overlaps(Rect{{100, 300}, {200, 400}})) << pushed.min.y << " to " << pushed.max.y;
+    EXPECT_FALSE(Covers(pushed, Rect{{100, 300}, {200, 400}})) << pushed.min.y << " to " << pushed.max.y;
     EXPECT_EQ(priceAfter({{-300, 0}}), pushed);
     EXPECT_EQ(priceAfter({{0, 0}, {-300, 0}, {0, 0}}), alone);
 }

@@ -484,17 +484,15 @@ TEST_F(Overlays, ANoticeStandsClearOfTheOfferBanners) {
 }
 
 // Where the camera comes to rest in each location, and wherever it stops along the row, which shows the numbers of its
-// lanes, berths and tracks. Nor does a banner, to keep clear of them, cover another or a button of the HUD.
+// lanes, berths and tracks. Nor does a banner, to keep clear of them, cover anything else that a player reads or taps,
+// such as another banner or a button of the HUD.
 TEST_F(Overlays, NoOfferBannerCoversTheNumberOfALaneBerthOrTrackInAnyLocationOnScreensOfEveryShape) {
     StartFromTheLateGame();
     Boot();
     SweepTheBanners(1, [&](int location, const std::map<std::string, Rect>& banners, const std::string& where) {
         std::vector<std::string> covered;
-        std::map<std::string, Rect> kept;
-        for (const char* name : {"Boost", "Rainbow", "Objectives", "Reputation", "WorldMap", "Settings"}) {
-            if (RectTransform* button = FindVisibleElement(name)) {
-                kept[name] = button->ScreenRect();
-            }
+        for (const std::string& fault : Covered()) {
+            covered.push_back(fmt::format("{} with the camera {}", fault, where));
         }
         const std::vector<Rect> numbers = NumbersOnScreen(location);
         // A banner stands apart from a number, not on its edge.
@@ -505,12 +503,6 @@ TEST_F(Overlays, NoOfferBannerCoversTheNumberOfALaneBerthOrTrackInAnyLocationOnS
                     covered.push_back(fmt::format("{} touches a number with the camera {}", name, where));
                 }
             }
-            for (const auto& [other, rect] : kept) {
-                if (test::Covers(banner, rect)) {
-                    covered.push_back(fmt::format("{} covers {} with the camera {}", name, other, where));
-                }
-            }
-            kept[name] = banner;
         }
         return covered;
     });

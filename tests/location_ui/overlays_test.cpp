@@ -380,7 +380,7 @@ TEST_F(Overlays, NoOfferBannerCoversTheSpecialTrucksGaugeOnScreensOfEveryShape) 
         }
         return all;
     };
-    for (const Vec2 size : {Vec2(540, 960), Vec2(720, 960), Vec2(1280, 720)}) {
+    for (const Vec2 size : {UprightPhone, Vec2(720, 960), WideWindow}) {
         host.screenSize = size;
         Player().Wait(1);
         const std::map<std::string, Rect> banners = EveryBannerAtRest(location);

@@ -60,4 +60,21 @@ const std::string& Cell(const SheetRows& rows, std::string_view key, std::size_t
     return rows.at(Columns::ValueRowIndex + valueRow).at(ColumnOf(rows, key));
 }
 
+std::vector<std::string> ShippedTextKeys() {
+    std::vector<std::string> keys;
+    for (const std::vector<std::string>& row : ShippedSheet("Localization")) {
+        keys.push_back(row.at(TextKeyColumn));
+    }
+    return keys;
+}
+
+std::string ShippedText(std::string_view key, state::Language language) {
+    for (const std::vector<std::string>& row : ShippedSheet("Localization")) {
+        if (row.at(TextKeyColumn) == key) {
+            return row.at(TextColumn(language));
+        }
+    }
+    throw std::out_of_range(fmt::format("the localisation sheet has no key {}", key));
+}
+
 } // namespace quayvale::test

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/model/enumerations.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,5 +23,17 @@ SheetRows Table(SheetRows keysAndValues);
 /// has no such key.
 std::string& Cell(SheetRows& rows, std::string_view key, std::size_t valueRow = 0);
 const std::string& Cell(const SheetRows& rows, std::string_view key, std::size_t valueRow = 0);
+
+/// The localisation sheet, `Localization`, holds a row for each text: a note, its key, and its text in each language,
+/// in the order of `state::Language` from English. The first row's key is "Key", and its texts name the languages.
+constexpr std::size_t TextKeyColumn = 1;
+constexpr std::size_t TextColumn(state::Language language) {
+    return TextKeyColumn + static_cast<std::size_t>(language);
+}
+/// The key of each row of the shipped localisation sheet, from the first.
+std::vector<std::string> ShippedTextKeys();
+/// A text as the localisation sheet ships it, as written there, with a line break as a backslash and an n. Throws if
+/// the sheet has no such key.
+std::string ShippedText(std::string_view key, state::Language language);
 
 } // namespace quayvale::test

@@ -43,9 +43,20 @@ std::string SheetText(const SheetRows& rows) {
     return text;
 }
 
+/// How many rows lie between the keys and the values: the game does not read them.
+constexpr std::size_t NotesRows = Columns::ValueRowIndex - Columns::ParameterRowIndex - 1;
+
+std::string SheetText(std::string_view keys, std::string_view values) {
+    std::string text(keys);
+    for (std::size_t row = 0; row < NotesRows; ++row) {
+        text += "\n-";
+    }
+    return fmt::format("{}\n{}\n", text, values);
+}
+
 SheetRows Table(SheetRows keysAndValues) {
-    keysAndValues.insert(keysAndValues.begin() + Columns::ParameterRowIndex + 1,
-                         Columns::ValueRowIndex - Columns::ParameterRowIndex - 1, std::vector<std::string>{"-"});
+    keysAndValues.insert(keysAndValues.begin() + Columns::ParameterRowIndex + 1, NotesRows,
+                         std::vector<std::string>{"-"});
     return keysAndValues;
 }
 

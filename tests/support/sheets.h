@@ -15,6 +15,9 @@ using SheetRows = std::vector<std::vector<std::string>>;
 SheetRows ShippedSheet(const std::string& name);
 /// The text of a sheet of these cells, as a spreadsheet would write it.
 std::string SheetText(const SheetRows& rows);
+/// The text of a sheet of a line of keys and lines of values, each written as it stands, as a test of how a sheet is
+/// read needs it: `SheetText("Count,Open", "1,True\n2")`. The rows between them hold a dash.
+std::string SheetText(std::string_view keys, std::string_view values);
 /// A sheet of a row of keys and rows of values: `Table({{"Key", "Other"}, {"1", "2"}})`. The rows between the keys and
 /// the values, which the game does not read, hold a dash.
 SheetRows Table(SheetRows keysAndValues);

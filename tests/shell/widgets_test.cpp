@@ -25,7 +25,7 @@ protected:
 
     template <class T = RectTransform>
     T& Named(std::string_view name) const {
-        return root->FindDescendant(name)->RequireComponent<T>();
+        return Found(root->FindDescendant(name), name).template RequireComponent<T>();
     }
 
     std::shared_ptr<WidgetContext> context = std::make_shared<WidgetContext>();
@@ -206,7 +206,7 @@ TEST_F(WidgetsTest, WhatAScreenCoversIsKeptClearOfOnlyBehindThatScreen) {
     SceneObject& page = Build("<Canvas order='1'><Node anchor='fill' color='#FFFFFF' blocks='true'/></Canvas>");
     SceneObject& front = Build("<Canvas order='2'><Node name='notice' anchor='fill-top' margin='18 150 92 0' "
                                "height='88'><NoticePlacement/></Node></Canvas>");
-    auto& notice = front.FindDescendant("notice")->RequireComponent<RectTransform>();
+    auto& notice = Found(front.FindDescendant("notice"), "the notice").RequireComponent<RectTransform>();
     RunFrames(3);
     EXPECT_EQ(notice.ScreenRect(), (Rect{{18, 960 - 150 - 88}, {448, 960 - 150}}));
     const Rect price = Named("price").ScreenRect();

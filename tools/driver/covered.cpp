@@ -14,9 +14,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-/// A pixel's rounding, or two edges that meet, is no cover.
-constexpr float Tolerance = 0.5f;
-
 struct Thing {
     std::string name;
     Rect rect;
@@ -119,6 +116,12 @@ Shown ThingsToReadOrTap(const shell::Stand& stand) {
 
 } // namespace
 
+float CoveredPixels(const Rect& a, const Rect& b) {
+    // A pixel's rounding, or two edges that meet, is no cover.
+    constexpr float Tolerance = 0.5f;
+    return shell::CoveredArea(a, b, Tolerance);
+}
+
 Json Covered() {
     Json covered = Json::array();
     shell::Stand& stand = shell::Stand::Current();
@@ -147,7 +150,7 @@ Json Covered() {
                       (shell::RulesFor(kind).keepsClearOf & shell::Bit(thing.standing->Kind())) == 0))) {
                     continue;
                 }
-                const float pixels = shell::CoveredArea(rect, thing.rect, Tolerance);
+                const float pixels = CoveredPixels(rect, thing.rect);
                 if (pixels <= 0 || IsLetCover(thing, kind)) {
                     continue;
                 }
@@ -159,7 +162,7 @@ Json Covered() {
             // What waits for the player while they play on covers none of the play.
             for (const playfield::PlayMark& mark :
                  standing->WaitsOnPlayer() ? play : std::vector<playfield::PlayMark>{}) {
-                if (const float pixels = shell::CoveredArea(rect, mark.rect, Tolerance); pixels > 0) {
+                if (const float pixels = CoveredPixels(rect, mark.rect); pixels > 0) {
                     covered.push_back(
                         {{"element", part->Name()},
                          {"kind", boost::describe::enum_to_string(kind, "")},

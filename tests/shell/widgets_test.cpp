@@ -217,6 +217,18 @@ TEST_F(WidgetsTest, WhatAScreenCoversIsKeptClearOfOnlyBehindThatScreen) {
     EXPECT_EQ(notice.ScreenRect(), (Rect{{18, 960 - 268 - 88}, {448, 960 - 268}}));
 }
 
+// What is seen through the dim of a dialog is read: a notice in front of the dim, which may tell of it, keeps clear of
+// it as of what stands beside it.
+TEST_F(WidgetsTest, ANoticeInFrontOfADimKeepsClearOfWhatIsSeenThroughIt) {
+    Show("<Node name='button' anchor='top-left' margin='100 200 0 0' size='60'><KeepClear/></Node>");
+    Build("<Canvas order='1'><Node anchor='fill' color='#111B3AA6' blocks='true'/></Canvas>");
+    SceneObject& front = Build("<Canvas order='2'><Node name='notice' anchor='fill-top' margin='18 150 92 0' "
+                               "height='88'><NoticePlacement/></Node></Canvas>");
+    RunFrames(3);
+    EXPECT_EQ(front.FindDescendant("notice")->RequireComponent<RectTransform>().ScreenRect(),
+              (Rect{{18, 960 - 268 - 88}, {448, 960 - 268}}));
+}
+
 // A price gives way to a notice, which is placed over the playfield before it, with no mark on either: it stands off
 // the notice while that is shown, and back where it hangs once it has gone.
 TEST_F(WidgetsTest, APriceGivesWayToANoticeWithoutAMark) {

@@ -306,16 +306,18 @@ TEST_P(EveryLanguageForANewPlayer, ShowsEveryTextOfTheTutorialWhole) {
 }
 
 /// A German, a French, a Turkish, a Japanese and an English device play the same built-up game in English for a minute.
-/// Each writes its numbers on screen its own way, and saves the same bytes.
+/// Each writes its digits on screen its own way, its percent signs as English sets them, and saves the same bytes.
 class NumbersOfEachDevice : public BuiltUpTest {
 protected:
     /// What the device shows, and what it saved.
-    std::pair<std::vector<std::string>, std::string> Play(const std::string& device) {
+    std::pair<std::vector<std::string>, std::string> Play(const std::string& device,
+                                                          state::Language language = state::Language::English) {
         std::filesystem::remove_all(dataFolder.Path());
         CopyLateGame(dataFolder.Path());
         host.utcNow = *CalendarTime{2026, 1, 31, 13}.ToTicks();
         host.deviceLanguage = device;
         Boot();
+        Get<state::ILocalizationController>().LoadLanguage(language);
         Build(R"xml(<Canvas><Text text="{price(22884946700000)}"/><Text text="{number(1.8, 'F1')}"/>
                     <Text text="{number(0.5, 'P0')}"/><Text text="{number(1234567.5, 'N1')}"/>
                     <Text text="{cash(1210, true, 'K')}"/><Text text="{1.5} / {2}"/></Canvas>)xml");
@@ -333,9 +335,9 @@ protected:
 TEST_F(NumbersOfEachDevice, AreShownTheDevicesWayAndSavedAsEverywhere) {
     const std::pair<const char*, std::vector<std::string>> devices[]{
         {"en_GB", {"22884946.7M", "1.8", "50%", "1,234,567.5", "1.3K", "1.5 / 2", "×1.5", "Profit ×1.5"}},
-        {"de_DE", {"22884946,7M", "1,8", "50\u00A0%", "1.234.567,5", "1,3K", "1,5 / 2", "×1,5", "Profit ×1,5"}},
-        {"fr_FR", {"22884946,7M", "1,8", "50\u00A0%", "1\u00A0234\u00A0567,5", "1,3K", "×1,5", "Profit ×1,5"}},
-        {"tr_TR", {"22884946,7M", "1,8", "%50", "1.234.567,5", "1,3K", "×1,5", "Profit ×1,5"}},
+        {"de_DE", {"22884946,7M", "1,8", "50%", "1.234.567,5", "1,3K", "1,5 / 2", "×1,5", "Profit ×1,5"}},
+        {"fr_FR", {"22884946,7M", "1,8", "50%", "1\u00A0234\u00A0567,5", "1,3K", "×1,5", "Profit ×1,5"}},
+        {"tr_TR", {"22884946,7M", "1,8", "50%", "1.234.567,5", "1,3K", "×1,5", "Profit ×1,5"}},
         {"ja_JP", {"22884946.7M", "1.8", "50%", "1,234,567.5", "1.3K", "×1.5", "Profit ×1.5"}},
     };
     std::optional<std::string> firstSave;
@@ -344,6 +346,20 @@ TEST_F(NumbersOfEachDevice, AreShownTheDevicesWayAndSavedAsEverywhere) {
         EXPECT_THAT(shown, testing::IsSupersetOf(numbers)) << device;
         EXPECT_EQ(saved, firstSave.value_or(saved)) << device << " saves what the English device saves";
         firstSave = firstSave.value_or(saved);
+    }
+}
+
+/// A game in French or Turkish on an English device sets its percent signs as its sentences do, "50 %" and "%50",
+/// with the device's digits.
+TEST_F(NumbersOfEachDevice, SetThePercentSignAsTheLanguageShown) {
+    const std::tuple<const char*, state::Language, std::vector<std::string>> games[]{
+        {"en_GB", state::Language::French, {"50\u00A0%", "1.8", "1,234,567.5"}},
+        {"en_GB", state::Language::Turkish, {"%50", "1.8"}},
+        {"tr_TR", state::Language::German, {"50\u00A0%", "1,8", "1.234.567,5"}},
+    };
+    for (const auto& [device, language, numbers] : games) {
+        EXPECT_THAT(Play(device, language).first, testing::IsSupersetOf(numbers))
+            << device << " " << EnumName(language);
     }
 }
 

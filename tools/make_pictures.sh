@@ -398,7 +398,7 @@ hint_moments() {
 # the hand that points at the shared card, the map's hint the moment Amber Bay opens, after its notice and once the
 # screen is closed, the station conveyor's first card, and the padlocks and teasers of both locations wherever the camera
 # comes to rest.
-for language in en fr ja pl; do
+for language in en fr ja pl zh; do
     drive "${same_run[@]}" --language "$language" <<SCRIPT
 boot
 autoplay 4000 until tutorial_step >= 23

@@ -6,8 +6,8 @@
 
 namespace quayvale::state {
 
-/// A translated text with its "{0}" and "{1}" filled, the numbers as the device writes them. A translation with a bad
-/// placeholder is reported and shown as it stands.
+/// A translated text with its "{0}" and "{1}" filled, the numbers as `Numbers()` writes them: the device's digits, the
+/// percent sign of the language. A translation with a bad placeholder is reported and shown as it stands.
 std::string FormatLocalized(const ILocalizationController& localization, std::string_view key,
                             std::initializer_list<FormatArgument> arguments);
 

@@ -379,7 +379,7 @@ SCRIPT
 
 # Words of the guide's hint to travel, which it speaks once Amber Bay is open and no screen is open over the playfield.
 declare -A map_hint=([en]="Tap the map" [fr]="Touche la carte" [ja]="マップをタップ" [pl]="Dotknij mapy"
-    [de]="Tippe auf die Karte" [ru]="Нажмите на карту" [tr]="haritaya dokun" [hi]="नक्शे पर टैप")
+    [de]="Tippe auf die Karte" [ru]="Нажмите на карту" [tr]="haritaya dokun" [hi]="नक्शे पर टैप" [zh]="点击地图")
 
 # hint_moments SHOTS NAME LATER_SHOTS LATER_NAME LANGUAGE: the map's hint the moment Amber Bay opens, taken by SHOTS
 # (shots or clear_shots) as NAME, and after its notice and once the screen is closed, by LATER_SHOTS as LATER_NAME_later

@@ -75,14 +75,12 @@ public:
         const state::TextDictionary theirs(other);
         const state::TextDictionary ours(chosen);
         std::set<std::string> oursAnywhere;
-        const auto keys = ShippedSheet("Localization");
-        for (const auto& row : keys) {
-            if (row.size() > 1) {
-                oursAnywhere.insert(ours.GetText(row[1]));
-            }
+        const std::vector<std::string> keys = ShippedTextKeys();
+        for (const std::string& key : keys) {
+            oursAnywhere.insert(ours.GetText(key));
         }
-        for (const auto& row : keys) {
-            const std::string text = row.size() > 1 ? theirs.GetText(row[1]) : "";
+        for (const std::string& key : keys) {
+            const std::string text = theirs.GetText(key);
             if (text.empty() || oursAnywhere.contains(text)) {
                 continue;
             }
@@ -405,11 +403,11 @@ TEST_F(GameTest, TheGuidesLinesInChineseAndJapaneseBreakInTheirBubbleOnlyWhereTh
         for (const Language language : {Language::Japanese, Language::Chinese}) {
             Get<state::ILocalizationController>().LoadLanguage(language);
             const state::TextDictionary texts(language);
-            for (const auto& row : ShippedSheet("Localization")) {
-                if (row.size() < 2 || !row[1].starts_with("Tutorial_Message_")) {
+            for (const std::string& key : ShippedTextKeys()) {
+                if (!key.starts_with("Tutorial_Message_")) {
                     continue;
                 }
-                const std::string written = texts.GetText(row[1]);
+                const std::string written = texts.GetText(key);
                 // The guide moves on to its next words now and then, which then take the bubble back.
                 for (int tries = 0; tries < 3 && (tries == 0 || text.GetText() != written); ++tries) {
                     text.SetText(written);
@@ -419,7 +417,7 @@ TEST_F(GameTest, TheGuidesLinesInChineseAndJapaneseBreakInTheirBubbleOnlyWhereTh
                 const std::vector<std::string> shown = text.ShownLines();
                 const auto writtenLines = std::ranges::count(written, '\n') + 1;
                 if (std::ssize(shown) != writtenLines) {
-                    faults.insert(fmt::format("{} in {}: {}", row[1], EnumName(language), fmt::join(shown, " / ")));
+                    faults.insert(fmt::format("{} in {}: {}", key, EnumName(language), fmt::join(shown, " / ")));
                 }
                 lines += static_cast<int>(writtenLines);
             }

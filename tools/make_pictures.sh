@@ -379,7 +379,7 @@ SCRIPT
 
 # Words of the guide's hint to travel, which it speaks once Amber Bay is open and no screen is open over the playfield.
 declare -A map_hint=([en]="Tap the map" [fr]="Touche la carte" [ja]="マップをタップ" [pl]="Dotknij mapy"
-    [de]="Tippe auf die Karte" [ru]="Нажмите на карту" [tr]="haritaya dokun" [hi]="नक्शे पर टैप")
+    [de]="Tippe auf die Karte" [ru]="Нажмите на карту" [tr]="haritaya dokun" [hi]="नक्शे पर टैप" [zh]="点击地图")
 
 # hint_moments SHOTS NAME LATER_SHOTS LATER_NAME LANGUAGE: the map's hint the moment Amber Bay opens, taken by SHOTS
 # (shots or clear_shots) as NAME, and after its notice and once the screen is closed, by LATER_SHOTS as LATER_NAME_later
@@ -399,7 +399,7 @@ hint_moments() {
 # screen is closed, the station conveyor's first card, and the padlocks and teasers of both locations wherever the camera
 # comes to rest. Until the player travels, the map's hint waits in every view of Clover Vale, and covers nothing there
 # that a player reads, taps or drags.
-for language in en fr ja pl; do
+for language in en fr ja pl zh; do
     drive "${same_run[@]}" --language "$language" <<SCRIPT
 boot
 autoplay 4000 until tutorial_step >= 23

@@ -816,6 +816,16 @@ TEST_P(EachModule, TheGuideCoversNothingThatAReputationStepPointsAtOrSpeaksOf) {
                     subjects.emplace_back(name, element->ScreenRect());
                 }
             }
+            // The list's top edge cuts no figure that a card is read by, nor any other word of a row.
+            RectTransform& list = Found(FindVisibleElement("Rewards"), "the list of rewards");
+            const float listTop = list.ScreenRect().max.y;
+            for (Text* text : list.Object().GetComponentsInChildren<Text>()) {
+                const Rect rect = text->ScreenRect();
+                if (text->Object().IsActiveInHierarchy() && !text->GetText().empty() && rect.min.y < listTop - 1 &&
+                    rect.max.y > listTop + 1) {
+                    ADD_FAILURE() << where << ": the list's top edge cuts \"" << text->PlainText() << "\"";
+                }
+            }
             std::vector<Rect> cards;
             for (RectTransform* card : Scene::Current().FindAll<RectTransform>()) {
                 const std::string& name = card->Object().Name();
@@ -826,7 +836,9 @@ TEST_P(EachModule, TheGuideCoversNothingThatAReputationStepPointsAtOrSpeaksOf) {
                     }
                 }
             }
-            ASSERT_GE(cards.size(), 8) << where;
+            // A row of four at least: where the list scrolls far to show the shared cards with the hand below them, the
+            // rows above go whole out of view.
+            ASSERT_GE(cards.size(), 4) << where;
             int shown = 0;
             for (const char* part : {"Portrait", "Bubble"}) {
                 RectTransform* guide = FindVisibleElement(part);

@@ -359,15 +359,22 @@ void Stand::BeforeFrame() {
     }
 }
 
+// One that joins has no rest yet, so what is kept clear of is as it was: its rest is gathered once it has one.
 std::uint64_t Stand::Join(Standing& standing) {
     _standings.push_back(&standing);
-    Moved();
     return ++_joins;
 }
 
+// One that leaves takes only its own rest away: the rests are gathered anew, and nothing else.
 void Stand::Leave(Standing& standing) {
     std::erase(_standings, &standing);
-    Moved();
+    std::erase(_rested, &standing);
+    const std::span<const Gathered> rests = std::span(_all).subspan(std::min(_restsFrom, _all.size()));
+    if (std::ranges::find(rests, &standing, [](const Gathered& gathered) { return gathered.obstacle.standing; }) !=
+        rests.end()) {
+        _rested.clear();
+        _restsStale = true;
+    }
 }
 
 std::span<const Obstacle> Stand::ObstaclesFor(Placed kind) {

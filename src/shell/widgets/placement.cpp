@@ -359,22 +359,16 @@ void Stand::BeforeFrame() {
     }
 }
 
-// One that joins has no rest yet, so what is kept clear of is as it was: its rest is gathered once it has one.
 std::uint64_t Stand::Join(Standing& standing) {
     _standings.push_back(&standing);
+    _isListChanged = true;
     return ++_joins;
 }
 
-// One that leaves takes only its own rest away: the rests are gathered anew, and nothing else.
 void Stand::Leave(Standing& standing) {
     std::erase(_standings, &standing);
     std::erase(_rested, &standing);
-    const std::span<const Gathered> rests = std::span(_all).subspan(std::min(_restsFrom, _all.size()));
-    if (std::ranges::find(rests, &standing, [](const Gathered& gathered) { return gathered.obstacle.standing; }) !=
-        rests.end()) {
-        _rested.clear();
-        _restsStale = true;
-    }
+    _isListChanged = true;
 }
 
 std::span<const Obstacle> Stand::ObstaclesFor(Placed kind) {
@@ -447,6 +441,13 @@ bool Stand::RestAgain() {
 void Stand::RefreshNow() {
     if (_stale) {
         Gather();
+        return;
+    }
+    // One that comes or goes changes only the rests, and what is marked was gathered in this frame: the rests are
+    // gathered anew, with the marks of the world if the view has moved since.
+    if (std::exchange(_isListChanged, false)) {
+        _isViewToCheck = false;
+        GatherAgainFrom(WorldView::OnScreen() != _worldView ? _worldFrom : _restsFrom);
         return;
     }
     // What is marked is gathered once a frame. The view of the site may have moved since, as the camera follows the
@@ -528,6 +529,7 @@ void Stand::Gather() {
     std::swap(_all, _gathered);
     _stale = false;
     _restsStale = false;
+    _isListChanged = false;
     _rested.clear();
     _isViewToCheck = false;
 }

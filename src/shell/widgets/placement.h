@@ -234,7 +234,7 @@ private:
     void Count(Kinds changed);
     /// Gathers anew what has changed since it was gathered, if anything has.
     void Refresh() {
-        if (_stale || _isViewToCheck || _restsStale) {
+        if (_stale || _isListChanged || _isViewToCheck || _restsStale) {
             RefreshNow();
         }
     }
@@ -295,6 +295,8 @@ private:
     /// Late in the frame, whether the view of the site has moved since it was gathered is yet to be seen.
     bool _isViewToCheck = false;
     bool _restsStale = false;
+    /// A placed element has come on the stand or left it since the rests were gathered.
+    bool _isListChanged = false;
     /// Those that came to rest elsewhere since the rests were gathered, while they are all that changed.
     std::vector<const Standing*> _rested;
     std::vector<Gathered> _logged;

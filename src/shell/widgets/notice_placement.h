@@ -10,13 +10,12 @@ namespace quayvale::shell {
 /// above where the layout puts it, and where there is no such place, it waits unseen until there is.
 class NoticePlacement final : public Component {
 private:
-    void OnCreated() override;
+    void OnCreated() override { _element = &_standing.Hold(Object()); }
     void OnDisabled() override { _standing.Release(); }
     void OnLateFrame() override;
 
-    RectTransform* _element = nullptr;
-    const SceneObject* _self = nullptr;
     Standing _standing{Placed::Notices};
+    RectTransform* _element = nullptr;
 };
 
 } // namespace quayvale::shell

@@ -63,6 +63,9 @@ struct KindRules {
     bool upFirst = false;
     /// A list that makes room (`MakesRoom`) gives it room above itself where it finds no place that covers nothing.
     bool isGivenRoom = false;
+    /// Its own code hangs it anew in every frame, as a payout that rises over its point: what the stand moves it up or
+    /// down by stays with it from then on, and it is hung again from there (`HangsItself`).
+    bool keepsMoves = false;
 };
 
 /// The rules of each kind of element.

@@ -140,8 +140,10 @@ const Standing::Place& Standing::StandAt(const Wish& wish) {
         _joined = _stand->Join(*this);
     }
     Stand& stand = *_stand;
-    if (!std::ranges::equal(_drawn, wish.drawn)) {
-        _drawn.assign(wish.drawn.begin(), wish.drawn.end());
+    const std::span<const SceneObject* const> drawn =
+        wish.drawn.empty() && _heldObject != nullptr ? std::span(&_heldObject, 1) : wish.drawn;
+    if (!std::ranges::equal(_drawn, drawn)) {
+        _drawn.assign(drawn.begin(), drawn.end());
         _canvas = _drawn.empty() ? nullptr : _drawn.front()->GetComponentInParents<Canvas>();
     }
     const std::uint64_t among = stand.Version(_kind);
@@ -165,14 +167,29 @@ const Standing::Place& Standing::StandAt(const Wish& wish) {
                                              GlideSpeed * Canvas::ScaleFactor() * Time::UnscaledDelta()))
                           : target;
     Rest(isShown ? std::optional(wish.query.element.Moved(found)) : std::nullopt);
-    Put(_place.shift, _place.isShown, wish.hung);
+    if (rules.keepsMoves) {
+        PutKept(wish.query.element);
+    } else {
+        Put(_place.shift, _place.isShown, wish.hung);
+    }
     return _place;
 }
 
-void Standing::Hold(RectTransform& element) {
-    _held = &element;
-    _from = element.AnchoredPosition();
+RectTransform& Standing::Hold(SceneObject& object, HangsItself* hangs) {
+    _held = &object.RequireComponent<RectTransform>();
+    _heldObject = &object;
+    _hangs = hangs;
+    _from = _held->AnchoredPosition();
     _moved = {};
+    _keptUp = 0;
+    return *_held;
+}
+
+void Standing::Hang() {
+    if (_held != nullptr) {
+        SceneObject& object = _held->Object();
+        object.SetPosition(object.Position() + Vec3(0, _keptUp, 0));
+    }
 }
 
 Rect Standing::Unmoved(const Rect& rect) const {
@@ -197,6 +214,24 @@ void Standing::Put(const Vec2& shift, bool isShown, const std::optional<Hung>& h
         _moved = moved;
         _held->SetAnchoredPosition(_from + _moved);
     }
+    Show(isShown);
+}
+
+void Standing::PutKept(const Rect& element) {
+    if (_held == nullptr) {
+        return;
+    }
+    if (_place.isShown && _place.shift.y != 0 && _hangs != nullptr) {
+        // Held at the edge of where it may stand, it keeps there some of what it is moved by.
+        _keptUp += _place.shift.y;
+        _hangs->HangAgain();
+        _keptUp += element.min.y + _place.shift.y - _held->ScreenRect().min.y;
+        _hangs->HangAgain();
+    }
+    Show(_place.isShown);
+}
+
+void Standing::Show(bool isShown) {
     if (const float opacity = isShown ? 1.0f : 0.0f; _held->Opacity() != opacity) {
         _held->SetOpacity(opacity);
     }
@@ -500,6 +535,18 @@ bool Stand::IsBehindCover(const Canvas* canvas) const {
 Rect Stand::Band() {
     Refresh();
     return _band;
+}
+
+float Stand::TopOfRoomAbove(Placed kind, const Rect& across, float line, float gap) {
+    float top = Application::Current().SafeArea().max.y - gap;
+    for (const Obstacle& obstacle : ObstaclesFor(kind)) {
+        const Rect& rect = obstacle.rect;
+        if (obstacle.role != ClearRole::Least && rect.min.y >= line && rect.min.x < across.max.x &&
+            across.min.x < rect.max.x) {
+            top = std::min(top, rect.min.y - gap);
+        }
+    }
+    return top;
 }
 
 void Stand::Gather() {

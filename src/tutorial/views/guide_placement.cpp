@@ -96,7 +96,7 @@ void GuidePlacement::Describe(Fields& fields) {
 }
 
 void GuidePlacement::OnCreated() {
-    _standing.Hold(Object().RequireComponent<RectTransform>());
+    _standing.Hold(Object());
 }
 
 void GuidePlacement::OnEnabled() {
@@ -214,21 +214,6 @@ shell::Standing::Wish GuidePlacement::WishFor(const Rect& guide) {
             .waitsOnPlayer = waitsOnPlayer};
 }
 
-float GuidePlacement::TopOfRoomAbove(const Rect& guide, const Rect& title) {
-    const float scale = Canvas::ScaleFactor();
-    float top = Application::Current().SafeArea().max.y - Gap * scale;
-    // What the guide may not stand over above the title and across the guide's width, such as the settings button or
-    // the offers: the room lies below them.
-    for (const shell::Obstacle& obstacle : shell::Stand::Current().ObstaclesFor(shell::Placed::Guide)) {
-        const Rect& rect = obstacle.rect;
-        if (obstacle.role != shell::ClearRole::Least && rect.min.y >= title.max.y && rect.min.x < guide.max.x &&
-            guide.min.x < rect.max.x) {
-            top = std::min(top, rect.min.y - Gap * scale);
-        }
-    }
-    return top;
-}
-
 float GuidePlacement::LiftClearOfTitle(const Rect& guide) const {
     shell::TitleBar* bar = shell::TitleBar::Behind(*OwnCanvas());
     const float gap = Gap * Canvas::ScaleFactor();
@@ -240,7 +225,11 @@ float GuidePlacement::LiftClearOfTitle(const Rect& guide) const {
     // from the top of the screen, as that search asks, and from the card, which reaches a little above its bar.
     const float top = Application::Current().SafeArea().max.y;
     const float height = gap + guide.Size().y + bar->CardAbove();
-    const float belowHud = top - TopOfRoomAbove(guide, bar->RestingScreenRect()) + height;
+    // What the guide may not stand over above the title and across its width, such as the settings button or the
+    // offers: the room lies below them.
+    const float belowHud =
+        top - shell::Stand::Current().TopOfRoomAbove(shell::Placed::Guide, guide, bar->RestingScreenRect().max.y, gap) +
+        height;
     const float needed = bar->CanClearAbove(belowHud) ? belowHud : gap + height;
     bar->ClearAbove(needed);
     const Rect title = bar->RestingScreenRect();

@@ -42,9 +42,6 @@ private:
     /// kept clear besides of what its step points at and of that bar.
     shell::Standing::Wish WishFor(const Rect& guide);
     float LiftClearOfTitle(const Rect& guide) const;
-    /// Where the room above a screen's title ends at the top, in pixels: below the margin at the top of the screen and
-    /// below what the guide may not stand over there.
-    static float TopOfRoomAbove(const Rect& guide, const Rect& title);
 
     /// What is drawn of this part, in the order of the template.
     std::vector<Handle<RectTransform>> _parts;

@@ -200,6 +200,8 @@ RectTransform& Standing::Hold(SceneObject& object, HangsItself* hangs) {
     _hangs = hangs;
     _from = _held->AnchoredPosition();
     _moved = {};
+    _isPut = false;
+    _placedFrom.reset();
     _keptUp = 0;
     return *_held;
 }
@@ -225,6 +227,7 @@ void Standing::Put(const Vec2& shift, bool isShown, const std::optional<Hung>& h
     if (_held == nullptr) {
         return;
     }
+    _isPut = true;
     if (hung) {
         // Placed anew by code, it is moved on from there in every frame.
         _from = hung->at;
@@ -267,6 +270,7 @@ void Standing::Release() {
     Leave();
     if (_held != nullptr) {
         _moved = {};
+        _isPut = true;
         _held->SetAnchoredPosition(_from);
         _held->SetOpacity(1);
     }
@@ -278,6 +282,83 @@ std::optional<Rect> Standing::Rest() const {
         return std::nullopt;
     }
     return _rest;
+}
+
+std::vector<Standing::Part> Standing::LaidOut(std::span<const Handle<RectTransform>> parts) const {
+    std::vector<Part> laidOut;
+    if (parts.empty()) {
+        laidOut.push_back({true, _held->LocalRect()});
+    }
+    for (const Handle<RectTransform>& part : parts) {
+        const bool isActive = part->Object().IsActiveInHierarchy();
+        laidOut.push_back({isActive, isActive ? part->LocalRect() : Rect{}});
+    }
+    return laidOut;
+}
+
+void Standing::Remember(PlacedFrom placed, std::span<const Handle<RectTransform>> parts) {
+    // Looked at where they stand, so that any move from here counts.
+    for (const Handle<RectTransform>& part : parts) {
+        if (part->Object().IsActiveInHierarchy()) {
+            part->Object().WorldMatrix();
+        }
+    }
+    const SceneObject& object = _held->Object();
+    object.WorldMatrix();
+    placed.local = object.LocalPosition();
+    placed.pose = object.PoseVersion();
+    placed.quietPoseChanges = SceneObject::QuietPoseChanges();
+    for (std::size_t index = 0; index < parts.size(); ++index) {
+        placed.parts[index].pose = parts[index]->Object().PoseVersion();
+    }
+    _placedFrom = std::move(placed);
+}
+
+bool Standing::IsWhereItWasLeft() const {
+    return _placedFrom && SameBits(_held->Object().LocalPosition(), _placedFrom->local) &&
+           SameBits(_held->Origin(), _placedFrom->origin);
+}
+
+bool Standing::IsUntouched() const {
+    return IsWhereItWasLeft() && _held->Object().PoseVersion() == _placedFrom->pose &&
+           SceneObject::QuietPoseChanges() == _placedFrom->quietPoseChanges;
+}
+
+bool Standing::IsAsPlaced(std::span<const Handle<RectTransform>> parts, const Rect& screen,
+                          const std::optional<Rect>* owner) {
+    const PlacedFrom& placed = *_placedFrom;
+    const std::optional<Vec2> putAt = PutAt();
+    const bool wasWhereLeft = putAt && glm::distance(Vec2(placed.hung) - placed.origin, *putAt) < 0.01f;
+    if (wasWhereLeft != placed.wasWhereLeft || (wasWhereLeft && !SameBits(_moved, placed.movedBefore))) {
+        return false;
+    }
+    if (parts.empty() && !SameBits(_held->LocalRect(), placed.parts.front().local)) {
+        return false;
+    }
+    for (std::size_t index = 0; index < parts.size(); ++index) {
+        const Part& was = placed.parts[index];
+        RectTransform& part = *parts[index];
+        if (part.Object().IsActiveInHierarchy() != was.isActive ||
+            (was.isActive && (part.Object().PoseVersion() != was.pose || !SameBits(part.LocalRect(), was.local)))) {
+            return false;
+        }
+    }
+    // What its parts were laid out to has not moved it either.
+    if (!IsUntouched()) {
+        return false;
+    }
+    if (!placed.asked) {
+        return true;
+    }
+    const PlaceQuery& asked = *placed.asked;
+    if (!SameBits(screen, asked.screen)) {
+        return false;
+    }
+    // Untouched, it stands over the same point of its own as it did.
+    const bool isSameOwner =
+        owner != nullptr ? owner->has_value() == asked.owner.has_value() && (!*owner || SameBits(**owner, *asked.owner))
+                         : !placed.isOwnerGiven;
+    return isSameOwner && (!placed.isStood || IsAsSearched({.query = asked}));
 }
 
 bool Standing::IsAsSearched(const Wish& wish) {

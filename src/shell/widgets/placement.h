@@ -154,8 +154,55 @@ public:
     void Leave(const Hung& hung, bool isShown);
     /// The element is put away: off the stand, the held element is back where it would stand, and seen.
     void Release();
-    /// Whether a search now would be made for what the last one was, so that its place holds.
-    bool IsAsSearched(const Wish& wish);
+
+    /// One of the parts that make up what must be whole, as it was laid out when the element was last placed.
+    struct Part {
+        bool isActive = false;
+        Rect local{};
+        std::uint64_t pose = 0;
+    };
+    /// What an element whose code hangs it anew in every frame, or that stays where the stand put it, was last placed
+    /// from: while all of it is as it was, placing it again would come to the same (`IsAsPlaced`).
+    struct PlacedFrom {
+        /// Where it was hung, in its parent's frame, and whether that was where the stand had left it, moved by
+        /// `movedBefore`: where it would stand was then that, less the move.
+        Vec3 hung{};
+        Vec2 origin{};
+        bool wasWhereLeft = false;
+        Vec2 movedBefore{};
+        /// The parts that make up what must be whole, or the held element alone where it names none.
+        std::vector<Part> parts;
+        /// What it asked of its place: the area it was to lie in as `screen`, and what it belongs to as `owner`,
+        /// whether that was said by its code (`isOwnerGiven`) or was its own point. Nothing where what must be whole
+        /// was not laid out; where it was seen to have no place, it asked no search (`isStood`).
+        std::optional<PlaceQuery> asked;
+        bool isStood = false;
+        bool isOwnerGiven = false;
+        /// Where the stand left the held element, as looked at then.
+        Vec3 local{};
+        std::uint64_t pose = 0;
+        std::uint64_t quietPoseChanges = 0;
+    };
+    /// The parts that make up what must be whole as they are laid out now: these, or the held element alone.
+    std::vector<Part> LaidOut(std::span<const Handle<RectTransform>> parts) const;
+    /// Keeps what the held element was placed from in this frame, made of those parts. It looks at where the element
+    /// and its parts stand now, so that any move from here counts.
+    void Remember(PlacedFrom placed, std::span<const Handle<RectTransform>> parts);
+    /// Forgets it: the element was placed from what would not be found again, such as where code put it elsewhere.
+    void Forget() { _placedFrom.reset(); }
+    /// Where the stand last put the held element, in its parent's units; nothing until it has.
+    std::optional<Vec2> PutAt() const { return _isPut ? std::optional(_from + _moved) : std::nullopt; }
+    /// Whether it was last placed from having been hung here, in its parent's frame.
+    bool WasHungAt(const Vec3& hung) const { return _placedFrom && SameBits(hung, _placedFrom->hung); }
+    /// Whether no code has put the held element elsewhere since it was last placed.
+    bool IsWhereItWasLeft() const;
+    /// Whether nothing has moved the held element, nor anything above it or in it, since it was last placed.
+    bool IsUntouched() const;
+    /// Whether placing the held element again, from where it was hung as it was last placed from, made of those parts,
+    /// to lie within `screen`, and belonging to what its code says in this frame (`owner`, where it says) or else to
+    /// its own point, would work from all that it worked from then and find the same place. Asked in the order and on
+    /// the conditions that placing it would ask, so that what it looks up is looked up when it would have been.
+    bool IsAsPlaced(std::span<const Handle<RectTransform>> parts, const Rect& screen, const std::optional<Rect>* owner);
 
     Placed Kind() const { return _kind; }
     const Place& Now() const { return _place; }
@@ -175,6 +222,8 @@ public:
     const Canvas* OnCanvas() const { return _canvas; }
 
 private:
+    /// Whether a search now would be made for what the last one was, so that its place holds.
+    bool IsAsSearched(const Wish& wish);
     /// Whether a search now, among what the stand holds at `among`, would be made for what the last one was, or for
     /// what differs from it only in what lies out of the element's way.
     bool IsSearchedFor(const Wish& wish, std::uint64_t among);
@@ -203,6 +252,9 @@ private:
     /// Where the held element stands without the stand, in its parent's units, and how far it is moved from there.
     Vec2 _from{};
     Vec2 _moved{};
+    /// The stand has put the held element since it took hold of it.
+    bool _isPut = false;
+    std::optional<PlacedFrom> _placedFrom;
     std::vector<const SceneObject*> _drawn;
     const Canvas* _canvas = nullptr;
     Stand* _stand = nullptr;

@@ -9,6 +9,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "shell/widgets/makes_room.h"
+#include "shell/widgets/scratch_list.h"
 
 namespace quayvale::shell {
 namespace {
@@ -388,12 +389,9 @@ void Standing::Search(const Wish& wish, std::uint64_t among) {
     // clear only of what is shown there too.
     const bool isInFront = _stand->_cover != nullptr && _canvas != nullptr && !_stand->IsBehindCover(_canvas) &&
                            !(_rules->seesThroughDim && _stand->_cover->IsCoverSeeThrough());
-    // The stand searches for one element at a time, and its list keeps its room from one search to the next.
-    std::vector<Obstacle>& room = _stand->_searched;
-    if (room.size() < marked.size() + wish.also.size()) {
-        room.resize(marked.size() + wish.also.size());
-    }
-    std::size_t gathered = 0;
+    // Searched for many times a frame, one element at a time: the list keeps its room from one search to the next.
+    thread_local ScratchList<Obstacle> room;
+    room.Start(marked.size() + wish.also.size());
     const KindRules& rules = *_rules;
     PlaceQuery query = wish.query;
     query.moves = rules.moves;
@@ -417,10 +415,13 @@ void Standing::Search(const Wish& wish, std::uint64_t among) {
         if (rules.keepsToBand && obstacle.role == ClearRole::Frame) {
             continue;
         }
-        room[gathered++] = obstacle;
+        room.Add(obstacle);
     }
-    std::ranges::copy(wish.also, room.begin() + static_cast<std::ptrdiff_t>(gathered));
-    const std::span<Obstacle> obstacles = std::span(room).first(gathered + wish.also.size());
+    const std::size_t gathered = room.Size();
+    for (const Obstacle& obstacle : wish.also) {
+        room.Add(obstacle);
+    }
+    const std::span<Obstacle> obstacles = room.Items();
     const bool waitsUnseen = rules.waitsUnseen || wish.waitsOnPlayer;
     float covered = 0;
     _found = FindPlace(query, obstacles, &covered);
@@ -474,9 +475,18 @@ bool Standing::IsCrowdedOut(const PlaceQuery& query, std::span<const Obstacle> o
     if (std::ranges::none_of(obstacles, isGivenWay)) {
         return false;
     }
-    std::vector<Obstacle>& lasting = _stand->_lasting;
-    lasting.assign(obstacles.begin(), obstacles.end());
-    const std::size_t givenWay = std::erase_if(lasting, isGivenWay);
+    // Without those that it gives way to, as a search would have them.
+    thread_local ScratchList<Obstacle> lastingList;
+    lastingList.Start(obstacles.size());
+    std::size_t givenWay = 0;
+    for (const Obstacle& obstacle : obstacles) {
+        if (isGivenWay(obstacle)) {
+            ++givenWay;
+        } else {
+            lastingList.Add(obstacle);
+        }
+    }
+    const std::span<const Obstacle> lasting = lastingList.Items();
     const std::optional<Vec2> alone = FindPlace(query, lasting);
     if (!alone) {
         return false;
@@ -484,7 +494,7 @@ bool Standing::IsCrowdedOut(const PlaceQuery& query, std::span<const Obstacle> o
     // Only what every placed element keeps clear of counts, not what the element asks to keep clear of besides: beside
     // a notice, the guide may cover a little more of the hand that its step shows. A pixel more is a rounding.
     return !_found || CoveredLeast(query, *_found, obstacles.first(gathered)) >
-                          CoveredLeast(query, *alone, std::span(lasting).first(gathered - givenWay)) + 1;
+                          CoveredLeast(query, *alone, lasting.first(gathered - givenWay)) + 1;
 }
 
 void Standing::Rest(const std::optional<Rect>& rest) {
@@ -540,23 +550,17 @@ std::span<const Obstacle> Stand::ObstaclesFor(Placed kind) {
     Refresh();
     const auto index = static_cast<std::size_t>(kind);
     const Kinds bit = Bit(kind);
+    ScratchList<Obstacle>& list = _byKind[index];
     if ((_sorted & bit) == 0) {
-        _byKind.resize(KindCount);
-        _byKindCount.resize(KindCount);
-        std::vector<Obstacle>& list = _byKind[index];
-        if (list.size() < _all.size()) {
-            list.resize(_all.size());
-        }
-        std::size_t count = 0;
+        list.Start(_all.size());
         for (const Gathered& gathered : _all) {
             if ((gathered.kinds & bit) != 0) {
-                list[count++] = gathered.obstacle;
+                list.Add(gathered.obstacle);
             }
         }
-        _byKindCount[index] = count;
         _sorted |= bit;
     }
-    return std::span(_byKind[index]).first(_byKindCount[index]);
+    return list.Items();
 }
 
 std::uint64_t Stand::Version(Placed kind) {
@@ -587,19 +591,19 @@ bool Stand::RestAgain() {
         return false;
     }
     Kinds changed = 0;
-    _logged.clear();
-    _gathered.clear();
+    _restedBefore.Start(_rested.size());
+    _restedNow.Start(_rested.size());
     for (const Standing* standing : _rested) {
         Gathered& entry = *entryOf(standing);
-        _logged.push_back(entry);
+        _restedBefore.Add(entry);
         entry.obstacle.rect = *standing->Rest();
         entry.obstacle.isCovered = IsBehindCover(standing->OnCanvas());
-        _gathered.push_back(entry);
+        _restedNow.Add(entry);
         changed |= entry.kinds;
     }
     _versions.resize(KindCount);
     Count(changed);
-    Log(_gathered, _logged, changed);
+    Log(_restedNow.Items(), _restedBefore.Items(), changed);
     return true;
 }
 
@@ -760,12 +764,14 @@ void Stand::Compare(std::size_t from) {
     }
     // What moved by a rounding is no change, but an element that searches for another reason finds it where it is now:
     // one that does not search again must know that it moved.
-    _rounded.clear();
+    // Each of those before and after, and those that changed, after.
+    _rounded.Start(2 * now.size());
     Kinds rounded = 0;
     const auto round = [&](std::span<const Gathered> a, std::span<const Gathered> b) {
         for (std::size_t index = 0; index < a.size(); ++index) {
             if (!SameBits(a[index].obstacle.rect, b[index].obstacle.rect)) {
-                _rounded.insert(_rounded.end(), {a[index], b[index]});
+                _rounded.Add(a[index]);
+                _rounded.Add(b[index]);
                 rounded |= a[index].kinds;
             }
         }
@@ -775,9 +781,10 @@ void Stand::Compare(std::size_t from) {
     _versions.resize(KindCount);
     if (changed != 0 || rounded != 0) {
         Count(changed);
-        _rounded.insert(_rounded.end(), now.begin() + static_cast<std::ptrdiff_t>(front),
-                        now.end() - static_cast<std::ptrdiff_t>(back));
-        Log(_rounded, before.subspan(front, before.size() - front - back), changed | rounded);
+        for (const Gathered& gathered : now.subspan(front, now.size() - front - back)) {
+            _rounded.Add(gathered);
+        }
+        Log(_rounded.Items(), before.subspan(front, before.size() - front - back), changed | rounded);
     }
 }
 

@@ -3,7 +3,9 @@
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
 #include "shell/widgets/place_search.h"
+#include "shell/widgets/scratch_list.h"
 
+#include <array>
 #include <vector>
 
 namespace quayvale::inline engine {
@@ -391,8 +393,11 @@ private:
     bool _isListChanged = false;
     /// Those that came to rest elsewhere since the rests were gathered, while they are all that changed.
     std::vector<const Standing*> _rested;
-    std::vector<Gathered> _logged;
-    std::vector<Gathered> _rounded;
+    /// Where those that came to rest elsewhere rested before and rest now, and what moved by a rounding, before and
+    /// after, with what changed.
+    ScratchList<Gathered> _restedBefore;
+    ScratchList<Gathered> _restedNow;
+    ScratchList<Gathered> _rounded;
     Rect _band{};
     /// The frontmost screen that covers the whole of the screen, when gathered.
     const Canvas* _cover = nullptr;
@@ -402,12 +407,9 @@ private:
     std::uint64_t _shapes = 0;
     int _settledFrom = 0;
     /// Sorted out of all of them by kind when first asked for after a change; `_sorted` has a bit for each such list.
-    std::vector<std::vector<Obstacle>> _byKind;
-    std::vector<std::size_t> _byKindCount;
+    std::array<ScratchList<Obstacle>, KindCount> _byKind;
     Kinds _sorted = 0;
     std::vector<std::uint64_t> _versions;
-    std::vector<Obstacle> _searched;
-    std::vector<Obstacle> _lasting;
     bool _stale = true;
 
     std::vector<Rect> _worldMarks;

@@ -387,8 +387,7 @@ void Standing::Search(const Wish& wish, std::uint64_t among) {
     const std::span<const Obstacle> marked = _stand->ObstaclesFor(_kind);
     // What a screen covers is neither read nor tapped while it is open: an element shown in front of that screen keeps
     // clear only of what is shown there too.
-    const bool isInFront = _stand->_cover != nullptr && _canvas != nullptr && !_stand->IsBehindCover(_canvas) &&
-                           !(_rules->seesThroughDim && _stand->_cover->IsCoverSeeThrough());
+    const bool isInFront = _stand->IsInFrontOfCover(_canvas, _rules->seesThroughDim);
     // Searched for many times a frame, one element at a time: the list keeps its room from one search to the next.
     thread_local ScratchList<Obstacle> room;
     room.Start(marked.size() + wish.also.size());
@@ -662,6 +661,11 @@ bool Stand::IsSettled() const {
     return Time::FrameCount() >= _settledFrom;
 }
 
+bool Stand::IsInFrontOfCover(const Canvas* canvas, bool seesThroughDim) const {
+    return _cover != nullptr && canvas != nullptr && !IsBehindCover(canvas) &&
+           !(seesThroughDim && _cover->IsCoverSeeThrough());
+}
+
 bool Stand::IsBehindCover(const Canvas* canvas) const {
     return _cover != nullptr && (canvas == nullptr || canvas->IsBehind(*_cover));
 }
@@ -733,7 +737,7 @@ void Stand::GatherRests() {
             _gathered.push_back({{*rest, ClearRole::Never, IsBehindCover(standing->OnCanvas()), standing},
                                  KeptClearOfBy(standing->Kind()),
                                  standing->Kind(),
-                                 standing->_joined});
+                                 standing->Joined()});
         }
     }
 }
@@ -828,8 +832,8 @@ bool Stand::IsAnyInWaySince(std::uint64_t since, const Standing& standing, const
     if (since + 1 < _keptFrom) {
         return true;
     }
-    const Kinds bit = Bit(standing._kind);
-    const KindRules& rules = *standing._rules;
+    const Kinds bit = Bit(standing.Kind());
+    const KindRules& rules = standing.Rules();
     for (auto change = std::ranges::upper_bound(_changes, since, {}, &Change::serial); change != _changes.end();
          ++change) {
         if ((change->kinds & bit) == 0) {
@@ -838,7 +842,7 @@ bool Stand::IsAnyInWaySince(std::uint64_t since, const Standing& standing, const
         // Of its own kind, it keeps clear only of those that came before it; the band that it keeps to is set by the
         // HUD's rows wherever they are.
         const bool isOwnOrAfter =
-            change->joined != 0 && change->kind == standing._kind && change->joined >= standing._joined;
+            change->joined != 0 && change->kind == standing.Kind() && change->joined >= standing.Joined();
         if (change->isEverything || (rules.keepsToBand && change->role == ClearRole::Frame) ||
             (!isOwnOrAfter && LiesInWay(change->rect, query.element, rules.moves, query.gap))) {
             return true;

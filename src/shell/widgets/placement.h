@@ -98,8 +98,6 @@ protected:
 /// keeps clear of changes, and glides to a new place where its kind does, or fades out and in at the new place where
 /// the glide would cross what it keeps clear of.
 class Standing final {
-    friend class Stand;
-
 public:
     explicit Standing(Placed kind) : _kind(kind), _rules(&RulesFor(kind)) {}
     Standing(const Standing&) = delete;
@@ -207,6 +205,9 @@ public:
     bool IsAsPlaced(std::span<const Handle<RectTransform>> parts, const Rect& screen, const std::optional<Rect>* owner);
 
     Placed Kind() const { return _kind; }
+    const KindRules& Rules() const { return *_rules; }
+    /// When it came on the stand, counted up from the first: of its own kind, it keeps clear of those that came before.
+    std::uint64_t Joined() const { return _joined; }
     const Place& Now() const { return _place; }
     /// Where it comes to rest, in pixels: where it is seen, or will be once it has glided there. Nothing while unseen,
     /// or while its screen is hidden.
@@ -260,7 +261,6 @@ private:
     std::vector<const SceneObject*> _drawn;
     const Canvas* _canvas = nullptr;
     Stand* _stand = nullptr;
-    /// When it came on the stand, counted up from the first: of its own kind, it keeps clear of those that came before.
     std::uint64_t _joined = 0;
     bool _isSearched = false;
     PlaceQuery _searchedFor;
@@ -311,17 +311,25 @@ public:
     void AddRoom(MakesRoom& list) { _rooms.push_back(&list); }
     void RemoveRoom(MakesRoom& list) { std::erase(_rooms, &list); }
 
-    void BeforeFrame() override;
-    void AfterLateFrame() override { _isViewToCheck = true; }
-
-private:
-    friend class Standing;
-
-    /// Counts the element in, from the first: it is told when it came.
+    /// A placed element comes on the stand: it is counted in, from the first, and told when it came.
     std::uint64_t Join(Standing& standing);
     void Leave(Standing& standing);
     /// A placed element has come to rest elsewhere.
     void Rested(const Standing& standing);
+    /// Whether the frames have passed in which what is placed lays itself out anew after the screen changed its shape.
+    bool IsSettled() const;
+    /// Whether what is shown on this screen stands in front of a screen that covers the whole of the screen, such as a
+    /// page or a dialog's dim, as gathered: what that one covers is then neither read nor tapped, unless it is a dim
+    /// and what is in front sees through it.
+    bool IsInFrontOfCover(const Canvas* canvas, bool seesThroughDim) const;
+    /// Whether anything changed after the count of changes `since` that can lie in the way of this element, asking
+    /// this.
+    bool IsAnyInWaySince(std::uint64_t since, const Standing& standing, const PlaceQuery& query) const;
+
+    void BeforeFrame() override;
+    void AfterLateFrame() override { _isViewToCheck = true; }
+
+private:
     /// Moves those that came to rest elsewhere in the list, where it can: not where one came or went.
     bool RestAgain();
     /// Counts up the versions of these kinds.
@@ -333,8 +341,6 @@ private:
         }
     }
     void RefreshNow();
-    /// Whether the frames have passed in which what is placed lays itself out anew after the screen changed its shape.
-    bool IsSettled() const;
     void LookAtScreen();
     /// Whether what is shown on this screen lies behind the one that covers the whole of the screen, as gathered; the
     /// site, which is nothing, lies behind every screen.
@@ -373,8 +379,6 @@ private:
     };
     /// Keeps what changed, for the elements that ask whether anything in their way did.
     void Log(std::span<const Gathered> now, std::span<const Gathered> before, Kinds changed);
-    /// Whether anything changed after `since` that can lie in the way of this element, asking this.
-    bool IsAnyInWaySince(std::uint64_t since, const Standing& standing, const PlaceQuery& query) const;
     std::vector<Change> _changes;
     std::uint64_t _serial = 0;
     /// The first count of changes whose changes are all still kept.

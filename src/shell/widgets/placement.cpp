@@ -285,6 +285,18 @@ std::optional<Rect> Standing::Rest() const {
     return _rest;
 }
 
+float Standing::TopOfRoomAbove(const Rect& across, float line, float gap) const {
+    float top = Application::Current().SafeArea().max.y - gap;
+    for (const Obstacle& obstacle : Stand::Current().ObstaclesFor(_kind)) {
+        const Rect& rect = obstacle.rect;
+        if (obstacle.role != ClearRole::Least && rect.min.y >= line && rect.min.x < across.max.x &&
+            across.min.x < rect.max.x) {
+            top = std::min(top, rect.min.y - gap);
+        }
+    }
+    return top;
+}
+
 std::vector<Standing::Part> Standing::LaidOut(std::span<const Handle<RectTransform>> parts) const {
     std::vector<Part> laidOut;
     if (parts.empty()) {
@@ -673,18 +685,6 @@ bool Stand::IsBehindCover(const Canvas* canvas) const {
 Rect Stand::Band() {
     Refresh();
     return _band;
-}
-
-float Stand::TopOfRoomAbove(Placed kind, const Rect& across, float line, float gap) {
-    float top = Application::Current().SafeArea().max.y - gap;
-    for (const Obstacle& obstacle : ObstaclesFor(kind)) {
-        const Rect& rect = obstacle.rect;
-        if (obstacle.role != ClearRole::Least && rect.min.y >= line && rect.min.x < across.max.x &&
-            across.min.x < rect.max.x) {
-            top = std::min(top, rect.min.y - gap);
-        }
-    }
-    return top;
 }
 
 void Stand::Gather() {

@@ -143,6 +143,11 @@ public:
     /// Where something of the held element drawn on its canvas at `rect`, in pixels, would stand without the stand.
     Rect Unmoved(const Rect& rect) const;
 
+    /// Where the room above `line`, across the width of `across`, ends at the top for the element, in pixels: `gap`
+    /// below the lowest of what it may not cover there of what its kind keeps clear of, or below the top of the safe
+    /// area where nothing is. For an element that may be given room above something, such as the guide above a
+    /// dialog's title bar, before it says what it wishes.
+    float TopOfRoomAbove(const Rect& across, float line, float gap) const;
     /// Finds its place and puts the held element there.
     const Place& StandAt(const Wish& wish);
     /// Puts the held element where another part of the same element stands, which found the place for both.
@@ -300,9 +305,6 @@ public:
     void Moved();
     /// The band across the safe area that the rows of the HUD at the top and the bottom leave free, in pixels.
     Rect Band();
-    /// Where the room above `line`, across the width of `across`, ends at the top for this kind of element, in pixels:
-    /// `gap` below the lowest of what it may not cover there, or below the top of the safe area where nothing is.
-    float TopOfRoomAbove(Placed kind, const Rect& across, float line, float gap);
     /// The placed elements now on the stand, in the order in which they came.
     std::span<Standing* const> Standings() const { return _standings; }
     /// Counts up whenever the screen changes its shape, as it is first seen in a frame.

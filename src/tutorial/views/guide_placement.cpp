@@ -224,9 +224,7 @@ float GuidePlacement::LiftClearOfTitle(const Rect& guide) const {
     const float height = gap + guide.Size().y + bar->CardAbove();
     // What the guide may not stand over above the title and across its width, such as the settings button or the
     // offers: the room lies below them.
-    const float belowHud =
-        top - shell::Stand::Current().TopOfRoomAbove(shell::Placed::Guide, guide, bar->RestingScreenRect().max.y, gap) +
-        height;
+    const float belowHud = top - _standing.TopOfRoomAbove(guide, bar->RestingScreenRect().max.y, gap) + height;
     const float needed = bar->CanClearAbove(belowHud) ? belowHud : gap + height;
     bar->ClearAbove(needed);
     const Rect title = bar->RestingScreenRect();

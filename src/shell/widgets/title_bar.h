@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/core/math.h"
-#include "engine/scene/component.h"
-#include "engine/scene/found_in_parents.h"
+#include "shell/widgets/canvas_component.h"
 
 namespace quayvale::inline engine {
 class Canvas;
@@ -14,7 +13,7 @@ namespace quayvale::shell {
 /// The bar at the top of a screen that bears its title and its close button. Whatever speaks over the screens, such as
 /// the tutorial's guide, keeps clear of it. A bar that names its `card` can make room above itself: the card moves
 /// down, no further than the foot of the screen, and stays there until the screen closes.
-class TitleBar final : public Component {
+class TitleBar final : public CanvasComponent {
 public:
     void Describe(Fields& fields) override;
 
@@ -36,8 +35,6 @@ private:
     void OnDisabled() override;
     void OnFrame() override;
 
-    Canvas* OwnCanvas() const;
-    bool IsShown() const;
     /// Whether the screen has changed its shape since the bar last looked.
     bool IsNewShape();
     /// Back to where the layout puts the card.
@@ -48,8 +45,6 @@ private:
     /// How much further the card can move down before it reaches the foot of the screen, in canvas units.
     float RoomBelow() const;
 
-    /// Asked for each bar whenever the guide places itself, and by each bar in every frame.
-    FoundInParents<Canvas> _canvas;
     Handle<RectTransform> _card;
     Vec2 _cardPlace{};
     /// How far the card is down, and how far it is to go, in canvas units.

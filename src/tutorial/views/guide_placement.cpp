@@ -116,7 +116,7 @@ void GuidePlacement::OnLateFrame() {
     }
     _standing.StandAt(WishFor(*guide));
     for (GuidePlacement* placement : Running<GuidePlacement>::All()) {
-        if (placement != this && placement->OwnCanvas()->IsActiveAndEnabled()) {
+        if (placement != this && placement->IsOnShownCanvas()) {
             placement->_standing.StandAs(_standing);
         }
     }
@@ -124,19 +124,15 @@ void GuidePlacement::OnLateFrame() {
 
 GuidePlacement* GuidePlacement::Lead() {
     const std::span<GuidePlacement* const> placements = Running<GuidePlacement>::All();
-    const auto lead = std::ranges::find_if(
-        placements, [](const GuidePlacement* placement) { return placement->OwnCanvas()->IsActiveAndEnabled(); });
+    const auto lead =
+        std::ranges::find_if(placements, [](const GuidePlacement* placement) { return placement->IsOnShownCanvas(); });
     return lead != placements.end() ? *lead : nullptr;
-}
-
-Canvas* GuidePlacement::OwnCanvas() const {
-    return _canvas.Of(Object());
 }
 
 std::optional<Rect> GuidePlacement::GuideAtRest() {
     std::optional<Rect> guide;
     for (const GuidePlacement* placement : Running<GuidePlacement>::All()) {
-        if (!placement->OwnCanvas()->IsActiveAndEnabled()) {
+        if (!placement->IsOnShownCanvas()) {
             continue;
         }
         for (const Handle<RectTransform>& part : placement->_parts) {

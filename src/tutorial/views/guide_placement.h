@@ -1,9 +1,8 @@
 #pragma once
 
 #include "engine/core/math.h"
-#include "engine/scene/component.h"
-#include "engine/scene/found_in_parents.h"
 #include "playfield/interaction/play_marks.h"
+#include "shell/widgets/canvas_component.h"
 #include "shell/widgets/placement.h"
 
 namespace quayvale::inline engine {
@@ -23,7 +22,7 @@ namespace quayvale::tutorial {
 /// a list beneath it that makes room (`MakesRoom`) then gives it room above itself. Once heard, what it says of a hand
 /// that waits while the player plays on, as at the map's button, keeps clear of the play too, or waits unseen where the
 /// view leaves no room. The parts move as one: the first of them on screen places them all.
-class GuidePlacement final : public Component {
+class GuidePlacement final : public shell::CanvasComponent {
 public:
     void Describe(Fields& fields) override;
 
@@ -33,7 +32,6 @@ private:
     void OnDisabled() override;
     void OnLateFrame() override;
 
-    Canvas* OwnCanvas() const;
     /// The first part of the guide on screen, which places them all.
     static GuidePlacement* Lead();
     /// All parts of the guide that are on screen, where they would stand if no stand had moved them: in pixels.
@@ -50,8 +48,6 @@ private:
     /// What the lead keeps clear of besides, and what the guide is drawn as, kept for their room.
     std::vector<shell::Obstacle> _also;
     std::vector<const SceneObject*> _drawn;
-    /// It is asked for every stand in every frame.
-    FoundInParents<Canvas> _canvas;
     /// How long the lead has been seen while a hand waits for the player, who plays on meanwhile.
     float _heardFor = 0;
     /// Finds the play that it keeps clear of while it waits, and what it keeps clear of as it looked last, in which

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cassert>
 #include <cstddef>
 #include <span>
 #include <vector>
@@ -20,11 +19,9 @@ public:
         }
         _count = 0;
     }
-    /// One more, within the room that the use started with.
-    void Add(const T& item) {
-        assert(_count < _items.size());
-        _items[_count++] = item;
-    }
+    /// One more, within the room that the use started with: past it, the program stops, as at any index past the end
+    /// of a list.
+    void Add(const T& item) { _items[_count++] = item; }
     std::span<T> Items() { return std::span(_items).first(_count); }
     std::span<const T> Items() const { return std::span(_items).first(_count); }
     std::size_t Size() const { return _count; }

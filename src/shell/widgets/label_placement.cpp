@@ -63,9 +63,7 @@ void LabelPlacement::Keep() {
         return;
     }
     const SceneObject& object = Object();
-    Vec2 hanging = _element->AnchoredPosition();
-    const std::optional<Vec2> putAt = _standing.PutAt();
-    const bool isWhereLeft = putAt && glm::distance(hanging, *putAt) < 0.01f;
+    const bool isWhereLeft = _standing.StandsWherePut();
     // Kept already in this frame, and not moved since, it stands where it should.
     if (_keptFrame == Time::FrameCount() && isWhereLeft) {
         return;
@@ -77,11 +75,8 @@ void LabelPlacement::Keep() {
                                 .movedBefore = _standing.Moved()};
     // What code places anew in every frame elsewhere would not be found again where it was kept from.
     const bool isKept = isHung || isWhereLeft;
-    // Where no code has put it since the stand did, it would stand where it stands, less what the stand moved it by.
-    if (isWhereLeft) {
-        hanging -= _standing.Moved();
-        _element->SetAnchoredPosition(hanging);
-    }
+    // Where no code has put it since the stand did, it is measured where it would stand without the stand.
+    const Vec2 hanging = isWhereLeft ? _standing.TakeBack() : _element->AnchoredPosition();
     _isShown = true;
     const float pixelsPerUnit = object.Parent() != nullptr ? object.Parent()->WorldScale().x : 1;
     const Standing::Hung hung{hanging, pixelsPerUnit};

@@ -201,7 +201,7 @@ RectTransform& Standing::Hold(SceneObject& object, HangsItself* hangs) {
     _hangs = hangs;
     _from = _held->AnchoredPosition();
     _moved = {};
-    _isPut = false;
+    _placing = Placing::None;
     _placedFrom.reset();
     _keptUp = 0;
     return *_held;
@@ -228,7 +228,7 @@ void Standing::Put(const Vec2& shift, bool isShown, const std::optional<Hung>& h
     if (_held == nullptr) {
         return;
     }
-    _isPut = true;
+    _placing = Placing::Placed;
     if (hung) {
         // Placed anew by code, it is moved on from there in every frame.
         _from = hung->at;
@@ -270,8 +270,12 @@ void Standing::Leave(const Hung& hung, bool isShown) {
 void Standing::Release() {
     Leave();
     if (_held != nullptr) {
+        // Put back, it was not placed there: where it was placed before counts.
+        if (_placing == Placing::Placed) {
+            _putBeforeRelease = _from + _moved;
+            _placing = Placing::PutBack;
+        }
         _moved = {};
-        _isPut = true;
         _held->SetAnchoredPosition(_from);
         _held->SetOpacity(1);
     }
@@ -327,6 +331,16 @@ void Standing::Remember(PlacedFrom placed, std::span<const Handle<RectTransform>
     _placedFrom = std::move(placed);
 }
 
+bool Standing::StandsWherePut() const {
+    return IsWherePut(_held->AnchoredPosition());
+}
+
+Vec2 Standing::TakeBack() {
+    const Vec2 unmoved = _held->AnchoredPosition() - _moved;
+    _held->SetAnchoredPosition(unmoved);
+    return unmoved;
+}
+
 bool Standing::IsWhereItWasLeft() const {
     return _placedFrom && SameBits(_held->Object().LocalPosition(), _placedFrom->local) &&
            SameBits(_held->Origin(), _placedFrom->origin);
@@ -340,8 +354,7 @@ bool Standing::IsUntouched() const {
 bool Standing::IsAsPlaced(std::span<const Handle<RectTransform>> parts, const Rect& screen,
                           const std::optional<Rect>* owner) {
     const PlacedFrom& placed = *_placedFrom;
-    const std::optional<Vec2> putAt = PutAt();
-    const bool wasWhereLeft = putAt && glm::distance(Vec2(placed.hung) - placed.origin, *putAt) < 0.01f;
+    const bool wasWhereLeft = IsWherePut(Vec2(placed.hung) - placed.origin);
     if (wasWhereLeft != placed.wasWhereLeft || (wasWhereLeft && !SameBits(_moved, placed.movedBefore))) {
         return false;
     }

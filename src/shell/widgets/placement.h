@@ -195,8 +195,12 @@ public:
     void Remember(PlacedFrom placed, std::span<const Handle<RectTransform>> parts);
     /// Forgets it: the element was placed from what would not be found again, such as where code put it elsewhere.
     void Forget() { _placedFrom.reset(); }
-    /// Where the stand last put the held element, in its parent's units; nothing until it has.
-    std::optional<Vec2> PutAt() const { return _isPut ? std::optional(_from + _moved) : std::nullopt; }
+    /// Whether the held element stands where the stand last put it, but for a rounding; not before it has put it.
+    bool StandsWherePut() const;
+    /// Puts the held element, which stands where the stand put it, where it would stand without the stand, and tells
+    /// where that is, in its parent's units. It stays on the stand: for an element that measures itself there before
+    /// it asks for its place again.
+    Vec2 TakeBack();
     /// Whether it was last placed from having been hung here, in its parent's frame.
     bool WasHungAt(const Vec3& hung) const { return _placedFrom && SameBits(hung, _placedFrom->hung); }
     /// Whether no code has put the held element elsewhere since it was last placed.
@@ -232,6 +236,11 @@ public:
 private:
     /// Whether a search now would be made for what the last one was, so that its place holds.
     bool IsAsSearched(const Wish& wish);
+    /// Whether an element at `at`, in its parent's units, stands where the stand last put the held element.
+    bool IsWherePut(const Vec2& at) const {
+        return _placing != Placing::None &&
+               glm::distance(at, _placing == Placing::PutBack ? _putBeforeRelease : _from + _moved) < 0.01f;
+    }
     /// Whether a search now, among what the stand holds at `among`, would be made for what the last one was, or for
     /// what differs from it only in what lies out of the element's way.
     bool IsSearchedFor(const Wish& wish, std::uint64_t among);
@@ -260,8 +269,11 @@ private:
     /// Where the held element stands without the stand, in its parent's units, and how far it is moved from there.
     Vec2 _from{};
     Vec2 _moved{};
-    /// The stand has put the held element since it took hold of it.
-    bool _isPut = false;
+    /// Whether the stand has put the held element since it took hold of it, and where it last put it, in its parent's
+    /// units: `_from` moved by `_moved`, but once it has been put back on release, where it stood before.
+    enum class Placing : std::uint8_t { None, Placed, PutBack };
+    Placing _placing = Placing::None;
+    Vec2 _putBeforeRelease{};
     std::optional<PlacedFrom> _placedFrom;
     std::vector<const SceneObject*> _drawn;
     const Canvas* _canvas = nullptr;

@@ -95,8 +95,9 @@ protected:
 /// One element placed over the playfield, such as the guide, a row of offers, a notice, a price or a payout, as the
 /// stand holds it. The element says what it is and where it would stand; the stand moves the element it holds there,
 /// and shows or hides it. It remembers what it last searched for, so that it searches again only when that or what it
-/// keeps clear of changes, and glides to a new place where its kind does, or fades out and in at the new place where
-/// the glide would cross what it keeps clear of.
+/// keeps clear of changes, and, for an element that is kept in every frame such as a label, what that was last placed
+/// from, so that it is placed again only when something of that changes. It glides to a new place where its kind does,
+/// or fades out and in at the new place where the glide would cross what it keeps clear of.
 class Standing final {
 public:
     explicit Standing(Placed kind) : _kind(kind), _rules(&RulesFor(kind)) {}

@@ -414,7 +414,7 @@ void Standing::Search(const Wish& wish, std::uint64_t among) {
     // clear only of what is shown there too.
     const bool isInFront = _stand->IsInFrontOfCover(_canvas, _rules->seesThroughDim);
     // Searched for many times a frame, one element at a time: the list keeps its room from one search to the next.
-    thread_local ScratchList<Obstacle> room;
+    ScratchList<Obstacle>& room = _stand->ForOneSearch().obstacles;
     room.Start(marked.size() + wish.also.size());
     const KindRules& rules = *_rules;
     PlaceQuery query = wish.query;
@@ -500,7 +500,7 @@ bool Standing::IsCrowdedOut(const PlaceQuery& query, std::span<const Obstacle> o
         return false;
     }
     // Without those that it gives way to, as a search would have them.
-    thread_local ScratchList<Obstacle> lastingList;
+    ScratchList<Obstacle>& lastingList = _stand->ForOneSearch().lasting;
     lastingList.Start(obstacles.size());
     std::size_t givenWay = 0;
     for (const Obstacle& obstacle : obstacles) {
@@ -686,9 +686,8 @@ bool Stand::IsSettled() const {
     return Time::FrameCount() >= _settledFrom;
 }
 
-bool Stand::IsInFrontOfCover(const Canvas* canvas, bool seesThroughDim) const {
-    return _cover != nullptr && canvas != nullptr && !IsBehindCover(canvas) &&
-           !(seesThroughDim && _cover->IsCoverSeeThrough());
+bool Stand::IsInFrontOfShownCover(const Canvas& canvas, bool seesThroughDim) const {
+    return !IsBehindCover(&canvas) && !(seesThroughDim && _cover->IsCoverSeeThrough());
 }
 
 bool Stand::IsBehindCover(const Canvas* canvas) const {

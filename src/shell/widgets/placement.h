@@ -336,15 +336,26 @@ public:
     /// Whether what is shown on this screen stands in front of a screen that covers the whole of the screen, such as a
     /// page or a dialog's dim, as gathered: what that one covers is then neither read nor tapped, unless it is a dim
     /// and what is in front sees through it.
-    bool IsInFrontOfCover(const Canvas* canvas, bool seesThroughDim) const;
+    bool IsInFrontOfCover(const Canvas* canvas, bool seesThroughDim) const {
+        // Most frames have no such screen.
+        return _cover != nullptr && canvas != nullptr && IsInFrontOfShownCover(*canvas, seesThroughDim);
+    }
     /// Whether anything changed after the count of changes `since` that can lie in the way of this element, asking
     /// this.
     bool IsAnyInWaySince(std::uint64_t since, const Standing& standing, const PlaceQuery& query) const;
+    /// The lists that the search for one element's place fills anew, one element at a time: what it keeps clear of, and
+    /// that without what it gives way to.
+    struct Scratch {
+        ScratchList<Obstacle> obstacles;
+        ScratchList<Obstacle> lasting;
+    };
+    Scratch& ForOneSearch() { return _scratch; }
 
     void BeforeFrame() override;
     void AfterLateFrame() override { _isViewToCheck = true; }
 
 private:
+    bool IsInFrontOfShownCover(const Canvas& canvas, bool seesThroughDim) const;
     /// Moves those that came to rest elsewhere in the list, where it can: not where one came or went.
     bool RestAgain();
     /// Counts up the versions of these kinds.
@@ -429,6 +440,7 @@ private:
     std::array<ScratchList<Obstacle>, KindCount> _byKind;
     Kinds _sorted = 0;
     std::vector<std::uint64_t> _versions;
+    Scratch _scratch;
     bool _stale = true;
 
     std::vector<Rect> _worldMarks;

@@ -26,9 +26,9 @@ void TitleBar::Describe(Fields& fields) {
 TitleBar* TitleBar::Behind(const Canvas& canvas) {
     TitleBar* frontmost = nullptr;
     for (TitleBar* bar : Running<TitleBar>::All()) {
-        const Canvas* own = bar->OwnCanvas();
-        if (bar->IsOnShownCanvas() && own->IsBehind(canvas) &&
-            (frontmost == nullptr || frontmost->OwnCanvas()->IsBehind(*own))) {
+        const Canvas* own = bar->_canvas.Get();
+        if (bar->_canvas.IsShown() && own->IsBehind(canvas) &&
+            (frontmost == nullptr || frontmost->_canvas.Get()->IsBehind(*own))) {
             frontmost = bar;
         }
     }
@@ -90,7 +90,7 @@ void TitleBar::OnDisabled() {
 
 // The room that was made is made anew after a change of the screen's size, which may have taken it away.
 void TitleBar::OnFrame() {
-    if (!IsOnShownCanvas() || IsNewShape()) {
+    if (!_canvas.IsShown() || IsNewShape()) {
         Rise();
     } else if (_drop != _targetDrop) {
         Lower(MoveTowards(_drop, _targetDrop, CardSpeed * Time::UnscaledDelta()));

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/core/math.h"
-#include "shell/widgets/canvas_component.h"
+#include "engine/scene/component.h"
+#include "shell/widgets/canvas_of.h"
 
 namespace quayvale::inline engine {
 class Canvas;
@@ -13,7 +14,7 @@ namespace quayvale::shell {
 /// The bar at the top of a screen that bears its title and its close button. Whatever speaks over the screens, such as
 /// the tutorial's guide, keeps clear of it. A bar that names its `card` can make room above itself: the card moves
 /// down, no further than the foot of the screen, and stays there until the screen closes.
-class TitleBar final : public CanvasComponent {
+class TitleBar final : public Component {
 public:
     void Describe(Fields& fields) override;
 
@@ -45,6 +46,8 @@ private:
     /// How much further the card can move down before it reaches the foot of the screen, in canvas units.
     float RoomBelow() const;
 
+    /// Asked for each bar whenever the guide places itself, and by each bar in every frame.
+    CanvasOf _canvas{*this};
     Handle<RectTransform> _card;
     Vec2 _cardPlace{};
     /// How far the card is down, and how far it is to go, in canvas units.

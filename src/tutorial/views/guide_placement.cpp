@@ -116,7 +116,7 @@ void GuidePlacement::OnLateFrame() {
     }
     _standing.StandAt(WishFor(*guide));
     for (GuidePlacement* placement : Running<GuidePlacement>::All()) {
-        if (placement != this && placement->IsOnShownCanvas()) {
+        if (placement != this && placement->_canvas.IsShown()) {
             placement->_standing.StandAs(_standing);
         }
     }
@@ -125,14 +125,14 @@ void GuidePlacement::OnLateFrame() {
 GuidePlacement* GuidePlacement::Lead() {
     const std::span<GuidePlacement* const> placements = Running<GuidePlacement>::All();
     const auto lead =
-        std::ranges::find_if(placements, [](const GuidePlacement* placement) { return placement->IsOnShownCanvas(); });
+        std::ranges::find_if(placements, [](const GuidePlacement* placement) { return placement->_canvas.IsShown(); });
     return lead != placements.end() ? *lead : nullptr;
 }
 
 std::optional<Rect> GuidePlacement::GuideAtRest() {
     std::optional<Rect> guide;
     for (const GuidePlacement* placement : Running<GuidePlacement>::All()) {
-        if (!placement->IsOnShownCanvas()) {
+        if (!placement->_canvas.IsShown()) {
             continue;
         }
         for (const Handle<RectTransform>& part : placement->_parts) {
@@ -157,7 +157,7 @@ shell::Standing::Wish GuidePlacement::WishFor(const Rect& guide) {
     } else if (_standing.Now().isShown) {
         _heardFor += Time::UnscaledDelta();
     }
-    if (shell::TitleBar* bar = shell::TitleBar::Behind(*OwnCanvas())) {
+    if (shell::TitleBar* bar = shell::TitleBar::Behind(*_canvas.Get())) {
         _also.push_back({bar->RestingScreenRect()});
     }
     _drawn.clear();
@@ -208,7 +208,7 @@ shell::Standing::Wish GuidePlacement::WishFor(const Rect& guide) {
 }
 
 float GuidePlacement::LiftClearOfTitle(const Rect& guide) const {
-    shell::TitleBar* bar = shell::TitleBar::Behind(*OwnCanvas());
+    shell::TitleBar* bar = shell::TitleBar::Behind(*_canvas.Get());
     const float gap = Gap * Canvas::ScaleFactor();
     if (bar == nullptr || AreApart(guide, bar->RestingScreenRect(), gap)) {
         return 0;

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/scene/component.h"
 #include "playfield/interaction/play_marks.h"
-#include "shell/widgets/canvas_component.h"
+#include "shell/widgets/canvas_of.h"
 #include "shell/widgets/placement.h"
 
 namespace quayvale::inline engine {
@@ -22,7 +23,7 @@ namespace quayvale::tutorial {
 /// a list beneath it that makes room (`MakesRoom`) then gives it room above itself. Once heard, what it says of a hand
 /// that waits while the player plays on, as at the map's button, keeps clear of the play too, or waits unseen where the
 /// view leaves no room. The parts move as one: the first of them on screen places them all.
-class GuidePlacement final : public shell::CanvasComponent {
+class GuidePlacement final : public Component {
 public:
     void Describe(Fields& fields) override;
 
@@ -45,6 +46,8 @@ private:
     /// What is drawn of this part, in the order of the template.
     std::vector<Handle<RectTransform>> _parts;
     shell::Standing _standing{shell::Placed::Guide};
+    /// It is asked for every stand in every frame.
+    shell::CanvasOf _canvas{*this};
     /// What the lead keeps clear of besides, and what the guide is drawn as, kept for their room.
     std::vector<shell::Obstacle> _also;
     std::vector<const SceneObject*> _drawn;

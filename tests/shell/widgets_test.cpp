@@ -392,6 +392,13 @@ TEST_F(WidgetsTest, AnElementThatNothingPlacesAnewIsLeftBesideWhatItKeepsClearOf
     play(1);
     const Vec3 moved = Named("still").Object().LocalPosition();
     EXPECT_NE(moved, kept);
+    // Put away, it is back where the layout put it; shown again, it stands beside the mark once more.
+    Named("still").Object().SetActive(false);
+    RunFrames();
+    EXPECT_NE(Named("still").Object().LocalPosition(), moved);
+    Named("still").Object().SetActive(true);
+    play(2);
+    EXPECT_EQ(Named("still").Object().LocalPosition(), moved);
     root->Destroy();
     RunFrames();
     Show(content);

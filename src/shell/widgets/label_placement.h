@@ -48,36 +48,9 @@ private:
     /// The pixels that must be on screen, with the element where it stands now.
     std::optional<Rect> Extent() const;
 
-    /// One of the elements that must be whole, as it was when the element was last kept from where it was hung.
-    struct Part {
-        bool isActive = false;
-        Rect local{};
-        std::uint64_t pose = 0;
-    };
-    /// All that the element was last kept from, when it had been hung in that frame, and where that left it.
-    struct Kept {
-        Vec3 hang{};
-        Vec2 origin{};
-        bool isTakenBack = false;
-        Vec2 shiftBefore{};
-        std::optional<Rect> extent;
-        Rect safe{};
-        Vec2 point{};
-        std::optional<Rect> owner;
-        bool isSearched = false;
-        PlaceQuery query;
-        std::vector<Part> parts;
-        Vec3 local{};
-        std::uint64_t pose = 0;
-        std::uint64_t quietPoseChanges = 0;
-    };
-    /// Whether no code has put the element elsewhere since it was last kept.
-    bool IsWhereItWasLeft() const;
-    /// Whether nothing has moved the element, nor anything above it or in it, since it was last kept.
-    bool IsUntouched() const;
-    /// Whether keeping it now, from where it was hung, would work from all that it worked from when it was last kept.
+    /// Whether keeping it now, from where it was hung, would work from all that it worked from when it was last kept:
+    /// the stand remembers that, as what it was last placed from.
     bool IsAsKept();
-    std::vector<Part> Parts() const;
 
     float _margin = 8;
     std::vector<Handle<RectTransform>> _fit;
@@ -85,14 +58,11 @@ private:
     std::optional<Rect> _owner;
     int _ownerFrame = -1;
     int _keptFrame = -1;
-    /// In the parent's units: where it was put last.
-    Vec2 _placed{std::numeric_limits<float>::quiet_NaN()};
     bool _isShown = true;
     /// Hung in this frame, and not yet kept.
     bool _isHung = false;
     /// Where it was hung in this frame, in the parent's frame, while it has not been moved there.
     std::optional<Vec3> _hang;
-    std::optional<Kept> _kept;
     Standing _standing{Placed::Labels};
 };
 

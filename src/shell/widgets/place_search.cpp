@@ -1,5 +1,7 @@
 #include "shell/widgets/place_search.h"
 
+#include "shell/widgets/scratch_list.h"
+
 #include <array>
 #include <tuple>
 #include <vector>
@@ -103,25 +105,32 @@ std::optional<Vec2> FindPlace(const PlaceQuery& query, std::span<const Obstacle>
     const bool across = query.moves == Moves::Anywhere;
     // Asked for every element that stands over the game in every frame: the lists keep their room from one search to
     // the next.
-    thread_local std::vector<Obstacle> inWay;
-    thread_local std::vector<float> xs;
-    thread_local std::vector<float> ys;
-    inWay.clear();
-    xs.assign(1, 0);
-    ys.assign(1, 0);
+    thread_local ScratchList<Obstacle> inWayList;
+    thread_local ScratchList<float> xs;
+    thread_local ScratchList<float> ys;
+    inWayList.Start(obstacles.size());
     // Only what lies across the element's way can be in it.
     for (const Obstacle& obstacle : obstacles) {
         if (LiesInWay(obstacle.rect, element, query.moves, query.gap)) {
-            inWay.push_back({{obstacle.rect.min - query.gap, obstacle.rect.max + query.gap}, obstacle.role});
+            inWayList.Add({{obstacle.rect.min - query.gap, obstacle.rect.max + query.gap}, obstacle.role});
         }
     }
+    const std::span<const Obstacle> inWay = inWayList.Items();
+    // Where it stands now, and two edges of the area, of each obstacle in the way and of the reach from its owner.
+    const std::size_t edges = 1 + 2 * (inWay.size() + 2);
+    xs.Start(edges);
+    ys.Start(edges);
+    xs.Add(0);
+    ys.Add(0);
     // The nearest place has each side where it stands now, against an edge of something it keeps clear of, against an
     // edge of the area, or as far from what it belongs to as it may go.
     const auto addEdges = [&](const Rect& rect, const Vec2& beyond) {
         if (across) {
-            xs.insert(xs.end(), {rect.min.x - beyond.x - element.max.x, rect.max.x + beyond.x - element.min.x});
+            xs.Add(rect.min.x - beyond.x - element.max.x);
+            xs.Add(rect.max.x + beyond.x - element.min.x);
         }
-        ys.insert(ys.end(), {rect.min.y - beyond.y - element.max.y, rect.max.y + beyond.y - element.min.y});
+        ys.Add(rect.min.y - beyond.y - element.max.y);
+        ys.Add(rect.max.y + beyond.y - element.min.y);
     };
     // Against the inside of the area, as against the outside of the rest.
     addEdges({query.area.max, query.area.min}, {});
@@ -142,8 +151,8 @@ std::optional<Vec2> FindPlace(const PlaceQuery& query, std::span<const Obstacle>
         }
     };
     std::optional<Found> best;
-    for (const float x : xs) {
-        for (const float y : ys) {
+    for (const float x : xs.Items()) {
+        for (const float y : ys.Items()) {
             const Vec2 shift(x, y);
             const Rect moved = element.Moved(shift);
             if (!Within(moved, query.area) ||

@@ -9,6 +9,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "shell/widgets/makes_room.h"
+#include "shell/widgets/scratch_list.h"
 
 namespace quayvale::shell {
 namespace {
@@ -200,6 +201,8 @@ RectTransform& Standing::Hold(SceneObject& object, HangsItself* hangs) {
     _hangs = hangs;
     _from = _held->AnchoredPosition();
     _moved = {};
+    _placing = Placing::None;
+    _placedFrom.reset();
     _keptUp = 0;
     return *_held;
 }
@@ -225,6 +228,7 @@ void Standing::Put(const Vec2& shift, bool isShown, const std::optional<Hung>& h
     if (_held == nullptr) {
         return;
     }
+    _placing = Placing::Placed;
     if (hung) {
         // Placed anew by code, it is moved on from there in every frame.
         _from = hung->at;
@@ -266,6 +270,11 @@ void Standing::Leave(const Hung& hung, bool isShown) {
 void Standing::Release() {
     Leave();
     if (_held != nullptr) {
+        // Put back, it was not placed there: where it was placed before counts.
+        if (_placing == Placing::Placed) {
+            _putBeforeRelease = _from + _moved;
+            _placing = Placing::PutBack;
+        }
         _moved = {};
         _held->SetAnchoredPosition(_from);
         _held->SetOpacity(1);
@@ -278,6 +287,104 @@ std::optional<Rect> Standing::Rest() const {
         return std::nullopt;
     }
     return _rest;
+}
+
+float Standing::TopOfRoomAbove(const Rect& across, float line, float gap) const {
+    float top = Application::Current().SafeArea().max.y - gap;
+    for (const Obstacle& obstacle : Stand::Current().ObstaclesFor(_kind)) {
+        const Rect& rect = obstacle.rect;
+        if (obstacle.role != ClearRole::Least && rect.min.y >= line && rect.min.x < across.max.x &&
+            across.min.x < rect.max.x) {
+            top = std::min(top, rect.min.y - gap);
+        }
+    }
+    return top;
+}
+
+std::vector<Standing::Part> Standing::LaidOut(std::span<const Handle<RectTransform>> parts) const {
+    std::vector<Part> laidOut;
+    if (parts.empty()) {
+        laidOut.push_back({true, _held->LocalRect()});
+    }
+    for (const Handle<RectTransform>& part : parts) {
+        const bool isActive = part->Object().IsActiveInHierarchy();
+        laidOut.push_back({isActive, isActive ? part->LocalRect() : Rect{}});
+    }
+    return laidOut;
+}
+
+void Standing::Remember(PlacedFrom placed, std::span<const Handle<RectTransform>> parts) {
+    // Looked at where they stand, so that any move from here counts.
+    for (const Handle<RectTransform>& part : parts) {
+        if (part->Object().IsActiveInHierarchy()) {
+            part->Object().WorldMatrix();
+        }
+    }
+    const SceneObject& object = _held->Object();
+    object.WorldMatrix();
+    placed.local = object.LocalPosition();
+    placed.pose = object.PoseVersion();
+    placed.quietPoseChanges = SceneObject::QuietPoseChanges();
+    for (std::size_t index = 0; index < parts.size(); ++index) {
+        placed.parts[index].pose = parts[index]->Object().PoseVersion();
+    }
+    _placedFrom = std::move(placed);
+}
+
+bool Standing::StandsWherePut() const {
+    return IsWherePut(_held->AnchoredPosition());
+}
+
+Vec2 Standing::TakeBack() {
+    const Vec2 unmoved = _held->AnchoredPosition() - _moved;
+    _held->SetAnchoredPosition(unmoved);
+    return unmoved;
+}
+
+bool Standing::IsWhereItWasLeft() const {
+    return _placedFrom && SameBits(_held->Object().LocalPosition(), _placedFrom->local) &&
+           SameBits(_held->Origin(), _placedFrom->origin);
+}
+
+bool Standing::IsUntouched() const {
+    return IsWhereItWasLeft() && _held->Object().PoseVersion() == _placedFrom->pose &&
+           SceneObject::QuietPoseChanges() == _placedFrom->quietPoseChanges;
+}
+
+bool Standing::IsAsPlaced(std::span<const Handle<RectTransform>> parts, const Rect& screen,
+                          const std::optional<Rect>* owner) {
+    const PlacedFrom& placed = *_placedFrom;
+    const bool wasWhereLeft = IsWherePut(Vec2(placed.hung) - placed.origin);
+    if (wasWhereLeft != placed.wasWhereLeft || (wasWhereLeft && !SameBits(_moved, placed.movedBefore))) {
+        return false;
+    }
+    if (parts.empty() && !SameBits(_held->LocalRect(), placed.parts.front().local)) {
+        return false;
+    }
+    for (std::size_t index = 0; index < parts.size(); ++index) {
+        const Part& was = placed.parts[index];
+        RectTransform& part = *parts[index];
+        if (part.Object().IsActiveInHierarchy() != was.isActive ||
+            (was.isActive && (part.Object().PoseVersion() != was.pose || !SameBits(part.LocalRect(), was.local)))) {
+            return false;
+        }
+    }
+    // What its parts were laid out to has not moved it either.
+    if (!IsUntouched()) {
+        return false;
+    }
+    if (!placed.asked) {
+        return true;
+    }
+    const PlaceQuery& asked = *placed.asked;
+    if (!SameBits(screen, asked.screen)) {
+        return false;
+    }
+    // Untouched, it stands over the same point of its own as it did.
+    const bool isSameOwner =
+        owner != nullptr ? owner->has_value() == asked.owner.has_value() && (!*owner || SameBits(**owner, *asked.owner))
+                         : !placed.isOwnerGiven;
+    return isSameOwner && (!placed.isStood || IsAsSearched({.query = asked}));
 }
 
 bool Standing::IsAsSearched(const Wish& wish) {
@@ -305,14 +412,10 @@ void Standing::Search(const Wish& wish, std::uint64_t among) {
     const std::span<const Obstacle> marked = _stand->ObstaclesFor(_kind);
     // What a screen covers is neither read nor tapped while it is open: an element shown in front of that screen keeps
     // clear only of what is shown there too.
-    const bool isInFront = _stand->_cover != nullptr && _canvas != nullptr && !_stand->IsBehindCover(_canvas) &&
-                           !(_rules->seesThroughDim && _stand->_cover->IsCoverSeeThrough());
-    // The stand searches for one element at a time, and its list keeps its room from one search to the next.
-    std::vector<Obstacle>& room = _stand->_searched;
-    if (room.size() < marked.size() + wish.also.size()) {
-        room.resize(marked.size() + wish.also.size());
-    }
-    std::size_t gathered = 0;
+    const bool isInFront = _stand->IsInFrontOfCover(_canvas, _rules->seesThroughDim);
+    // Searched for many times a frame, one element at a time: the list keeps its room from one search to the next.
+    ScratchList<Obstacle>& room = _stand->ForOneSearch().obstacles;
+    room.Start(marked.size() + wish.also.size());
     const KindRules& rules = *_rules;
     PlaceQuery query = wish.query;
     query.moves = rules.moves;
@@ -336,10 +439,13 @@ void Standing::Search(const Wish& wish, std::uint64_t among) {
         if (rules.keepsToBand && obstacle.role == ClearRole::Frame) {
             continue;
         }
-        room[gathered++] = obstacle;
+        room.Add(obstacle);
     }
-    std::ranges::copy(wish.also, room.begin() + static_cast<std::ptrdiff_t>(gathered));
-    const std::span<Obstacle> obstacles = std::span(room).first(gathered + wish.also.size());
+    const std::size_t gathered = room.Size();
+    for (const Obstacle& obstacle : wish.also) {
+        room.Add(obstacle);
+    }
+    const std::span<Obstacle> obstacles = room.Items();
     const bool waitsUnseen = rules.waitsUnseen || wish.waitsOnPlayer;
     float covered = 0;
     _found = FindPlace(query, obstacles, &covered);
@@ -393,9 +499,18 @@ bool Standing::IsCrowdedOut(const PlaceQuery& query, std::span<const Obstacle> o
     if (std::ranges::none_of(obstacles, isGivenWay)) {
         return false;
     }
-    std::vector<Obstacle>& lasting = _stand->_lasting;
-    lasting.assign(obstacles.begin(), obstacles.end());
-    const std::size_t givenWay = std::erase_if(lasting, isGivenWay);
+    // Without those that it gives way to, as a search would have them.
+    ScratchList<Obstacle>& lastingList = _stand->ForOneSearch().lasting;
+    lastingList.Start(obstacles.size());
+    std::size_t givenWay = 0;
+    for (const Obstacle& obstacle : obstacles) {
+        if (isGivenWay(obstacle)) {
+            ++givenWay;
+        } else {
+            lastingList.Add(obstacle);
+        }
+    }
+    const std::span<const Obstacle> lasting = lastingList.Items();
     const std::optional<Vec2> alone = FindPlace(query, lasting);
     if (!alone) {
         return false;
@@ -403,7 +518,7 @@ bool Standing::IsCrowdedOut(const PlaceQuery& query, std::span<const Obstacle> o
     // Only what every placed element keeps clear of counts, not what the element asks to keep clear of besides: beside
     // a notice, the guide may cover a little more of the hand that its step shows. A pixel more is a rounding.
     return !_found || CoveredLeast(query, *_found, obstacles.first(gathered)) >
-                          CoveredLeast(query, *alone, std::span(lasting).first(gathered - givenWay)) + 1;
+                          CoveredLeast(query, *alone, lasting.first(gathered - givenWay)) + 1;
 }
 
 void Standing::Rest(const std::optional<Rect>& rest) {
@@ -459,23 +574,17 @@ std::span<const Obstacle> Stand::ObstaclesFor(Placed kind) {
     Refresh();
     const auto index = static_cast<std::size_t>(kind);
     const Kinds bit = Bit(kind);
+    ScratchList<Obstacle>& list = _byKind[index];
     if ((_sorted & bit) == 0) {
-        _byKind.resize(KindCount);
-        _byKindCount.resize(KindCount);
-        std::vector<Obstacle>& list = _byKind[index];
-        if (list.size() < _all.size()) {
-            list.resize(_all.size());
-        }
-        std::size_t count = 0;
+        list.Start(_all.size());
         for (const Gathered& gathered : _all) {
             if ((gathered.kinds & bit) != 0) {
-                list[count++] = gathered.obstacle;
+                list.Add(gathered.obstacle);
             }
         }
-        _byKindCount[index] = count;
         _sorted |= bit;
     }
-    return std::span(_byKind[index]).first(_byKindCount[index]);
+    return list.Items();
 }
 
 std::uint64_t Stand::Version(Placed kind) {
@@ -506,19 +615,19 @@ bool Stand::RestAgain() {
         return false;
     }
     Kinds changed = 0;
-    _logged.clear();
-    _gathered.clear();
+    _restedBefore.Start(_rested.size());
+    _restedNow.Start(_rested.size());
     for (const Standing* standing : _rested) {
         Gathered& entry = *entryOf(standing);
-        _logged.push_back(entry);
+        _restedBefore.Add(entry);
         entry.obstacle.rect = *standing->Rest();
         entry.obstacle.isCovered = IsBehindCover(standing->OnCanvas());
-        _gathered.push_back(entry);
+        _restedNow.Add(entry);
         changed |= entry.kinds;
     }
     _versions.resize(KindCount);
     Count(changed);
-    Log(_gathered, _logged, changed);
+    Log(_restedNow.Items(), _restedBefore.Items(), changed);
     return true;
 }
 
@@ -577,6 +686,10 @@ bool Stand::IsSettled() const {
     return Time::FrameCount() >= _settledFrom;
 }
 
+bool Stand::IsInFrontOfShownCover(const Canvas& canvas, bool seesThroughDim) const {
+    return !IsBehindCover(&canvas) && !(seesThroughDim && _cover->IsCoverSeeThrough());
+}
+
 bool Stand::IsBehindCover(const Canvas* canvas) const {
     return _cover != nullptr && (canvas == nullptr || canvas->IsBehind(*_cover));
 }
@@ -584,18 +697,6 @@ bool Stand::IsBehindCover(const Canvas* canvas) const {
 Rect Stand::Band() {
     Refresh();
     return _band;
-}
-
-float Stand::TopOfRoomAbove(Placed kind, const Rect& across, float line, float gap) {
-    float top = Application::Current().SafeArea().max.y - gap;
-    for (const Obstacle& obstacle : ObstaclesFor(kind)) {
-        const Rect& rect = obstacle.rect;
-        if (obstacle.role != ClearRole::Least && rect.min.y >= line && rect.min.x < across.max.x &&
-            across.min.x < rect.max.x) {
-            top = std::min(top, rect.min.y - gap);
-        }
-    }
-    return top;
 }
 
 void Stand::Gather() {
@@ -648,7 +749,7 @@ void Stand::GatherRests() {
             _gathered.push_back({{*rest, ClearRole::Never, IsBehindCover(standing->OnCanvas()), standing},
                                  KeptClearOfBy(standing->Kind()),
                                  standing->Kind(),
-                                 standing->_joined});
+                                 standing->Joined()});
         }
     }
 }
@@ -679,12 +780,14 @@ void Stand::Compare(std::size_t from) {
     }
     // What moved by a rounding is no change, but an element that searches for another reason finds it where it is now:
     // one that does not search again must know that it moved.
-    _rounded.clear();
+    // Each of those before and after, and those that changed, after.
+    _rounded.Start(2 * now.size());
     Kinds rounded = 0;
     const auto round = [&](std::span<const Gathered> a, std::span<const Gathered> b) {
         for (std::size_t index = 0; index < a.size(); ++index) {
             if (!SameBits(a[index].obstacle.rect, b[index].obstacle.rect)) {
-                _rounded.insert(_rounded.end(), {a[index], b[index]});
+                _rounded.Add(a[index]);
+                _rounded.Add(b[index]);
                 rounded |= a[index].kinds;
             }
         }
@@ -694,9 +797,10 @@ void Stand::Compare(std::size_t from) {
     _versions.resize(KindCount);
     if (changed != 0 || rounded != 0) {
         Count(changed);
-        _rounded.insert(_rounded.end(), now.begin() + static_cast<std::ptrdiff_t>(front),
-                        now.end() - static_cast<std::ptrdiff_t>(back));
-        Log(_rounded, before.subspan(front, before.size() - front - back), changed | rounded);
+        for (const Gathered& gathered : now.subspan(front, now.size() - front - back)) {
+            _rounded.Add(gathered);
+        }
+        Log(_rounded.Items(), before.subspan(front, before.size() - front - back), changed | rounded);
     }
 }
 
@@ -740,8 +844,8 @@ bool Stand::IsAnyInWaySince(std::uint64_t since, const Standing& standing, const
     if (since + 1 < _keptFrom) {
         return true;
     }
-    const Kinds bit = Bit(standing._kind);
-    const KindRules& rules = *standing._rules;
+    const Kinds bit = Bit(standing.Kind());
+    const KindRules& rules = standing.Rules();
     for (auto change = std::ranges::upper_bound(_changes, since, {}, &Change::serial); change != _changes.end();
          ++change) {
         if ((change->kinds & bit) == 0) {
@@ -750,7 +854,7 @@ bool Stand::IsAnyInWaySince(std::uint64_t since, const Standing& standing, const
         // Of its own kind, it keeps clear only of those that came before it; the band that it keeps to is set by the
         // HUD's rows wherever they are.
         const bool isOwnOrAfter =
-            change->joined != 0 && change->kind == standing._kind && change->joined >= standing._joined;
+            change->joined != 0 && change->kind == standing.Kind() && change->joined >= standing.Joined();
         if (change->isEverything || (rules.keepsToBand && change->role == ClearRole::Frame) ||
             (!isOwnOrAfter && LiesInWay(change->rect, query.element, rules.moves, query.gap))) {
             return true;

@@ -3,7 +3,9 @@
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
 #include "shell/widgets/place_search.h"
+#include "shell/widgets/scratch_list.h"
 
+#include <array>
 #include <vector>
 
 namespace quayvale::inline engine {
@@ -93,11 +95,10 @@ protected:
 /// One element placed over the playfield, such as the guide, a row of offers, a notice, a price or a payout, as the
 /// stand holds it. The element says what it is and where it would stand; the stand moves the element it holds there,
 /// and shows or hides it. It remembers what it last searched for, so that it searches again only when that or what it
-/// keeps clear of changes, and glides to a new place where its kind does, or fades out and in at the new place where
-/// the glide would cross what it keeps clear of.
+/// keeps clear of changes, and, for an element that is kept in every frame such as a label, what that was last placed
+/// from, so that it is placed again only when something of that changes. It glides to a new place where its kind does,
+/// or fades out and in at the new place where the glide would cross what it keeps clear of.
 class Standing final {
-    friend class Stand;
-
 public:
     explicit Standing(Placed kind) : _kind(kind), _rules(&RulesFor(kind)) {}
     Standing(const Standing&) = delete;
@@ -143,6 +144,11 @@ public:
     /// Where something of the held element drawn on its canvas at `rect`, in pixels, would stand without the stand.
     Rect Unmoved(const Rect& rect) const;
 
+    /// Where the room above `line`, across the width of `across`, ends at the top for the element, in pixels: `gap`
+    /// below the lowest of what it may not cover there of what its kind keeps clear of, or below the top of the safe
+    /// area where nothing is. For an element that may be given room above something, such as the guide above a
+    /// dialog's title bar, before it says what it wishes.
+    float TopOfRoomAbove(const Rect& across, float line, float gap) const;
     /// Finds its place and puts the held element there.
     const Place& StandAt(const Wish& wish);
     /// Puts the held element where another part of the same element stands, which found the place for both.
@@ -154,10 +160,64 @@ public:
     void Leave(const Hung& hung, bool isShown);
     /// The element is put away: off the stand, the held element is back where it would stand, and seen.
     void Release();
-    /// Whether a search now would be made for what the last one was, so that its place holds.
-    bool IsAsSearched(const Wish& wish);
+
+    /// One of the parts that make up what must be whole, as it was laid out when the element was last placed.
+    struct Part {
+        bool isActive = false;
+        Rect local{};
+        std::uint64_t pose = 0;
+    };
+    /// What an element whose code hangs it anew in every frame, or that stays where the stand put it, was last placed
+    /// from: while all of it is as it was, placing it again would come to the same (`IsAsPlaced`).
+    struct PlacedFrom {
+        /// Where it was hung, in its parent's frame, and whether that was where the stand had left it, moved by
+        /// `movedBefore`: where it would stand was then that, less the move.
+        Vec3 hung{};
+        Vec2 origin{};
+        bool wasWhereLeft = false;
+        Vec2 movedBefore{};
+        /// The parts that make up what must be whole, or the held element alone where it names none.
+        std::vector<Part> parts;
+        /// What it asked of its place: the area it was to lie in as `screen`, and what it belongs to as `owner`,
+        /// whether that was said by its code (`isOwnerGiven`) or was its own point. Nothing where what must be whole
+        /// was not laid out; where it was seen to have no place, it asked no search (`isStood`).
+        std::optional<PlaceQuery> asked;
+        bool isStood = false;
+        bool isOwnerGiven = false;
+        /// Where the stand left the held element, as looked at then.
+        Vec3 local{};
+        std::uint64_t pose = 0;
+        std::uint64_t quietPoseChanges = 0;
+    };
+    /// The parts that make up what must be whole as they are laid out now: these, or the held element alone.
+    std::vector<Part> LaidOut(std::span<const Handle<RectTransform>> parts) const;
+    /// Keeps what the held element was placed from in this frame, made of those parts. It looks at where the element
+    /// and its parts stand now, so that any move from here counts.
+    void Remember(PlacedFrom placed, std::span<const Handle<RectTransform>> parts);
+    /// Forgets it: the element was placed from what would not be found again, such as where code put it elsewhere.
+    void Forget() { _placedFrom.reset(); }
+    /// Whether the held element stands where the stand last put it, but for a rounding; not before it has put it.
+    bool StandsWherePut() const;
+    /// Puts the held element, which stands where the stand put it, where it would stand without the stand, and tells
+    /// where that is, in its parent's units. It stays on the stand: for an element that measures itself there before
+    /// it asks for its place again.
+    Vec2 TakeBack();
+    /// Whether it was last placed from having been hung here, in its parent's frame.
+    bool WasHungAt(const Vec3& hung) const { return _placedFrom && SameBits(hung, _placedFrom->hung); }
+    /// Whether no code has put the held element elsewhere since it was last placed.
+    bool IsWhereItWasLeft() const;
+    /// Whether nothing has moved the held element, nor anything above it or in it, since it was last placed.
+    bool IsUntouched() const;
+    /// Whether placing the held element again, from where it was hung as it was last placed from, made of those parts,
+    /// to lie within `screen`, and belonging to what its code says in this frame (`owner`, where it says) or else to
+    /// its own point, would work from all that it worked from then and find the same place. Asked in the order and on
+    /// the conditions that placing it would ask, so that what it looks up is looked up when it would have been.
+    bool IsAsPlaced(std::span<const Handle<RectTransform>> parts, const Rect& screen, const std::optional<Rect>* owner);
 
     Placed Kind() const { return _kind; }
+    const KindRules& Rules() const { return *_rules; }
+    /// When it came on the stand, counted up from the first: of its own kind, it keeps clear of those that came before.
+    std::uint64_t Joined() const { return _joined; }
     const Place& Now() const { return _place; }
     /// Where it comes to rest, in pixels: where it is seen, or will be once it has glided there. Nothing while unseen,
     /// or while its screen is hidden.
@@ -175,6 +235,13 @@ public:
     const Canvas* OnCanvas() const { return _canvas; }
 
 private:
+    /// Whether a search now would be made for what the last one was, so that its place holds.
+    bool IsAsSearched(const Wish& wish);
+    /// Whether an element at `at`, in its parent's units, stands where the stand last put the held element.
+    bool IsWherePut(const Vec2& at) const {
+        return _placing != Placing::None &&
+               glm::distance(at, _placing == Placing::PutBack ? _putBeforeRelease : _from + _moved) < 0.01f;
+    }
     /// Whether a search now, among what the stand holds at `among`, would be made for what the last one was, or for
     /// what differs from it only in what lies out of the element's way.
     bool IsSearchedFor(const Wish& wish, std::uint64_t among);
@@ -203,10 +270,15 @@ private:
     /// Where the held element stands without the stand, in its parent's units, and how far it is moved from there.
     Vec2 _from{};
     Vec2 _moved{};
+    /// Whether the stand has put the held element since it took hold of it, and where it last put it, in its parent's
+    /// units: `_from` moved by `_moved`, but once it has been put back on release, where it stood before.
+    enum class Placing : std::uint8_t { None, Placed, PutBack };
+    Placing _placing = Placing::None;
+    Vec2 _putBeforeRelease{};
+    std::optional<PlacedFrom> _placedFrom;
     std::vector<const SceneObject*> _drawn;
     const Canvas* _canvas = nullptr;
     Stand* _stand = nullptr;
-    /// When it came on the stand, counted up from the first: of its own kind, it keeps clear of those that came before.
     std::uint64_t _joined = 0;
     bool _isSearched = false;
     PlaceQuery _searchedFor;
@@ -246,9 +318,6 @@ public:
     void Moved();
     /// The band across the safe area that the rows of the HUD at the top and the bottom leave free, in pixels.
     Rect Band();
-    /// Where the room above `line`, across the width of `across`, ends at the top for this kind of element, in pixels:
-    /// `gap` below the lowest of what it may not cover there, or below the top of the safe area where nothing is.
-    float TopOfRoomAbove(Placed kind, const Rect& across, float line, float gap);
     /// The placed elements now on the stand, in the order in which they came.
     std::span<Standing* const> Standings() const { return _standings; }
     /// Counts up whenever the screen changes its shape, as it is first seen in a frame.
@@ -257,17 +326,36 @@ public:
     void AddRoom(MakesRoom& list) { _rooms.push_back(&list); }
     void RemoveRoom(MakesRoom& list) { std::erase(_rooms, &list); }
 
-    void BeforeFrame() override;
-    void AfterLateFrame() override { _isViewToCheck = true; }
-
-private:
-    friend class Standing;
-
-    /// Counts the element in, from the first: it is told when it came.
+    /// A placed element comes on the stand: it is counted in, from the first, and told when it came.
     std::uint64_t Join(Standing& standing);
     void Leave(Standing& standing);
     /// A placed element has come to rest elsewhere.
     void Rested(const Standing& standing);
+    /// Whether the frames have passed in which what is placed lays itself out anew after the screen changed its shape.
+    bool IsSettled() const;
+    /// Whether what is shown on this screen stands in front of a screen that covers the whole of the screen, such as a
+    /// page or a dialog's dim, as gathered: what that one covers is then neither read nor tapped, unless it is a dim
+    /// and what is in front sees through it.
+    bool IsInFrontOfCover(const Canvas* canvas, bool seesThroughDim) const {
+        // Most frames have no such screen.
+        return _cover != nullptr && canvas != nullptr && IsInFrontOfShownCover(*canvas, seesThroughDim);
+    }
+    /// Whether anything changed after the count of changes `since` that can lie in the way of this element, asking
+    /// this.
+    bool IsAnyInWaySince(std::uint64_t since, const Standing& standing, const PlaceQuery& query) const;
+    /// The lists that the search for one element's place fills anew, one element at a time: what it keeps clear of, and
+    /// that without what it gives way to.
+    struct Scratch {
+        ScratchList<Obstacle> obstacles;
+        ScratchList<Obstacle> lasting;
+    };
+    Scratch& ForOneSearch() { return _scratch; }
+
+    void BeforeFrame() override;
+    void AfterLateFrame() override { _isViewToCheck = true; }
+
+private:
+    bool IsInFrontOfShownCover(const Canvas& canvas, bool seesThroughDim) const;
     /// Moves those that came to rest elsewhere in the list, where it can: not where one came or went.
     bool RestAgain();
     /// Counts up the versions of these kinds.
@@ -279,8 +367,6 @@ private:
         }
     }
     void RefreshNow();
-    /// Whether the frames have passed in which what is placed lays itself out anew after the screen changed its shape.
-    bool IsSettled() const;
     void LookAtScreen();
     /// Whether what is shown on this screen lies behind the one that covers the whole of the screen, as gathered; the
     /// site, which is nothing, lies behind every screen.
@@ -319,8 +405,6 @@ private:
     };
     /// Keeps what changed, for the elements that ask whether anything in their way did.
     void Log(std::span<const Gathered> now, std::span<const Gathered> before, Kinds changed);
-    /// Whether anything changed after `since` that can lie in the way of this element, asking this.
-    bool IsAnyInWaySince(std::uint64_t since, const Standing& standing, const PlaceQuery& query) const;
     std::vector<Change> _changes;
     std::uint64_t _serial = 0;
     /// The first count of changes whose changes are all still kept.
@@ -339,8 +423,11 @@ private:
     bool _isListChanged = false;
     /// Those that came to rest elsewhere since the rests were gathered, while they are all that changed.
     std::vector<const Standing*> _rested;
-    std::vector<Gathered> _logged;
-    std::vector<Gathered> _rounded;
+    /// Where those that came to rest elsewhere rested before and rest now, and what moved by a rounding, before and
+    /// after, with what changed.
+    ScratchList<Gathered> _restedBefore;
+    ScratchList<Gathered> _restedNow;
+    ScratchList<Gathered> _rounded;
     Rect _band{};
     /// The frontmost screen that covers the whole of the screen, when gathered.
     const Canvas* _cover = nullptr;
@@ -350,12 +437,10 @@ private:
     std::uint64_t _shapes = 0;
     int _settledFrom = 0;
     /// Sorted out of all of them by kind when first asked for after a change; `_sorted` has a bit for each such list.
-    std::vector<std::vector<Obstacle>> _byKind;
-    std::vector<std::size_t> _byKindCount;
+    std::array<ScratchList<Obstacle>, KindCount> _byKind;
     Kinds _sorted = 0;
     std::vector<std::uint64_t> _versions;
-    std::vector<Obstacle> _searched;
-    std::vector<Obstacle> _lasting;
+    Scratch _scratch;
     bool _stale = true;
 
     std::vector<Rect> _worldMarks;

@@ -26,9 +26,9 @@ void TitleBar::Describe(Fields& fields) {
 TitleBar* TitleBar::Behind(const Canvas& canvas) {
     TitleBar* frontmost = nullptr;
     for (TitleBar* bar : Running<TitleBar>::All()) {
-        const Canvas* own = bar->OwnCanvas();
-        if (bar->IsShown() && own->IsBehind(canvas) &&
-            (frontmost == nullptr || frontmost->OwnCanvas()->IsBehind(*own))) {
+        const Canvas* own = bar->_canvas.Get();
+        if (bar->_canvas.IsShown() && own->IsBehind(canvas) &&
+            (frontmost == nullptr || frontmost->_canvas.Get()->IsBehind(*own))) {
             frontmost = bar;
         }
     }
@@ -90,7 +90,7 @@ void TitleBar::OnDisabled() {
 
 // The room that was made is made anew after a change of the screen's size, which may have taken it away.
 void TitleBar::OnFrame() {
-    if (!IsShown() || IsNewShape()) {
+    if (!_canvas.IsShown() || IsNewShape()) {
         Rise();
     } else if (_drop != _targetDrop) {
         Lower(MoveTowards(_drop, _targetDrop, CardSpeed * Time::UnscaledDelta()));
@@ -100,16 +100,6 @@ void TitleBar::OnFrame() {
 bool TitleBar::IsNewShape() {
     const std::uint64_t shapes = Stand::Current().Shapes();
     return std::exchange(_shapes, shapes) != shapes;
-}
-
-Canvas* TitleBar::OwnCanvas() const {
-    return _canvas.Of(Object());
-}
-
-// A menu that is closed may keep its objects running, with its canvas switched off.
-bool TitleBar::IsShown() const {
-    const Canvas* canvas = OwnCanvas();
-    return canvas != nullptr && canvas->IsActiveAndEnabled();
 }
 
 void TitleBar::Rise() {

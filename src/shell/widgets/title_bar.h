@@ -2,7 +2,7 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
-#include "engine/scene/found_in_parents.h"
+#include "shell/widgets/canvas_of.h"
 
 namespace quayvale::inline engine {
 class Canvas;
@@ -36,8 +36,6 @@ private:
     void OnDisabled() override;
     void OnFrame() override;
 
-    Canvas* OwnCanvas() const;
-    bool IsShown() const;
     /// Whether the screen has changed its shape since the bar last looked.
     bool IsNewShape();
     /// Back to where the layout puts the card.
@@ -49,7 +47,7 @@ private:
     float RoomBelow() const;
 
     /// Asked for each bar whenever the guide places itself, and by each bar in every frame.
-    FoundInParents<Canvas> _canvas;
+    CanvasOf _canvas{*this};
     Handle<RectTransform> _card;
     Vec2 _cardPlace{};
     /// How far the card is down, and how far it is to go, in canvas units.

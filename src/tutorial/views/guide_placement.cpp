@@ -116,7 +116,7 @@ void GuidePlacement::OnLateFrame() {
     }
     _standing.StandAt(WishFor(*guide));
     for (GuidePlacement* placement : Running<GuidePlacement>::All()) {
-        if (placement != this && placement->OwnCanvas()->IsActiveAndEnabled()) {
+        if (placement != this && placement->_canvas.IsShown()) {
             placement->_standing.StandAs(_standing);
         }
     }
@@ -124,19 +124,15 @@ void GuidePlacement::OnLateFrame() {
 
 GuidePlacement* GuidePlacement::Lead() {
     const std::span<GuidePlacement* const> placements = Running<GuidePlacement>::All();
-    const auto lead = std::ranges::find_if(
-        placements, [](const GuidePlacement* placement) { return placement->OwnCanvas()->IsActiveAndEnabled(); });
+    const auto lead =
+        std::ranges::find_if(placements, [](const GuidePlacement* placement) { return placement->_canvas.IsShown(); });
     return lead != placements.end() ? *lead : nullptr;
-}
-
-Canvas* GuidePlacement::OwnCanvas() const {
-    return _canvas.Of(Object());
 }
 
 std::optional<Rect> GuidePlacement::GuideAtRest() {
     std::optional<Rect> guide;
     for (const GuidePlacement* placement : Running<GuidePlacement>::All()) {
-        if (!placement->OwnCanvas()->IsActiveAndEnabled()) {
+        if (!placement->_canvas.IsShown()) {
             continue;
         }
         for (const Handle<RectTransform>& part : placement->_parts) {
@@ -161,7 +157,7 @@ shell::Standing::Wish GuidePlacement::WishFor(const Rect& guide) {
     } else if (_standing.Now().isShown) {
         _heardFor += Time::UnscaledDelta();
     }
-    if (shell::TitleBar* bar = shell::TitleBar::Behind(*OwnCanvas())) {
+    if (shell::TitleBar* bar = shell::TitleBar::Behind(*_canvas.Get())) {
         _also.push_back({bar->RestingScreenRect()});
     }
     _drawn.clear();
@@ -212,7 +208,7 @@ shell::Standing::Wish GuidePlacement::WishFor(const Rect& guide) {
 }
 
 float GuidePlacement::LiftClearOfTitle(const Rect& guide) const {
-    shell::TitleBar* bar = shell::TitleBar::Behind(*OwnCanvas());
+    shell::TitleBar* bar = shell::TitleBar::Behind(*_canvas.Get());
     const float gap = Gap * Canvas::ScaleFactor();
     if (bar == nullptr || AreApart(guide, bar->RestingScreenRect(), gap)) {
         return 0;
@@ -224,9 +220,7 @@ float GuidePlacement::LiftClearOfTitle(const Rect& guide) const {
     const float height = gap + guide.Size().y + bar->CardAbove();
     // What the guide may not stand over above the title and across its width, such as the settings button or the
     // offers: the room lies below them.
-    const float belowHud =
-        top - shell::Stand::Current().TopOfRoomAbove(shell::Placed::Guide, guide, bar->RestingScreenRect().max.y, gap) +
-        height;
+    const float belowHud = top - _standing.TopOfRoomAbove(guide, bar->RestingScreenRect().max.y, gap) + height;
     const float needed = bar->CanClearAbove(belowHud) ? belowHud : gap + height;
     bar->ClearAbove(needed);
     const Rect title = bar->RestingScreenRect();

@@ -2,8 +2,8 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
-#include "engine/scene/found_in_parents.h"
 #include "playfield/interaction/play_marks.h"
+#include "shell/widgets/canvas_of.h"
 #include "shell/widgets/placement.h"
 
 namespace quayvale::inline engine {
@@ -33,7 +33,6 @@ private:
     void OnDisabled() override;
     void OnLateFrame() override;
 
-    Canvas* OwnCanvas() const;
     /// The first part of the guide on screen, which places them all.
     static GuidePlacement* Lead();
     /// All parts of the guide that are on screen, where they would stand if no stand had moved them: in pixels.
@@ -47,11 +46,11 @@ private:
     /// What is drawn of this part, in the order of the template.
     std::vector<Handle<RectTransform>> _parts;
     shell::Standing _standing{shell::Placed::Guide};
+    /// It is asked for every stand in every frame.
+    shell::CanvasOf _canvas{*this};
     /// What the lead keeps clear of besides, and what the guide is drawn as, kept for their room.
     std::vector<shell::Obstacle> _also;
     std::vector<const SceneObject*> _drawn;
-    /// It is asked for every stand in every frame.
-    FoundInParents<Canvas> _canvas;
     /// How long the lead has been seen while a hand waits for the player, who plays on meanwhile.
     float _heardFor = 0;
     /// Finds the play that it keeps clear of while it waits, and what it keeps clear of as it looked last, in which

@@ -88,6 +88,13 @@ TEST_F(RayTest, ABoxIsHitWhereItStandsNow) {
 
     wagon.RequireComponent<BoxCollider>().center = {0, 3, 0};
     EXPECT_FALSE(Physics::Raycast(beside));
+
+    // Moved away, and back across the ray.
+    wagon.RequireComponent<BoxCollider>().center = {};
+    wagon.SetPosition({100, 0, 10});
+    EXPECT_FALSE(Physics::Raycast(beside));
+    wagon.SetPosition({5, 0, 10});
+    EXPECT_NEAR(Physics::Raycast(beside).value().distance, 9, 0.001);
 }
 
 // A ray is first tried against a ball around each box: one that grazes a corner of a box, turned, stretched and far

@@ -28,26 +28,38 @@ void BoxCollider::OnDisabled() {
     Running<BoxCollider>::Remove(this);
 }
 
-std::optional<float> BoxCollider::DistanceAlong(const Ray& ray) const {
+const BoxCollider::Ball& BoxCollider::BallAround() const {
     const Affine& toWorld = Object().WorldAffine();
-    const glm::mat3 axes(toWorld);
-    const Vec3 half = glm::abs(size) * 0.5f;
-    // Most boxes lie well off a ray: one that passes outside the ball around the box, or that has the ball behind it,
-    // misses the box, and is told so without turning it into the box's own axes. The ball is a little larger than
-    // need be, so that rounding never leaves out a box that the exact test below would find.
-    if (const float length = glm::length(ray.direction); length > 0) {
-        const Vec3 toMiddle = Vec3(toWorld[3]) + axes * center - ray.origin;
+    const std::uint64_t pose = Object().PoseVersion();
+    if (!_ball || _ball->pose != pose || _ball->center != center || _ball->size != size) {
+        const glm::mat3 axes(toWorld);
+        const Vec3 half = glm::abs(size) * 0.5f;
+        // A little larger than the corners reach, so that rounding never leaves out a box that the exact test finds.
         const float radius =
             (half.x * glm::length(axes[0]) + half.y * glm::length(axes[1]) + half.z * glm::length(axes[2])) *
                 (1 + Slack) +
             Slack;
+        _ball = Ball{pose, center, size, Vec3(toWorld[3]) + axes * center, radius};
+    }
+    return *_ball;
+}
+
+std::optional<float> BoxCollider::DistanceAlong(const Ray& ray) const {
+    // Most boxes lie well off a ray: one that passes outside the ball around the box, or that has the ball behind it,
+    // misses the box, and is told so without turning it into the box's own axes.
+    if (const float length = glm::length(ray.direction); length > 0) {
+        const Ball& ball = BallAround();
+        const Vec3 toMiddle = ball.middle - ray.origin;
         const float along = glm::dot(toMiddle, ray.direction) / length;
         // The square of the distance from the ray loses to rounding what the square of the distance to the middle is.
         const float farness = glm::dot(toMiddle, toMiddle);
-        if (along < -radius || farness - along * along > radius * radius + farness * Rounding) {
+        if (along < -ball.radius || farness - along * along > ball.radius * ball.radius + farness * Rounding) {
             return std::nullopt;
         }
     }
+    const Affine& toWorld = Object().WorldAffine();
+    const glm::mat3 axes(toWorld);
+    const Vec3 half = glm::abs(size) * 0.5f;
     if (glm::determinant(axes) == 0) {
         return std::nullopt;
     }

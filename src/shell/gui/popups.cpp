@@ -106,7 +106,7 @@ void PopupSelfClosingMV::ModelUpdate(float /*deltaTime*/) {
         _tapsToSkip = 0;
         return;
     }
-    // Its 3 s count from the last moment it waited unseen, as though they had started anew in each frame till then.
+    // Its time counts from the last moment it waited unseen, as though it had started anew in each frame till then.
     if (const std::optional<Ticks> lastUnseen = std::exchange(_lastUnseen, std::nullopt); lastUnseen && !_isClosing) {
         StartCountdown(Time::UtcNow() - *lastUnseen);
     }

@@ -11,21 +11,9 @@
 namespace quayvale::playfield {
 
 std::vector<PlayMark> PlayFinder::OnScreen() {
-    const std::uint64_t hierarchy = SceneObject::HierarchyVersion();
-    const std::uint64_t running = Running<BoxCollider>::Version();
-    if (!_isFound || hierarchy != _hierarchy || running != _running) {
-        _pieces.clear();
-        for (const BoxCollider* collider : Running<BoxCollider>::All()) {
-            const SceneObject& object = collider->Object();
-            const Piece piece{collider, object.GetComponent<IDraggableObject>(),
-                              object.GetComponent<ICargoReceiverView>() != nullptr};
-            if (piece.cargo != nullptr || piece.isReceiver) {
-                _pieces.push_back(piece);
-            }
-        }
+    if (const std::uint64_t hierarchy = SceneObject::HierarchyVersion(); hierarchy != _hierarchy) {
+        _found.clear();
         _hierarchy = hierarchy;
-        _running = running;
-        _isFound = true;
     }
     std::vector<PlayMark> marks;
     const Camera* camera = Camera::Main();
@@ -43,13 +31,22 @@ std::vector<PlayMark> PlayFinder::OnScreen() {
         }
         return (Vec2(clip) / clip.w * 0.5f + 0.5f) * screen;
     };
-    for (const auto& [collider, cargo, isReceiver] : _pieces) {
+    for (const BoxCollider* collider : Running<BoxCollider>::All()) {
         const SceneObject& object = collider->Object();
         // Most of the row lies beside the view: a box whose middle is more than a screen away is not in it.
         const std::optional<Vec2> middle = project(object.TransformPoint(collider->center));
         if (!middle || !Rect{-screen, screen * 2.0f}.Contains(*middle)) {
             continue;
         }
+        // What each is changes only with its components.
+        auto known = _found.find(collider);
+        if (known == _found.end()) {
+            known = _found
+                        .emplace(collider, Found{object.GetComponent<IDraggableObject>(),
+                                                 object.GetComponent<ICargoReceiverView>() != nullptr})
+                        .first;
+        }
+        const auto& [cargo, isReceiver] = known->second;
         const bool isCargo = cargo != nullptr && cargo->CanBeDragged() && !cargo->IsDragged();
         if (!isCargo && !isReceiver) {
             continue;

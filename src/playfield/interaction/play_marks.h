@@ -2,7 +2,7 @@
 
 #include "engine/core/math.h"
 
-#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace quayvale::inline engine {
@@ -21,8 +21,8 @@ struct PlayMark {
     bool isCargo = false;
 };
 
-/// Which of the boxes that a finger finds things by are pieces of the play, kept while nothing in the scene gains or
-/// loses a component and no box starts or stops running: for one who asks in every frame. It belongs to one scene.
+/// What each box that a finger finds things by was found to be, kept while nothing in the scene gains or loses a
+/// component: for one who asks in every frame. It belongs to one scene.
 class PlayFinder {
 public:
     /// What the player can drag on the site, and what they drop it on, wherever it lies on screen. What a finger or a
@@ -30,17 +30,12 @@ public:
     std::vector<PlayMark> OnScreen();
 
 private:
-    /// A box that takes a drag or receives cargo.
-    struct Piece {
-        const BoxCollider* collider = nullptr;
+    struct Found {
         const IDraggableObject* cargo = nullptr;
         bool isReceiver = false;
     };
-    /// The running boxes that are pieces of the play, in their order; what each is changes only with its components.
-    std::vector<Piece> _pieces;
+    std::unordered_map<const BoxCollider*, Found> _found;
     std::uint64_t _hierarchy = 0;
-    std::uint64_t _running = 0;
-    bool _isFound = false;
 };
 
 /// The same, asked once.

@@ -88,6 +88,47 @@ TEST_F(RayTest, ABoxIsHitWhereItStandsNow) {
 
     wagon.RequireComponent<BoxCollider>().center = {0, 3, 0};
     EXPECT_FALSE(Physics::Raycast(beside));
+
+    // Moved away, and back across the ray.
+    wagon.RequireComponent<BoxCollider>().center = {};
+    wagon.SetPosition({100, 0, 10});
+    EXPECT_FALSE(Physics::Raycast(beside));
+    wagon.SetPosition({5, 0, 10});
+    EXPECT_NEAR(Physics::Raycast(beside).value().distance, 9, 0.001);
+}
+
+// A ray is first tried against a ball around each box: one that grazes a corner of a box, turned, stretched and far
+// from the world's origin, passing the box's middle about as far off as the corner lies, must find it all the same.
+TEST_F(RayTest, ARayThatGrazesACornerFindsTheBox) {
+    struct Case {
+        const char* box;
+        Vec3 corner;
+    };
+    const Case cases[] = {
+        {R"(<Object position="0 0 10"><BoxCollider/></Object>)", {0.5f, 0.5f, -0.5f}},
+        {R"(<Object position="3 -2 900" rotation="0 45 30"><BoxCollider size="0.2 4 1"/></Object>)", {0.1f, 2, 0.5f}},
+        {R"(<Object position="-40 7 300" scale="3 0.5 8"><BoxCollider center="0 1 0"/></Object>)",
+         {-0.5f, 1.5f, -0.5f}},
+    };
+    for (const Case& test : cases) {
+        SceneObject& box = Build(test.box);
+        const Vec3 corner = box.TransformPoint(test.corner);
+        const Vec3 middle = box.TransformPoint(box.RequireComponent<BoxCollider>().center);
+        const Vec3 inside = corner + (middle - corner) * 0.002f;
+        for (const Vec3& axis : {RightAxis, UpAxis, ForwardAxis}) {
+            const Vec3 across = glm::cross(corner - middle, axis);
+            if (glm::length(across) < 0.01f) {
+                continue;
+            }
+            // Across the line from the middle to the corner, so that it passes the middle nearly as far off.
+            const Vec3 direction = glm::normalize(across);
+            const Ray ray{inside - direction * 50.0f, direction};
+            const std::optional<RaycastHit> hit = Physics::Raycast(ray);
+            ASSERT_TRUE(hit) << test.box << " along " << direction.x << " " << direction.y << " " << direction.z;
+            EXPECT_LE(hit->distance, 50.01f);
+        }
+        box.DestroyImmediately();
+    }
 }
 
 } // namespace

@@ -148,6 +148,24 @@ TEST_F(UiTest, AWrappedTextIsAsHighAsItsLines) {
     EXPECT_EQ(Named("x").Size().y, 50);
 }
 
+// Texts made the same share their shaping: each keeps its own size, one that shrinks to fit shrinks alone, and one that
+// wraps breaks its own lines.
+TEST_F(UiTest, TextsMadeTheSameKeepTheirOwnSizesAndLines) {
+    Show("<Text name='small' anchor='bottom-left' font='20' text='one two three'/>"
+         "<Text name='large' anchor='bottom-left' font='40' text='one two three'/>"
+         "<Text name='squeezed' size='60 30' font='20' text='one two three'/>"
+         "<Column width='60'><Text name='wrapped' wrap='true' font='20' text='one two three'/></Column>");
+    const float width = Named("small").Size().x;
+    EXPECT_NEAR(Named("large").Size().x, 2 * width, 2);
+    EXPECT_LT(Named<Text>("squeezed").ShownFontSize(), 20);
+    EXPECT_THAT(Named<Text>("wrapped").ShownLines(), testing::SizeIs(3));
+    for (const char* name : {"small", "large"}) {
+        EXPECT_THAT(Named<Text>(name).ShownLines(), ElementsAre("one two three")) << name;
+        EXPECT_EQ(Named<Text>(name).ShownFontSize(), std::string_view(name) == "small" ? 20 : 40) << name;
+    }
+    EXPECT_EQ(Named("small").Size().x, width);
+}
+
 TEST_F(UiTest, TagsAreHiddenButWhatOnlyLooksLikeOneIsNot) {
     Show("<Text name='x'/>");
     auto& text = Named<Text>("x");

@@ -8,6 +8,11 @@ namespace {
 
 const ComponentType<BoxCollider> boxColliderType;
 
+/// How much larger, as a share and in world units, the ball that a ray is first tried against is than the box.
+constexpr float Slack = 1e-3f;
+/// Far more than the rounding of a few products of floats, as a share of what is rounded.
+constexpr float Rounding = 1e-5f;
+
 } // namespace
 
 void BoxCollider::Describe(Fields& fields) {
@@ -23,9 +28,38 @@ void BoxCollider::OnDisabled() {
     Running<BoxCollider>::Remove(this);
 }
 
+const BoxCollider::Ball& BoxCollider::BallAround() const {
+    const Affine& toWorld = Object().WorldAffine();
+    const std::uint64_t pose = Object().PoseVersion();
+    if (!_ball || _ball->pose != pose || _ball->center != center || _ball->size != size) {
+        const glm::mat3 axes(toWorld);
+        const Vec3 half = glm::abs(size) * 0.5f;
+        // A little larger than the corners reach, so that rounding never leaves out a box that the exact test finds.
+        const float radius =
+            (half.x * glm::length(axes[0]) + half.y * glm::length(axes[1]) + half.z * glm::length(axes[2])) *
+                (1 + Slack) +
+            Slack;
+        _ball = Ball{pose, center, size, Vec3(toWorld[3]) + axes * center, radius};
+    }
+    return *_ball;
+}
+
 std::optional<float> BoxCollider::DistanceAlong(const Ray& ray) const {
+    // Most boxes lie well off a ray: one that passes outside the ball around the box, or that has the ball behind it,
+    // misses the box, and is told so without turning it into the box's own axes.
+    if (const float length = glm::length(ray.direction); length > 0) {
+        const Ball& ball = BallAround();
+        const Vec3 toMiddle = ball.middle - ray.origin;
+        const float along = glm::dot(toMiddle, ray.direction) / length;
+        // The square of the distance from the ray loses to rounding what the square of the distance to the middle is.
+        const float farness = glm::dot(toMiddle, toMiddle);
+        if (along < -ball.radius || farness - along * along > ball.radius * ball.radius + farness * Rounding) {
+            return std::nullopt;
+        }
+    }
     const Affine& toWorld = Object().WorldAffine();
     const glm::mat3 axes(toWorld);
+    const Vec3 half = glm::abs(size) * 0.5f;
     if (glm::determinant(axes) == 0) {
         return std::nullopt;
     }
@@ -33,7 +67,6 @@ std::optional<float> BoxCollider::DistanceAlong(const Ray& ray) const {
     const glm::mat3 toLocal = glm::inverse(axes);
     const Vec3 origin = toLocal * (ray.origin - Vec3(toWorld[3])) - center;
     const Vec3 direction = toLocal * ray.direction;
-    const Vec3 half = glm::abs(size) * 0.5f;
 
     float entry = -std::numeric_limits<float>::infinity();
     float exit = std::numeric_limits<float>::infinity();
@@ -64,9 +97,21 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance) {
     return hits;
 }
 
+// The first of the nearest, as `RaycastAll` would put it, without keeping the others.
 std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance) {
-    const std::vector<RaycastHit> hits = RaycastAll(ray, maxDistance);
-    return hits.empty() ? std::nullopt : std::optional(hits.front());
+    const BoxCollider* nearest = nullptr;
+    float nearestDistance = maxDistance;
+    for (const BoxCollider* collider : Running<BoxCollider>::All()) {
+        const std::optional<float> distance = collider->DistanceAlong(ray);
+        if (distance && (*distance < nearestDistance || (nearest == nullptr && *distance <= maxDistance))) {
+            nearest = collider;
+            nearestDistance = *distance;
+        }
+    }
+    if (nearest == nullptr) {
+        return std::nullopt;
+    }
+    return RaycastHit{&nearest->Object(), nearestDistance, ray.PointAt(nearestDistance)};
 }
 
 } // namespace quayvale::inline engine

@@ -16,8 +16,21 @@ public:
     Vec3 size{1};
 
 private:
+    /// A ball around the box in the world, and what it was worked out from.
+    struct Ball {
+        std::uint64_t pose = 0;
+        Vec3 center{};
+        Vec3 size{};
+        Vec3 middle{};
+        float radius = 0;
+    };
+
     void OnEnabled() override;
     void OnDisabled() override;
+    /// Kept while the box and its pose stay: most rays pass far off most boxes.
+    const Ball& BallAround() const;
+
+    mutable std::optional<Ball> _ball;
 };
 
 struct RaycastHit {

@@ -63,7 +63,7 @@ void Text::Reset() {
 
 TextLayout& Text::Layout() {
     if (!_layout) {
-        _layout = std::make_unique<TextLayout>(_text, _style);
+        _layout = std::make_unique<TextLayout>(_text, _style, _wrap);
     }
     return *_layout;
 }

@@ -9,6 +9,7 @@
 #include <pango/pangocairo.h>
 
 #include <numeric>
+#include <unordered_map>
 
 namespace quayvale::inline engine {
 namespace {
@@ -18,6 +19,8 @@ namespace {
 constexpr float ShapingSize = 64;
 constexpr const char* FontFamilies = "Lato,Noto Sans";
 constexpr const char* PicturePlaceholder = "\uFFFC";
+/// How many shaped layouts are kept for texts made the same; all are let go when there would be more.
+constexpr std::size_t MostShared = 128;
 
 // In multiples of the font size.
 constexpr float PictureHeight = 1.15f;
@@ -103,10 +106,15 @@ public:
         // pick other fonts for letters that look right as they are.
         const bool choosesFonts = primary == "zh" || primary == "ja" || primary == "ko";
         language = pango_language_from_string(choosesFonts ? casing.c_str() : "en");
+        shaped.clear();
     }
 
     /// Given to each text and not to the context, where a change would free the lines of every text on screen.
     PangoLanguage* language = pango_language_from_string("en");
+    /// Layouts of texts that do not wrap, by what they were shaped from, shared by every text made the same: a payout's
+    /// amount or a price comes again and again, and shaping is most of what a new text costs. None is changed once
+    /// shared.
+    std::unordered_map<std::string, Referenced<PangoLayout>> shaped;
     /// The language whose rules put a text in capitals.
     std::string casing = "en";
     /// The symbols of measures that keep their case after a number in a text in capitals.
@@ -211,6 +219,11 @@ struct TextLayout::Shaped {
     static constexpr float Baseline = Pitch / 2 + ShapingSize * 0.35f;
 
     void BreakLines(int pangoWidth) {
+        // Others read the lines of a shared layout: one that is to be broken otherwise is copied first.
+        if (isShared && pango_layout_get_width(layout.get()) != pangoWidth) {
+            layout.reset(pango_layout_copy(layout.get()));
+            isShared = false;
+        }
         pango_layout_set_width(layout.get(), pangoWidth);
         wrapWidth = pangoWidth;
         lines.clear();
@@ -243,11 +256,13 @@ struct TextLayout::Shaped {
     std::optional<int> wrapWidth;
     float width = 0;
     float scale = 1;
+    /// Its layout is kept for other texts made the same.
+    bool isShared = false;
 };
 
-TextLayout::TextLayout(std::string_view text, const TextStyle& style) : _shaped(std::make_unique<Shaped>()) {
-    const auto& typesetter = Scene::Current().System<Typesetter>();
-    _shaped->layout = typesetter.NewLayout(style);
+TextLayout::TextLayout(std::string_view text, const TextStyle& style, bool wraps)
+    : _shaped(std::make_unique<Shaped>()) {
+    auto& typesetter = Scene::Current().System<Typesetter>();
     _shaped->style = style;
 
     const std::string valid = Adopt(g_utf8_make_valid(std::string(text).c_str(), -1));
@@ -256,7 +271,9 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style) : _shaped(
     pango_attr_list_insert(attributes, pango_attr_language_new(typesetter.language));
     // Joined letters turn into blots in heavy, outlined type. Scripts that need them use other features.
     pango_attr_list_insert(attributes, pango_attr_font_features_new("liga=0"));
+    bool hasPictures = false;
     for (const TextRun& run : style.rich ? ParseRichText(valid) : std::vector<TextRun>{{valid}}) {
+        hasPictures = hasPictures || run.picture != nullptr;
         const std::size_t start = shown.size();
         const std::string letters =
             style.capitals ? ToUpperInLanguage(run.text, typesetter.casing, typesetter.keptInCapitals) : run.text;
@@ -268,9 +285,30 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style) : _shaped(
         }
     }
     KeepJapaneseWordsWhole(attributes, shown);
+    // A text that wraps is broken at the width of its own rectangle, and a picture is drawn from what it points to.
+    std::string key;
+    if (!wraps && !hasPictures) {
+        const std::string look = Adopt(pango_attr_list_to_string(attributes));
+        key = std::to_string(static_cast<int>(style.weight)) + ' ' + std::to_string(static_cast<int>(style.align)) +
+              '\n' + look + '\n' + shown;
+        if (const auto found = typesetter.shaped.find(key); found != typesetter.shaped.end()) {
+            _shaped->layout.reset(static_cast<PangoLayout*>(g_object_ref(found->second.get())));
+            _shaped->isShared = true;
+            pango_attr_list_unref(attributes);
+            return;
+        }
+    }
+    _shaped->layout = typesetter.NewLayout(style);
     pango_layout_set_text(_shaped->layout.get(), shown.c_str(), -1);
     pango_layout_set_attributes(_shaped->layout.get(), attributes);
     pango_attr_list_unref(attributes);
+    if (!key.empty()) {
+        if (typesetter.shaped.size() >= MostShared) {
+            typesetter.shaped.clear();
+        }
+        typesetter.shaped.emplace(std::move(key), static_cast<PangoLayout*>(g_object_ref(_shaped->layout.get())));
+        _shaped->isShared = true;
+    }
 }
 
 TextLayout::~TextLayout() = default;

@@ -16,7 +16,8 @@ public:
     /// As a multiple of the font size. It is the same in every script, so that a translation takes the same room.
     static constexpr float LineHeight = 1.25f;
 
-    TextLayout(std::string_view text, const TextStyle& style);
+    /// One that never `wraps` shares its shaping with others made the same.
+    TextLayout(std::string_view text, const TextStyle& style, bool wraps = true);
     ~TextLayout();
 
     /// Without a width, only the text's own line breaks count.

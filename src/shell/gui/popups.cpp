@@ -4,6 +4,7 @@
 #include "engine/assets/registry.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "engine/platform/time.h"
 #include "engine/ui/text.h"
 #include "shell/gui/shared_contexts.h"
 #include "shell/gui/view_registry.h"
@@ -64,20 +65,27 @@ void PopupSelfClosingMV::Initialize(const ContextPtr& context) {
         _animator->SetTrigger("Open");
     }
     _placement = Object().GetComponentInChildren<NoticePlacement>(Inactive::Include);
+    _lastUnseen.reset();
     StartCountdown();
     _wasUpdated = false;
 }
 
-void PopupSelfClosingMV::StartCountdown() {
-    _timerController->DiscardTimer(_closeTimer);
-    _timerController->DiscardTimer(_animationTimer);
-    const Ticks duration = SecondsToTicks(_secondsToClose);
+void PopupSelfClosingMV::StartCountdown(Ticks since) {
+    StopCountdown();
+    const Ticks duration = SecondsToTicks(_secondsToClose) - since;
     if (_animator) {
         _animationTimer =
             _timerController->AddAndRunTimer(duration - ClosingDuration, {this, &PopupSelfClosingMV::PlayClosing});
     }
     _closeTimer = _timerController->AddAndRunTimer(duration, {this, &PopupMV::InvokeCompleted});
     _tapsToSkip = 0;
+}
+
+void PopupSelfClosingMV::StopCountdown() {
+    _timerController->DiscardTimer(_closeTimer);
+    _timerController->DiscardTimer(_animationTimer);
+    _closeTimer.reset();
+    _animationTimer.reset();
 }
 
 void PopupSelfClosingMV::ModelUpdate(float /*deltaTime*/) {
@@ -91,8 +99,16 @@ void PopupSelfClosingMV::ModelUpdate(float /*deltaTime*/) {
         Close();
     }
     if (_placement != nullptr && _placement->IsWaiting() && !_isClosing) {
-        StartCountdown();
+        if (!_lastUnseen) {
+            StopCountdown();
+        }
+        _lastUnseen = Time::UtcNow();
+        _tapsToSkip = 0;
         return;
+    }
+    // Its time counts from the last moment it waited unseen, as though it had started anew in each frame till then.
+    if (const std::optional<Ticks> lastUnseen = std::exchange(_lastUnseen, std::nullopt); lastUnseen && !_isClosing) {
+        StartCountdown(Time::UtcNow() - *lastUnseen);
     }
     if (_closeTimer && Input::Current().AnyDown() && ++_tapsToSkip >= TapsToClose) {
         Close();
@@ -103,8 +119,7 @@ void PopupSelfClosingMV::Close() {
     if (std::exchange(_isClosing, true)) {
         return;
     }
-    _timerController->DiscardTimer(_closeTimer);
-    _timerController->DiscardTimer(_animationTimer);
+    StopCountdown();
     PlayClosing();
     _closeTimer = _timerController->AddAndRunTimer(ClosingDuration, {this, &PopupMV::InvokeCompleted});
 }

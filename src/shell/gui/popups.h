@@ -4,6 +4,8 @@
 #include "engine/ui/ui_event.h"
 #include "shell/gui/screens.h"
 
+#include <optional>
+
 namespace quayvale::inline engine {
 class Animator;
 class Text;
@@ -50,7 +52,9 @@ public:
 private:
     void OnDisabled() override;
     void PlayClosing();
-    void StartCountdown();
+    /// Its time to close, less what has passed `since` it would have started.
+    void StartCountdown(Ticks since = 0);
+    void StopCountdown();
 
     Inject<ITimerController> _timerController{this};
     Inject<IViewRegistry> _viewRegistry{this};
@@ -60,6 +64,8 @@ private:
     std::shared_ptr<ITimerModel> _closeTimer;
     std::shared_ptr<ITimerModel> _animationTimer;
     const NoticePlacement* _placement = nullptr;
+    /// The last frame's moment while it waited unseen, until it is seen.
+    std::optional<Ticks> _lastUnseen;
     int _tapsToSkip = 0;
     bool _isClosing = false;
     bool _wasUpdated = false;

@@ -159,6 +159,13 @@ std::optional<Vec2> FindPlace(const PlaceQuery& query, std::span<const Obstacle>
                 (query.owner && glm::any(glm::greaterThan(Distance(moved, *query.owner), query.reach + Tolerance)))) {
                 continue;
             }
+            // What covers nothing is the most that a place can be: one that would not be better even so is passed
+            // over without looking at what lies in its way.
+            const bool below = query.upFirst && y < 0;
+            const float distance = glm::dot(shift, shift);
+            if (best && !(Found{shift, 0, below, distance} < *best)) {
+                continue;
+            }
             float covered = 0;
             bool isClear = true;
             for (const Obstacle& obstacle : inWay) {
@@ -175,7 +182,7 @@ std::optional<Vec2> FindPlace(const PlaceQuery& query, std::span<const Obstacle>
             if (!isClear) {
                 continue;
             }
-            const Found found{shift, covered, query.upFirst && y < 0, glm::dot(shift, shift)};
+            const Found found{shift, covered, below, distance};
             if (!best || found < *best) {
                 best = found;
             }

@@ -52,9 +52,11 @@ std::vector<shell::Obstacle> ShownSubjects(bool& handWaits) {
 /// The numbers on the site, the cargo that the player drags and where they drop it, as few boxes that change only when
 /// the play moves by a good deal: each widened to a grid of `grid` pixels, and those that overlap joined into one.
 /// Cargo that glides along a belt, or a pile that grows by a crate, would otherwise have the guide search anew in every
-/// frame among hundreds.
-std::vector<Rect> PlayInView(playfield::PlayFinder& finder, float grid) {
-    std::vector<Rect> play;
+/// frame among hundreds. What was gathered last, and what it was joined into, are kept in `kept`: the boxes are joined
+/// again only once the play has moved by a box of the grid or changed.
+const std::vector<Rect>& PlayInView(playfield::PlayFinder& finder, float grid, GatheredPlay& kept) {
+    std::vector<Rect>& play = kept.scratch;
+    play.clear();
     const auto add = [&](const Rect& rect) {
         play.push_back({glm::floor(rect.min / grid) * grid, glm::ceil(rect.max / grid) * grid});
     };
@@ -67,6 +69,10 @@ std::vector<Rect> PlayInView(playfield::PlayFinder& finder, float grid) {
     for (const playfield::PlayMark& mark : finder.OnScreen()) {
         add(mark.rect);
     }
+    if (play == kept.gathered) {
+        return kept.joined;
+    }
+    kept.gathered = play;
     for (bool joined = true; joined;) {
         joined = false;
         for (std::size_t index = 0; index < play.size(); ++index) {
@@ -82,7 +88,8 @@ std::vector<Rect> PlayInView(playfield::PlayFinder& finder, float grid) {
             }
         }
     }
-    return play;
+    std::swap(kept.joined, play);
+    return kept.joined;
 }
 
 } // namespace
@@ -178,7 +185,7 @@ shell::Standing::Wish GuidePlacement::WishFor(const Rect& guide) {
         const int frame = Time::FrameCount();
         // Unseen, it looks again a few times a second, and whenever the view moves.
         if (isSeen || view != _playView || frame - _playFrame >= UnseenLookFrames || frame < _playFrame) {
-            std::vector<Rect> play = PlayInView(_finder, gap);
+            const std::vector<Rect>& play = PlayInView(_finder, gap, _gathered);
             // Seen, it stays where it stands while what moves under it leaves it clear, and searches for nothing.
             const std::optional<Rect> rest = _standing.Rest();
             const bool staysClear =
@@ -186,7 +193,7 @@ shell::Standing::Wish GuidePlacement::WishFor(const Rect& guide) {
                     return rect.Overlaps({rest->min - Vec2(0, gap), rest->max + Vec2(0, gap)});
                 });
             if (!staysClear) {
-                _play = std::move(play);
+                _play = play;
             }
             _playView = view;
             _playFrame = frame;

@@ -13,6 +13,14 @@ class RectTransform;
 
 namespace quayvale::tutorial {
 
+/// The play that the guide keeps clear of as it was last gathered, box by box, and as those boxes were joined.
+struct GatheredPlay {
+    std::vector<Rect> gathered;
+    std::vector<Rect> joined;
+    /// Gathered anew, kept for its memory.
+    std::vector<Rect> scratch;
+};
+
 /// Moves one part of the tutorial's guide, a portrait or a speech bubble, so that the guide covers no title bar of the
 /// screen behind it. Where the guide would, it stands above the bar, and a dialog moves down to give it the room; where
 /// there is no such room, it stands below the bar. Nor does the guide cover what its step points at or talks about, or
@@ -57,6 +65,7 @@ private:
     /// view and frame.
     playfield::PlayFinder _finder;
     std::vector<Rect> _play;
+    GatheredPlay _gathered;
     shell::WorldView _playView;
     int _playFrame = 0;
 };

@@ -1,6 +1,7 @@
 #include "engine/render/particle_system.h"
 
 #include "engine/assets/registry.h"
+#include "engine/assets/template.h"
 #include "engine/platform/time.h"
 #include "engine/render/world_picture.h"
 #include "engine/scene/running.h"
@@ -109,7 +110,7 @@ void ParticleSystem::OnFrame() {
     if (_emitting) {
         EmitDue(Time::Delta());
     } else if (_destroyWhenDone && _hasPlayed && _particles.empty() && HasFinishedWithChildren()) {
-        Object().Destroy();
+        Template::GiveBack(Object());
     }
 }
 

@@ -4,6 +4,8 @@
 #include "engine/scene/scene.h"
 
 #include <algorithm>
+#include <iterator>
+#include <unordered_set>
 
 namespace quayvale::inline engine {
 namespace {
@@ -289,6 +291,84 @@ void SceneObject::AwakenTree(bool active) {
     for (Component* component : affected) {
         component->Refresh();
     }
+}
+
+bool SceneObject::StripForReuse(std::span<MadeObject> made) {
+    if (std::ranges::any_of(made, [](const MadeObject& each) { return each.object->_doomed; })) {
+        return false;
+    }
+    const auto parentOf = [&](const MadeObject& each) { return each.parent >= 0 ? made[each.parent].object : nullptr; };
+    // A part is kept whole only if every object in it is where it was put, with what it was given, and none of them
+    // woke, or if what heads it sets it up anew for each use.
+    std::vector<bool> touched(made.size());
+    touched[0] = true;
+    std::vector<bool> setUpForEachUse(made.size());
+    for (std::size_t index = 1; index < made.size(); ++index) {
+        if (made[index].part == static_cast<int>(index)) {
+            setUpForEachUse[index] = std::ranges::any_of(made[index].object->_components, [](const auto& component) {
+                return component->SetsUpItsPartForEachUse();
+            });
+        }
+    }
+    bool grown = false;
+    for (const MadeObject& each : made) {
+        const SceneObject& object = *each.object;
+        const bool moved = &object != this && object._parent != parentOf(each);
+        const bool woke =
+            !setUpForEachUse[each.part] &&
+            std::ranges::any_of(object._components, [](const auto& component) { return component->_created; });
+        const bool grew = std::ssize(object._components) != each.components || object.ChildCount() != each.children;
+        grown = grown || grew;
+        if (moved || woke || grew || made[each.part].reachesOut) {
+            touched[each.part] = true;
+        }
+    }
+    for (MadeObject& each : made) {
+        each.kept = !touched[each.part];
+    }
+
+    for (const MadeObject& each : made) {
+        if (!each.kept) {
+            for (const auto& component : each.object->_components) {
+                if (std::exchange(component->_created, false)) {
+                    RunGuarded([&component] { component->OnDestroyed(); });
+                }
+            }
+        }
+    }
+    // One of the template's own objects that the use put elsewhere comes back before what the use added goes.
+    for (const MadeObject& each : made) {
+        if (each.object != this && each.object->_parent != parentOf(each)) {
+            each.object->SetParent(parentOf(each));
+            grown = true;
+        }
+    }
+    if (grown) {
+        std::unordered_set<const SceneObject*> kept;
+        for (const MadeObject& each : made) {
+            kept.insert(each.object);
+        }
+        std::vector<SceneObject*> added;
+        for (const MadeObject& each : made) {
+            std::ranges::copy_if(each.object->_children, std::back_inserter(added),
+                                 [&](const SceneObject* child) { return !kept.contains(child); });
+        }
+        if (!added.empty()) {
+            Scene::Current().Retire(added);
+        }
+    }
+    for (const MadeObject& each : made) {
+        if (!each.kept) {
+            for (const auto& component : each.object->_components) {
+                component->Expire();
+            }
+            each.object->_components.clear();
+            each.object->Renew();
+            each.object->_kept.reset();
+        }
+    }
+    ++Scene::Current()._versions.hierarchy;
+    return true;
 }
 
 void SceneObject::Link(SceneObject* parent) {

@@ -18,6 +18,25 @@ struct SceneVersions;
 /// What stays the same when an object gets a new parent.
 enum class Keep { LocalPose, WorldPose };
 
+/// One object of a copy of a template, as the copy was made.
+struct MadeObject {
+    SceneObject* object = nullptr;
+    /// The part of the copy that it lies in: the index among the made objects of the child of the root that it is or
+    /// lies below, and 0 for the root.
+    int part = 0;
+    /// The index of its parent among the made objects; the root has none.
+    int parent = -1;
+    /// How many components and children the template gave it.
+    int components = 0;
+    int children = 0;
+    /// Whether the template switches it on.
+    bool active = true;
+    /// Of the object that heads a part: whether something in the part refers to an object outside it.
+    bool reachesOut = false;
+    /// Answered by `SceneObject::StripForReuse`: the part is left as it is, since nothing in it ever woke.
+    bool kept = false;
+};
+
 /// A node of the scene: a name, a pose, components and ordered children. The scene owns it; keep a `Handle`.
 /// Its pose can be read and written whether or not it is active.
 class SceneObject final : public Trackable {
@@ -156,6 +175,13 @@ private:
     Component& Adopt(std::unique_ptr<Component> component);
     static void Awaken(Component& component);
     void AwakenTree(bool active);
+    /// Readies a switched-off copy of a template to be read from it again, as if it had just been made: every component
+    /// ends as a destroyed one does, and goes; the objects that a use added go; those of the template, `made`, stay,
+    /// with their components gone and a new life each, so that no handle or subscription of the last use reaches the
+    /// next. A part below the root that gained nothing, refers to nothing outside itself, and never woke or is set up
+    /// anew for each use by what heads it, is only marked `kept` and left whole. Answers false, and leaves the copy be,
+    /// if one of the template's objects is on its way out.
+    bool StripForReuse(std::span<MadeObject> made);
     void SetWorldPose(Vec3 position, Quat rotation, Vec3 scale);
     void Link(SceneObject* parent);
     void Unlink();

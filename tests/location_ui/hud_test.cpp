@@ -209,7 +209,6 @@ TEST_F(Hud, APayoutsViewIsShownAgainForTheNextOfItsLookAsItWasTheFirstTime) {
         /// Where it stands and how far its shine has swept, in each frame until it has gone.
         std::vector<std::pair<std::vector<Rect>, float>> frames;
         Handle<FloatingMessageViewComposite> view;
-        const SceneObject* object = nullptr;
     };
     const auto watch = [&](const std::function<void()>& pay) {
         pay();
@@ -220,7 +219,6 @@ TEST_F(Hud, APayoutsViewIsShownAgainForTheNextOfItsLookAsItWasTheFirstTime) {
             for (FloatingMessageViewComposite* message :
                  Payouts().Object().GetComponentsInChildren<FloatingMessageViewComposite>()) {
                 watched.view = message;
-                watched.object = &message->Object();
                 const FloatingMessageViewBase& shown = test::Found(message->ShownView(), "the payout's look");
                 if (const auto* effect = shown.Object().GetComponent<ShinyEffect>()) {
                     shine = effect->location;
@@ -240,8 +238,7 @@ TEST_F(Hud, APayoutsViewIsShownAgainForTheNextOfItsLookAsItWasTheFirstTime) {
         const Watched first = watch(pay);
         const Watched again = watch(pay);
         EXPECT_EQ(again.frames, first.frames);
-        EXPECT_EQ(first.object, again.object) << "the second is shown by the first one's view";
-        EXPECT_FALSE(first.view) << "what held the first reaches nothing of the second";
+        EXPECT_TRUE(first.view && first.view == again.view) << "the second is shown by the first one's view";
         return first;
     };
     shownTwice(payout);

@@ -115,11 +115,11 @@ public:
     static bool Strip(std::span<MadeObject> made) { return made.front().object->StripForReuse(made); }
 
     /// Switches on a copy that was built and kept off, below the parent that it now has.
-    static SceneObject& Wake(SceneObject& root, bool active, Keep keep) {
+    static SceneObject& Wake(SceneObject& root, bool active, Keep keep, bool settled = false) {
         if (keep == Keep::WorldPose) {
             root.SetWorldPose(root.LocalPosition(), root.LocalRotation(), root.LocalScale());
         }
-        root.AwakenTree(active);
+        root.AwakenTree(active, settled);
         return root;
     }
 
@@ -188,16 +188,13 @@ private:
         return object;
     }
 
-    /// Passes over a part that is kept as it is; its objects are switched as written, since one that sets itself up
-    /// for each use may have been left on.
+    /// Passes over a part that is kept as it is, putting it in its place among what is read anew around it.
     void SkipKept() {
         const int part = static_cast<int>(_made.size());
-        // In its place among what is read anew around it.
         SceneObject& head = *_reused[part].object;
         head.SetSiblingIndex(head.Parent()->ChildCount() - 1);
         while (_made.size() < _reused.size() && _reused[_made.size()].part == part) {
-            const MadeObject& kept = _made.emplace_back(_reused[_made.size()]);
-            kept.object->_activeSelf = kept.active;
+            _made.push_back(_reused[_made.size()]);
         }
     }
 
@@ -321,6 +318,8 @@ public:
         bool stripped = false;
         /// The frame since which it is ready.
         std::uint64_t readySince = 0;
+        /// Where it was last used: a part kept from then need not look for its place again below the same parent.
+        Handle<SceneObject> lastParent;
 
         static Copy Of(SceneObject& root, bool active, TemplateBuilder::Made made) {
             Copy copy{.root = &root, .active = active, .made = std::move(made.objects), .ids = std::move(made.ids)};
@@ -378,6 +377,7 @@ public:
             return false;
         }
         root.SetActive(false);
+        back.copy.lastParent = root.Parent();
         stock->back.push_back(std::move(back.copy));
         return true;
     }
@@ -418,7 +418,7 @@ private:
     /// What a burst of takes in one frame may leave ready for the next burst.
     static constexpr int MostKept = 8;
     /// What may wait for a template at most, ready or to be read anew.
-    static constexpr int MostIdle = 64;
+    static constexpr int MostIdle = 16;
     /// Copies of a template that has not been taken for this many frames, about ten minutes, are let go.
     static constexpr std::uint64_t IdleFrames = 36'000;
     /// A copy beyond one more than a burst takes is let go once it has waited unused this long, a minute.
@@ -497,6 +497,11 @@ private:
         }
         if (std::ranges::find(copy.alive, nullptr) == copy.alive.end() && TemplateBuilder::Strip(copy.made)) {
             copy.stripped = true;
+            // What began a new life is held anew.
+            copy.root = copy.made.front().object;
+            for (std::size_t index = 0; index < copy.made.size(); ++index) {
+                copy.alive[index] = copy.made[index].object;
+            }
             return true;
         }
         if (copy.root) {
@@ -510,6 +515,7 @@ private:
         stock.back.erase(stock.back.begin());
         TemplateBuilder builder(stock.source->Name(), copy.made, copy.ids);
         Keep(stock, builder);
+        stock.ready.back().lastParent = copy.lastParent;
     }
 
     void Build(Stock& stock) {
@@ -585,9 +591,10 @@ SceneObject& Template::Take(SceneObject* parent, Keep keep) const {
     }
     SceneObject& root = *copy->root;
     const bool active = copy->active;
+    const bool settled = parent != nullptr && copy->lastParent == parent;
     spares.Lend(*this, *std::move(copy));
     root.SetParent(parent);
-    return TemplateBuilder::Wake(root, active, keep);
+    return TemplateBuilder::Wake(root, active, keep, settled);
 }
 
 void Template::GiveBack(SceneObject& root) {

@@ -23,11 +23,6 @@ public:
     /// Lists the fields that a template may set. An override also calls its base class's.
     virtual void Describe(Fields& /*fields*/) {}
 
-    /// Whether its setup for each use puts back all that a use changes below its object, as a payout's look does each
-    /// time it is shown: a copy of a template that comes back to be taken again then keeps the part that this object
-    /// heads as it is, in place of reading it anew.
-    virtual bool SetsUpItsPartForEachUse() const { return false; }
-
     /// Calls `step` now, then once a frame after `OnFrame`, until it answers false or the object is deactivated.
     void StartRoutine(std::function<bool()> step);
     void StopRoutines();

@@ -281,12 +281,14 @@ void SceneObject::Awaken(Component& component) {
     component.Refresh();
 }
 
-void SceneObject::AwakenTree(bool active) {
+void SceneObject::AwakenTree(bool active, bool settled) {
     _activeSelf = active;
     std::vector<Component*> affected;
     PropagateActivity(affected);
     for (Component* component : CollectComponents(Inactive::Include)) {
-        RunGuarded([component] { component->OnAttach(false); });
+        if (!settled || !component->_created) {
+            RunGuarded([component] { component->OnAttach(false); });
+        }
     }
     for (Component* component : affected) {
         component->Refresh();
@@ -299,23 +301,14 @@ bool SceneObject::StripForReuse(std::span<MadeObject> made) {
     }
     const auto parentOf = [&](const MadeObject& each) { return each.parent >= 0 ? made[each.parent].object : nullptr; };
     // A part is kept whole only if every object in it is where it was put, with what it was given, and none of them
-    // woke, or if what heads it sets it up anew for each use.
+    // woke. The root is always read anew.
     std::vector<bool> touched(made.size());
     touched[0] = true;
-    std::vector<bool> setUpForEachUse(made.size());
-    for (std::size_t index = 1; index < made.size(); ++index) {
-        if (made[index].part == static_cast<int>(index)) {
-            setUpForEachUse[index] = std::ranges::any_of(made[index].object->_components, [](const auto& component) {
-                return component->SetsUpItsPartForEachUse();
-            });
-        }
-    }
     bool grown = false;
     for (const MadeObject& each : made) {
         const SceneObject& object = *each.object;
         const bool moved = &object != this && object._parent != parentOf(each);
         const bool woke =
-            !setUpForEachUse[each.part] &&
             std::ranges::any_of(object._components, [](const auto& component) { return component->_created; });
         const bool grew = std::ssize(object._components) != each.components || object.ChildCount() != each.children;
         grown = grown || grew;
@@ -325,6 +318,10 @@ bool SceneObject::StripForReuse(std::span<MadeObject> made) {
     }
     for (MadeObject& each : made) {
         each.kept = !touched[each.part];
+        // An object with nothing to wake may still have been switched; the copy is off, so this tells nothing.
+        if (each.kept) {
+            each.object->_activeSelf = each.active;
+        }
     }
 
     for (const MadeObject& each : made) {

@@ -174,12 +174,13 @@ private:
 
     Component& Adopt(std::unique_ptr<Component> component);
     static void Awaken(Component& component);
-    void AwakenTree(bool active);
+    /// `settled`: the components that were created before are where they were then, and need not look again.
+    void AwakenTree(bool active, bool settled = false);
     /// Readies a switched-off copy of a template to be read from it again, as if it had just been made: every component
     /// ends as a destroyed one does, and goes; the objects that a use added go; those of the template, `made`, stay,
     /// with their components gone and a new life each, so that no handle or subscription of the last use reaches the
-    /// next. A part below the root that gained nothing, refers to nothing outside itself, and never woke or is set up
-    /// anew for each use by what heads it, is only marked `kept` and left whole. Answers false, and leaves the copy be,
+    /// next. A part below the root that gained nothing, refers to nothing outside itself and never woke is only marked
+    /// `kept` and left whole. Answers false, and leaves the copy be,
     /// if one of the template's objects is on its way out.
     bool StripForReuse(std::span<MadeObject> made);
     void SetWorldPose(Vec3 position, Quat rotation, Vec3 scale);

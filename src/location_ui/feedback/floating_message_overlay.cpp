@@ -42,16 +42,11 @@ void FloatingMessageOverlayMV::ModelUpdate(float /*deltaTime*/) {
             Show(*_floatingMessagePrefab, due, std::nullopt);
         }
     }
-    std::erase_if(_activeMessages, [](const Active& active) {
-        if (!active.message) {
-            return true;
+    std::erase_if(_activeMessages, [this](const Active& active) {
+        if (active.message->ReadyForDestroy()) {
+            Rest(*active.message);
         }
-        if (!active.message->ReadyForDestroy()) {
-            return false;
-        }
-        active.standing->Release();
-        Template::GiveBack(active.message->Object());
-        return true;
+        return active.message->ReadyForDestroy();
     });
 }
 
@@ -77,14 +72,41 @@ void FloatingMessageOverlayMV::SpawnCargoReceivedFloatingMessage(const state::Cu
 void FloatingMessageOverlayMV::Show(const Template& look, const FloatingMessageInfo& info,
                                     std::optional<FloatingMessageProgressionRange> progression) {
     const bool hasBoostedIcon = info.source == state::CurrencySourceContext::CargoSpecialTransferBoosted;
-    // Drawn over those that came before it.
-    auto& message = look.Take<FloatingMessageViewComposite>(&Object());
+    FloatingMessageViewComposite& message = Take(look);
     _activeMessages.push_back({&message});
     message.Initialize({.worldPosition = info.worldPosition,
                         .text = fmt::format("+{}", info.currency.Value),
                         .icon = _icons->LoadCurrencySprite(info.currency.Code, hasBoostedIcon),
                         .progression = progression},
                        info.source, state::FirstActiveBooster(*_boosters, state::BoosterType::SoftCurrency) != nullptr);
+}
+
+// A payout's view is a tree of several looks, texts and images, which costs more to build than a whole frame: one whose
+// time is up waits unseen for the next payout of its look.
+FloatingMessageViewComposite& FloatingMessageOverlayMV::Take(const Template& look) {
+    std::erase_if(_resting, [](const RestingMessage& message) { return !message.message; });
+    const auto resting =
+        std::ranges::find_if(_resting, [&](const RestingMessage& message) { return message.look == &look; });
+    if (resting == _resting.end()) {
+        FloatingMessageViewComposite& made = look.Take<FloatingMessageViewComposite>(&Object());
+        _looks[&made] = &look;
+        return made;
+    }
+    FloatingMessageViewComposite& message = *resting->message;
+    _resting.erase(resting);
+    // Drawn over those that came before it, as a new one is.
+    message.Object().SetSiblingIndex(Object().ChildCount());
+    message.Object().SetActive(true);
+    return message;
+}
+
+// Its look is put away first, so that it wakes with none showing and only the next one's look starts over.
+void FloatingMessageOverlayMV::Rest(FloatingMessageViewComposite& message) {
+    if (FloatingMessageViewBase* shown = message.ShownView()) {
+        shown->Object().SetActive(false);
+    }
+    message.Object().SetActive(false);
+    _resting.push_back({_looks.at(&message), &message});
 }
 
 void FloatingMessageOverlayMV::PlacePayouts() {

@@ -40,8 +40,17 @@ private:
 
     void OnBeforeDraw() override { PlacePayouts(); }
 
+    /// A message whose time is up, kept unseen to be shown again.
+    struct RestingMessage {
+        const Template* look = nullptr;
+        Handle<FloatingMessageViewComposite> message;
+    };
+
     void Show(const Template& look, const FloatingMessageInfo& info,
               std::optional<FloatingMessageProgressionRange> progression);
+    /// One that rests, else a new one.
+    FloatingMessageViewComposite& Take(const Template& look);
+    void Rest(FloatingMessageViewComposite& message);
     /// Moves each payout on screen off what it keeps clear of, or hides it.
     void PlacePayouts();
 
@@ -57,6 +66,9 @@ private:
         std::unique_ptr<shell::Standing> standing = std::make_unique<shell::Standing>(shell::Placed::Payouts);
     };
     std::vector<Active> _activeMessages;
+    std::vector<RestingMessage> _resting;
+    /// The look that each message was built from.
+    std::unordered_map<const FloatingMessageViewComposite*, const Template*> _looks;
 };
 
 } // namespace quayvale::location_ui

@@ -27,9 +27,7 @@ struct FloatingMessage {
 class FloatingMessageViewBase : public View {
 public:
     void Describe(Fields& fields) override;
-    /// Starts over, from its first frame: a look taken again for another payout need not be read anew.
     virtual void Initialize(const FloatingMessage& message);
-    bool SetsUpItsPartForEachUse() const override { return true; }
 
     /// Where it is drawn now, in pixels.
     Rect ScreenRect();

@@ -79,7 +79,10 @@ TEST_F(Receivers, TakeAnyTypeFromTheMomentTheCratesTurnRainbow) {
 TEST_F(Receivers, ShakeForHalfASecondWhenTheyRefuse) {
     PutUpReceivers();
     const auto offset = [&](int index) {
-        return Composite(index).ActiveCargoReceiver()->Object().FindDescendant("Model")->LocalPosition().x;
+        return test::Found(Composite(index).ActiveCargoReceiver()->Object().FindDescendant("Model"),
+                           "the receiver's model")
+            .LocalPosition()
+            .x;
     };
     Transfer(Deliver("CrateRed"), Receiver(0), DragType::Manual);
 

@@ -441,7 +441,7 @@ TEST_F(CentreTest, APayoutAtAFullStorageLeavesItsMarkerWhole) {
             ASSERT_NE(marker, nullptr) << shape;
             for (const Rect& payout : ShownPayouts()) {
                 ++shownFrames;
-                EXPECT_FALSE(payout.Overlaps(marker->ScreenRect()))
+                EXPECT_FALSE(test::Covers(payout, marker->ScreenRect()))
                     << "a payout covers the marker in frame " << frame << " on " << shape;
             }
         }

@@ -334,10 +334,8 @@ TEST_F(SheetReaders, ARowThatRepeatsTheIdOfARowAboveItIsLeftOut) {
         Columns::Rows cells = ShippedSheet(std::string(sheet));
         std::vector<std::string> expected = read(cells);
         ASSERT_THAT(reports, IsEmpty());
-        const auto column =
-            std::ranges::find(cells[Columns::ParameterRowIndex], key) - cells[Columns::ParameterRowIndex].begin();
-        const std::string id = cells[Columns::ValueRowIndex].at(static_cast<std::size_t>(column));
-        cells[Columns::ValueRowIndex + 1].at(static_cast<std::size_t>(column)) = id;
+        const std::string id = Cell(cells, key);
+        Cell(cells, key, 1) = id;
         expected.erase(expected.begin() + 1);
 
         EXPECT_EQ(read(cells), expected);

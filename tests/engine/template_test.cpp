@@ -62,7 +62,7 @@ TEST_F(TemplateTest, IncludesTakeParametersSlotsAndReferences) {
     EXPECT_THAT(street.RequireComponent<TestSign>().targets, testing::ElementsAre(&lamp, &street.Child(1).Child(0)));
     EXPECT_THAT(lamp.RequireComponent<TestSign>().targets,
                 testing::ElementsAre(&street.Child(0), &lamp.Child(0), &lamp));
-    EXPECT_EQ(street.FindDescendant("Moth")->Position(), Vec3(10, 3, 0));
+    EXPECT_EQ(Found(street.FindDescendant("Moth"), "the moth").Position(), Vec3(10, 3, 0));
 }
 
 TEST_F(TemplateTest, ExpressionsFollowTheUsualRules) {

@@ -23,7 +23,7 @@ protected:
 
     template <class T = RectTransform>
     T& Named(std::string_view name) const {
-        return canvas->FindDescendant(name)->RequireComponent<T>();
+        return Found(canvas->FindDescendant(name), name).template RequireComponent<T>();
     }
 
     /// Left, bottom, width and height in pixels.

@@ -1,11 +1,11 @@
-#include "engine/core/files.h"
+#include "engine/assets/resources.h"
 #include "engine/core/temporary_folder.h"
 #include "engine/platform/application.h"
-#include "framework/config/csv_parser.h"
 #include "game/driver_process.h"
 #include "state/localization/localization.h"
 #include "support/fixtures.h"
 #include "support/game_test.h"
+#include "support/sheets.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -27,16 +27,12 @@ std::string SizeOf(Vec2 screen) {
 }
 
 /// A text as the game ships it, in the language that a device of this language starts in, up to its first line break,
-/// as a line of a script holds it: the sheet has a column for each language after the key, in their order.
-std::string ShippedText(std::string_view key, const char* device) {
-    const std::string sheet = ReadTextFile(FindAssetsFolder() / "Configuration/Local/Sheet/Localization.csv").value();
-    for (const std::vector<std::string>& row : LiteCsvParser(sheet, EmptyLineBehavior::Ignore).ReadAll()) {
-        if (row.size() > 1 && row[1] == key) {
-            const std::string& text = row.at(1 + static_cast<std::size_t>(state::NearestLanguage(device)));
-            return text.substr(0, text.find("\\n"));
-        }
-    }
-    throw std::runtime_error(fmt::format("no text {} in the sheet", key));
+/// as a line of a script holds it.
+std::string ScriptText(std::string_view key, const char* device) {
+    // Read from the shipped assets, as no game runs in this process.
+    const Resources assets(FindAssetsFolder());
+    const std::string text = ShippedText(key, state::NearestLanguage(device));
+    return text.substr(0, text.find("\\n"));
 }
 
 /// Each status that the script asks for is a moment at which nothing placed over the playfield may cover what a
@@ -132,11 +128,11 @@ TEST_P(CoveredSweep, TheNoticeThatSavingFailsCoversNothingInTheFirstStep) {
     std::ofstream(data / "Profile") << "";
     const char* language = std::get<1>(GetParam());
     std::string script =
-        fmt::format("boot\nwait 300 until texts has {}\nstatus\n", ShippedText("Save_Trouble_Headline", language));
+        fmt::format("boot\nwait 300 until texts has {}\nstatus\n", ScriptText("Save_Trouble_Headline", language));
     for (int second = 0; second < 12; ++second) {
         script += "wait 1\nstatus\n";
     }
-    script += fmt::format("wait 10 until texts has {}\nstatus\n", ShippedText("Tutorial_Message_CargoDrag", language));
+    script += fmt::format("wait 10 until texts has {}\nstatus\n", ScriptText("Tutorial_Message_CargoDrag", language));
     EXPECT_EQ(Play(script, {"--data-dir", data.string()}), std::vector<std::string>());
 }
 

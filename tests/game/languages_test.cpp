@@ -58,14 +58,12 @@ public:
         const state::TextDictionary theirs(other);
         const state::TextDictionary ours(chosen);
         std::set<std::string> oursAnywhere;
-        const auto keys = ShippedSheet("Localization");
-        for (const auto& row : keys) {
-            if (row.size() > 1) {
-                oursAnywhere.insert(ours.GetText(row[1]));
-            }
+        const std::vector<std::string> keys = ShippedTextKeys();
+        for (const std::string& key : keys) {
+            oursAnywhere.insert(ours.GetText(key));
         }
-        for (const auto& row : keys) {
-            const std::string text = row.size() > 1 ? theirs.GetText(row[1]) : "";
+        for (const std::string& key : keys) {
+            const std::string text = theirs.GetText(key);
             if (text.empty() || oursAnywhere.contains(text)) {
                 continue;
             }

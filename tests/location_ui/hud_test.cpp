@@ -100,13 +100,13 @@ protected:
                 const Rect& place = *payout;
                 EXPECT_TRUE(safe.Contains(place.min) && safe.Contains(place.max)) << "a payout is cut at an edge";
                 for (auto other = std::next(payout); other != now.end(); ++other) {
-                    EXPECT_FALSE(place.Overlaps(*other)) << "two payouts cover each other";
+                    EXPECT_FALSE(test::Covers(place, *other)) << "two payouts cover each other";
                 }
                 for (const Rect& obstacle : obstacles) {
-                    EXPECT_FALSE(place.Overlaps(obstacle)) << "a payout covers a price, a marker or reputation";
+                    EXPECT_FALSE(test::Covers(place, obstacle)) << "a payout covers a price, a marker or reputation";
                 }
                 for (const Rect& element : hud) {
-                    EXPECT_FALSE(place.Overlaps(element)) << "a payout passes under the HUD";
+                    EXPECT_FALSE(test::Covers(place, element)) << "a payout passes under the HUD";
                 }
             }
         }

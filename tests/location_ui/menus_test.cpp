@@ -401,7 +401,9 @@ TEST_F(Menus, AStatBarFillsFromItsLowestToItsHighestAndIsFullForAStatThatNeverCh
     SceneObject& row = Build(R"(<Node><GroupParameterView image="#i" valueTxt="#v" progress="#p" boostedProgress="#b"/>
         <Image id="i"/><Text id="v"/><Image id="p" name="p"/><Image id="b" name="b"/></Node>)",
                              &Location().GetContextView());
-    const auto fill = [&](const char* id) { return row.FindDescendant(id)->RequireComponent<Image>().FillAmount(); };
+    const auto fill = [&](const char* id) {
+        return test::Found(row.FindDescendant(id), id).RequireComponent<Image>().FillAmount();
+    };
     const auto stat = [](float now, float next, float minimum, float maximum) {
         return playfield::UpdateItemParam{"Departure", now, next, minimum, maximum};
     };
@@ -422,7 +424,7 @@ TEST_F(Menus, AStatsUnitIsInCapitalsSaveAMeasuresSymbolAndInTheFormOfItsAmountIn
     // A row of earnings keeps the icon id of its stat.
     const auto shown = [&](const std::string& item, float amount, const std::string& currency = {}) {
         row.RequireComponent<GroupParameterView>().Set({item, amount, amount, 0, amount, currency});
-        return row.FindDescendant("v")->RequireComponent<Text>().GetText();
+        return test::Found(row.FindDescendant("v"), "the value").RequireComponent<Text>().GetText();
     };
     auto& localization = Get<state::ILocalizationController>();
     using state::Language;

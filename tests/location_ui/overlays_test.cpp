@@ -91,7 +91,8 @@ protected:
         const std::vector<Rect> numbers = NumbersOnScreen(location);
         for (const shell::LabelPlacement* kept : Scene::Current().FindAll<shell::LabelPlacement>()) {
             const std::optional<Rect> shown = kept->ShownRect();
-            if (shown && std::ranges::any_of(numbers, [&](const Rect& number) { return number.Overlaps(*shown); })) {
+            if (shown &&
+                std::ranges::any_of(numbers, [&](const Rect& number) { return test::Covers(*shown, number); })) {
                 // Named by the control within it, if it has one: its own node is seldom named.
                 const std::vector<Button*> controls = kept->Object().GetComponentsInChildren<Button>();
                 covering.push_back(controls.empty() ? kept->Object().Name() : controls.front()->Object().Name());
@@ -379,7 +380,7 @@ TEST_F(Overlays, NoOfferBannerCoversTheSpecialTrucksGaugeOnScreensOfEveryShape) 
         }
         return all;
     };
-    for (const Vec2 size : {Vec2(540, 960), Vec2(720, 960), Vec2(1280, 720)}) {
+    for (const Vec2 size : {UprightPhone, Vec2(720, 960), WideWindow}) {
         host.screenSize = size;
         Player().Wait(1);
         const std::map<std::string, Rect> banners = EveryBannerAtRest(location);
@@ -388,7 +389,7 @@ TEST_F(Overlays, NoOfferBannerCoversTheSpecialTrucksGaugeOnScreensOfEveryShape) 
         EXPECT_EQ(banners.size(), OfferBanners.size()) << size.x << "x" << size.y;
         const Rect shown = extent(gauge->Object());
         for (const auto& [name, banner] : banners) {
-            EXPECT_FALSE(banner.Overlaps(shown)) << name << " at " << size.x << "x" << size.y;
+            EXPECT_FALSE(test::Covers(banner, shown)) << name << " at " << size.x << "x" << size.y;
         }
     }
 }
@@ -483,33 +484,25 @@ TEST_F(Overlays, ANoticeStandsClearOfTheOfferBanners) {
 }
 
 // Where the camera comes to rest in each location, and wherever it stops along the row, which shows the numbers of its
-// lanes, berths and tracks. Nor does a banner, to keep clear of them, cover another or a button of the HUD.
+// lanes, berths and tracks. Nor does a banner, to keep clear of them, cover anything else that a player reads or taps,
+// such as another banner or a button of the HUD.
 TEST_F(Overlays, NoOfferBannerCoversTheNumberOfALaneBerthOrTrackInAnyLocationOnScreensOfEveryShape) {
     StartFromTheLateGame();
     Boot();
     SweepTheBanners(1, [&](int location, const std::map<std::string, Rect>& banners, const std::string& where) {
         std::vector<std::string> covered;
-        std::map<std::string, Rect> kept;
-        for (const char* name : {"Boost", "Rainbow", "Objectives", "Reputation", "WorldMap", "Settings"}) {
-            if (RectTransform* button = FindVisibleElement(name)) {
-                kept[name] = button->ScreenRect();
-            }
+        for (const std::string& fault : Covered()) {
+            covered.push_back(fmt::format("{} with the camera {}", fault, where));
         }
         const std::vector<Rect> numbers = NumbersOnScreen(location);
         // A banner stands apart from a number, not on its edge.
         const Vec2 apart(6 * Canvas::ScaleFactor());
         for (const auto& [name, banner] : banners) {
             for (const Rect& number : numbers) {
-                if (banner.Overlaps({number.min - apart, number.max + apart})) {
+                if (test::Covers(banner, {number.min - apart, number.max + apart})) {
                     covered.push_back(fmt::format("{} touches a number with the camera {}", name, where));
                 }
             }
-            for (const auto& [other, rect] : kept) {
-                if (banner.Overlaps(rect)) {
-                    covered.push_back(fmt::format("{} covers {} with the camera {}", name, other, where));
-                }
-            }
-            kept[name] = banner;
         }
         return covered;
     });

@@ -25,7 +25,7 @@ protected:
 
     template <class T = RectTransform>
     T& Named(std::string_view name) const {
-        return root->FindDescendant(name)->RequireComponent<T>();
+        return Found(root->FindDescendant(name), name).template RequireComponent<T>();
     }
 
     std::shared_ptr<WidgetContext> context = std::make_shared<WidgetContext>();
@@ -206,11 +206,11 @@ TEST_F(WidgetsTest, WhatAScreenCoversIsKeptClearOfOnlyBehindThatScreen) {
     SceneObject& page = Build("<Canvas order='1'><Node anchor='fill' color='#FFFFFF' blocks='true'/></Canvas>");
     SceneObject& front = Build("<Canvas order='2'><Node name='notice' anchor='fill-top' margin='18 150 92 0' "
                                "height='88'><NoticePlacement/></Node></Canvas>");
-    auto& notice = front.FindDescendant("notice")->RequireComponent<RectTransform>();
+    auto& notice = Found(front.FindDescendant("notice"), "the notice").RequireComponent<RectTransform>();
     RunFrames(3);
     EXPECT_EQ(notice.ScreenRect(), (Rect{{18, 960 - 150 - 88}, {448, 960 - 150}}));
     const Rect price = Named("price").ScreenRect();
-    EXPECT_FALSE(price.Overlaps(Named("button").ScreenRect())) << price.min.y << " to " << price.max.y;
+    EXPECT_FALSE(Covers(price, Named("button").ScreenRect())) << price.min.y << " to " << price.max.y;
 
     page.SetActive(false);
     RunFrames(3);
@@ -227,8 +227,8 @@ TEST_F(WidgetsTest, APriceGivesWayToANoticeWithoutAMark) {
     EXPECT_EQ(notice, (Rect{{18, 960 - 150 - 88}, {448, 960 - 150}}));
     ASSERT_TRUE(Named<shell::LabelPlacement>("price").IsShown());
     const Rect price = Named("price").ScreenRect();
-    EXPECT_TRUE(price.max.y <= notice.min.y || price.min.y >= notice.max.y)
-        << price.min.y << " to " << price.max.y << " beside a notice from " << notice.min.y << " to " << notice.max.y;
+    EXPECT_FALSE(Covers(price, notice)) << price.min.y << " to " << price.max.y << " beside a notice from "
+                                        << notice.min.y << " to " << notice.max.y;
     Named("notice").Object().SetActive(false);
     RunFrames(2);
     EXPECT_EQ(Named("price").ScreenRect(), (Rect{{200, 960 - 180 - 20}, {260, 960 - 180}}));
@@ -410,7 +410,7 @@ TEST_F(WidgetsTest, ALabelFollowsWhatMovesIntoAndOutOfItsWayFromTheSide) {
     // back where it hangs.
     EXPECT_EQ(priceAfter({{0, 0}, {0, 40}, {0, -40}}), alone);
     const Rect pushed = priceAfter({{0, 0}, {0, 40}, {-300, 0}});
-    EXPECT_FALSE(pushed.Overlaps(Rect{{100, 300}, {200, 400}})) << pushed.min.y << " to " << pushed.max.y;
+    EXPECT_FALSE(Covers(pushed, Rect{{100, 300}, {200, 400}})) << pushed.min.y << " to " << pushed.max.y;
     EXPECT_EQ(priceAfter({{-300, 0}}), pushed);
     EXPECT_EQ(priceAfter({{0, 0}, {-300, 0}, {0, 0}}), alone);
 }

@@ -133,15 +133,12 @@ TEST_F(WorldTest, AFourthLocationLeavesTheMapWithItsThreeCards) {
     for (const char* sheet : {"Location_Config_CloverVale", "Segment_Trucks_Config_CloverVale_0",
                               "Segment_LogisticsCentre_Config_CloverVale_0", "Segment_Trains_Config_CloverVale_0",
                               "Segment_Teaser_Config_CloverVale_0"}) {
-        std::string text = Resources::LoadText(fmt::format("Configuration/Local/Sheet/{}", sheet)).value().text;
-        std::size_t firstValue = 0;
-        for (int line = 0; line < 4; ++line) {
-            firstValue = text.find('\n', firstValue) + 1;
-        }
-        ASSERT_EQ(text.at(firstValue), '0') << sheet;
-        text[firstValue] = '3';
+        SheetRows rows = ShippedSheet(sheet);
+        std::string& location = Cell(rows, "MetaDataLocationIndex");
+        ASSERT_EQ(location, "0") << sheet;
+        location = "3";
         const std::string copy = ReplaceAll(sheet, "CloverVale", "Hillside");
-        WriteAsset(fmt::format("Configuration/Local/Sheet/{}.csv", copy), text);
+        WriteAsset(fmt::format("Configuration/Local/Sheet/{}.csv", copy), SheetText(rows));
         manifest += fmt::format("\n\\Sheet\\{}.csv", copy);
     }
     WriteAsset("Configuration/Local/ConfigManifest.txt", manifest);

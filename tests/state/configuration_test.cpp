@@ -61,7 +61,7 @@ protected:
     }
 
     SampleSegment Read(std::string_view keys, std::string_view values) {
-        return *Parse({{"Sample_1", Sheet(keys, values)}}).OfType<SampleSegment>().at(0);
+        return *Parse({{"Sample_1", SheetText(keys, values)}}).OfType<SampleSegment>().at(0);
     }
 
     std::vector<std::string> TakeReports() { return std::exchange(analytics.errors, {}); }
@@ -194,11 +194,11 @@ protected:
             for (const std::string_view row : Split(cells, '\n')) {
                 rows += fmt::format("{},-\n", row);
             }
-            return Sheet(fmt::format("{},Filled", cell.key), rows);
+            return SheetText(fmt::format("{},Filled", cell.key), rows);
         };
         ConfigurationFiles builtIn;
         if (form == Form::Fetched) {
-            builtIn.emplace_back("StandIns", cell.builtIn ? sheet(*cell.builtIn) : Sheet("Other", "1"));
+            builtIn.emplace_back("StandIns", cell.builtIn ? sheet(*cell.builtIn) : SheetText("Other", "1"));
         }
         return context->Binder()
             .Make<ConfigurationParser>()
@@ -598,7 +598,7 @@ TEST_F(SheetTest, TextsAreReadWithoutWhatTheProfileCannotHold) {
 
 TEST_F(SheetTest, AColumnOfATableRunsPastItsBlankAndUnreadableCells) {
     const Columns::Rows rows =
-        LiteCsvParser(Sheet("Count,Open", "1,True\n,\n3,yes\n4,\n,\n"), EmptyLineBehavior::Ignore).ReadAll();
+        LiteCsvParser(SheetText("Count,Open", "1,True\n,\n3,yes\n4,\n,\n"), EmptyLineBehavior::Ignore).ReadAll();
     Columns columns(rows, "Sample", [this](const std::string& report) { analytics.errors.push_back(report); });
     std::vector<std::optional<int>> counts;
     std::vector<std::optional<bool>> open;
@@ -609,7 +609,8 @@ TEST_F(SheetTest, AColumnOfATableRunsPastItsBlankAndUnreadableCells) {
     EXPECT_THAT(TakeReports(), ElementsAre(HasSubstr("Bool value yes")));
     ExpectErrors(HasSubstr("Failed to inject property bool"));
 
-    const Columns::Rows shortRow = LiteCsvParser(Sheet("Count,Open", "1,True\n2"), EmptyLineBehavior::Ignore).ReadAll();
+    const Columns::Rows shortRow =
+        LiteCsvParser(SheetText("Count,Open", "1,True\n2"), EmptyLineBehavior::Ignore).ReadAll();
     EXPECT_ANY_THROW(Columns(shortRow, "Sample", {})("Open", open)) << "a short row where the column is still a list";
 }
 
@@ -648,24 +649,24 @@ TEST_F(SheetTest, CountsAndNamesThatCannotBeBuiltFromAreReplacedRowByRow) {
 TEST_F(SheetTest, AFaultInTheStructureRejectsTheWholeSet) {
     const std::string faulty[]{
         "",
-        Sheet("Count,Count", "1,2"),
+        SheetText("Count,Count", "1,2"),
         "Count\n-\n\n-\n4",
-        Sheet("Count,Rising", "1,1\n2"),
-        Sheet("Level", "2"),
-        Sheet("Level", "-1:0"),
-        Sheet("Level", "2000000000:0"),
-        Sheet("Drag", "Sideways"),
+        SheetText("Count,Rising", "1,1\n2"),
+        SheetText("Level", "2"),
+        SheetText("Level", "-1:0"),
+        SheetText("Level", "2000000000:0"),
+        SheetText("Drag", "Sideways"),
     };
     for (const std::string& text : faulty) {
-        EXPECT_ANY_THROW(Parse({{"Sample_1", Sheet("Count", "1")}, {"Sample_2", text}})) << text;
+        EXPECT_ANY_THROW(Parse({{"Sample_1", SheetText("Count", "1")}, {"Sample_2", text}})) << text;
         EXPECT_THAT(TakeReports(), testing::Not(IsEmpty())) << text;
     }
     ExpectErrors(testing::AnyOf(HasSubstr("Failed to inject SampleSegment"), HasSubstr("Unable to parse")));
 }
 
 TEST_F(SheetTest, AnyDamageEndsInARecordOrAReport) {
-    const std::string sound = Sheet("Count,Speed,Open,Goal,Drag,Level,Rising,Price",
-                                    "4,1.5,True,Cargo,Manual,0:0,1,SC5;HC1\n,,,,,0:1,2,\"SC7\"");
+    const std::string sound = SheetText("Count,Speed,Open,Goal,Drag,Level,Rising,Price",
+                                        "4,1.5,True,Cargo,Manual,0:0,1,SC5;HC1\n,,,,,0:1,2,\"SC7\"");
     Random random(1);
     for (int round = 0; round < 2000; ++round) {
         std::string text = sound;
@@ -683,13 +684,13 @@ TEST_F(SheetTest, AnyDamageEndsInARecordOrAReport) {
 }
 
 TEST_F(SheetTest, SegmentsBelongToTheLocationWithTheirIndex) {
-    const auto layout = [](int index) { return Sheet("MetaDataLocationIndex", std::to_string(index)); };
+    const auto layout = [](int index) { return SheetText("MetaDataLocationIndex", std::to_string(index)); };
     const auto collection = std::make_shared<ParsedConfigurationCollection>(Parse({
         {"Location_Config_Bare", layout(2)},
         {"Sample_A", layout(1)},
         {"Sample_Stray", layout(5)},
         {"Location_Config_B", layout(1)},
-        {"Sample_B", Sheet("MetaDataLocationIndex,MetaDataSegmentIndex", "1,1")},
+        {"Sample_B", SheetText("MetaDataLocationIndex,MetaDataSegmentIndex", "1,1")},
         {"NobodysSheet", ""},
     }));
     Compose<ConfigurationComposition>();
@@ -707,8 +708,8 @@ TEST_F(SheetTest, SegmentsBelongToTheLocationWithTheirIndex) {
 // A fetched segment sheet that names a location that no location is belongs where its built-in sheet puts it, as a
 // cell that means nothing takes the built-in one; without a built-in sheet, or with one no better, it stays out.
 TEST_F(SheetTest, ASegmentSheetNamingNoLocationBelongsWhereItsBuiltInSheetPutsIt) {
-    const auto layout = [](int index) { return Sheet("MetaDataLocationIndex", std::to_string(index)); };
-    const auto segment = [](std::string_view index) { return Sheet("MetaDataLocationIndex", index); };
+    const auto layout = [](int index) { return SheetText("MetaDataLocationIndex", std::to_string(index)); };
+    const auto segment = [](std::string_view index) { return SheetText("MetaDataLocationIndex", index); };
     const ConfigurationFiles builtIn{
         {"Sample_Far", segment("2")}, {"Sample_Huge", segment("0")}, {"Sample_Lost", segment("7")}};
     ConfigurationFiles files{
@@ -731,9 +732,11 @@ TEST_F(SheetTest, ASegmentSheetNamingNoLocationBelongsWhereItsBuiltInSheetPutsIt
 // own location without one. The sheet that strayed from where its built-in sheet puts it goes back there; of two that
 // still claim one segment, the first stands.
 TEST_F(SheetTest, OfTwoSheetsThatClaimOneSegmentTheOneThatStrayedGoesBackAndOtherwiseTheFirstStands) {
-    const auto layout = [](std::string_view rows) { return Sheet("MetaDataLocationIndex,LocationSegmentType", rows); };
+    const auto layout = [](std::string_view rows) {
+        return SheetText("MetaDataLocationIndex,LocationSegmentType", rows);
+    };
     const auto segment = [](int location, int index) {
-        return Sheet("MetaDataLocationIndex,MetaDataSegmentIndex", fmt::format("{},{}", location, index));
+        return SheetText("MetaDataLocationIndex,MetaDataSegmentIndex", fmt::format("{},{}", location, index));
     };
     const ConfigurationFiles builtIn{{"Sample_Home", segment(0, 0)}, {"Sample_There", segment(1, 0)}};
     const ConfigurationFiles files{
@@ -781,11 +784,12 @@ TEST_P(MistypedLayoutTest, IsTakenByTheLocationLeftWithoutOne) {
             rows += "\n,Park";
         }
         files.emplace_back(fmt::format("Location_Config_{}", files.size()),
-                           Sheet("MetaDataLocationIndex,LocationSegmentType", rows));
+                           SheetText("MetaDataLocationIndex,LocationSegmentType", rows));
     }
     for (const int location : GetParam().segmentLocations) {
-        files.emplace_back(fmt::format("Sample_{}", files.size()), Sheet("MetaDataLocationIndex,MetaDataSegmentIndex",
-                                                                         fmt::format("{},{}", location, files.size())));
+        files.emplace_back(
+            fmt::format("Sample_{}", files.size()),
+            SheetText("MetaDataLocationIndex,MetaDataSegmentIndex", fmt::format("{},{}", location, files.size())));
     }
     Compose<ConfigurationComposition>();
     auto& provider = Get<ILocationConfigurationProvider>();
@@ -826,8 +830,8 @@ protected:
         Services::Current().remoteConfiguration.reset(remote);
         WriteAsset("Configuration/Local/ConfigManifest.txt",
                    "\\ConfigManifest.txt\r\n\\Sheet\\Sample_A.csv\r\n\r\n\\Sheet\\Sample_B.csv");
-        WriteAsset("Configuration/Local/Sheet/Sample_A.csv", Sheet("Count", "1"));
-        WriteAsset("Configuration/Local/Sheet/Sample_B.csv", Sheet("Count", "2"));
+        WriteAsset("Configuration/Local/Sheet/Sample_A.csv", SheetText("Count", "1"));
+        WriteAsset("Configuration/Local/Sheet/Sample_B.csv", SheetText("Count", "2"));
         Compose<ConfigurationLoadingComposition>();
     }
 

@@ -365,8 +365,8 @@ TEST_F(ProfileTest, AProfileReadsBackAsTheGameHeldItWhateverItsTextsAndCodesHold
     const auto held = Load();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("CurrenciesList: The code HC is spelt in two ways"),
                                           HasSubstr("StateArray: The code SC is spelt in two ways")));
-    EXPECT_EQ(held->CurrencyState.State.Find("HC")->Value, 10);
-    EXPECT_EQ(held->IdleGainsState.State.Find("SC")->Value, 11);
+    EXPECT_EQ(test::Found(held->CurrencyState.State.Find("HC"), "the gems' balance").Value, 10);
+    EXPECT_EQ(test::Found(held->IdleGainsState.State.Find("SC"), "the coins' idle gains").Value, 11);
     EXPECT_EQ(held->ObjectiveSystemState.CompletedObjectiveIds.back(), "Fish");
     const std::vector<std::string> texts = TextsOf(*held);
     for (const std::string& text : texts) {

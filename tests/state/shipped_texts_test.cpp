@@ -1,10 +1,9 @@
-#include "engine/assets/resources.h"
 #include "engine/ui/text_rasteriser.h"
-#include "framework/config/csv_parser.h"
 #include "state/localization/localization.h"
 #include "state/localization/localized_text.h"
 #include "state/localization/text_dictionary.h"
 #include "support/engine_test.h"
+#include "support/sheets.h"
 
 #include <glib.h>
 
@@ -12,8 +11,6 @@ namespace quayvale::state {
 
 namespace {
 
-constexpr std::size_t KeyColumn = 1;
-constexpr std::size_t EnglishColumn = 2;
 constexpr std::size_t LanguageCount = static_cast<std::size_t>(Language::TypeCount) - 1;
 
 /// Its placeholders and tags, in no order, since a translation may move them.
@@ -28,22 +25,22 @@ std::multiset<std::string> Markup(const std::string& text) {
 using ShippedTextsTest = test::EngineTest;
 
 TEST_F(ShippedTextsTest, EveryLanguageHasEveryTextWithItsPlaceholdersAndGlyphs) {
-    const std::string sheet = Resources::LoadText("Configuration/Local/Sheet/Localization").value().text;
-    const auto rows = LiteCsvParser(sheet, EmptyLineBehavior::Ignore).ReadAll();
+    const test::SheetRows rows = test::ShippedSheet("Localization");
     ASSERT_GT(rows.size(), 1);
-    for (const LiteCsvParser::Row& row : rows) {
-        ASSERT_EQ(row.size(), EnglishColumn + LanguageCount) << row.at(KeyColumn);
+    for (const std::vector<std::string>& row : rows) {
+        ASSERT_EQ(row.size(), test::TextColumn(Language::English) + LanguageCount) << row.at(test::TextKeyColumn);
     }
 
     const TextDictionary english(Language::English);
     for (std::size_t index = 0; index < LanguageCount; ++index) {
         const auto language = static_cast<Language>(index + 1);
         const TextDictionary texts(language);
-        const std::size_t column = EnglishColumn + index;
-        EXPECT_EQ(texts.GetText(rows.front()[KeyColumn]), rows.front()[column]) << "a column has the wrong title";
+        const std::size_t column = test::TextColumn(language);
+        EXPECT_EQ(texts.GetText(rows.front()[test::TextKeyColumn]), rows.front()[column])
+            << "a column has the wrong title";
 
-        for (const LiteCsvParser::Row& row : rows) {
-            const std::string& key = row[KeyColumn];
+        for (const std::vector<std::string>& row : rows) {
+            const std::string& key = row[test::TextKeyColumn];
             SCOPED_TRACE(key + " in " + EnumName(language));
             std::multiset<std::string> expected = Markup(english.GetText(key));
             if (language == Language::German && key == "Boost_Menu_Description") {
@@ -60,12 +57,11 @@ TEST_F(ShippedTextsTest, EveryLanguageHasEveryTextWithItsPlaceholdersAndGlyphs) 
 
 /// A percent sign of a cell's own would stand where its language puts it, not where the device does.
 TEST_F(ShippedTextsTest, NoTextWritesAPercentSignOfItsOwn) {
-    const std::string sheet = Resources::LoadText("Configuration/Local/Sheet/Localization").value().text;
     for (std::size_t index = 0; index < LanguageCount; ++index) {
         const TextDictionary texts(static_cast<Language>(index + 1));
-        for (const LiteCsvParser::Row& row : LiteCsvParser(sheet, EmptyLineBehavior::Ignore).ReadAll()) {
-            const std::string text = texts.GetText(row.at(KeyColumn));
-            EXPECT_FALSE(Contains(text, "%")) << row[KeyColumn] << ": " << text;
+        for (const std::string& key : test::ShippedTextKeys()) {
+            const std::string text = texts.GetText(key);
+            EXPECT_FALSE(Contains(text, "%")) << key << ": " << text;
         }
     }
 }
@@ -82,11 +78,10 @@ std::string LowerCaseLetters(const std::string& text) {
 }
 
 TEST_F(ShippedTextsTest, EveryUnitComesOutInCapitalsInEveryLanguageAndAMeasuresSymbolAsItIs) {
-    const std::string sheet = Resources::LoadText("Configuration/Local/Sheet/Localization").value().text;
     std::vector<std::string> units;
-    for (const LiteCsvParser::Row& row : LiteCsvParser(sheet, EmptyLineBehavior::Ignore).ReadAll()) {
-        if (row.at(KeyColumn).starts_with("Unit_")) {
-            units.push_back(row[KeyColumn]);
+    for (const std::string& key : test::ShippedTextKeys()) {
+        if (key.starts_with("Unit_")) {
+            units.push_back(key);
         }
     }
     ASSERT_THAT(units, testing::Contains("Unit_SC_Few"));
@@ -146,16 +141,15 @@ std::string JapaneseWordBroken(const std::vector<std::string>& lines) {
 }
 
 TEST_F(ShippedTextsTest, EveryJapaneseLineKeepsAWordWithItsParticleAtAnyWidth) {
-    const std::string sheet = Resources::LoadText("Configuration/Local/Sheet/Localization").value().text;
     const TextDictionary japanese(Language::Japanese);
     int broken = 0;
-    for (const LiteCsvParser::Row& row : LiteCsvParser(sheet, EmptyLineBehavior::Ignore).ReadAll()) {
-        TextLayout layout(japanese.GetText(row.at(KeyColumn)), {});
+    for (const std::string& key : test::ShippedTextKeys()) {
+        TextLayout layout(japanese.GetText(key), {});
         for (const float ems : {4, 6, 8, 11, 15}) {
             layout.Reflow(1, ems);
             const std::vector<std::string> lines = layout.LineTexts();
             broken += lines.size() > 1 ? 1 : 0;
-            EXPECT_EQ(JapaneseWordBroken(lines), "") << row[KeyColumn] << " at " << ems << " wide";
+            EXPECT_EQ(JapaneseWordBroken(lines), "") << key << " at " << ems << " wide";
         }
     }
     EXPECT_GT(broken, 100) << "too few of the texts are broken into lines to tell";
@@ -166,18 +160,17 @@ TEST_F(ShippedTextsTest, EveryJapaneseLineOfTheGuidesBreaksInItsBubbleOnlyWhereI
     // The guide's bubble holds 368 less 18 on each side, in the body's bold letters of 21.
     constexpr float BubbleTextWidth = 368 - (2 * 18);
     constexpr float BubbleFontSize = 21;
-    const std::string sheet = Resources::LoadText("Configuration/Local/Sheet/Localization").value().text;
     const TextDictionary japanese(Language::Japanese);
     int lines = 0;
-    for (const LiteCsvParser::Row& row : LiteCsvParser(sheet, EmptyLineBehavior::Ignore).ReadAll()) {
-        if (!row.at(KeyColumn).starts_with("Tutorial_Message_")) {
+    for (const std::string& key : test::ShippedTextKeys()) {
+        if (!key.starts_with("Tutorial_Message_")) {
             continue;
         }
-        const std::string text = japanese.GetText(row[KeyColumn]);
+        const std::string text = japanese.GetText(key);
         TextLayout layout(text, {.weight = FontWeight::Bold});
         layout.Reflow(BubbleFontSize, BubbleTextWidth);
         const auto written = std::ranges::count(text, '\n') + 1;
-        EXPECT_EQ(std::ssize(layout.LineTexts()), written) << row[KeyColumn] << ": " << text;
+        EXPECT_EQ(std::ssize(layout.LineTexts()), written) << key << ": " << text;
         lines += static_cast<int>(written);
     }
     EXPECT_GT(lines, 150) << "too few lines to tell";
@@ -186,9 +179,8 @@ TEST_F(ShippedTextsTest, EveryJapaneseLineOfTheGuidesBreaksInItsBubbleOnlyWhereI
 TEST_F(ShippedTextsTest, FrenchPunctuationKeepsANoBreakSpaceFromItsWord) {
     constexpr std::string_view NoBreakSpace = "\u00A0";
     const TextDictionary french(Language::French);
-    const std::string sheet = Resources::LoadText("Configuration/Local/Sheet/Localization").value().text;
-    for (const LiteCsvParser::Row& row : LiteCsvParser(sheet, EmptyLineBehavior::Ignore).ReadAll()) {
-        const std::string text = french.GetText(row.at(KeyColumn));
+    for (const std::string& key : test::ShippedTextKeys()) {
+        const std::string text = french.GetText(key);
         const auto spaceAt = [&](std::size_t at) { return at < text.size() && text.compare(at, 2, NoBreakSpace) == 0; };
         for (const std::string_view mark : {"!", "?", ";", ":", "%", "»", "«"}) {
             for (std::size_t at = text.find(mark); at != text.npos; at = text.find(mark, at + 1)) {
@@ -196,7 +188,7 @@ TEST_F(ShippedTextsTest, FrenchPunctuationKeepsANoBreakSpaceFromItsWord) {
                 const bool ofAClock = mark == ":" && at > 0 &&
                                       std::string_view("0123456789}").find(text[at - 1]) != std::string_view::npos;
                 const bool spaced = mark == "«" ? spaceAt(at + mark.size()) : at >= 2 && spaceAt(at - 2);
-                EXPECT_TRUE(ofAClock || spaced) << row[KeyColumn] << ": " << text;
+                EXPECT_TRUE(ofAClock || spaced) << key << ": " << text;
             }
         }
     }

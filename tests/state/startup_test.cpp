@@ -183,13 +183,13 @@ TEST_F(StartUpTest, SheetsFromTheRemoteServiceOutlastItsFailures) {
 
 TEST_F(StartUpTest, ARequirementIsAnsweredByTheEvaluatorOfItsKind) {
     WriteAsset("Configuration/Local/Sheet/Requirement_Config.csv",
-               Sheet("RequirementId,RequirementType,RequirementMinAmount,RequirementMaxAmount,"
-                     "RequirementObservedDefinition,RequirementObservedProperty",
-                     "During,HappyHour,1,0,Never,running\n"
-                     "Outside,HappyHour,0,0,Never,Running\n"
-                     "Misspelt,happyhour,0,0,Never,Running\n"
-                     "During,HappyHour,0,0,Never,Running\n"
-                     "Cut,HappyHour,0,0,Never,"));
+               SheetText("RequirementId,RequirementType,RequirementMinAmount,RequirementMaxAmount,"
+                         "RequirementObservedDefinition,RequirementObservedProperty",
+                         "During,HappyHour,1,0,Never,running\n"
+                         "Outside,HappyHour,0,0,Never,Running\n"
+                         "Misspelt,happyhour,0,0,Never,Running\n"
+                         "During,HappyHour,0,0,Never,Running\n"
+                         "Cut,HappyHour,0,0,Never,"));
     Boot();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cut is incomplete"), HasSubstr("During is listed twice")));
     const auto& requirements = Get<IRequirementContoller>();

@@ -4,9 +4,11 @@
 #include "shell/services/analytics/analytics.h"
 #include "state/model/game_state.h"
 #include "support/engine_test.h"
+#include "support/sheets.h"
 
 namespace quayvale::state {
 
+using test::SheetText;
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -17,11 +19,6 @@ inline constexpr std::int64_t LargestAmount = std::numeric_limits<std::int64_t>:
 
 inline void PrintTo(const Currency& currency, std::ostream* stream) {
     *stream << currency.Code << currency.Value;
-}
-
-/// A sheet with these keys and rows of values, and the three rows of notes between them.
-inline std::string Sheet(std::string_view keys, std::string_view values) {
-    return fmt::format("{}\n-\n-\n-\n{}\n", keys, values);
 }
 
 struct RecordedAnalytics final : shell::IAnalyticsEventReceiver, shell::IAnalyticsErrorConsumer {

@@ -1,5 +1,6 @@
 #include "support/engine_test.h"
 
+#include "driver/covered.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/template.h"
 
@@ -11,6 +12,10 @@ namespace {
 constexpr int FramesPerSecond = 60;
 
 } // namespace
+
+bool Covers(const Rect& a, const Rect& b) {
+    return driver::CoveredPixels(a, b) > 0;
+}
 
 EngineTest::EngineTest() {
     Log::SetPrintedLevel(LogLevel::Exception);

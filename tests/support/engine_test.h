@@ -21,6 +21,11 @@ T& Found(T* found, std::string_view what) {
     return *found;
 }
 
+/// Whether `a` covers part of `b` as the driver's `covered` counts it, by more than a pixel's rounding either way: for
+/// what `covered` does not judge, such as an element on its way, the hand or a card, `EXPECT_FALSE(Covers(guide,
+/// notice))`.
+bool Covers(const Rect& a, const Rect& b);
+
 /// A running engine with the shipped assets, an empty scene, an empty data folder and a virtual clock.
 /// The test fails if an error or exception is logged that it does not take, as `ExpectErrors` and `AllowErrors` do.
 class EngineTest : public testing::Test, public virtual Trackable {

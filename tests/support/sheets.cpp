@@ -43,9 +43,20 @@ std::string SheetText(const SheetRows& rows) {
     return text;
 }
 
+/// How many rows lie between the keys and the values: the game does not read them.
+constexpr std::size_t NotesRows = Columns::ValueRowIndex - Columns::ParameterRowIndex - 1;
+
+std::string SheetText(std::string_view keys, std::string_view values) {
+    std::string text(keys);
+    for (std::size_t row = 0; row < NotesRows; ++row) {
+        text += "\n-";
+    }
+    return fmt::format("{}\n{}\n", text, values);
+}
+
 SheetRows Table(SheetRows keysAndValues) {
-    keysAndValues.insert(keysAndValues.begin() + Columns::ParameterRowIndex + 1,
-                         Columns::ValueRowIndex - Columns::ParameterRowIndex - 1, std::vector<std::string>{"-"});
+    keysAndValues.insert(keysAndValues.begin() + Columns::ParameterRowIndex + 1, NotesRows,
+                         std::vector<std::string>{"-"});
     return keysAndValues;
 }
 
@@ -58,6 +69,23 @@ std::string& Cell(SheetRows& rows, std::string_view key, std::size_t valueRow) {
 
 const std::string& Cell(const SheetRows& rows, std::string_view key, std::size_t valueRow) {
     return rows.at(Columns::ValueRowIndex + valueRow).at(ColumnOf(rows, key));
+}
+
+std::vector<std::string> ShippedTextKeys() {
+    std::vector<std::string> keys;
+    for (const std::vector<std::string>& row : ShippedSheet("Localization")) {
+        keys.push_back(row.at(TextKeyColumn));
+    }
+    return keys;
+}
+
+std::string ShippedText(std::string_view key, state::Language language) {
+    for (const std::vector<std::string>& row : ShippedSheet("Localization")) {
+        if (row.at(TextKeyColumn) == key) {
+            return row.at(TextColumn(language));
+        }
+    }
+    throw std::out_of_range(fmt::format("the localisation sheet has no key {}", key));
 }
 
 } // namespace quayvale::test

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/model/enumerations.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +15,9 @@ using SheetRows = std::vector<std::vector<std::string>>;
 SheetRows ShippedSheet(const std::string& name);
 /// The text of a sheet of these cells, as a spreadsheet would write it.
 std::string SheetText(const SheetRows& rows);
+/// The text of a sheet of a line of keys and lines of values, each written as it stands, as a test of how a sheet is
+/// read needs it: `SheetText("Count,Open", "1,True\n2")`. The rows between them hold a dash.
+std::string SheetText(std::string_view keys, std::string_view values);
 /// A sheet of a row of keys and rows of values: `Table({{"Key", "Other"}, {"1", "2"}})`. The rows between the keys and
 /// the values, which the game does not read, hold a dash.
 SheetRows Table(SheetRows keysAndValues);
@@ -21,5 +26,17 @@ SheetRows Table(SheetRows keysAndValues);
 /// has no such key.
 std::string& Cell(SheetRows& rows, std::string_view key, std::size_t valueRow = 0);
 const std::string& Cell(const SheetRows& rows, std::string_view key, std::size_t valueRow = 0);
+
+/// The localisation sheet, `Localization`, holds a row for each text: a note, its key, and its text in each language,
+/// in the order of `state::Language` from English. The first row's key is "Key", and its texts name the languages.
+constexpr std::size_t TextKeyColumn = 1;
+constexpr std::size_t TextColumn(state::Language language) {
+    return TextKeyColumn + static_cast<std::size_t>(language);
+}
+/// The key of each row of the shipped localisation sheet, from the first.
+std::vector<std::string> ShippedTextKeys();
+/// A text as the localisation sheet ships it, as written there, with a line break as a backslash and an n. Throws if
+/// the sheet has no such key.
+std::string ShippedText(std::string_view key, state::Language language);
 
 } // namespace quayvale::test

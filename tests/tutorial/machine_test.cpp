@@ -398,7 +398,7 @@ TEST_F(TutorialTest, TheGuideCoversNoScreensTitleNorWhatItsStepsAskForThere) {
                             }
                             ASSERT_NE(element, nullptr) << name << " of " << screen << " at " << size.x << "x" << size.y
                                                         << " module " << EnumName(module);
-                            EXPECT_FALSE(part->ScreenRect().Overlaps(element->ScreenRect()))
+                            EXPECT_FALSE(Covers(part->ScreenRect(), element->ScreenRect()))
                                 << EnumName(module) << ": " << shown << " " << guide << " covers " << name << " of "
                                 << screen << " at " << size.x << "x" << size.y;
                         }
@@ -509,7 +509,7 @@ TEST_P(EachModule, ALocationThatOpensUnderTheReputationScreenIsToldOfOnceTheScre
         for (const char* part : {"Portrait", "Bubble", "Toast"}) {
             if (RectTransform* over = FindVisibleElement(part)) {
                 for (const Rect& card : cards) {
-                    if (over->ScreenRect().Overlaps(card)) {
+                    if (Covers(over->ScreenRect(), card)) {
                         covered.push_back(fmt::format("the {} covers a card {}", part, when));
                         break;
                     }
@@ -545,7 +545,7 @@ TEST_P(EachModule, ALocationThatOpensUnderTheReputationScreenIsToldOfOnceTheScre
         ASSERT_NE(notice, nullptr) << size.x;
         for (const char* part : {"Portrait", "Bubble"}) {
             if (RectTransform* guide = FindVisibleElement(part)) {
-                EXPECT_FALSE(guide->ScreenRect().Overlaps(notice->ScreenRect()))
+                EXPECT_FALSE(Covers(guide->ScreenRect(), notice->ScreenRect()))
                     << EnumName(module) << ": the " << part << " is under the notice at " << size.x << "x" << size.y;
             }
         }
@@ -606,14 +606,14 @@ TEST_P(EachModuleAndSize, AtTheMapsHintNoNoticePassesOverTheGuideAndTheCircleCut
         for (const char* part : {"Portrait", "Bubble"}) {
             RectTransform* guide = FindVisibleElement(part);
             guideFrames += guide != nullptr ? 1 : 0;
-            if (notice != nullptr && guide != nullptr && guide->ScreenRect().Overlaps(notice->ScreenRect())) {
+            if (notice != nullptr && guide != nullptr && Covers(guide->ScreenRect(), notice->ScreenRect())) {
                 covered.push_back(fmt::format("the {} in frame {}", part, frame));
             }
         }
         // Nor does it cover the button of the cargo issue in the HUD's column.
         RectTransform* issue = FindVisibleElement("CargoIssue");
         issueFrames += issue != nullptr ? 1 : 0;
-        if (notice != nullptr && issue != nullptr && issue->ScreenRect().Overlaps(notice->ScreenRect())) {
+        if (notice != nullptr && issue != nullptr && Covers(notice->ScreenRect(), issue->ScreenRect())) {
             covered.push_back(fmt::format("the cargo issue in frame {}", frame));
         }
     }
@@ -712,7 +712,7 @@ TEST_P(EachModule, TheGuideCoversNothingThatAReputationStepPointsAtOrSpeaksOf) {
                 for (const Readable& readable : ReadablesShown()) {
                     if (dynamic_cast<const Text*>(readable.element) != nullptr &&
                         readable.element->Object().GetComponentInParents<Canvas>() == screen) {
-                        EXPECT_FALSE(stroke->Overlaps(readable.shown))
+                        EXPECT_FALSE(Covers(*stroke, readable.shown))
                             << where << ": the hand covers \"" << readable.name << "\"";
                     }
                 }
@@ -742,11 +742,11 @@ TEST_P(EachModule, TheGuideCoversNothingThatAReputationStepPointsAtOrSpeaksOf) {
                 ++shown;
                 ASSERT_EQ(CurrentStep(), step);
                 for (const auto& [name, subject] : subjects) {
-                    EXPECT_FALSE(guide->ScreenRect().Overlaps(subject))
+                    EXPECT_FALSE(Covers(guide->ScreenRect(), subject))
                         << where << ": the " << part << " covers " << name;
                 }
                 for (const Rect& card : cards) {
-                    EXPECT_FALSE(guide->ScreenRect().Overlaps(card)) << where << ": the " << part << " covers a card";
+                    EXPECT_FALSE(Covers(guide->ScreenRect(), card)) << where << ": the " << part << " covers a card";
                 }
             }
             guidesSeen += shown;
@@ -868,7 +868,7 @@ TEST_F(TutorialTest, TheGuideCoversNoObjectiveFromWhereverItSpeaks) {
                     for (const char* guide : {"Portrait", "SkipMessage"}) {
                         RectTransform* shown = FindVisibleElement(guide);
                         ASSERT_NE(shown, nullptr) << guide;
-                        EXPECT_FALSE(shown->ScreenRect().Overlaps(const_cast<RectTransform*>(objective)->ScreenRect()))
+                        EXPECT_FALSE(Covers(shown->ScreenRect(), const_cast<RectTransform*>(objective)->ScreenRect()))
                             << guide << " on the " << EnumName(side) << " covers an objective at " << size.x << "x"
                             << size.y;
                     }

@@ -13,9 +13,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-/// A pixel's rounding, or two edges that meet, is no cover.
-constexpr float Tolerance = 0.5f;
-
 struct Thing {
     std::string name;
     Rect rect;
@@ -110,6 +107,12 @@ Shown ThingsToReadOrTap(const shell::Stand& stand) {
 
 } // namespace
 
+float CoveredPixels(const Rect& a, const Rect& b) {
+    // A pixel's rounding, or two edges that meet, is no cover.
+    constexpr float Tolerance = 0.5f;
+    return shell::CoveredArea(a, b, Tolerance);
+}
+
 Json Covered() {
     Json covered = Json::array();
     shell::Stand& stand = shell::Stand::Current();
@@ -135,7 +138,7 @@ Json Covered() {
                       (shell::RulesFor(kind).keepsClearOf & shell::Bit(thing.standing->Kind())) == 0))) {
                     continue;
                 }
-                const float pixels = shell::CoveredArea(rect, thing.rect, Tolerance);
+                const float pixels = CoveredPixels(rect, thing.rect);
                 if (pixels <= 0 || IsLetCover(thing, kind)) {
                     continue;
                 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/math.h"
+
 #include <nlohmann/json.hpp>
 
 namespace quayvale::driver {
@@ -9,5 +11,9 @@ namespace quayvale::driver {
 /// and not from what the placement is told to keep clear of. An element is judged where it comes to rest. What a mark
 /// lets an element stand over, it may cover; what is drawn in front of it, it does not.
 nlohmann::ordered_json Covered();
+
+/// How much `a` covers of `b`, in square pixels, as `Covered` counts it: nothing where they overlap by no more than a
+/// pixel's rounding either way, or where two edges meet.
+float CoveredPixels(const Rect& a, const Rect& b);
 
 } // namespace quayvale::driver

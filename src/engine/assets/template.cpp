@@ -115,11 +115,11 @@ public:
     static bool Strip(std::span<MadeObject> made) { return made.front().object->StripForReuse(made); }
 
     /// Switches on a copy that was built and kept off, below the parent that it now has.
-    static SceneObject& Wake(SceneObject& root, bool active, Keep keep, bool settled = false) {
+    static SceneObject& Wake(SceneObject& root, bool active, Keep keep) {
         if (keep == Keep::WorldPose) {
             root.SetWorldPose(root.LocalPosition(), root.LocalRotation(), root.LocalScale());
         }
-        root.AwakenTree(active, settled);
+        root.AwakenTree(active);
         return root;
     }
 
@@ -318,8 +318,6 @@ public:
         bool stripped = false;
         /// The frame since which it is ready.
         std::uint64_t readySince = 0;
-        /// Where it was last used: a part kept from then need not look for its place again below the same parent.
-        Handle<SceneObject> lastParent;
 
         static Copy Of(SceneObject& root, bool active, TemplateBuilder::Made made) {
             Copy copy{.root = &root, .active = active, .made = std::move(made.objects), .ids = std::move(made.ids)};
@@ -377,7 +375,6 @@ public:
             return false;
         }
         root.SetActive(false);
-        back.copy.lastParent = root.Parent();
         stock->back.push_back(std::move(back.copy));
         return true;
     }
@@ -515,7 +512,6 @@ private:
         stock.back.erase(stock.back.begin());
         TemplateBuilder builder(stock.source->Name(), copy.made, copy.ids);
         Keep(stock, builder);
-        stock.ready.back().lastParent = copy.lastParent;
     }
 
     void Build(Stock& stock) {
@@ -591,10 +587,9 @@ SceneObject& Template::Take(SceneObject* parent, Keep keep) const {
     }
     SceneObject& root = *copy->root;
     const bool active = copy->active;
-    const bool settled = parent != nullptr && copy->lastParent == parent;
     spares.Lend(*this, *std::move(copy));
     root.SetParent(parent);
-    return TemplateBuilder::Wake(root, active, keep, settled);
+    return TemplateBuilder::Wake(root, active, keep);
 }
 
 void Template::GiveBack(SceneObject& root) {

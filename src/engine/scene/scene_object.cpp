@@ -281,14 +281,12 @@ void SceneObject::Awaken(Component& component) {
     component.Refresh();
 }
 
-void SceneObject::AwakenTree(bool active, bool settled) {
+void SceneObject::AwakenTree(bool active) {
     _activeSelf = active;
     std::vector<Component*> affected;
     PropagateActivity(affected);
     for (Component* component : CollectComponents(Inactive::Include)) {
-        if (!settled || !component->_created) {
-            RunGuarded([component] { component->OnAttach(false); });
-        }
+        RunGuarded([component] { component->OnAttach(false); });
     }
     for (Component* component : affected) {
         component->Refresh();

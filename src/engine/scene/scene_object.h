@@ -174,8 +174,7 @@ private:
 
     Component& Adopt(std::unique_ptr<Component> component);
     static void Awaken(Component& component);
-    /// `settled`: the components that were created before are where they were then, and need not look again.
-    void AwakenTree(bool active, bool settled = false);
+    void AwakenTree(bool active);
     /// Readies a switched-off copy of a template to be read from it again, as if it had just been made: every component
     /// ends as a destroyed one does, and goes; the objects that a use added go; those of the template, `made`, stay,
     /// with their components gone and a new life each, so that no handle or subscription of the last use reaches the

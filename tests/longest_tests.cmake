@@ -16,6 +16,7 @@ set(quayvale_longest_tests
     "^tutorial\\.Module/PlaythroughTest\\." 110
     "^scenario\\.crate_to_train$" 85
     "^desktop$" 70
+    "^game\\.Languages/EveryLanguage\\.ShowsEveryTextWholeOnEveryScreen/" 55
     "^game\\.DamagedProfileTest\\.ANewPlayerPlaysOnBeside" 40
     "^game\\.SavedProgressTest\\.AGameKilledAroundItsSaves" 40)
 

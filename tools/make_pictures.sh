@@ -379,7 +379,7 @@ SCRIPT
 
 # Words of the guide's hint to travel, which it speaks once Amber Bay is open and no screen is open over the playfield.
 declare -A map_hint=([en]="Tap the map" [fr]="Touche la carte" [ja]="マップをタップ" [pl]="Dotknij mapy"
-    [de]="Tippe auf die Karte" [ru]="Нажмите на карту" [tr]="haritaya dokun" [hi]="नक्शे पर टैप")
+    [de]="Tippe auf die Karte" [ru]="Нажмите на карту" [tr]="haritaya dokun" [hi]="नक्शे पर टैप" [zh]="点击地图")
 
 # hint_moments SHOTS NAME LATER_SHOTS LATER_NAME LANGUAGE: the map's hint the moment Amber Bay opens, taken by SHOTS
 # (shots or clear_shots) as NAME, and after its notice and once the screen is closed, by LATER_SHOTS as LATER_NAME_later
@@ -397,8 +397,9 @@ hint_moments() {
 # A new player through the tutorial in Clover Vale: the guide on the reputation screen beside the cards it speaks of and
 # the hand that points at the shared card, the map's hint the moment Amber Bay opens, after its notice and once the
 # screen is closed, the station conveyor's first card, and the padlocks and teasers of both locations wherever the camera
-# comes to rest.
-for language in en fr ja pl; do
+# comes to rest. Until the player travels, the map's hint waits in every view of Clover Vale, and covers nothing there
+# that a player reads, taps or drags.
+for language in en fr ja pl zh; do
     drive "${same_run[@]}" --language "$language" <<SCRIPT
 boot
 autoplay 4000 until tutorial_step >= 23
@@ -408,14 +409,14 @@ autoplay 600 until tutorial_step >= 25
 wait 1
 $(shots guide_shared_reward_$language)
 # Amber Bay may open while the reputation screen is open, and the player then collects the rest and closes it.
-$(hint_moments shots map_hint shots map_hint "$language")
+$(hint_moments clear_shots map_hint clear_shots map_hint "$language")
 $(along 3)
 press "Provider belt"
 wait 1
-$(shots station_conveyor_$language)
+$(clear_shots station_conveyor_$language)
 press Close
 wait 2
-$(for i in 0 1 2 3 4; do along $i; shots labels_clover_vale_${i}_$language; done)
+$(for i in 0 1 2 3 4; do along $i; clear_shots labels_clover_vale_${i}_$language; done)
 $(travel 2)
 $(shots labels_amber_bay_start_$language)
 $(for i in 0 1 2; do along $i; shots labels_amber_bay_${i}_$language; done)

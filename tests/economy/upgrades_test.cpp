@@ -141,7 +141,10 @@ TEST_F(Upgrades, AStatRowKeepsItsLastPriceWhenItIsMaxed) {
                    {});
 
     row.UpdateState(0, false);
-    EXPECT_EQ(row.LevelString(), "1 lvl");
+    EXPECT_EQ(row.LevelString(), "Level 1");
+    Get<state::ILocalizationController>().LoadLanguage(state::Language::German);
+    EXPECT_EQ(row.LevelString(), "Stufe 1");
+    Get<state::ILocalizationController>().LoadLanguage(state::Language::English);
     EXPECT_TRUE(row.CanAffordPriceAndNotMaxedOut());
     row.UpdateState(1, true);
     EXPECT_EQ(row.PriceString(), "1234");

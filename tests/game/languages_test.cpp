@@ -6,6 +6,7 @@
 #include "economy/upgrades/upgradable_entity.h"
 #include "engine/core/files.h"
 #include "engine/core/temporary_folder.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_queries.h"
 #include "playfield/interaction/interactable.h"
 #include "playfield/location/location_mediator.h"
@@ -28,14 +29,30 @@ using state::Language;
 constexpr const char* HudButtons[] = {"Settings", "Boost", "Rainbow", "Objectives", "Reputation", "Sponsor"};
 /// What development builds show in place of a text whose key is missing.
 constexpr std::string_view MissingKeyMark = "## ";
+/// The smallest letters, in canvas units, that a text may shrink to for its words to fit and still be read at a glance:
+/// a little below the smallest that the interface is drawn in, 14. Chinese, Japanese and Korean fill the whole height
+/// of their letters, where a Latin small letter fills about half of it, and read smaller.
+constexpr float ReadableFontSize = 13;
+constexpr float ReadableFontSizeOfCjk = 11;
+
+/// Whether a language writes in Chinese characters, kana or Hangul.
+bool IsCjk(Language language) {
+    return language == Language::Chinese || language == Language::Japanese || language == Language::Korean;
+}
 
 /// Adds what shows wrong on screen now, and the errors logged since the last call.
-void NoteFaults(std::set<std::string>& faults, const std::string& where) {
+void NoteFaults(std::set<std::string>& faults, const std::string& where, Language shown) {
     const auto note = [&](std::string_view fault, const std::string& what) {
         faults.insert(fmt::format("{} in {}: {}", fault, where, what));
     };
     for (const std::string& text : OverflowingTexts()) {
         note("overflows", text);
+    }
+    for (const std::string& text : TextsPastTheirFace()) {
+        note("runs past its face", text);
+    }
+    for (const std::string& text : TextsShrunkBelow(IsCjk(shown) ? ReadableFontSizeOfCjk : ReadableFontSize)) {
+        note("shrinks past reading", text);
     }
     for (const std::string& text : TextsWithMissingGlyphs()) {
         note("lacks a glyph", text);
@@ -120,7 +137,7 @@ protected:
     }
 
     void Inspect(const std::string& where) {
-        NoteFaults(faults, where);
+        NoteFaults(faults, where, GetParam());
         if (foreign) {
             for (const std::string& text : VisibleTexts()) {
                 if (const std::optional<std::string> found = foreign->Find(text)) {
@@ -140,14 +157,14 @@ protected:
         }
     }
 
-    void OpenEachScreen(int location) {
+    void OpenEachScreen(int location, const std::string& shape = {}) {
         for (const char* button : HudButtons) {
             if (!Player().Locate(button)) {
                 continue;
             }
             Player().Press(button);
             Player().Wait(1);
-            Inspect(fmt::format("{} of location {}", button, location + 1));
+            Inspect(fmt::format("{} of location {}{}", button, location + 1, shape));
             CloseScreens();
         }
         const auto& views = Get<shell::IViewRegistry>(location).GetViews<economy::IUpgradableEntityView>();
@@ -157,14 +174,15 @@ protected:
             }
             view->Entity()->Interact();
             Player().Wait(0.6);
-            Inspect(fmt::format("the upgrade screen of {}",
-                                view->UpgradeOffer() ? view->UpgradeOffer()->GetMetaInformation() : "a machine"));
+            Inspect(fmt::format("the upgrade screen of {}{}",
+                                view->UpgradeOffer() ? view->UpgradeOffer()->GetMetaInformation() : "a machine",
+                                shape));
             CloseScreens();
         }
     }
 
     /// Offers and prompts that come by themselves, or from a button that a built-up game no longer shows.
-    void OpenEachOfferAndPrompt(int location) {
+    void OpenEachOfferAndPrompt(int location, const std::string& shape = {}) {
         const std::vector<std::pair<std::string, std::function<void()>>> screens{
             {"the investor's offer", Sending<economy::OpenInvestorOfferMenuSignal>(location)},
             {"the sponsor's offer", Sending<economy::OpenHcSponsorOfferMenuSignal>(location)},
@@ -176,7 +194,7 @@ protected:
         for (const auto& [screen, open] : screens) {
             open();
             Player().Wait(1);
-            Inspect(fmt::format("{} of location {}", screen, location + 1));
+            Inspect(fmt::format("{} of location {}{}", screen, location + 1, shape));
             CloseScreens();
         }
     }
@@ -186,16 +204,16 @@ protected:
         return [this, location] { Get<S>(location).Dispatch(); };
     }
 
-    void VisitEachSegment(int location) {
+    void VisitEachSegment(int location, const std::string& shape = {}) {
         for (playfield::ISegmentMediator* segment : Get<playfield::LocationMediator>(location).SegmentMediators()) {
             LookAt(*segment->SegmentModel(), location);
             Player().Wait(1);
-            Inspect(fmt::format("segment {} of location {}", EnumName(segment->SegmentModel()->SegmentType()),
-                                location + 1));
+            Inspect(fmt::format("segment {} of location {}{}", EnumName(segment->SegmentModel()->SegmentType()),
+                                location + 1, shape));
         }
     }
 
-    void TravelTo(int location) {
+    void TravelTo(int location, const std::string& shape = {}) {
         CloseScreens();
         const std::optional<int> shown = driver::ShownLocation();
         // The automatic player may have left the map open.
@@ -203,7 +221,7 @@ protected:
             Player().Press("WorldMap");
             Player().Wait(1);
         }
-        Inspect("the world map");
+        Inspect("the world map" + shape);
         // The location that is shown already has no button to travel to it.
         Player().Press(shown == location ? "Close" : fmt::format("Location{}", location + 1));
         Player().Wait(2);
@@ -219,6 +237,7 @@ protected:
     std::optional<TextsOfAnotherLanguage> foreign;
 };
 
+/// On each of the three screens, every text is whole, within what it is written on, and in letters that read.
 TEST_P(EveryLanguage, ShowsEveryTextWholeOnEveryScreen) {
     Boot();
     Get<state::ILocalizationController>().LoadLanguage(GetParam());
@@ -230,11 +249,16 @@ TEST_P(EveryLanguage, ShowsEveryTextWholeOnEveryScreen) {
         },
         60);
     CloseScreens();
-    for (int location = 0; location < 3; ++location) {
-        TravelTo(location);
-        VisitEachSegment(location);
-        OpenEachScreen(location);
-        OpenEachOfferAndPrompt(location);
+    for (const Vec2 size : ScreenShapes) {
+        host.screenSize = size;
+        Player().Wait(0.5);
+        const std::string shape = fmt::format(" at {}x{}", size.x, size.y);
+        for (int location = 0; location < 3; ++location) {
+            TravelTo(location, shape);
+            VisitEachSegment(location, shape);
+            OpenEachScreen(location, shape);
+            OpenEachOfferAndPrompt(location, shape);
+        }
     }
     EXPECT_THAT(faults, testing::IsEmpty());
 }
@@ -285,7 +309,7 @@ TEST_P(EveryLanguageForANewPlayer, ShowsEveryTextOfTheTutorialWhole) {
     auto step = state::TutorialState::None;
     const auto isOver = [&] {
         const state::TutorialState now = Saved().TutorialPersistentState.TutorialState;
-        NoteFaults(faults, fmt::format("the tutorial's {}", EnumName(now)));
+        NoteFaults(faults, fmt::format("the tutorial's {}", EnumName(now)), GetParam());
         for (const std::string& error : TakeErrors()) {
             faults.insert("logs: " + error);
         }
@@ -304,16 +328,18 @@ TEST_P(EveryLanguageForANewPlayer, ShowsEveryTextOfTheTutorialWhole) {
 }
 
 /// A German, a French, a Turkish, a Japanese and an English device play the same built-up game in English for a minute.
-/// Each writes its numbers on screen its own way, and saves the same bytes.
+/// Each writes its digits on screen its own way, its percent signs as English sets them, and saves the same bytes.
 class NumbersOfEachDevice : public BuiltUpTest {
 protected:
     /// What the device shows, and what it saved.
-    std::pair<std::vector<std::string>, std::string> Play(const std::string& device) {
+    std::pair<std::vector<std::string>, std::string> Play(const std::string& device,
+                                                          state::Language language = state::Language::English) {
         std::filesystem::remove_all(dataFolder.Path());
         CopyLateGame(dataFolder.Path());
         host.utcNow = *CalendarTime{2026, 1, 31, 13}.ToTicks();
         host.deviceLanguage = device;
         Boot();
+        Get<state::ILocalizationController>().LoadLanguage(language);
         Build(R"xml(<Canvas><Text text="{price(22884946700000)}"/><Text text="{number(1.8, 'F1')}"/>
                     <Text text="{number(0.5, 'P0')}"/><Text text="{number(1234567.5, 'N1')}"/>
                     <Text text="{cash(1210, true, 'K')}"/><Text text="{1.5} / {2}"/></Canvas>)xml");
@@ -331,9 +357,9 @@ protected:
 TEST_F(NumbersOfEachDevice, AreShownTheDevicesWayAndSavedAsEverywhere) {
     const std::pair<const char*, std::vector<std::string>> devices[]{
         {"en_GB", {"22884946.7M", "1.8", "50%", "1,234,567.5", "1.3K", "1.5 / 2", "×1.5", "Profit ×1.5"}},
-        {"de_DE", {"22884946,7M", "1,8", "50\u00A0%", "1.234.567,5", "1,3K", "1,5 / 2", "×1,5", "Profit ×1,5"}},
-        {"fr_FR", {"22884946,7M", "1,8", "50\u00A0%", "1\u00A0234\u00A0567,5", "1,3K", "×1,5", "Profit ×1,5"}},
-        {"tr_TR", {"22884946,7M", "1,8", "%50", "1.234.567,5", "1,3K", "×1,5", "Profit ×1,5"}},
+        {"de_DE", {"22884946,7M", "1,8", "50%", "1.234.567,5", "1,3K", "1,5 / 2", "×1,5", "Profit ×1,5"}},
+        {"fr_FR", {"22884946,7M", "1,8", "50%", "1\u00A0234\u00A0567,5", "1,3K", "×1,5", "Profit ×1,5"}},
+        {"tr_TR", {"22884946,7M", "1,8", "50%", "1.234.567,5", "1,3K", "×1,5", "Profit ×1,5"}},
         {"ja_JP", {"22884946.7M", "1.8", "50%", "1,234,567.5", "1.3K", "×1.5", "Profit ×1.5"}},
     };
     std::optional<std::string> firstSave;
@@ -343,6 +369,62 @@ TEST_F(NumbersOfEachDevice, AreShownTheDevicesWayAndSavedAsEverywhere) {
         EXPECT_EQ(saved, firstSave.value_or(saved)) << device << " saves what the English device saves";
         firstSave = firstSave.value_or(saved);
     }
+}
+
+/// A game in French or Turkish on an English device sets its percent signs as its sentences do, "50 %" and "%50",
+/// with the device's digits.
+TEST_F(NumbersOfEachDevice, SetThePercentSignAsTheLanguageShown) {
+    const std::tuple<const char*, state::Language, std::vector<std::string>> games[]{
+        {"en_GB", state::Language::French, {"50\u00A0%", "1.8", "1,234,567.5"}},
+        {"en_GB", state::Language::Turkish, {"%50", "1.8"}},
+        {"tr_TR", state::Language::German, {"50\u00A0%", "1,8", "1.234.567,5"}},
+    };
+    for (const auto& [device, language, numbers] : games) {
+        EXPECT_THAT(Play(device, language).first, testing::IsSupersetOf(numbers))
+            << device << " " << EnumName(language);
+    }
+}
+
+/// Chinese and Japanese set no blanks between their words, so a bubble that breaks a line where it runs out of room may
+/// break inside a word. Each line of the guides is broken in its text where it needs to be, and the bubble, as the game
+/// lays it out on each screen, adds no break of its own.
+TEST_F(GameTest, TheGuidesLinesInChineseAndJapaneseBreakInTheirBubbleOnlyWhereTheirTextSays) {
+    // The guide's first words stand in its bubble, and each line then takes their place there in turn.
+    Boot();
+    Player().Wait(1);
+    std::set<std::string> faults;
+    int lines = 0;
+    for (const Vec2 size : ScreenShapes) {
+        host.screenSize = size;
+        Player().Wait(0.5);
+        Text& text =
+            Found(Found(FindVisibleElement("Bubble"), "the guide's bubble").Object().GetComponentInChildren<Text>(),
+                  "the bubble's text");
+        for (const Language language : {Language::Japanese, Language::Chinese}) {
+            Get<state::ILocalizationController>().LoadLanguage(language);
+            const state::TextDictionary texts(language);
+            for (const std::string& key : ShippedTextKeys()) {
+                if (!key.starts_with("Tutorial_Message_")) {
+                    continue;
+                }
+                const std::string written = texts.GetText(key);
+                // The guide moves on to its next words now and then, which then take the bubble back.
+                for (int tries = 0; tries < 3 && (tries == 0 || text.GetText() != written); ++tries) {
+                    text.SetText(written);
+                    Player().RunFrames(2);
+                }
+                ASSERT_EQ(text.GetText(), written);
+                const std::vector<std::string> shown = text.ShownLines();
+                const auto writtenLines = std::ranges::count(written, '\n') + 1;
+                if (std::ssize(shown) != writtenLines) {
+                    faults.insert(fmt::format("{} in {}: {}", key, EnumName(language), fmt::join(shown, " / ")));
+                }
+                lines += static_cast<int>(writtenLines);
+            }
+        }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+    EXPECT_GT(lines, 3 * 250) << "too few lines to tell";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EveryLanguageForANewPlayer, testing::ValuesIn(Languages()),

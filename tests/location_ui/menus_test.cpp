@@ -381,12 +381,22 @@ TEST_F(Menus, EveryStartLeavesTwoInvitationsForTheNextTwoDaysInOneWrite) {
 TEST_F(Menus, AStatLineWritesItsValueAndGainAsItsKindAsks) {
     using Kind = economy::ParameterBinding::Type;
     Boot();
-    const std::vector<std::tuple<Kind, double, double, std::string, std::string>> cases{
-        {Kind::Hours, 1.999, 3.499, "2:00 h", "+1:30 h"},
-        {Kind::Integer, 7, 7, "7", "0"},
-        {Kind::CashPerSecond, 1234, 1239, "$1,234/Sec", "+$5/Sec"},
-        {Kind::Seconds, 2.5, 2, "2.50 sec", "-0.50 sec"}};
-    for (const auto& [kind, now, next, value, gain] : cases) {
+    // Each unit is the sheet's, in the language shown; the figures are as the device writes them.
+    const std::vector<std::tuple<state::Language, Kind, double, double, std::string, std::string>> cases{
+        {state::Language::English, Kind::Hours, 1.999, 3.499, "2:00 h", "+1:30 h"},
+        {state::Language::English, Kind::Integer, 7, 7, "7", "0"},
+        {state::Language::English, Kind::CashPerSecond, 1234, 1239, "1,234 coins/s", "+5 coins/s"},
+        {state::Language::English, Kind::Seconds, 2.5, 2, "2.50 s", "-0.50 s"},
+        {state::Language::English, Kind::Cash, 1, 2, "1 coin", "+1 coin"},
+        {state::Language::English, Kind::CargoMin, 12, 13, "12 pcs/min", "+1 pc/min"},
+        {state::Language::German, Kind::Hours, 1.999, 3.499, "2:00 Std.", "+1:30 Std."},
+        {state::Language::German, Kind::Seconds, 2.5, 2, "2.50 Sek.", "-0.50 Sek."},
+        {state::Language::Russian, Kind::CashPerSecond, 1234, 1235, "1,234 монеты/с", "+1 монета/с"},
+        {state::Language::Korean, Kind::CargoMin, 12, 13, "12개/분", "+1개/분"},
+        {state::Language::Japanese, Kind::Hours, 2, 3, "2:00時間", "+1:00時間"}};
+    for (const auto& [language, kind, now, next, value, gain] : cases) {
+        SCOPED_TRACE(value);
+        Get<state::ILocalizationController>().LoadLanguage(language);
         auto& line = SceneObject::Create("Line", &Location().GetContextView()).AddComponent<ParameterIndicatorMV>();
         line.Initialize({"Hud_Map", kind, [&](int level) { return level == 0 ? now : next; }, [] { return false; }});
         line.UpdateState(0, false);

@@ -1,5 +1,6 @@
 #include "driver/game_probe.h"
 #include "economy/boosters/booster_sequence_signals.h"
+#include "economy/objectives/objective_signals.h"
 #include "economy/rewards/reward_signals.h"
 #include "engine/assets/resources.h"
 #include "engine/binding/context_holder.h"
@@ -480,6 +481,40 @@ TEST_F(Overlays, ANoticeStandsClearOfTheOfferBanners) {
         EXPECT_THAT(Covered(), testing::IsEmpty()) << shape;
         // The notice goes, and the banners, ignored, leave, to come anew for the next shape.
         Player().Wait(30);
+    }
+}
+
+// A goal reached while the truck's card is open is told over the card where the screen leaves room above it, and
+// otherwise once the card is closed. Told at once, the notice would stand under the counters over the goal's second
+// line, which is seen through the card's dim, or lower, over the card.
+TEST_F(Overlays, ANoticeHidesNeitherTheGoalSeenThroughACardsDimNorTheCard) {
+    Boot();
+    const int location = driver::ShownLocation().value();
+    Get<state::ILocalizationController>().LoadLanguage(state::Language::Russian);
+    Get<economy::SetNewObjectiveSignal>().Dispatch("objective_unlockLC");
+    for (const Vec2 size : ScreenShapes) {
+        const std::string shape = fmt::format("{}x{}", size.x, size.y);
+        host.screenSize = size;
+        Player().Wait(1);
+        ASSERT_TRUE(Sees("Откройте логистический центр")) << shape;
+        Player().Press("Truck 1");
+        Player().Wait(1);
+        Get<economy::ShowRewardNotificationSignal>(location).Dispatch({"SC3", economy::RewardSource::Objective});
+        std::set<std::string> covered;
+        float toldFor = 0;
+        const auto watch = [&](float seconds) {
+            for (float waited = 0; waited < seconds; waited += 0.1f) {
+                Player().Wait(0.1);
+                std::ranges::copy(Covered(), std::inserter(covered, covered.end()));
+                toldFor += Sees("Цель достигнута!") ? 0.1f : 0;
+            }
+        };
+        watch(2);
+        Player().Press("Close");
+        watch(5);
+        EXPECT_THAT(covered, testing::IsEmpty()) << shape;
+        // It goes in three seconds, or at the player's taps, of which closing the card was one.
+        EXPECT_GT(toldFor, 1.5f) << shape;
     }
 }
 

@@ -335,8 +335,19 @@ TEST_F(TrainTest, TheTrainScreenShowsWhatTheNextLevelChanges) {
     train->UpdateStatsIndicator.Raise();
 
     const auto rows = screen.GetComponentsInChildren<location_ui::ParameterIndicatorMV>();
-    EXPECT_EQ(rows.at(0)->DeltaString(), "-1.5 sec");
+    EXPECT_EQ(rows.at(0)->DeltaString(), "-1.5 s");
     EXPECT_EQ(rows.at(1)->DeltaString(), "+1");
+    // A change of language writes the names and units anew.
+    const std::tuple<state::Language, const char*, const char*, const char*> languages[]{
+        {state::Language::German, "Abfahrtszeit", "9.5 Sek.", "Kapazität"},
+        {state::Language::Korean, "출발 시간", "9.5초", "용량"},
+        {state::Language::English, "Departure time", "9.5 s", "Capacity"}};
+    for (const auto& [language, departure, value, capacity] : languages) {
+        Get<state::ILocalizationController>().LoadLanguage(language);
+        EXPECT_EQ(rows.at(0)->ParameterName(), departure);
+        EXPECT_EQ(rows.at(0)->ValueString(), value);
+        EXPECT_EQ(rows.at(1)->ParameterName(), capacity);
+    }
 }
 
 } // namespace

@@ -114,14 +114,15 @@ TEST_F(WidgetsTest, AListRevealsPastItsEndWhatItIsAskedForUntilTheFingerTakesIt)
     EXPECT_LE(scrolled(), left);
 }
 
-// In a list of rows, a reveal goes on to the gap below a row of which the view's top edge would leave a sliver, unless
-// that would take what it reveals out of view; most of a row stays.
-TEST_F(WidgetsTest, AListOfRowsRevealsWithoutASliverOfARowAtItsTopWhereItCan) {
-    Show("<ScrollView name='list' anchor='top-left' size='100 100' rowPitch='80'><Column><Node height='80'/>"
-         "<Node height='80'/><Node height='80'/><Node height='80'/></Column></ScrollView>");
+// In a list of rows, a reveal goes on to the next row where the view's top edge would cut one, however little, unless
+// that would take what it reveals out of view.
+TEST_F(WidgetsTest, AListOfRowsRevealsWithoutARowCutAtItsTopWhereItCan) {
+    Show("<ScrollView name='list' anchor='top-left' size='100 100' rows='#rows'><Node><Column id='rows' gap='20'>"
+         "<Node height='60'/><Node height='60'/><Node height='60'/><Node height='60'/></Column></Node></ScrollView>");
     auto& list = Named<ScrollView>("list");
     // How far down the content what is revealed lies, and how far the list scrolls for it.
-    const std::tuple<float, float, float> cases[]{{200, 222, 160}, {130, 222, 122}, {170, 180, 88}};
+    const std::tuple<float, float, float> cases[]{
+        {200, 222, 160}, {130, 222, 122}, {170, 180, 160}, {88, 100, 80}, {60, 90, 0}};
     for (const auto& [top, foot, scrolled] : cases) {
         for (int frame = 0; frame < 120; ++frame) {
             const Rect content = list.Content().ScreenRect();
@@ -215,6 +216,18 @@ TEST_F(WidgetsTest, WhatAScreenCoversIsKeptClearOfOnlyBehindThatScreen) {
     page.SetActive(false);
     RunFrames(3);
     EXPECT_EQ(notice.ScreenRect(), (Rect{{18, 960 - 268 - 88}, {448, 960 - 268}}));
+}
+
+// What is seen through the dim of a dialog is read: a notice in front of the dim, which may tell of it, keeps clear of
+// it as of what stands beside it.
+TEST_F(WidgetsTest, ANoticeInFrontOfADimKeepsClearOfWhatIsSeenThroughIt) {
+    Show("<Node name='button' anchor='top-left' margin='100 200 0 0' size='60'><KeepClear/></Node>");
+    Build("<Canvas order='1'><Node anchor='fill' color='#111B3AA6' blocks='true'/></Canvas>");
+    SceneObject& front = Build("<Canvas order='2'><Node name='notice' anchor='fill-top' margin='18 150 92 0' "
+                               "height='88'><NoticePlacement/></Node></Canvas>");
+    RunFrames(3);
+    EXPECT_EQ(front.FindDescendant("notice")->RequireComponent<RectTransform>().ScreenRect(),
+              (Rect{{18, 960 - 268 - 88}, {448, 960 - 268}}));
 }
 
 // A price gives way to a notice, which is placed over the playfield before it, with no mark on either: it stands off

@@ -74,7 +74,7 @@ TEST_F(LocalizationTest, TheDevicesLanguageLeadsToTheNearestOneOfTheGame) {
 TEST(WithUnit, SetsABlankBeforeTheUnitWhereTheLanguageDoes) {
     const std::tuple<Language, const char*, const char*> cases[]{
         {Language::English, "s", "1.8 s"},  {Language::German, "Sek.", "1,8 Sek."}, {Language::Japanese, "秒", "1.8秒"},
-        {Language::Chinese, "件", "1.8件"}, {Language::Japanese, "m/s", "1.8 m/s"}, {Language::Korean, "개", "1.8 개"},
+        {Language::Chinese, "件", "1.8件"}, {Language::Japanese, "m/s", "1.8 m/s"}, {Language::Korean, "개", "1.8개"},
         {Language::English, "", "1.8"},
     };
     for (const auto& [language, unit, shown] : cases) {

@@ -155,27 +155,6 @@ TEST_F(ShippedTextsTest, EveryJapaneseLineKeepsAWordWithItsParticleAtAnyWidth) {
     EXPECT_GT(broken, 100) << "too few of the texts are broken into lines to tell";
 }
 
-/// A break at any other place may fall inside a word, since Japanese sets no blanks between its words.
-TEST_F(ShippedTextsTest, EveryJapaneseLineOfTheGuidesBreaksInItsBubbleOnlyWhereItsTextSays) {
-    // The guide's bubble holds 368 less 18 on each side, in the body's bold letters of 21.
-    constexpr float BubbleTextWidth = 368 - (2 * 18);
-    constexpr float BubbleFontSize = 21;
-    const TextDictionary japanese(Language::Japanese);
-    int lines = 0;
-    for (const std::string& key : test::ShippedTextKeys()) {
-        if (!key.starts_with("Tutorial_Message_")) {
-            continue;
-        }
-        const std::string text = japanese.GetText(key);
-        TextLayout layout(text, {.weight = FontWeight::Bold});
-        layout.Reflow(BubbleFontSize, BubbleTextWidth);
-        const auto written = std::ranges::count(text, '\n') + 1;
-        EXPECT_EQ(std::ssize(layout.LineTexts()), written) << key << ": " << text;
-        lines += static_cast<int>(written);
-    }
-    EXPECT_GT(lines, 150) << "too few lines to tell";
-}
-
 TEST_F(ShippedTextsTest, FrenchPunctuationKeepsANoBreakSpaceFromItsWord) {
     constexpr std::string_view NoBreakSpace = "\u00A0";
     const TextDictionary french(Language::French);

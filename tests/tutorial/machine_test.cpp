@@ -6,8 +6,10 @@
 #include "driver/builder.h"
 #include "economy/objectives/objective_signals.h"
 #include "economy/reputation/reputation_signals.h"
+#include "economy/rewards/reward_signals.h"
 #include "engine/binding/context_holder.h"
 #include "engine/render/camera.h"
+#include "engine/scene/running.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -23,11 +25,13 @@
 #include "playfield/slots/vehicle_slot.h"
 #include "shell/app/app_signals.h"
 #include "shell/gui/view_registry.h"
+#include "shell/widgets/placement.h"
 #include "shell/world/location_query.h"
 #include "shell/world/world_signals.h"
 #include "state/model/game_state.h"
 #include "state/offers/offer.h"
 #include "state/offers/offer_signals.h"
+#include "support/fixtures.h"
 #include "support/game_test.h"
 #include "tutorial/core/tutorial.h"
 #include "tutorial/core/tutorial_configuration.h"
@@ -645,6 +649,96 @@ TEST_P(EachModuleAndSize, AtTheMapsHintNoNoticePassesOverTheGuideAndTheCircleCut
     EXPECT_GE(badges, 2);
 }
 
+// On a tall phone a notice leaves the guide of the first step room only below the lanes. It fades out where it speaks
+// and in at its new place, and back once the notice has gone: drawn, it never moves over the hand that shows the drag
+// or the lanes' numbers.
+TEST_F(TutorialTest, TheGuideFadesRatherThanGlidesAcrossTheHandAndTheLanesWhenANoticeComesAndGoes) {
+    host.screenSize = TallPhone;
+    Boot();
+    const std::string line = "Drag a crate from the truck onto the conveyor of the same colour.";
+    for (int tenth = 0; tenth < 600 && !Sees(line); ++tenth) {
+        Player().Wait(0.1);
+    }
+    Player().Wait(1);
+    ASSERT_TRUE(Sees(line));
+    Get<economy::ShowRewardNotificationSignal>().Dispatch({"SC3", economy::RewardSource::Objective});
+    std::vector<std::string> crossed;
+    std::set<std::pair<float, float>> places;
+    std::map<std::string, Rect> before;
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        Player().RunFrames(1);
+        if (KeepsPictures() && frame % 6 == 0) {
+            KeepPicture(fmt::format("guide-beside-notice-frame{:03}", frame));
+        }
+        std::vector<Rect> kept;
+        if (const std::optional<Rect> stroke = Get<tutorial::Stage>().Hand().TappingStroke()) {
+            kept.push_back(*stroke);
+        }
+        const shell::WorldView view = shell::WorldView::OnScreen();
+        for (const shell::WorldMark* mark : Running<shell::WorldMark>::All()) {
+            if (const std::optional<Rect> number = mark->MarkOnScreen(view)) {
+                kept.push_back(*number);
+            }
+        }
+        for (const char* part : {"Portrait", "Bubble"}) {
+            RectTransform* guide = FindVisibleElement(part);
+            if (guide == nullptr) {
+                before.erase(part);
+                continue;
+            }
+            const Rect shown = guide->ScreenRect();
+            places.insert({shown.min.x, shown.min.y});
+            const bool moves = before.contains(part) && before.at(part) != shown;
+            if (moves && std::ranges::any_of(kept, [&](const Rect& rect) { return Covers(shown, rect); })) {
+                crossed.push_back(fmt::format("the {} in frame {}", part, frame));
+            }
+            before[part] = shown;
+        }
+    }
+    // It stood beside the notice and back where it spoke before.
+    EXPECT_GE(places.size(), 4);
+    EXPECT_THAT(crossed, testing::IsEmpty());
+}
+
+// The map's hint is heard first. The player may then play on for as long as they like before they travel: from then on
+// it covers nothing that they read, tap or drag, wherever they look along a built-up row, neither the numbers on the
+// site nor the cargo and where it goes.
+TEST_P(EachModuleAndSize, TheMapsHintIsHeardAndThenCoversNothingThatThePlayerPlaysWith) {
+    const auto [module, size] = GetParam();
+    test::CopyLateGame(dataFolder.Path());
+    SetColumn("Tutorial_Config", "TutorialModuleName", {EnumName(module)});
+    host.screenSize = size;
+    Boot();
+    // Amber Bay is open already, and the hint is shown from the start in Clover Vale.
+    Saved().LastVisitedLocationIndex = 0;
+    ResumeAt(Step::SwitchLocation);
+    // The idle gains wait on screen, and the hint with them.
+    for (int tenth = 0; tenth < 100 && FindVisibleElement("Collect") == nullptr; ++tenth) {
+        Player().Wait(0.1);
+    }
+    Player().Wait(1);
+    Player().Press("Collect");
+    float heard = 0;
+    std::set<std::string> covered;
+    const auto watch = [&](float seconds) {
+        for (float waited = 0; waited < seconds; waited += 0.1f) {
+            Player().Wait(0.1);
+            heard += Sees("Tap the map to travel there") ? 0.1f : 0;
+            std::ranges::copy(Covered(), std::inserter(covered, covered.end()));
+        }
+    };
+    watch(5);
+    EXPECT_GT(heard, 4) << EnumName(module);
+    covered.clear();
+    watch(1);
+    for (int pan = 0; pan < 6; ++pan) {
+        Player().Drag({size.x * 0.9f, size.y * 0.85f}, {size.x * 0.3f, size.y * 0.85f}, 1);
+        watch(4);
+    }
+    EXPECT_THAT(covered, testing::IsEmpty()) << EnumName(module);
+    EXPECT_EQ(CurrentStep(), Step::SwitchLocation);
+}
+
 INSTANTIATE_TEST_SUITE_P(ModuleAndSize, EachModuleAndSize,
                          testing::Combine(testing::Values(tutorial::TutorialModule::A, tutorial::TutorialModule::B),
                                           testing::ValuesIn(GameTest::ScreenShapes)),
@@ -722,6 +816,16 @@ TEST_P(EachModule, TheGuideCoversNothingThatAReputationStepPointsAtOrSpeaksOf) {
                     subjects.emplace_back(name, element->ScreenRect());
                 }
             }
+            // The list's top edge cuts no figure that a card is read by, nor any other word of a row.
+            RectTransform& list = Found(FindVisibleElement("Rewards"), "the list of rewards");
+            const float listTop = list.ScreenRect().max.y;
+            for (Text* text : list.Object().GetComponentsInChildren<Text>()) {
+                const Rect rect = text->ScreenRect();
+                if (text->Object().IsActiveInHierarchy() && !text->GetText().empty() && rect.min.y < listTop - 1 &&
+                    rect.max.y > listTop + 1) {
+                    ADD_FAILURE() << where << ": the list's top edge cuts \"" << text->PlainText() << "\"";
+                }
+            }
             std::vector<Rect> cards;
             for (RectTransform* card : Scene::Current().FindAll<RectTransform>()) {
                 const std::string& name = card->Object().Name();
@@ -732,7 +836,9 @@ TEST_P(EachModule, TheGuideCoversNothingThatAReputationStepPointsAtOrSpeaksOf) {
                     }
                 }
             }
-            ASSERT_GE(cards.size(), 8) << where;
+            // A row of four at least: where the list scrolls far to show the shared cards with the hand below them, the
+            // rows above go whole out of view.
+            ASSERT_GE(cards.size(), 4) << where;
             int shown = 0;
             for (const char* part : {"Portrait", "Bubble"}) {
                 RectTransform* guide = FindVisibleElement(part);

@@ -4,6 +4,7 @@
 #include "engine/scene/running.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_queries.h"
+#include "playfield/interaction/play_marks.h"
 #include "shell/widgets/placement.h"
 
 #include <boost/describe/enum_to_string.hpp>
@@ -20,6 +21,8 @@ struct Thing {
     const Canvas* canvas = nullptr;
     const SceneObject* object = nullptr;
     const shell::Standing* standing = nullptr;
+    /// It lies behind the frontmost screen that covers the whole of the screen.
+    bool isBehindModal = false;
 };
 
 const Canvas* CanvasOf(const SceneObject* object) {
@@ -65,10 +68,13 @@ bool IsLetCover(const Thing& thing, shell::Placed kind) {
 }
 
 /// What is read or tapped, and the frontmost screen that covers the whole of the screen, with a dim or a page, if one
-/// is shown: what lies behind it is neither read nor tapped while it is open.
+/// is shown: what lies behind it is neither read nor tapped while it is open, but a notice tells of what may be seen
+/// through a dim.
 struct Shown {
     std::vector<Thing> things;
     const Canvas* modal = nullptr;
+    /// The modal screen is a dim, which lets what lies behind it be seen.
+    bool isSeeThrough = false;
 
     bool IsBehindModal(const Canvas* canvas) const {
         return modal != nullptr && (canvas == nullptr || canvas->IsBehind(*modal));
@@ -101,7 +107,10 @@ Shown ThingsToReadOrTap(const shell::Stand& stand) {
             }
         }
     }
-    std::erase_if(things, [&](const Thing& thing) { return shown.IsBehindModal(thing.canvas); });
+    for (Thing& thing : things) {
+        thing.isBehindModal = shown.IsBehindModal(thing.canvas);
+    }
+    shown.isSeeThrough = shown.modal != nullptr && shown.modal->IsCoverSeeThrough();
     return shown;
 }
 
@@ -117,6 +126,8 @@ Json Covered() {
     Json covered = Json::array();
     shell::Stand& stand = shell::Stand::Current();
     const Shown shown = ThingsToReadOrTap(stand);
+    const std::vector<playfield::PlayMark> play =
+        shown.modal == nullptr ? playfield::PlayMarksOnScreen() : std::vector<playfield::PlayMark>{};
     for (const shell::Standing* standing : stand.Standings()) {
         if (!standing->Rest() || standing->Drawn().empty()) {
             continue;
@@ -132,6 +143,7 @@ Json Covered() {
                 // Its own words, what stands in front of it, and a placed element that gives way to this one are not
                 // what it covers; a label hangs over its own point, as near as it can, beside other labels.
                 if (IsPartOf(thing.object, *standing) ||
+                    (thing.isBehindModal && !(shell::RulesFor(kind).seesThroughDim && shown.isSeeThrough)) ||
                     (thing.canvas != nullptr && canvas != nullptr && canvas->IsBehind(*thing.canvas)) ||
                     (thing.standing != nullptr &&
                      (thing.standing == standing ||
@@ -146,6 +158,17 @@ Json Covered() {
                                    {"kind", boost::describe::enum_to_string(kind, "")},
                                    {"covers", thing.name},
                                    {"pixels", std::round(pixels)}});
+            }
+            // What waits for the player while they play on covers none of the play.
+            for (const playfield::PlayMark& mark :
+                 standing->WaitsOnPlayer() ? play : std::vector<playfield::PlayMark>{}) {
+                if (const float pixels = CoveredPixels(rect, mark.rect); pixels > 0) {
+                    covered.push_back(
+                        {{"element", part->Name()},
+                         {"kind", boost::describe::enum_to_string(kind, "")},
+                         {"covers", mark.isCargo ? "cargo that the player drags" : "where cargo is dropped"},
+                         {"pixels", std::round(pixels)}});
+                }
             }
         }
     }

@@ -81,7 +81,7 @@ void DroneAssignmentMediator::UpdateAssignedDrone() {
     std::string description = _localization->GetText(_catalogue->DroneDescriptionLocaKey[*row]);
     const std::string& abilityKey = _catalogue->DroneSpecialAbilityLocaKey[*row];
     if (std::string format; _localization->TryGet(abilityKey, format)) {
-        // The second parameter is a percent, which the text writes as a share, the device's way.
+        // The second parameter is a percent, which the text writes as a share, as the game writes a percent.
         const std::string ability = state::FormatLocalized(
             *_localization, abilityKey,
             {_catalogue->DroneSpecialAbilityParameter1[*row], _catalogue->DroneSpecialAbilityParameter2[*row] / 100.0});

@@ -42,7 +42,8 @@ void StatUpgradeMV::UpdateState(int level, bool isMaxed) {
     if (!_binding) {
         return;
     }
-    LevelString = fmt::format("{} lvl", IsIncreaseDisplayingLevelValue ? level + 1 : level);
+    _level = level;
+    RefreshName();
     IsMaxed = isMaxed;
     if (!isMaxed) {
         PriceString = _prices->Format(Saturate<std::int64_t>(_binding->GetPrice(level)));
@@ -70,6 +71,11 @@ void StatUpgradeMV::RedrawParameters() {
 
 void StatUpgradeMV::RefreshName() {
     StatName = _localization->GetText(_binding->NameKey);
+    if (_level) {
+        // As the upgrade screen writes a level: "Level 3", "Stufe 3".
+        LevelString = fmt::format("{} {}", _localization->GetText("UI_Level_CamelCase"),
+                                  IsIncreaseDisplayingLevelValue ? *_level + 1 : *_level);
+    }
 }
 
 void StatUpgradeMV::SetAffordable(bool affordable) {

@@ -52,6 +52,7 @@ public:
     Operation OnButtonClick{this, "OnButtonClick", OnClicked};
 
 private:
+    /// Its name and level, in the language shown.
     void RefreshName();
     void SetAffordable(bool affordable);
 
@@ -60,6 +61,7 @@ private:
     std::vector<Handle<location_ui::ParameterIndicatorMV>> _indicators;
     Handle<SceneObject> _button;
     std::optional<MainBinding> _binding;
+    std::optional<int> _level;
 };
 
 } // namespace quayvale::economy

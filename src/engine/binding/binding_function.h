@@ -10,8 +10,8 @@ namespace quayvale::inline engine {
 
 class Binding;
 
-/// How the numbers that templates show are written. The game gives it the player's device's culture; a template that
-/// is looked at on its own writes them the invariant way.
+/// How the numbers that templates show are written. The game gives it the player's device's digits, with the percent
+/// sign of the language shown; a template that is looked at on its own writes them the invariant way.
 struct ShownNumbers final : SceneSystem {
     static NumberCulture& Culture() { return Scene::Current().System<ShownNumbers>().culture; }
 

@@ -79,6 +79,16 @@ bool Canvas::HasCover(const Vec2& screen, float scale) {
     });
 }
 
+bool Canvas::IsCoverSeeThrough() const {
+    const Vec2 screen = Application::Current().ScreenSize();
+    const float scale = ScaleFactor();
+    return std::ranges::none_of(_raycastTargets, [&](Graphic* target) {
+        return target->GetColor().a >= 1 &&
+               glm::all(glm::greaterThanEqual(target->LastSize() * scale, screen * 0.5f)) &&
+               CoversScreen(target->ScreenRect(), screen);
+    });
+}
+
 void Canvas::Describe(Fields& fields) {
     RectTransform::Describe(fields);
     fields("order", _sortingOrder);

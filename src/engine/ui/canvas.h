@@ -23,6 +23,9 @@ public:
     /// the dim behind a dialog, or a page: what is shown behind it can then be neither tapped nor read. Nothing while
     /// no canvas has one.
     static const Canvas* FrontmostCover();
+    /// Whether what lies over the whole of the screen on this canvas lets what is behind it be seen, as the dim behind
+    /// a dialog does, and a page does not.
+    bool IsCoverSeeThrough() const;
     /// Whether this, in pixels, lies over the whole of a screen of this size, but for half a pixel of rounding at an
     /// edge, as a page does, or the dim behind a dialog.
     static bool CoversScreen(const Rect& rect, const Vec2& screen);

@@ -6,6 +6,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/painter.h"
 
+#include <limits>
+
 namespace quayvale::inline engine {
 namespace {
 
@@ -25,6 +27,8 @@ constexpr float ShortestBar = 30;
 constexpr float EaseLeft = 1e-5f;
 /// Kept between what is revealed and the edge of the view, in canvas units.
 constexpr float RevealMargin = 8;
+/// How far, in canvas units, the view's top edge may lie below a row's start and still show it whole.
+constexpr float RowTolerance = 0.5f;
 
 } // namespace
 
@@ -37,9 +41,7 @@ void ScrollView::Describe(Fields& fields) {
     fields("horizontal", _horizontal);
     fields("vertical", _vertical);
     fields("barColor", _barColor);
-    fields("rowStart", _rowStart);
-    fields("rowPitch", _rowPitch);
-    fields("rowGap", _rowGap);
+    fields("rows", _rows);
     _content = Object().ChildCount() > 0 ? Object().Child(0).GetComponent<RectTransform>() : nullptr;
     if (!_content) {
         fields.Source().Fail("<ScrollView> needs an element to scroll");
@@ -199,15 +201,29 @@ void ScrollView::Ease(float left) {
 }
 
 float ScrollView::BetweenRows(float scroll, float furthest) const {
-    if (_rowPitch <= 0 || scroll <= 0) {
+    if (!_rows || scroll <= 0) {
         return scroll;
     }
-    const float row = std::floor((scroll - _rowStart) / _rowPitch);
-    const float rowFoot = _rowStart + (row * _rowPitch) + _rowPitch - _rowGap;
-    const float betweenRows = rowFoot + (_rowGap / 2);
-    // Most of a row, cut at the edge, still tells what it is; a sliver of one only looks broken.
-    const bool leavesASliver = scroll < rowFoot && rowFoot - scroll < (_rowPitch - _rowGap) / 2;
-    return leavesASliver && betweenRows <= furthest ? betweenRows : scroll;
+    // How far down the content each row begins: the last that begins above the edge, and the first below it.
+    const float scale = Canvas::ScaleFactor();
+    const float top = _content->ScreenRect().max.y;
+    float cut = -1;
+    float next = std::numeric_limits<float>::infinity();
+    for (const SceneObject* row : _rows->Object().Children()) {
+        auto* element = row->GetComponent<RectTransform>();
+        if (element == nullptr || !row->IsActiveInHierarchy()) {
+            continue;
+        }
+        const float start = (top - element->ScreenRect().max.y) / scale;
+        if (start <= scroll + RowTolerance) {
+            cut = std::max(cut, start);
+        } else {
+            next = std::min(next, start);
+        }
+    }
+    // A row cut at its top loses what it is read by, however much of it is left.
+    const bool cutsARow = cut >= 0 && scroll - cut > RowTolerance;
+    return cutsARow && next <= furthest ? next : scroll;
 }
 
 void ScrollView::PaintOver(const Painter& painter) {

@@ -24,8 +24,8 @@ public:
     void SetRoomAbove(float room);
     float RoomAbove() const { return _roomAbove; }
     /// Scrolls, gliding, no further than shows this rectangle of the content, in pixels, whole within the view, past
-    /// the content's end where it must, and holds it there. In a list of rows, it goes on to the gap below a row of
-    /// which the view's top edge would leave less than half, where what it shows stays whole in view. Asked in every
+    /// the content's end where it must, and holds it there. In a list of rows, it goes on to the start of the next row
+    /// where the view's top edge would cut one, as long as what it shows stays whole in view. Asked in every
     /// frame in which it is to hold; once the player drags the list, it holds no more until it has gone unasked for a
     /// frame.
     void Reveal(const Rect& pixels);
@@ -53,17 +53,15 @@ private:
     Vec2 Axes() const { return {_horizontal ? 1 : 0, _vertical ? 1 : 0}; }
     /// How far a content position lies beyond the ends.
     Vec2 Overshoot(const Vec2& position);
-    /// A scroll that leaves no sliver of a row at the view's top edge, from this one and no further than `furthest`.
+    /// A scroll that cuts no row at the view's top edge, from this one and no further than `furthest`.
     float BetweenRows(float scroll, float furthest) const;
 
     Handle<RectTransform> _content;
     Color _barColor = Color::Clear();
     Vec2 _velocity{};
-    /// The content's rows, in canvas units: where the first begins, and how far each begins below the one before it,
-    /// of which the last `_rowGap` lies between them. None where the pitch is 0.
-    float _rowStart = 0;
-    float _rowPitch = 0;
-    float _rowGap = 0;
+    /// Within the content, an element of which each child begins a row, which ends where the next begins: whatever
+    /// the row holds is read by what stands at its top, such as the figure above a card. None for a list of no rows.
+    Handle<RectTransform> _rows;
     bool _horizontal = false;
     bool _vertical = true;
     bool _dragging = false;

@@ -100,6 +100,7 @@ TextLayout& Text::FittedLayout() {
     const float smallest = Clamp(_minFontSize.value_or(_style.fontSize / 2), 1.0f, _style.fontSize);
     for (float size = _style.fontSize;; size = std::max(size * ShrinkStep, smallest)) {
         Layout().Reflow(size, _wrap ? std::optional(room.x) : std::nullopt);
+        _fittedFontSize = size;
         if (size <= smallest || Fits(room)) {
             break;
         }
@@ -128,6 +129,26 @@ std::optional<std::string> Text::LinkAt(const Vec2& screenPoint) {
 bool Text::Overflows() {
     FittedLayout();
     return !Fits(Bounds().Size());
+}
+
+float Text::ShownFontSize() {
+    FittedLayout();
+    return _fittedFontSize;
+}
+
+std::vector<std::string> Text::ShownLines() {
+    return FittedLayout().LineTexts();
+}
+
+Rect Text::ShownWordsRect() {
+    const Vec2 size = FittedLayout().Size();
+    const Vec2 topLeft = TopLeft();
+    const Rect local{{topLeft.x, topLeft.y - size.y}, {topLeft.x + size.x, topLeft.y}};
+    // From the element's own units to the screen's, as its rectangle is.
+    const Rect bounds = Bounds();
+    const Rect screen = ScreenRect();
+    const Vec2 scale = screen.Size() / glm::max(bounds.Size(), Vec2(1e-6f));
+    return {screen.min + (local.min - bounds.min) * scale, screen.min + (local.max - bounds.min) * scale};
 }
 
 bool Text::HasMissingGlyphs() {

@@ -28,6 +28,12 @@ public:
     std::optional<std::string> LinkAt(const Vec2& screenPoint);
     /// Whether it is too large for its rectangle even in its smallest font.
     bool Overflows();
+    /// The size of the letters as it is drawn, having shrunk to fit its rectangle where it must, in canvas units.
+    float ShownFontSize();
+    /// What each line shows, as it is drawn.
+    std::vector<std::string> ShownLines();
+    /// Where its words are drawn, in pixels.
+    Rect ShownWordsRect();
     bool HasMissingGlyphs();
 
 private:
@@ -49,6 +55,7 @@ private:
 
     std::unique_ptr<TextLayout> _layout;
     std::optional<Vec2> _fittedTo;
+    float _fittedFontSize = 0;
     std::shared_ptr<const Bitmap> _bitmap;
     float _bitmapScale = 0;
     Color _bitmapColor;

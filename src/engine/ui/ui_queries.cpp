@@ -5,6 +5,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 
+#include <fmt/format.h>
+
 namespace quayvale::inline engine {
 namespace {
 
@@ -68,6 +70,22 @@ std::vector<std::string> TextsThat(const std::function<bool(const SeenText&)>& h
     return faulty;
 }
 
+/// What a text is written on: the nearest control above it, or the nearest element that paints a face of its own.
+const RectTransform* PaintedFaceOf(const Text& text) {
+    for (const SceneObject* above = text.Object().Parent(); above != nullptr; above = above->Parent()) {
+        if (above->GetComponent<Canvas>() != nullptr) {
+            return nullptr;
+        }
+        if (const auto* control = above->GetComponent<Button>()) {
+            return control;
+        }
+        if (const auto* face = above->GetComponent<Graphic>(); face != nullptr && face->GetColor().a > 0) {
+            return face;
+        }
+    }
+    return nullptr;
+}
+
 /// A tap on the text reaches something else: what lies behind its control, or nothing.
 bool IsOutOfReach(const SeenText& seen) {
     const Button* control = seen.text->Object().GetComponentInParents<Button>();
@@ -117,6 +135,32 @@ std::vector<std::string> OverflowingTexts() {
 
 std::vector<std::string> TextsWithMissingGlyphs() {
     return TextsThat([](const SeenText& seen) { return seen.text->HasMissingGlyphs(); });
+}
+
+std::vector<std::string> TextsShrunkBelow(float smallest) {
+    std::vector<std::string> shrunk;
+    for (const SeenText& seen : SeenTexts()) {
+        if (const float size = seen.text->ShownFontSize(); size < smallest) {
+            shrunk.push_back(fmt::format("{}: {} ({:.1f})", seen.text->Object().Path(), seen.text->PlainText(), size));
+        }
+    }
+    return shrunk;
+}
+
+std::vector<std::string> TextsPastTheirFace() {
+    // Half a pixel of rounding is not a fault.
+    constexpr float Tolerance = 0.5f;
+    return TextsThat([](const SeenText& seen) {
+        const RectTransform* face = PaintedFaceOf(*seen.text);
+        if (face == nullptr) {
+            return false;
+        }
+        const Rect words = seen.text->ShownWordsRect();
+        const Rect room = const_cast<RectTransform*>(face)->ScreenRect();
+        // Across: a line's height holds more than its letters, and what runs out below or above its own room is
+        // an overflow.
+        return words.min.x < room.min.x - Tolerance || words.max.x > room.max.x + Tolerance;
+    });
 }
 
 std::vector<std::string> TextsOutOfReach() {

@@ -16,6 +16,12 @@ std::vector<std::string> VisibleTexts();
 /// Each as "path of its object: text".
 std::vector<std::string> OverflowingTexts();
 std::vector<std::string> TextsWithMissingGlyphs();
+/// The texts that are drawn in letters smaller than this, in canvas units, having shrunk to fit, each as "path of its
+/// object: text (size)".
+std::vector<std::string> TextsShrunkBelow(float smallest);
+/// The texts whose words run past the sides of the control or the painted face that they are written on, such as a
+/// label wider than its button, each as "path of its object: text".
+std::vector<std::string> TextsPastTheirFace();
 /// The words on a control that a tap on them would not reach it, such as a label hanging off its edge, each as "path of
 /// its object: text". A word that something in front of it covers is not counted.
 std::vector<std::string> TextsOutOfReach();

@@ -35,6 +35,8 @@ private:
 
     void RefreshName();
     void AnnounceNotMaxed();
+    /// The value as its kind writes it, with the units of the language shown.
+    std::string ValueText(double value) const;
 
     Inject<state::ILocalizationController> _localization{this};
     economy::ParameterBinding _binding;

@@ -6,6 +6,7 @@
 #include "location_ui/upgrade_widgets/parameter_indicator_mv.h"
 #include "playfield/vehicles/train_vehicle.h"
 #include "shell/services/sound.h"
+#include "state/localization/localized_text.h"
 #include "state/offers/offer.h"
 
 namespace quayvale::playfield {
@@ -17,10 +18,6 @@ constexpr Color Blue{0, 0, 1};
 constexpr Color Red{1, 0, 0};
 constexpr Color Violet{0.5f, 0, 1};
 constexpr float Paleness = 0.4f;
-
-std::string Seconds(float seconds) {
-    return FormatNumber(seconds, "F1", ShownNumbers::Culture()) + " sec";
-}
 
 } // namespace
 
@@ -41,6 +38,7 @@ void TrainUpgradeScreenMV::Initialize(const ContextPtr& context) {
     _train = train;
     train->CloseSelected.Subscribe(this, &TrainUpgradeScreenMV::InvokeClosed);
     train->UpdateStatsIndicator.Subscribe(this, &TrainUpgradeScreenMV::ShowStats);
+    _localization->LanguageChanged().Subscribe(this, &TrainUpgradeScreenMV::ShowStats);
 }
 
 void TrainUpgradeScreenMV::Exit() {
@@ -48,8 +46,14 @@ void TrainUpgradeScreenMV::Exit() {
     WindowClosed.Raise();
 }
 
+std::string TrainUpgradeScreenMV::Seconds(float seconds) const {
+    return state::WithUnit(*_localization, FormatNumber(seconds, "F1", ShownNumbers::Culture()),
+                           _localization->GetText("Unit_Seconds"));
+}
+
 void TrainUpgradeScreenMV::ShowStats() {
     const TrainVehicleUpgradeContext& train = *_train;
+    const auto name = [&](std::string_view key) { return _localization->GetText(key); };
     const auto show = [&](const auto& row, Color hue, std::string name, std::string value, std::string delta) {
         if (row) {
             row->TypeColor = Lerp(hue, Color::White(), Paleness);
@@ -60,12 +64,12 @@ void TrainUpgradeScreenMV::ShowStats() {
             row->DeltaString = std::move(delta);
         }
     };
-    show(_departureRow, Blue, "Departure", Seconds(train.CurrentDepartureTime()),
+    show(_departureRow, Blue, name("Stat_Departure"), Seconds(train.CurrentDepartureTime()),
          Seconds(train.NextDepartureTime() - train.CurrentDepartureTime()));
-    show(_capacityRow, Red, "Capacity", std::to_string(train.CurrentCargoCapacity()),
+    show(_capacityRow, Red, name("Stat_Capacity"), std::to_string(train.CurrentCargoCapacity()),
          "+" + std::to_string(train.NextCargoCapacity() - train.CurrentCargoCapacity()));
     const NumberCulture& numbers = ShownNumbers::Culture();
-    show(_idleRow, Violet, "Idle", FormatNumber(train.CurrentIdleGains(), {}, numbers),
+    show(_idleRow, Violet, name("Stat_Multiplier"), FormatNumber(train.CurrentIdleGains(), {}, numbers),
          "+" + FormatNumber(train.NextIdleGains() - train.CurrentIdleGains(), {}, numbers));
     if (_upgradeButton) {
         _upgradeButton->SetInteractable(CanUpgrade());

@@ -15,6 +15,10 @@ namespace quayvale::location_ui {
 class ParameterIndicatorMV;
 } // namespace quayvale::location_ui
 
+namespace quayvale::state {
+class ILocalizationController;
+} // namespace quayvale::state
+
 namespace quayvale::playfield {
 
 class ITrainVehicleModel;
@@ -69,8 +73,11 @@ private:
     void Exit();
     void ShowStats();
     bool CanUpgrade() const;
+    /// A time as the language writes it, with the sheet's unit: "-1.5 s", "-1,5 Sek.".
+    std::string Seconds(float seconds) const;
 
     Inject<shell::IUISoundPlayer> _sounds{this};
+    Inject<state::ILocalizationController> _localization{this};
 
     Handle<location_ui::ParameterIndicatorMV> _departureRow;
     Handle<location_ui::ParameterIndicatorMV> _capacityRow;

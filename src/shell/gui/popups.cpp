@@ -8,6 +8,7 @@
 #include "shell/gui/shared_contexts.h"
 #include "shell/gui/view_registry.h"
 #include "shell/loop/timers.h"
+#include "shell/widgets/notice_placement.h"
 
 namespace quayvale::shell {
 namespace {
@@ -59,15 +60,24 @@ void PopupSelfClosingMV::Initialize(const ContextPtr& context) {
     if (!_context) {
         return;
     }
-    const Ticks duration = SecondsToTicks(_secondsToClose);
     if (_animator) {
         _animator->SetTrigger("Open");
+    }
+    _placement = Object().GetComponentInChildren<NoticePlacement>(Inactive::Include);
+    StartCountdown();
+    _wasUpdated = false;
+}
+
+void PopupSelfClosingMV::StartCountdown() {
+    _timerController->DiscardTimer(_closeTimer);
+    _timerController->DiscardTimer(_animationTimer);
+    const Ticks duration = SecondsToTicks(_secondsToClose);
+    if (_animator) {
         _animationTimer =
             _timerController->AddAndRunTimer(duration - ClosingDuration, {this, &PopupSelfClosingMV::PlayClosing});
     }
     _closeTimer = _timerController->AddAndRunTimer(duration, {this, &PopupMV::InvokeCompleted});
     _tapsToSkip = 0;
-    _wasUpdated = false;
 }
 
 void PopupSelfClosingMV::ModelUpdate(float /*deltaTime*/) {
@@ -79,6 +89,10 @@ void PopupSelfClosingMV::ModelUpdate(float /*deltaTime*/) {
             return;
         }
         Close();
+    }
+    if (_placement != nullptr && _placement->IsWaiting() && !_isClosing) {
+        StartCountdown();
+        return;
     }
     if (_closeTimer && Input::Current().AnyDown() && ++_tapsToSkip >= TapsToClose) {
         Close();

@@ -13,6 +13,7 @@ namespace quayvale::shell {
 
 class ITimerController;
 class ITimerModel;
+class NoticePlacement;
 struct PopupDefaultContext;
 
 /// Completes when its `PopupClosableContext` is closed.
@@ -36,7 +37,8 @@ private:
 };
 
 /// A notice that goes by itself, a second after the player's second tap, or when it is withdrawn. It does none of these
-/// unless its context is a `PopupDefaultContext`.
+/// unless its context is a `PopupDefaultContext`. Its time counts from when it is seen: while it waits unseen for a
+/// place, its news is yet to be told.
 class PopupSelfClosingMV final : public PopupMV {
 public:
     void Describe(Fields& fields) override;
@@ -48,6 +50,7 @@ public:
 private:
     void OnDisabled() override;
     void PlayClosing();
+    void StartCountdown();
 
     Inject<ITimerController> _timerController{this};
     Inject<IViewRegistry> _viewRegistry{this};
@@ -56,6 +59,7 @@ private:
     float _secondsToClose = 3;
     std::shared_ptr<ITimerModel> _closeTimer;
     std::shared_ptr<ITimerModel> _animationTimer;
+    const NoticePlacement* _placement = nullptr;
     int _tapsToSkip = 0;
     bool _isClosing = false;
     bool _wasUpdated = false;

@@ -24,10 +24,12 @@ void NoticePlacement::OnCreated() {
 void NoticePlacement::OnLateFrame() {
     const Rect rest = _standing.Unmoved(_element->RestingScreenRect());
     const Rect safe = Application::Current().SafeArea();
-    _standing.StandAt({.query = {.element = rest,
-                                 .area = {safe.min, {safe.max.x, std::min(safe.max.y, rest.max.y)}},
-                                 .gap = Vec2(Gap * Canvas::ScaleFactor())},
-                       .drawn = {&_self, 1}});
+    _isWaiting = !_standing
+                      .StandAt({.query = {.element = rest,
+                                          .area = {safe.min, {safe.max.x, std::min(safe.max.y, rest.max.y)}},
+                                          .gap = Vec2(Gap * Canvas::ScaleFactor())},
+                                .drawn = {&_self, 1}})
+                      .isShown;
 }
 
 } // namespace quayvale::shell

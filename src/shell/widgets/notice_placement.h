@@ -9,6 +9,10 @@ namespace quayvale::shell {
 /// cover something, it stands lower, at the nearest place within the safe area that covers nothing. It never rises
 /// above where the layout puts it, and where there is no such place, it waits unseen until there is.
 class NoticePlacement final : public Component {
+public:
+    /// It found no place when it was last placed, and waits unseen.
+    bool IsWaiting() const { return _isWaiting; }
+
 private:
     void OnCreated() override;
     void OnDisabled() override { _standing.Release(); }
@@ -17,6 +21,7 @@ private:
     RectTransform* _element = nullptr;
     const SceneObject* _self = nullptr;
     Standing _standing{Placed::Notices};
+    bool _isWaiting = false;
 };
 
 } // namespace quayvale::shell

@@ -40,9 +40,12 @@ const std::array<KindRules, KindCount> Rules = [] {
     rules[static_cast<std::size_t>(Placed::Banners)] = {
         .keepsClearOf = Bit(Placed::Banners), .worldMarks = ClearRole::Never, .glides = true};
     // A notice is read in a few seconds and goes, always in the same place below the counters: kept clear of the
-    // numbers at the far end of the site, it would be pushed down across the lanes.
-    rules[static_cast<std::size_t>(Placed::Notices)] = {
-        .keepsClearOf = KindsBefore(Placed::Notices) | Bit(Placed::Notices), .moves = Moves::UpOrDown};
+    // numbers at the far end of the site, it would be pushed down across the lanes. It stands in front of every screen,
+    // and what it tells of, such as the goal under the counters, may lie behind a card's dim: it hides none of that.
+    rules[static_cast<std::size_t>(Placed::Notices)] = {.keepsClearOf =
+                                                            KindsBefore(Placed::Notices) | Bit(Placed::Notices),
+                                                        .moves = Moves::UpOrDown,
+                                                        .seesThroughDim = true};
     // The guide is as large as a quarter of a phone's screen, and the numbers lie all over the site: were it to keep
     // clear of each, it would cross the screen whenever the view moved, so it covers as few of them as it can. The
     // player must hear it, so it waits only for a notice, which passes in a moment.

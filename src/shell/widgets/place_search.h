@@ -63,6 +63,10 @@ struct KindRules {
     bool upFirst = false;
     /// A list that makes room (`MakesRoom`) gives it room above itself where it finds no place that covers nothing.
     bool isGivenRoom = false;
+    /// It keeps clear of what is seen through the dim of a dialog behind it as of what stands beside it: what it tells
+    /// of, such as a goal that was reached, may lie there. Where that would move it over more of what is to be covered
+    /// least, such as the dialog's card, it waits unseen.
+    bool seesThroughDim = false;
 };
 
 /// The rules of each kind of element.

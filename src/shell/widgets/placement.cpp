@@ -47,6 +47,8 @@ bool SameQuery(const PlaceQuery& a, const PlaceQuery& b) {
 
 /// Canvas units a second.
 constexpr float GlideSpeed = 1400;
+/// Opacity a second, as an element fades out where it stands and in at its new place.
+constexpr float FadeSpeed = 7;
 
 } // namespace
 
@@ -145,7 +147,7 @@ const Standing::Place& Standing::StandAt(const Wish& wish) {
         _canvas = _drawn.empty() ? nullptr : _drawn.front()->GetComponentInParents<Canvas>();
     }
     const std::uint64_t among = stand.Version(_kind);
-    if (!IsSearchedFor(wish, among)) {
+    if (std::exchange(_waitsOnPlayer, wish.waitsOnPlayer) != wish.waitsOnPlayer || !IsSearchedFor(wish, among)) {
         Search(wish, among);
     }
     const std::uint64_t shapes = stand.Shapes();
@@ -156,16 +158,33 @@ const Standing::Place& Standing::StandAt(const Wish& wish) {
     // An element that comes on screen, or whose screen changes its shape, stands where it should at once, and so it
     // does for the frames in which what it keeps clear of lays itself out anew; one that is there already glides.
     const KindRules& rules = *_rules;
-    const bool glides =
-        rules.glides && isShown && std::exchange(_wasShown, isShown) && _shapes == shapes && stand.IsSettled();
-    _wasShown = isShown;
+    const bool isSettled = _shapes == shapes && stand.IsSettled();
+    const bool wasShown = std::exchange(_wasShown, isShown);
+    const bool glides = rules.glides && isShown && wasShown && isSettled;
     _shapes = shapes;
     _place.isShown = isShown;
-    _place.shift = glides ? Vec2(MoveTowards(Vec3(_place.shift, 0), Vec3(target, 0),
-                                             GlideSpeed * Canvas::ScaleFactor() * Time::UnscaledDelta()))
-                          : target;
+    // What waits for the player fades as it goes unseen and comes back, where its kind glides.
+    const bool fadesAway = rules.glides && isSettled && wish.waitsOnPlayer;
+    const float fade = FadeSpeed * Time::UnscaledDelta();
+    if (!isShown) {
+        _opacity = fadesAway && (wasShown || _opacity < 1) ? std::max(_opacity - fade, 0.0f) : 0.0f;
+        if (_opacity == 0) {
+            _place.shift = target;
+        }
+    } else if (glides && _fadesAcross && _place.shift != target) {
+        // Its way would cross what it keeps clear of: it fades out where it stands, and comes in at its new place.
+        _opacity = std::max(_opacity - fade, 0.0f);
+        if (_opacity == 0) {
+            _place.shift = target;
+        }
+    } else {
+        _opacity = glides || fadesAway ? std::min(_opacity + fade, 1.0f) : 1.0f;
+        _place.shift = glides ? Vec2(MoveTowards(Vec3(_place.shift, 0), Vec3(target, 0),
+                                                 GlideSpeed * Canvas::ScaleFactor() * Time::UnscaledDelta()))
+                              : target;
+    }
     Rest(isShown ? std::optional(wish.query.element.Moved(found)) : std::nullopt);
-    Put(_place.shift, _place.isShown, wish.hung);
+    Put(_place.shift, _opacity > 0, wish.hung);
     return _place;
 }
 
@@ -181,7 +200,8 @@ Rect Standing::Unmoved(const Rect& rect) const {
 
 void Standing::StandAs(const Standing& lead) {
     Leave();
-    Put(lead._place.shift, lead._place.isShown, std::nullopt);
+    _opacity = lead._drawnOpacity;
+    Put(lead._place.shift, _opacity > 0, std::nullopt);
 }
 
 void Standing::Put(const Vec2& shift, bool isShown, const std::optional<Hung>& hung) {
@@ -197,7 +217,8 @@ void Standing::Put(const Vec2& shift, bool isShown, const std::optional<Hung>& h
         _moved = moved;
         _held->SetAnchoredPosition(_from + _moved);
     }
-    if (const float opacity = isShown ? 1.0f : 0.0f; _held->Opacity() != opacity) {
+    _drawnOpacity = isShown ? _opacity : 0.0f;
+    if (const float opacity = _drawnOpacity; _held->Opacity() != opacity) {
         _held->SetOpacity(opacity);
     }
 }
@@ -249,7 +270,8 @@ void Standing::Search(const Wish& wish, std::uint64_t among) {
     const std::span<const Obstacle> marked = _stand->ObstaclesFor(_kind);
     // What a screen covers is neither read nor tapped while it is open: an element shown in front of that screen keeps
     // clear only of what is shown there too.
-    const bool isInFront = _stand->_cover != nullptr && _canvas != nullptr && !_stand->IsBehindCover(_canvas);
+    const bool isInFront = _stand->_cover != nullptr && _canvas != nullptr && !_stand->IsBehindCover(_canvas) &&
+                           !(_rules->seesThroughDim && _stand->_cover->IsCoverSeeThrough());
     // The stand searches for one element at a time, and its list keeps its room from one search to the next.
     std::vector<Obstacle>& room = _stand->_searched;
     if (room.size() < marked.size() + wish.also.size()) {
@@ -283,13 +305,19 @@ void Standing::Search(const Wish& wish, std::uint64_t among) {
     }
     std::ranges::copy(wish.also, room.begin() + static_cast<std::ptrdiff_t>(gathered));
     const std::span<Obstacle> obstacles = std::span(room).first(gathered + wish.also.size());
+    const bool waitsUnseen = rules.waitsUnseen || wish.waitsOnPlayer;
     float covered = 0;
     _found = FindPlace(query, obstacles, &covered);
-    _waits = !_found && rules.waitsUnseen;
-    if (!rules.waitsUnseen && IsCrowdedOut(query, obstacles, gathered)) {
+    // Kept clear of what is seen through a card's dim, it would be pushed down over the card that the player reads:
+    // it waits unseen until the card is closed instead.
+    if (_found && rules.seesThroughDim && covered > CoveredLeast(query, {}, obstacles) + 1) {
+        _found.reset();
+    }
+    _waits = !_found && waitsUnseen;
+    if (!waitsUnseen && IsCrowdedOut(query, obstacles, gathered)) {
         _found.reset();
         _waits = true;
-    } else if (!_found && !rules.waitsUnseen) {
+    } else if (!_found && !waitsUnseen) {
         // What must be heard stands where it covers as little as can be of what every placed element keeps clear of,
         // but never of what it asks to keep clear of itself.
         for (std::size_t index = 0; index < gathered; ++index) {
@@ -298,10 +326,28 @@ void Standing::Search(const Wish& wish, std::uint64_t among) {
         _found = FindPlace(query, obstacles, &covered);
     }
     _isClear = _found && covered == 0;
+    _fadesAcross = _found && rules.glides && IsAcross(wish, obstacles);
     _isSearched = true;
     _searchedFor = wish.query;
     _searchedAlso.assign(wish.also.begin(), wish.also.end());
     _searchedAmong = among;
+}
+
+bool Standing::IsAcross(const Wish& wish, std::span<const Obstacle> obstacles) const {
+    // From where it is seen now, in the units of the search, to where it found its place.
+    const Rect from = wish.query.element.Moved(_place.shift - wish.lifted);
+    const Rect to = wish.query.element.Moved(*_found);
+    const Vec2 way = glm::abs(to.min - from.min);
+    // A short way, as the view moves under it, passes over nothing for long.
+    if (glm::max(way.x, way.y) <= 0.5f * glm::min(to.Size().x, to.Size().y)) {
+        return false;
+    }
+    const Rect swept = from.Union(to);
+    return std::ranges::any_of(obstacles, [&](const Obstacle& obstacle) {
+        const Rect kept{obstacle.rect.min - wish.query.gap, obstacle.rect.max + wish.query.gap};
+        return CoveredArea(swept, kept, 0.5f) > 0 && CoveredArea(from, kept, 0.5f) == 0 &&
+               CoveredArea(to, kept, 0.5f) == 0;
+    });
 }
 
 bool Standing::IsCrowdedOut(const PlaceQuery& query, std::span<const Obstacle> obstacles, std::size_t gathered) const {
@@ -340,6 +386,9 @@ void Standing::Leave() {
     }
     _isSearched = false;
     _isClear = false;
+    _waitsOnPlayer = false;
+    _fadesAcross = false;
+    _opacity = 1;
     _wasShown = false;
     _rest.reset();
     _place = {};

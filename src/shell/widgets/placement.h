@@ -83,7 +83,8 @@ private:
 /// One element placed over the playfield, such as the guide, a row of offers, a notice, a price or a payout, as the
 /// stand holds it. The element says what it is and where it would stand; the stand moves the element it holds there,
 /// and shows or hides it. It remembers what it last searched for, so that it searches again only when that or what it
-/// keeps clear of changes, and glides to a new place where its kind does.
+/// keeps clear of changes, and glides to a new place where its kind does, or fades out and in at the new place where
+/// the glide would cross what it keeps clear of.
 class Standing final {
     friend class Stand;
 
@@ -110,6 +111,9 @@ public:
         std::span<const Obstacle> also = {};
         /// Where code put the held element in this frame, for one that code places anew in every frame.
         std::optional<Hung> hung;
+        /// It waits for the player, who plays on meanwhile, as a hint that stays until a tap: where it finds no place
+        /// clear of all that it keeps clear of, it waits unseen, whatever its kind's rule.
+        bool waitsOnPlayer = false;
     };
     /// How far, in pixels, it stands from where it would, and whether it is seen.
     struct Place {
@@ -148,6 +152,8 @@ public:
     Vec2 ToRest() const { return _target - _place.shift; }
     /// Whether where it stands covers nothing, not even of what is to be covered least.
     bool IsClear() const { return _isClear; }
+    /// Whether it was last placed as one that waits for the player.
+    bool WaitsOnPlayer() const { return _waitsOnPlayer; }
     /// What it asked of its place when it last searched.
     const PlaceQuery& SearchedFor() const { return _searchedFor; }
     std::span<const SceneObject* const> Drawn() const { return _drawn; }
@@ -162,6 +168,9 @@ private:
     /// Whether an element of a kind that it gives way to takes the room it needs: without those, it would find a place
     /// that covers less of what every placed element keeps clear of, the first `gathered` of the obstacles.
     bool IsCrowdedOut(const PlaceQuery& query, std::span<const Obstacle> obstacles, std::size_t gathered) const;
+    /// Whether a glide from where it is seen now to the place it found would pass over something of these that it
+    /// covers at neither end.
+    bool IsAcross(const Wish& wish, std::span<const Obstacle> obstacles) const;
     void Rest(const std::optional<Rect>& rest);
     /// Moves the held element by `shift`, in pixels, from where it would stand, and shows or hides it.
     void Put(const Vec2& shift, bool isShown, const std::optional<Hung>& hung);
@@ -184,6 +193,12 @@ private:
     std::optional<Vec2> _found;
     /// It has no place, and waits unseen.
     bool _waits = false;
+    bool _waitsOnPlayer = false;
+    /// Where its kind glides, a way to its new place that crosses what it keeps clear of is faded instead: out where
+    /// it stands, and in at the new place.
+    bool _fadesAcross = false;
+    float _opacity = 1;
+    float _drawnOpacity = 1;
     bool _isClear = false;
     Vec2 _target{};
     Place _place;

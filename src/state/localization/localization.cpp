@@ -41,7 +41,7 @@ class LocalizationController final : public ILocalizationController, public Inje
 public:
     void PostConstruct() override {
         LocalizedTextProvider::Current().Attach(*this);
-        _numbers = &NumbersOf(GetSystemLanguage());
+        _numbers = NumbersOf(GetSystemLanguage());
     }
 
     state::Language Language() const override { return _language; }
@@ -63,6 +63,8 @@ public:
         }
         _dictionary.emplace(language);
         SetTextLanguage(LanguageTag(language), MeasureSymbols());
+        _numbers = NumbersShownIn(language);
+        ShownNumbers::Culture() = _numbers;
         _languageChangedSignal->Dispatch();
         _languageChanged.Raise();
         _gameState->UserSettingsState.Language = language;
@@ -75,7 +77,7 @@ public:
         return NearestLanguage(Application::Current().Host().DeviceLanguage());
     }
 
-    const NumberCulture& Numbers() const override { return *_numbers; }
+    const NumberCulture& Numbers() const override { return _numbers; }
 
 private:
     bool CheckLoaded() const {
@@ -89,7 +91,7 @@ private:
     Inject<IGameState> _gameState{this};
     std::optional<TextDictionary> _dictionary;
     state::Language _language = Language::None;
-    const NumberCulture* _numbers = &InvariantNumbers;
+    NumberCulture _numbers = InvariantNumbers;
     Event<> _languageChanged;
 };
 
@@ -147,6 +149,16 @@ const NumberCulture& NumbersOf(Language language) {
 
 const NumberCulture& DeviceNumbers() {
     return NumbersOf(NearestLanguage(Application::Current().Host().DeviceLanguage()));
+}
+
+NumberCulture NumbersShownIn(state::Language language) {
+    NumberCulture shown = DeviceNumbers();
+    if (language != Language::None) {
+        const NumberCulture& written = NumbersOf(language);
+        shown.percentBefore = written.percentBefore;
+        shown.percentAfter = written.percentAfter;
+    }
+    return shown;
 }
 
 void LocalizationComposition::Compose() {

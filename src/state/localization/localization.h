@@ -24,7 +24,7 @@ public:
     virtual bool TryGet(std::string_view key, std::string& text) const = 0;
     /// The game's language that is nearest to the device's.
     virtual state::Language GetSystemLanguage() const = 0;
-    /// How the player's device writes numbers, which every text shown follows, whatever its language.
+    /// How the texts shown write numbers: `NumbersShownIn` the language shown.
     virtual const NumberCulture& Numbers() const = 0;
 };
 
@@ -41,5 +41,10 @@ const NumberCulture& NumbersOf(state::Language language);
 
 /// Of the device that the game runs on.
 const NumberCulture& DeviceNumbers();
+
+/// How the game writes numbers in a language: the digits with the device's marks, as the player reads every figure
+/// on it, "1,5" on a French device whatever the language, and the percent sign as the language sets it in its
+/// sentences, "%50" in Turkish, "50 %" in French and German, "50%" in English, whatever the device.
+NumberCulture NumbersShownIn(state::Language language);
 
 } // namespace quayvale::state

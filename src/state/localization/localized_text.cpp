@@ -20,10 +20,14 @@ std::string FormatLocalized(const ILocalizationController& localization, std::st
 
 namespace {
 
-/// Japanese and Chinese, which set no blank between a number and a unit of their own script, nor between the parts of
-/// an amount of time.
+/// Japanese and Chinese, which set no blank between the parts of an amount of time, "2時間5秒".
 bool SetsNoBlanks(Language language) {
     return language == Language::Japanese || language == Language::Chinese;
+}
+
+/// Those, and Korean, which write a unit of their own script against its number: "1.8秒", "5개", "2시간 5초".
+bool WritesUnitsAgainstNumbers(Language language) {
+    return SetsNoBlanks(language) || language == Language::Korean;
 }
 
 } // namespace
@@ -32,7 +36,7 @@ std::string WithUnit(Language language, const NumberCulture& numbers, const Form
                      std::string_view unit) {
     // A unit in the Latin script, "m/s", keeps its blank there too, and so its case in capitals.
     const bool isWrittenTogether =
-        SetsNoBlanks(language) && !unit.empty() && static_cast<unsigned char>(unit.front()) >= 0x80;
+        WritesUnitsAgainstNumbers(language) && !unit.empty() && static_cast<unsigned char>(unit.front()) >= 0x80;
     const bool isSpaced = !isWrittenTogether && !unit.empty();
     return amount.ToText({}, numbers) + (isSpaced ? " " : "") + std::string(unit);
 }

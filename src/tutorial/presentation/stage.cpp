@@ -61,6 +61,11 @@ void Stage::PointAtOnScreen(const Vec2& position, float size, HandRotation rotat
     HighlightOnScreen(position, size);
 }
 
+void Stage::WaitAtOnScreen(const Vec2& position, float size, HandRotation rotation) const {
+    PointAtOnScreen(position, size, rotation);
+    Hand().SetWaitsWhilePlaying(true);
+}
+
 void Stage::PointTowards(const Vec3& position) const {
     if (_targets->IsWithinScreenWidth(position)) {
         PointAt(position);

@@ -38,6 +38,9 @@ public:
     /// The hand bobs below the target, inside the circle.
     void PointAt(const Vec3& position) const;
     void PointAtOnScreen(const Vec2& position, float size, HandRotation rotation = HandRotation::Normal) const;
+    /// The same, where the player may play on for as long as they like before they tap there: what the guide says of
+    /// it keeps clear of the play once it has been heard.
+    void WaitAtOnScreen(const Vec2& position, float size, HandRotation rotation) const;
     /// While the target is off screen there is no circle, and the hand waits at that edge.
     void PointTowards(const Vec3& position) const;
 

@@ -32,7 +32,7 @@ bool WorldMapHint::Update() {
         _stage->Hide();
         return false;
     }
-    _stage->PointAtOnScreen(*button, CircleSize::HudButton, HandRotation::UpsideDown);
+    _stage->WaitAtOnScreen(*button, CircleSize::HudButton, HandRotation::UpsideDown);
     return true;
 }
 

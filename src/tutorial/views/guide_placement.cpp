@@ -6,6 +6,7 @@
 #include "engine/scene/running.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "playfield/interaction/play_marks.h"
 #include "shell/widgets/placement.h"
 #include "shell/widgets/title_bar.h"
 #include "tutorial/views/circle_overlay.h"
@@ -16,6 +17,10 @@ namespace {
 
 // In canvas units. The gap also leaves room for the tab that hangs below a bubble that can be skipped.
 constexpr float Gap = 16;
+/// How long a line that waits for the player is seen before it keeps clear of the play: long enough to be read.
+constexpr float HeardSeconds = 5;
+/// How many frames what it keeps clear of while it waits unseen holds while the view stands still.
+constexpr int UnseenLookFrames = 30;
 
 const ComponentType<GuidePlacement> guidePlacementType;
 
@@ -39,6 +44,49 @@ std::vector<shell::Obstacle> ShownSubjects() {
         }
     }
     return subjects;
+}
+
+/// The numbers on the site, the cargo that the player drags and where they drop it, as few boxes that change only when
+/// the play moves by a good deal: each widened to a grid of `grid` pixels, and those that overlap joined into one.
+/// Cargo that glides along a belt, or a pile that grows by a crate, would otherwise have the guide search anew in every
+/// frame among hundreds.
+std::vector<Rect> PlayInView(playfield::PlayFinder& finder, float grid) {
+    std::vector<Rect> play;
+    const auto add = [&](const Rect& rect) {
+        play.push_back({glm::floor(rect.min / grid) * grid, glm::ceil(rect.max / grid) * grid});
+    };
+    const shell::WorldView view = shell::WorldView::OnScreen();
+    for (const shell::WorldMark* mark : Running<shell::WorldMark>::All()) {
+        if (const std::optional<Rect> rect = mark->MarkOnScreen(view)) {
+            add(*rect);
+        }
+    }
+    for (const playfield::PlayMark& mark : finder.OnScreen()) {
+        add(mark.rect);
+    }
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t index = 0; index < play.size(); ++index) {
+            for (std::size_t other = index + 1; other < play.size();) {
+                if (play[index].Overlaps(play[other])) {
+                    play[index] = play[index].Union(play[other]);
+                    play[other] = play.back();
+                    play.pop_back();
+                    joined = true;
+                } else {
+                    ++other;
+                }
+            }
+        }
+    }
+    return play;
+}
+
+/// Whether a hand taps where the player may play on for as long as they like before they tap there.
+bool IsHandWaitingWhilePlaying() {
+    return std::ranges::any_of(Running<TutorialPointerMV>::All(), [](const TutorialPointerMV* hand) {
+        return hand->WaitsWhilePlaying() && hand->TappingStroke();
+    });
 }
 
 } // namespace
@@ -69,6 +117,12 @@ void GuidePlacement::OnLateFrame() {
     if (!guide) {
         _standing.Leave();
         return;
+    }
+    // What it says of a hand that waits while the player plays on is heard while it is seen.
+    if (!IsHandWaitingWhilePlaying()) {
+        _heardFor = 0;
+    } else if (_standing.Now().isShown) {
+        _heardFor += Time::UnscaledDelta();
     }
     _standing.StandAt(WishFor(*guide));
     for (GuidePlacement* placement : Running<GuidePlacement>::All()) {
@@ -121,13 +175,43 @@ shell::Standing::Wish GuidePlacement::WishFor(const Rect& guide) {
             }
         }
     }
+    // Once heard, what waits for the player while they play on keeps clear of the play: of the numbers on the site,
+    // of the cargo that the player drags and of where they drop it. Where the view leaves it no such room, it waits
+    // unseen while the hand goes on pointing.
+    const bool waitsOnPlayer = _heardFor >= HeardSeconds;
+    if (waitsOnPlayer) {
+        const bool isSeen = _standing.Now().isShown;
+        const shell::WorldView view = shell::WorldView::OnScreen();
+        const int frame = Time::FrameCount();
+        // Unseen, it looks again a few times a second, and whenever the view moves.
+        if (isSeen || view != _playView || frame - _playFrame >= UnseenLookFrames || frame < _playFrame) {
+            std::vector<Rect> play = PlayInView(_finder, gap);
+            // Seen, it stays where it stands while what moves under it leaves it clear, and searches for nothing.
+            const std::optional<Rect> rest = _standing.Rest();
+            const bool staysClear =
+                isSeen && view == _playView && rest && std::ranges::none_of(play, [&](const Rect& rect) {
+                    return rect.Overlaps({rest->min - Vec2(0, gap), rest->max + Vec2(0, gap)});
+                });
+            if (!staysClear) {
+                _play = std::move(play);
+            }
+            _playView = view;
+            _playFrame = frame;
+        }
+        for (const Rect& play : _play) {
+            _also.push_back({play});
+        }
+    } else {
+        _playView = {};
+    }
     const Rect safe = Application::Current().SafeArea();
     return {.query = {.element = guide.Moved(rest),
                       .area = {safe.min + Vec2(0, gap), safe.max - Vec2(0, gap)},
                       .gap = {0, gap}},
             .lifted = rest,
             .drawn = _drawn,
-            .also = _also};
+            .also = _also,
+            .waitsOnPlayer = waitsOnPlayer};
 }
 
 float GuidePlacement::TopOfRoomAbove(const Rect& guide, const Rect& title) {

@@ -3,6 +3,7 @@
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/found_in_parents.h"
+#include "playfield/interaction/play_marks.h"
 #include "shell/widgets/placement.h"
 
 namespace quayvale::inline engine {
@@ -19,8 +20,9 @@ namespace quayvale::tutorial {
 /// and among such places it takes one that covers as little as there is of what is to be covered least, such as the
 /// hand that taps over the whole of its stroke. Where a notice takes the room it needs, it waits unseen until the
 /// notice has gone; where there is no place at all, it speaks from where it covers least: the player must hear it, and
-/// a list beneath it that makes room (`MakesRoom`) then gives it room above itself. The parts move as one: the first
-/// of them on screen places them all.
+/// a list beneath it that makes room (`MakesRoom`) then gives it room above itself. Once heard, what it says of a hand
+/// that waits while the player plays on, as at the map's button, keeps clear of the play too, or waits unseen where the
+/// view leaves no room. The parts move as one: the first of them on screen places them all.
 class GuidePlacement final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -52,6 +54,14 @@ private:
     std::vector<const SceneObject*> _drawn;
     /// It is asked for every stand in every frame.
     FoundInParents<Canvas> _canvas;
+    /// How long the lead has been seen while a hand waits for the player, who plays on meanwhile.
+    float _heardFor = 0;
+    /// Finds the play that it keeps clear of while it waits, and what it keeps clear of as it looked last, in which
+    /// view and frame.
+    playfield::PlayFinder _finder;
+    std::vector<Rect> _play;
+    shell::WorldView _playView;
+    int _playFrame = 0;
 };
 
 } // namespace quayvale::tutorial

@@ -68,6 +68,7 @@ void TutorialPointerMV::SetRotationType(RotationType type) {
 
 void TutorialPointerMV::SetAnimationType(AnimationType type) {
     _pointerAnimationType = type;
+    _waitsWhilePlaying = false;
     if (_animation) {
         _animation->SetEnabled(IsSwiping());
         _pointerImageTransform->SetAnchoredPosition({});

@@ -43,6 +43,12 @@ public:
     /// Also turns the hand back to `Normal`.
     void SetAnimationType(AnimationType type);
 
+    /// While it taps at one place, the player may play on for as long as they like before they tap there, as at the
+    /// map's button once a location opens: what the guide says of it then keeps clear of the play. A new gesture ends
+    /// it.
+    void SetWaitsWhilePlaying(bool waits) { _waitsWhilePlaying = waits; }
+    bool WaitsWhilePlaying() const { return _waitsWhilePlaying; }
+
     /// Where the hand is drawn over the whole of its stroke while it taps at one place, in pixels; nothing while it is
     /// hidden, waits at an edge, or shows a drag or a swipe.
     std::optional<Rect> TappingStroke() const;
@@ -69,6 +75,7 @@ private:
     Vec3 _worldPosition{};
     RotationType _rotationType = RotationType::None;
     AnimationType _pointerAnimationType = AnimationType::None;
+    bool _waitsWhilePlaying = false;
 };
 
 } // namespace quayvale::tutorial

@@ -121,9 +121,12 @@ void FloatingMessageOverlayMV::PlacePayouts() {
     // Placing the payouts moves no camera.
     const std::optional<playfield::CameraView> view = _camera->CurrentView();
     for (const Active& active : _activeMessages) {
-        FloatingMessageViewBase* shown = active.message->ReadyForDestroy() ? nullptr : active.message->ShownView();
+        FloatingMessageViewBase* shown = active.message->ShownView();
         if (shown == nullptr) {
-            active.standing->Leave();
+            continue;
+        }
+        if (active.message->ReadyForDestroy()) {
+            shown->OnStand().Leave();
             continue;
         }
         shown->KeepWithin(band, view);
@@ -132,22 +135,14 @@ void FloatingMessageOverlayMV::PlacePayouts() {
         // payout whose wagon or crate has left the screen is not left behind at its edge. Where the band has no room
         // either way, it waits unseen: it is read whole or not at all.
         const Vec2 point = shown->PointOnScreen(view);
-        const SceneObject* drawn = &shown->Object();
         const Rect rect = shown->ScreenRect();
-        const shell::Standing::Place& place = active.standing->StandAt(
+        shown->OnStand().StandAt(
             {.query = {.element = rect,
                        .area = {Vec2(safe.min.x, band.min.y) + margin, Vec2(safe.max.x, band.max.y) - margin},
                        .owner = Rect{point, point},
                        .screen = safe,
                        .reach = {margin, std::numeric_limits<float>::infinity()},
-                       .gap = Vec2(StackGap)},
-             .drawn = {&drawn, 1}});
-        if (place.isShown && place.shift.y != 0) {
-            // Held at the edge of its band, it keeps there some of what it is lifted by.
-            shown->Lift(place.shift.y);
-            shown->Lift(rect.min.y + place.shift.y - shown->ScreenRect().min.y);
-        }
-        shown->SetShown(place.isShown);
+                       .gap = Vec2(StackGap)}});
     }
 }
 

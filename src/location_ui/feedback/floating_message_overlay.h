@@ -60,10 +60,9 @@ private:
     const Template* _floatingMessagePrefab = nullptr;
     const Template* _floatingMessageCargoReceivedPrefab = nullptr;
     std::vector<FloatingMessageInfo> _schedule;
-    /// A payout on screen, and where it stands over the playfield.
+    /// A payout on screen.
     struct Active {
         Handle<FloatingMessageViewComposite> message;
-        std::unique_ptr<shell::Standing> standing = std::make_unique<shell::Standing>(shell::Placed::Payouts);
     };
     std::vector<Active> _activeMessages;
     std::vector<RestingMessage> _resting;

@@ -122,7 +122,6 @@ void FloatingMessageViewBase::Initialize(const FloatingMessage& message) {
     _placedOver = Vec2(std::numeric_limits<float>::quiet_NaN());
     _placedFrom.reset();
     _point.reset();
-    _lift = 0;
     _time = 0;
     if (_text) {
         _text->SetText(message.text);
@@ -132,16 +131,12 @@ void FloatingMessageViewBase::Initialize(const FloatingMessage& message) {
     }
     _origin = message.worldPosition + _originOffset;
     _rect = &Object().RequireComponent<RectTransform>();
-    SetShown(true);
+    // Off the stand and seen, with nothing kept of where the stand moved it for the payout before.
+    _standing.Release();
+    _standing.Hold(Object(), this);
     Object().SetActive(true);
     OnFrame();
     OnLateFrame();
-}
-
-void FloatingMessageViewBase::SetShown(bool shown) {
-    if (const float opacity = shown ? 1.0f : 0.0f; _rect->Opacity() != opacity) {
-        _rect->SetOpacity(opacity);
-    }
 }
 
 Rect FloatingMessageViewBase::ScreenRect() {
@@ -160,11 +155,6 @@ Vec2 FloatingMessageViewBase::PointOnScreen(const std::optional<playfield::Camer
 
 float FloatingMessageViewBase::ScreenMargin() {
     return Margin * Canvas::ScaleFactor();
-}
-
-void FloatingMessageViewBase::Lift(float pixels) {
-    _lift += pixels;
-    OnLateFrame();
 }
 
 void FloatingMessageViewBase::KeepWithin(const Rect& band, const std::optional<playfield::CameraView>& view) {
@@ -198,7 +188,7 @@ void FloatingMessageViewBase::OnLateFrame() {
     const std::optional<playfield::CameraView> view = _camera->CurrentView();
     _placedFrom = view ? std::optional(Projected{*view, risen, _placedOver}) : std::nullopt;
     Object().SetPosition(Vec3(_placedOver, 0));
-    Object().SetPosition(Object().Position() + Vec3(0, _lift, 0));
+    _standing.Hang();
     // A payout at an edge of the screen, or of the band that the HUD leaves free, is read in full.
     const float margin = ScreenMargin();
     const Rect band = _band.value_or(Application::Current().SafeArea());

@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "framework/mvc/view.h"
 #include "playfield/camera/camera.h"
+#include "shell/widgets/placement.h"
 #include "state/model/currency.h"
 
 namespace quayvale::location_ui {
@@ -23,23 +24,21 @@ struct FloatingMessage {
     std::optional<FloatingMessageProgressionRange> progression;
 };
 
-/// An amount with its icon that stays over a point of the playfield for a while.
-class FloatingMessageViewBase : public View {
+/// An amount with its icon that stays over a point of the playfield for a while. It hangs itself over that point in
+/// every frame; the stand moves it up or down from there and shows or hides it, and what it moved it by stays with it.
+class FloatingMessageViewBase : public View, public shell::HangsItself {
 public:
     void Describe(Fields& fields) override;
     virtual void Initialize(const FloatingMessage& message);
 
     /// Where it is drawn now, in pixels.
     Rect ScreenRect();
-    /// A message that finds no room waits unseen.
-    void SetShown(bool shown);
+    /// Where it stands over the playfield. A message that finds no room waits unseen.
+    shell::Standing& OnStand() { return _standing; }
     /// Where the point that pays it is on screen, in pixels, in the view that the camera has now.
     Vec2 PointOnScreen(const std::optional<playfield::CameraView>& view) const;
     /// How far, in pixels, it keeps from an edge of the screen or of its band.
     static float ScreenMargin();
-    /// Keeps it this many more pixels above its point, for as long as it is shown; below it, for a negative number.
-    void Lift(float pixels);
-    float Lifted() const { return _lift; }
     /// Keeps it, from now on, between the top and the bottom of this part of the screen, in pixels, however far it is
     /// lifted or rises; until this is given, between those of the safe area. It keeps within the sides of the safe
     /// area in any case.
@@ -63,6 +62,8 @@ protected:
 private:
     void OnFrame() final;
     void OnLateFrame() final;
+    void OnDisabled() final { _standing.Release(); }
+    void HangAgain() final { OnLateFrame(); }
     Vec3 RisenOrigin() const;
 
     Inject<playfield::ICameraTransformationProvider> _camera{this};
@@ -82,8 +83,8 @@ private:
     std::optional<Projected> _placedFrom;
     /// Where the point that pays it was last seen.
     mutable std::optional<Projected> _point;
-    float _lift = 0;
     float _time = 0;
+    shell::Standing _standing{shell::Placed::Payouts};
 };
 
 /// One message with a look for each source of a payout, of which it shows one. Once it is ready to go it may be shown

@@ -15,12 +15,6 @@ const ComponentType<BannerPlacement> bannerPlacementType;
 
 } // namespace
 
-void BannerPlacement::OnCreated() {
-    _element = &Object().RequireComponent<RectTransform>();
-    _standing.Hold(*_element);
-    _self = &Object();
-}
-
 void BannerPlacement::OnLateFrame() {
     if (!IsShown()) {
         _standing.Leave();
@@ -29,8 +23,7 @@ void BannerPlacement::OnLateFrame() {
     // With no room anywhere, it waits unseen where the layout puts it, and catches no touch.
     _standing.StandAt({.query = {.element = _standing.Unmoved(_element->RestingScreenRect()),
                                  .area = Application::Current().SafeArea(),
-                                 .gap = Vec2(Gap * Canvas::ScaleFactor())},
-                       .drawn = {&_self, 1}});
+                                 .gap = Vec2(Gap * Canvas::ScaleFactor())}});
 }
 
 bool BannerPlacement::IsShown() const {

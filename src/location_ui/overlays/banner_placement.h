@@ -16,15 +16,14 @@ namespace quayvale::location_ui {
 /// children is.
 class BannerPlacement final : public View {
 private:
-    void OnCreated() override;
+    void OnCreated() override { _element = &_standing.Hold(Object()); }
     void OnDisabled() override { _standing.Release(); }
     void OnLateFrame() override;
 
     bool IsShown() const;
 
-    RectTransform* _element = nullptr;
-    const SceneObject* _self = nullptr;
     shell::Standing _standing{shell::Placed::Banners};
+    RectTransform* _element = nullptr;
 };
 
 } // namespace quayvale::location_ui

@@ -28,9 +28,7 @@ void LabelPlacement::BelongTo(const std::optional<Rect>& owner) {
 }
 
 void LabelPlacement::OnCreated() {
-    _element = &Object().RequireComponent<RectTransform>();
-    _standing.Hold(*_element);
-    _self = &Object();
+    _element = &_standing.Hold(Object());
 }
 
 namespace {
@@ -115,9 +113,7 @@ void LabelPlacement::Keep() {
                           .reach = {margin, std::numeric_limits<float>::infinity()},
                           .gap = Vec2(NumberGap * pixelsPerUnit)};
             // Slid in from a side before it searched, it is moved as far again.
-            _isShown =
-                _standing.StandAt({.query = kept.query, .lifted = {sideways, 0}, .drawn = {&_self, 1}, .hung = hung})
-                    .isShown;
+            _isShown = _standing.StandAt({.query = kept.query, .lifted = {sideways, 0}, .hung = hung}).isShown;
             kept.isSearched = true;
         }
     }

@@ -94,7 +94,6 @@ private:
     std::optional<Vec3> _hang;
     std::optional<Kept> _kept;
     Standing _standing{Placed::Labels};
-    const SceneObject* _self = nullptr;
 };
 
 } // namespace quayvale::shell

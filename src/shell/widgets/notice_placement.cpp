@@ -15,20 +15,13 @@ const ComponentType<NoticePlacement> noticePlacementType;
 
 } // namespace
 
-void NoticePlacement::OnCreated() {
-    _element = &Object().RequireComponent<RectTransform>();
-    _standing.Hold(*_element);
-    _self = &Object();
-}
-
 void NoticePlacement::OnLateFrame() {
     const Rect rest = _standing.Unmoved(_element->RestingScreenRect());
     const Rect safe = Application::Current().SafeArea();
     _isWaiting = !_standing
                       .StandAt({.query = {.element = rest,
                                           .area = {safe.min, {safe.max.x, std::min(safe.max.y, rest.max.y)}},
-                                          .gap = Vec2(Gap * Canvas::ScaleFactor())},
-                                .drawn = {&_self, 1}})
+                                          .gap = Vec2(Gap * Canvas::ScaleFactor())}})
                       .isShown;
 }
 

@@ -14,14 +14,13 @@ public:
     bool IsWaiting() const { return _isWaiting; }
 
 private:
-    void OnCreated() override;
+    void OnCreated() override { _element = &_standing.Hold(Object()); }
     void OnDisabled() override { _standing.Release(); }
     void OnLateFrame() override;
 
-    RectTransform* _element = nullptr;
-    const SceneObject* _self = nullptr;
     Standing _standing{Placed::Notices};
     bool _isWaiting = false;
+    RectTransform* _element = nullptr;
 };
 
 } // namespace quayvale::shell

@@ -64,7 +64,8 @@ const std::array<KindRules, KindCount> Rules = [] {
                                                         .worldMarks = ClearRole::Never,
                                                         .moves = Moves::UpOrDown,
                                                         .keepsToBand = true,
-                                                        .upFirst = true};
+                                                        .upFirst = true,
+                                                        .keepsMoves = true};
     return rules;
 }();
 

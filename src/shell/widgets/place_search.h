@@ -67,6 +67,9 @@ struct KindRules {
     /// of, such as a goal that was reached, may lie there. Where that would move it over more of what is to be covered
     /// least, such as the dialog's card, it waits unseen.
     bool seesThroughDim = false;
+    /// Its own code hangs it anew in every frame, as a payout that rises over its point: what the stand moves it up or
+    /// down by stays with it from then on, and it is hung again from there (`HangsItself`).
+    bool keepsMoves = false;
 };
 
 /// The rules of each kind of element.

@@ -142,8 +142,10 @@ const Standing::Place& Standing::StandAt(const Wish& wish) {
         _joined = _stand->Join(*this);
     }
     Stand& stand = *_stand;
-    if (!std::ranges::equal(_drawn, wish.drawn)) {
-        _drawn.assign(wish.drawn.begin(), wish.drawn.end());
+    const std::span<const SceneObject* const> drawn =
+        wish.drawn.empty() && _heldObject != nullptr ? std::span(&_heldObject, 1) : wish.drawn;
+    if (!std::ranges::equal(_drawn, drawn)) {
+        _drawn.assign(drawn.begin(), drawn.end());
         _canvas = _drawn.empty() ? nullptr : _drawn.front()->GetComponentInParents<Canvas>();
     }
     const std::uint64_t among = stand.Version(_kind);
@@ -184,14 +186,29 @@ const Standing::Place& Standing::StandAt(const Wish& wish) {
                               : target;
     }
     Rest(isShown ? std::optional(wish.query.element.Moved(found)) : std::nullopt);
-    Put(_place.shift, _opacity > 0, wish.hung);
+    if (rules.keepsMoves) {
+        PutKept(wish.query.element);
+    } else {
+        Put(_place.shift, _opacity > 0, wish.hung);
+    }
     return _place;
 }
 
-void Standing::Hold(RectTransform& element) {
-    _held = &element;
-    _from = element.AnchoredPosition();
+RectTransform& Standing::Hold(SceneObject& object, HangsItself* hangs) {
+    _held = &object.RequireComponent<RectTransform>();
+    _heldObject = &object;
+    _hangs = hangs;
+    _from = _held->AnchoredPosition();
     _moved = {};
+    _keptUp = 0;
+    return *_held;
+}
+
+void Standing::Hang() {
+    if (_held != nullptr) {
+        SceneObject& object = _held->Object();
+        object.SetPosition(object.Position() + Vec3(0, _keptUp, 0));
+    }
 }
 
 Rect Standing::Unmoved(const Rect& rect) const {
@@ -217,6 +234,24 @@ void Standing::Put(const Vec2& shift, bool isShown, const std::optional<Hung>& h
         _moved = moved;
         _held->SetAnchoredPosition(_from + _moved);
     }
+    Show(isShown);
+}
+
+void Standing::PutKept(const Rect& element) {
+    if (_held == nullptr) {
+        return;
+    }
+    if (_place.isShown && _place.shift.y != 0 && _hangs != nullptr) {
+        // Held at the edge of where it may stand, it keeps there some of what it is moved by.
+        _keptUp += _place.shift.y;
+        _hangs->HangAgain();
+        _keptUp += element.min.y + _place.shift.y - _held->ScreenRect().min.y;
+        _hangs->HangAgain();
+    }
+    Show(_place.isShown);
+}
+
+void Standing::Show(bool isShown) {
     _drawnOpacity = isShown ? _opacity : 0.0f;
     if (const float opacity = _drawnOpacity; _held->Opacity() != opacity) {
         _held->SetOpacity(opacity);
@@ -410,13 +445,14 @@ void Stand::BeforeFrame() {
 
 std::uint64_t Stand::Join(Standing& standing) {
     _standings.push_back(&standing);
-    Moved();
+    _isListChanged = true;
     return ++_joins;
 }
 
 void Stand::Leave(Standing& standing) {
     std::erase(_standings, &standing);
-    Moved();
+    std::erase(_rested, &standing);
+    _isListChanged = true;
 }
 
 std::span<const Obstacle> Stand::ObstaclesFor(Placed kind) {
@@ -491,6 +527,13 @@ void Stand::RefreshNow() {
         Gather();
         return;
     }
+    // One that comes or goes changes only the rests, and what is marked was gathered in this frame: the rests are
+    // gathered anew, with the marks of the world if the view has moved since.
+    if (std::exchange(_isListChanged, false)) {
+        _isViewToCheck = false;
+        GatherAgainFrom(WorldView::OnScreen() != _worldView ? _worldFrom : _restsFrom);
+        return;
+    }
     // What is marked is gathered once a frame. The view of the site may have moved since, as the camera follows the
     // player late in the frame: the numbers painted on it are then gathered anew, with what follows them.
     if (std::exchange(_isViewToCheck, false) && WorldView::OnScreen() != _worldView) {
@@ -543,6 +586,18 @@ Rect Stand::Band() {
     return _band;
 }
 
+float Stand::TopOfRoomAbove(Placed kind, const Rect& across, float line, float gap) {
+    float top = Application::Current().SafeArea().max.y - gap;
+    for (const Obstacle& obstacle : ObstaclesFor(kind)) {
+        const Rect& rect = obstacle.rect;
+        if (obstacle.role != ClearRole::Least && rect.min.y >= line && rect.min.x < across.max.x &&
+            across.min.x < rect.max.x) {
+            top = std::min(top, rect.min.y - gap);
+        }
+    }
+    return top;
+}
+
 void Stand::Gather() {
     // Gathered into the list of the time before last, which keeps its room.
     _gathered.clear();
@@ -570,6 +625,7 @@ void Stand::Gather() {
     std::swap(_all, _gathered);
     _stale = false;
     _restsStale = false;
+    _isListChanged = false;
     _rested.clear();
     _isViewToCheck = false;
 }

@@ -80,6 +80,16 @@ private:
     bool _isInList = false;
 };
 
+/// An element whose own code puts it anew in every frame, such as a payout that rises over its point, and that keeps
+/// what the stand moves it by: it is asked to put itself again once the stand has moved it.
+class HangsItself {
+public:
+    virtual void HangAgain() = 0;
+
+protected:
+    ~HangsItself() = default;
+};
+
 /// One element placed over the playfield, such as the guide, a row of offers, a notice, a price or a payout, as the
 /// stand holds it. The element says what it is and where it would stand; the stand moves the element it holds there,
 /// and shows or hides it. It remembers what it last searched for, so that it searches again only when that or what it
@@ -105,7 +115,8 @@ public:
         PlaceQuery query;
         /// How far, in pixels, `query.element` stands already from where the element would stand.
         Vec2 lifted{};
-        /// What it is drawn as: for telling what it covers from what is drawn in it.
+        /// What it is drawn as, for telling what it covers from what is drawn in it: the held element, unless this
+        /// names its parts.
         std::span<const SceneObject* const> drawn = {};
         /// What it keeps clear of besides, such as what a tutorial's step points at.
         std::span<const Obstacle> also = {};
@@ -121,9 +132,12 @@ public:
         bool isShown = false;
     };
 
-    /// Moves and fades this element from now on, from where it stands now, in its parent's units, unless the wish says
-    /// where code put it.
-    void Hold(RectTransform& element);
+    /// Moves and fades the element of this object from now on, from where it stands now, in its parent's units, unless
+    /// the wish says where code put it. One whose kind keeps its moves is hung by `hangs`, and starts with none kept.
+    RectTransform& Hold(SceneObject& object, HangsItself* hangs = nullptr);
+    /// For a kind that keeps its moves: moves the held element, which its own code has just put where it would stand,
+    /// by what the stand has moved it by so far.
+    void Hang();
     /// How far the held element stands from where it would without the stand, in its parent's units.
     Vec2 Moved() const { return _moved; }
     /// Where something of the held element drawn on its canvas at `rect`, in pixels, would stand without the stand.
@@ -174,10 +188,18 @@ private:
     void Rest(const std::optional<Rect>& rest);
     /// Moves the held element by `shift`, in pixels, from where it would stand, and shows or hides it.
     void Put(const Vec2& shift, bool isShown, const std::optional<Hung>& hung);
+    /// For a kind that keeps its moves: keeps the shift found for the held element, which stood at `element`, and has
+    /// it hung again; then shows or hides it.
+    void PutKept(const Rect& element);
+    void Show(bool isShown);
 
     Placed _kind;
     const KindRules* _rules;
     RectTransform* _held = nullptr;
+    const SceneObject* _heldObject = nullptr;
+    HangsItself* _hangs = nullptr;
+    /// What the stand has moved a held element of a kind that keeps its moves by, up or down, in pixels.
+    float _keptUp = 0;
     /// Where the held element stands without the stand, in its parent's units, and how far it is moved from there.
     Vec2 _from{};
     Vec2 _moved{};
@@ -224,6 +246,9 @@ public:
     void Moved();
     /// The band across the safe area that the rows of the HUD at the top and the bottom leave free, in pixels.
     Rect Band();
+    /// Where the room above `line`, across the width of `across`, ends at the top for this kind of element, in pixels:
+    /// `gap` below the lowest of what it may not cover there, or below the top of the safe area where nothing is.
+    float TopOfRoomAbove(Placed kind, const Rect& across, float line, float gap);
     /// The placed elements now on the stand, in the order in which they came.
     std::span<Standing* const> Standings() const { return _standings; }
     /// Counts up whenever the screen changes its shape, as it is first seen in a frame.
@@ -249,7 +274,7 @@ private:
     void Count(Kinds changed);
     /// Gathers anew what has changed since it was gathered, if anything has.
     void Refresh() {
-        if (_stale || _isViewToCheck || _restsStale) {
+        if (_stale || _isListChanged || _isViewToCheck || _restsStale) {
             RefreshNow();
         }
     }
@@ -310,6 +335,8 @@ private:
     /// Late in the frame, whether the view of the site has moved since it was gathered is yet to be seen.
     bool _isViewToCheck = false;
     bool _restsStale = false;
+    /// A placed element has come on the stand or left it since the rests were gathered.
+    bool _isListChanged = false;
     /// Those that came to rest elsewhere since the rests were gathered, while they are all that changed.
     std::vector<const Standing*> _rested;
     std::vector<Gathered> _logged;

@@ -30,17 +30,20 @@ bool AreApart(const Rect& a, const Rect& b, float gap) {
 
 /// What the tutorial of the screens now shown points at and talks about, never to be covered, and the hand that taps
 /// there, to be covered as little as can be: where the screen leaves no room beside its stroke, the guide stands
-/// where the hand's lowest reach touches it least.
-std::vector<shell::Obstacle> ShownSubjects() {
+/// where the hand's lowest reach touches it least. `handWaits` tells whether a hand taps where the player may play on
+/// for as long as they like before they tap there.
+std::vector<shell::Obstacle> ShownSubjects(bool& handWaits) {
     std::vector<shell::Obstacle> subjects;
     for (const TutorialCircleOverlayMV* circle : Running<TutorialCircleOverlayMV>::All()) {
         for (const Rect& subject : circle->Subjects()) {
             subjects.push_back({subject});
         }
     }
+    handWaits = false;
     for (const TutorialPointerMV* hand : Running<TutorialPointerMV>::All()) {
         if (const std::optional<Rect> stroke = hand->TappingStroke()) {
             subjects.push_back({*stroke, shell::ClearRole::Least});
+            handWaits = handWaits || hand->WaitsWhilePlaying();
         }
     }
     return subjects;
@@ -82,13 +85,6 @@ std::vector<Rect> PlayInView(playfield::PlayFinder& finder, float grid) {
     return play;
 }
 
-/// Whether a hand taps where the player may play on for as long as they like before they tap there.
-bool IsHandWaitingWhilePlaying() {
-    return std::ranges::any_of(Running<TutorialPointerMV>::All(), [](const TutorialPointerMV* hand) {
-        return hand->WaitsWhilePlaying() && hand->TappingStroke();
-    });
-}
-
 } // namespace
 
 void GuidePlacement::Describe(Fields& fields) {
@@ -96,7 +92,7 @@ void GuidePlacement::Describe(Fields& fields) {
 }
 
 void GuidePlacement::OnCreated() {
-    _standing.Hold(Object().RequireComponent<RectTransform>());
+    _standing.Hold(Object());
 }
 
 void GuidePlacement::OnEnabled() {
@@ -117,12 +113,6 @@ void GuidePlacement::OnLateFrame() {
     if (!guide) {
         _standing.Leave();
         return;
-    }
-    // What it says of a hand that waits while the player plays on is heard while it is seen.
-    if (!IsHandWaitingWhilePlaying()) {
-        _heardFor = 0;
-    } else if (_standing.Now().isShown) {
-        _heardFor += Time::UnscaledDelta();
     }
     _standing.StandAt(WishFor(*guide));
     for (GuidePlacement* placement : Running<GuidePlacement>::All()) {
@@ -163,7 +153,14 @@ shell::Standing::Wish GuidePlacement::WishFor(const Rect& guide) {
     const Vec2 rest(0, LiftClearOfTitle(guide));
     const float gap = Gap * Canvas::ScaleFactor();
     // Besides what every placed element keeps clear of: what the step points at and talks about, and the title bar.
-    _also = ShownSubjects();
+    bool handWaits = false;
+    _also = ShownSubjects(handWaits);
+    // What it says of a hand that waits while the player plays on is heard while it is seen.
+    if (!handWaits) {
+        _heardFor = 0;
+    } else if (_standing.Now().isShown) {
+        _heardFor += Time::UnscaledDelta();
+    }
     if (shell::TitleBar* bar = shell::TitleBar::Behind(*OwnCanvas())) {
         _also.push_back({bar->RestingScreenRect()});
     }
@@ -214,21 +211,6 @@ shell::Standing::Wish GuidePlacement::WishFor(const Rect& guide) {
             .waitsOnPlayer = waitsOnPlayer};
 }
 
-float GuidePlacement::TopOfRoomAbove(const Rect& guide, const Rect& title) {
-    const float scale = Canvas::ScaleFactor();
-    float top = Application::Current().SafeArea().max.y - Gap * scale;
-    // What the guide may not stand over above the title and across the guide's width, such as the settings button or
-    // the offers: the room lies below them.
-    for (const shell::Obstacle& obstacle : shell::Stand::Current().ObstaclesFor(shell::Placed::Guide)) {
-        const Rect& rect = obstacle.rect;
-        if (obstacle.role != shell::ClearRole::Least && rect.min.y >= title.max.y && rect.min.x < guide.max.x &&
-            guide.min.x < rect.max.x) {
-            top = std::min(top, rect.min.y - Gap * scale);
-        }
-    }
-    return top;
-}
-
 float GuidePlacement::LiftClearOfTitle(const Rect& guide) const {
     shell::TitleBar* bar = shell::TitleBar::Behind(*OwnCanvas());
     const float gap = Gap * Canvas::ScaleFactor();
@@ -240,7 +222,11 @@ float GuidePlacement::LiftClearOfTitle(const Rect& guide) const {
     // from the top of the screen, as that search asks, and from the card, which reaches a little above its bar.
     const float top = Application::Current().SafeArea().max.y;
     const float height = gap + guide.Size().y + bar->CardAbove();
-    const float belowHud = top - TopOfRoomAbove(guide, bar->RestingScreenRect()) + height;
+    // What the guide may not stand over above the title and across its width, such as the settings button or the
+    // offers: the room lies below them.
+    const float belowHud =
+        top - shell::Stand::Current().TopOfRoomAbove(shell::Placed::Guide, guide, bar->RestingScreenRect().max.y, gap) +
+        height;
     const float needed = bar->CanClearAbove(belowHud) ? belowHud : gap + height;
     bar->ClearAbove(needed);
     const Rect title = bar->RestingScreenRect();

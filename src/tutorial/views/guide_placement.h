@@ -39,12 +39,10 @@ private:
     /// All parts of the guide that are on screen, where they would stand if no stand had moved them: in pixels.
     static std::optional<Rect> GuideAtRest();
     /// What the guide, standing at `guide` in pixels, asks of its place: lifted clear of the title bar behind it, and
-    /// kept clear besides of what its step points at and of that bar.
+    /// kept clear besides of what its step points at and of that bar; once a line that waits on the player has been
+    /// heard, of the play too. Asked once a frame, it counts how long such a line has been seen.
     shell::Standing::Wish WishFor(const Rect& guide);
     float LiftClearOfTitle(const Rect& guide) const;
-    /// Where the room above a screen's title ends at the top, in pixels: below the margin at the top of the screen and
-    /// below what the guide may not stand over there.
-    static float TopOfRoomAbove(const Rect& guide, const Rect& title);
 
     /// What is drawn of this part, in the order of the template.
     std::vector<Handle<RectTransform>> _parts;

@@ -6,6 +6,7 @@
 set(quayvale_longest_tests
     "^cargo\\.UnattendedLocation\\.RunsForAnHour" 760
     "^scenario\\.objectives$" 430
+    "^soak\\.short$" 400
     "^tutorial\\.TutorialTest\\.TheGuideCoversNoScreensTitle" 330
     "^scenario\\.second_location$" 300
     "^scenario\\.unattended_hour$" 270

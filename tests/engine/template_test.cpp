@@ -235,6 +235,83 @@ TEST_F(TemplateTest, ACopyGivenBackIsTakenAgainAsFreshAsANewOne) {
     EXPECT_EQ(second.Child(0).RequireComponent<TestListener>().heard, 0) << "the last use's subscription lapsed";
 }
 
+/// Puts back what a use changes in it, so that its copy serves again without being read anew.
+class TestRewinder final : public Component {
+public:
+    void Describe(Fields& fields) override {
+        ++read;
+        fields("size", size);
+    }
+    bool Rewinds() const override { return true; }
+
+    static inline int read = 0;
+    int size = 0;
+    int sizeAsRead = 0;
+    int created = 0;
+    int ended = 0;
+
+private:
+    void OnCreated() override {
+        sizeAsRead = size;
+        ++created;
+    }
+    void OnDestroyed() override { ++ended; }
+    void Rewind() override { size = sizeAsRead; }
+};
+
+const ComponentType<TestRewinder> testRewinderType;
+
+TEST_F(TemplateTest, ACopyWhoseComponentsRewindServesAgainWithoutBeingReadAnew) {
+    WriteAsset("Test/Burst.xml", R"(<Object name="Burst" position="1 2 3"><TestRewinder size="4"/>
+        <Object name="Sparks" scale="2"><TestRewinder size="5" enabled="false"/></Object></Object>)");
+    const Template& burst = Resources::RequireTemplate("Test/Burst");
+    SceneObject& yard = SceneObject::Create("Yard");
+    SceneObject& first = burst.Take(&yard);
+    RunFrames();
+    const int read = TestRewinder::read;
+    SceneObject& sparks = first.Child(0);
+    auto& rewinder = first.RequireComponent<TestRewinder>();
+    rewinder.size = 9;
+    sparks.RequireComponent<TestRewinder>().SetEnabled(true);
+    sparks.SetLocalScale(Vec3(7));
+    sparks.SetActive(false);
+    first.SetName("Used");
+    first.SetPosition(Vec3(8));
+    Event<> outside;
+    int heard = 0;
+    outside.Subscribe(&rewinder, [&heard] { ++heard; });
+    const Handle<TestRewinder> held = &rewinder;
+    const Handle<SceneObject> heldSparks = &sparks;
+
+    Template::GiveBack(first);
+    RunFrames(2);
+    EXPECT_EQ(rewinder.ended, 1) << "its use ended as a destroyed one's does";
+    EXPECT_FALSE(held) << "what held the last use reads as empty";
+    EXPECT_FALSE(heldSparks);
+    outside.Raise();
+    EXPECT_EQ(heard, 0) << "the last use's subscription lapsed";
+
+    SceneObject& second = burst.Take(&yard);
+    EXPECT_EQ(&second, &first);
+    EXPECT_EQ(TestRewinder::read, read) << "nothing was read anew";
+    EXPECT_EQ(second.Name(), "Burst");
+    EXPECT_EQ(second.Position(), Vec3(1, 2, 3));
+    EXPECT_EQ(second.RequireComponent<TestRewinder>().size, 4);
+    EXPECT_EQ(second.RequireComponent<TestRewinder>().created, 2) << "it wakes as a new one does";
+    EXPECT_EQ(second.Child(0).LocalScale(), Vec3(2));
+    EXPECT_TRUE(second.Child(0).IsActiveSelf());
+    EXPECT_FALSE(second.Child(0).RequireComponent<TestRewinder>().IsEnabled());
+
+    // A use that adds to the copy has it read anew.
+    SceneObject::Create("Sticker", &second.Child(0));
+    Template::GiveBack(second);
+    RunFrames(3);
+    EXPECT_GT(TestRewinder::read, read);
+    SceneObject& third = burst.Take(&yard);
+    EXPECT_EQ(third.Child(0).ChildCount(), 0);
+    EXPECT_EQ(third.RequireComponent<TestRewinder>().size, 4);
+}
+
 TEST_F(TemplateTest, WhatComesBackServesAgainAndWhatWaitsLongUnusedIsLetGo) {
     WriteAsset("Test/Crate.xml", R"(<Object name="Crate"><TestLife/><Object name="Lid"/></Object>)");
     const Template& crate = Resources::RequireTemplate("Test/Crate");

@@ -97,6 +97,9 @@ public:
         std::vector<MadeObject> objects;
         /// The ids that the template gives them, each with the index of its object.
         std::vector<std::pair<int, std::string_view>> ids;
+        /// Of a copy that can serve again without being read anew, what a use may change, object by object; empty
+        /// for any other.
+        std::vector<PristineObject> pristine;
     };
 
     Made TakeMade() {
@@ -107,8 +110,15 @@ public:
             if (_reused.empty() && made.object != &_root) {
                 made.parent = _indexOf.at(made.object->Parent());
             }
+            made.sibling = made.object == &_root ? 0 : made.object->SiblingIndex();
         }
-        return {std::move(_made), std::move(_ids)};
+        std::vector<PristineObject> pristine = Pristine();
+        return {std::move(_made), std::move(_ids), std::move(pristine)};
+    }
+
+    /// Readies a copy that came back and can serve as it is; false if it must be read anew.
+    static bool Rewind(std::span<const MadeObject> made, std::span<const PristineObject> pristine) {
+        return !pristine.empty() && made.front().object->RewindForReuse(made, pristine);
     }
 
     /// Readies a copy that came back to be read anew; false if it cannot be.
@@ -274,11 +284,37 @@ private:
         }
     }
 
-    /// A part that refers outside itself is read anew with the rest whenever its copy comes back.
+    /// A part that refers outside itself is read anew with the rest whenever its copy comes back; a copy in which
+    /// anything refers to anything is read anew whole, since what refers holds the life it refers to.
     void NoteReference(const SceneObject* target) const {
+        _refers = true;
         if (const int from = PartOf(_reading); from != 0 && from != PartOf(target)) {
             _made[from].reachesOut = true;
         }
+    }
+
+    /// A copy built now that refers to nothing and whose every component rewinds itself serves again as it is.
+    std::vector<PristineObject> Pristine() const {
+        std::vector<PristineObject> pristine;
+        const auto rewinds = [](const MadeObject& each) {
+            return std::ranges::all_of(each.object->Components(),
+                                       [](const auto& component) { return component->Rewinds(); });
+        };
+        if (!_reused.empty() || _refers || !std::ranges::all_of(_made, rewinds)) {
+            return pristine;
+        }
+        pristine.reserve(_made.size());
+        for (const MadeObject& each : _made) {
+            const SceneObject& object = *each.object;
+            PristineObject& as = pristine.emplace_back(PristineObject{.name = object.Name(),
+                                                                      .position = object.LocalPosition(),
+                                                                      .rotation = object.LocalRotation(),
+                                                                      .scale = object.LocalScale()});
+            for (const auto& component : object.Components()) {
+                as.enabled.push_back(component->IsEnabled());
+            }
+        }
+        return pristine;
     }
 
     void Defer(const Element& from, std::function<void()> check) const override {
@@ -293,6 +329,8 @@ private:
     std::unordered_map<const SceneObject*, int> _indexOf;
     /// Whose fields are being read.
     const SceneObject* _reading = nullptr;
+    /// Whether something in the copy refers to an object of it.
+    mutable bool _refers = false;
     std::vector<Part> _parts;
     std::unordered_map<std::string_view, SceneObject*> _objectsById;
     mutable std::vector<std::pair<const Element*, std::function<void()>>> _checks;
@@ -314,13 +352,20 @@ public:
         std::vector<MadeObject> made;
         std::vector<Handle<SceneObject>> alive;
         std::vector<std::pair<int, std::string_view>> ids;
+        std::vector<PristineObject> pristine;
         /// Of one given back: whether it has let go of its last use, to be read anew.
         bool stripped = false;
+        /// Of one given back: whether it was rewound, to serve as it is.
+        bool rewound = false;
         /// The frame since which it is ready.
         std::uint64_t readySince = 0;
 
         static Copy Of(SceneObject& root, bool active, TemplateBuilder::Made made) {
-            Copy copy{.root = &root, .active = active, .made = std::move(made.objects), .ids = std::move(made.ids)};
+            Copy copy{.root = &root,
+                      .active = active,
+                      .made = std::move(made.objects),
+                      .ids = std::move(made.ids),
+                      .pristine = std::move(made.pristine)};
             copy.alive.reserve(copy.made.size());
             for (const MadeObject& object : copy.made) {
                 copy.alive.emplace_back(object.object);
@@ -340,6 +385,7 @@ public:
             stock.takenInFrame = 0;
         }
         stock.wanted = std::clamp(++stock.takenInFrame, stock.wanted, MostKept);
+        _taken = true;
         std::erase_if(stock.ready, [](const Copy& copy) { return !copy.root; });
         if (stock.ready.empty()) {
             return std::nullopt;
@@ -375,6 +421,7 @@ public:
             return false;
         }
         root.SetActive(false);
+        _givenBack = true;
         stock->back.push_back(std::move(back.copy));
         return true;
     }
@@ -393,9 +440,20 @@ public:
         ++_frame;
         Trim();
         // What came back in the last frame leaves the scene's tree, and lets go of all its last use held, before
-        // anything walks the tree again, as what was destroyed in it is gone.
-        for (Stock& stock : _stocks) {
-            std::erase_if(stock.back, [this](Copy& copy) { return !Strip(copy); });
+        // anything walks the tree again, as what was destroyed in it is gone. One that was rewound is ready at once.
+        if (std::exchange(_givenBack, false)) {
+            for (Stock& stock : _stocks) {
+                std::erase_if(stock.back, [&](Copy& copy) {
+                    if (!Strip(copy)) {
+                        return true;
+                    }
+                    if (copy.rewound) {
+                        Ready(stock, std::move(copy));
+                        return true;
+                    }
+                    return false;
+                });
+            }
         }
         for (Stock& stock : _stocks) {
             if (!stock.back.empty()) {
@@ -403,11 +461,15 @@ public:
                 return;
             }
         }
-        for (Stock& stock : _stocks) {
-            if (std::ssize(stock.ready) < stock.wanted) {
-                Build(stock);
-                return;
+        // Only a take leaves a stock short.
+        if (_taken) {
+            for (Stock& stock : _stocks) {
+                if (std::ssize(stock.ready) < stock.wanted) {
+                    Build(stock);
+                    return;
+                }
             }
+            _taken = false;
         }
     }
 
@@ -492,8 +554,13 @@ private:
         if (copy.root) {
             copy.root->SetParent(&Shelf());
         }
-        if (std::ranges::find(copy.alive, nullptr) == copy.alive.end() && TemplateBuilder::Strip(copy.made)) {
+        const bool whole = std::ranges::find(copy.alive, nullptr) == copy.alive.end();
+        if (whole && TemplateBuilder::Rewind(copy.made, copy.pristine)) {
+            copy.stripped = copy.rewound = true;
+        } else if (whole && TemplateBuilder::Strip(copy.made)) {
             copy.stripped = true;
+        }
+        if (copy.stripped) {
             // What began a new life is held anew.
             copy.root = copy.made.front().object;
             for (std::size_t index = 0; index < copy.made.size(); ++index) {
@@ -512,6 +579,8 @@ private:
         stock.back.erase(stock.back.begin());
         TemplateBuilder builder(stock.source->Name(), copy.made, copy.ids);
         Keep(stock, builder);
+        // A copy that could not be rewound, since its use changed what it is made of, may be the next time.
+        stock.ready.back().pristine = std::move(copy.pristine);
     }
 
     void Build(Stock& stock) {
@@ -525,14 +594,22 @@ private:
     void Keep(Stock& stock, TemplateBuilder& builder) const {
         builder.Build(stock.source->Root());
         const bool active = builder.Shelve();
-        stock.ready.push_back(Copy::Of(builder.Root(), active, builder.TakeMade()));
-        stock.ready.back().readySince = _frame;
+        Ready(stock, Copy::Of(builder.Root(), active, builder.TakeMade()));
+    }
+
+    void Ready(Stock& stock, Copy copy) const {
+        copy.stripped = copy.rewound = false;
+        copy.readySince = _frame;
+        stock.ready.push_back(std::move(copy));
     }
 
     // In the order of the first take, so that the same game builds its copies in the same frames.
     std::vector<Stock> _stocks;
     std::unordered_map<const SceneObject*, Out> _out;
     std::size_t _outAtSweep = MostKept;
+    /// Whether a copy came back, or was taken, since the last frame began.
+    bool _givenBack = false;
+    bool _taken = false;
     Handle<SceneObject> _shelf;
     std::uint64_t _frame = 0;
 };

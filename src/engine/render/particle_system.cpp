@@ -60,6 +60,9 @@ void ParticleSystem::Stop() {
 }
 
 void ParticleSystem::SetSprite(int index, const Sprite* sprite) {
+    if (!_spritesAsRead) {
+        _spritesAsRead = _sprites;
+    }
     if (index == static_cast<int>(_sprites.size())) {
         _sprites.push_back(sprite);
     }
@@ -112,6 +115,19 @@ void ParticleSystem::OnFrame() {
     } else if (_destroyWhenDone && _hasPlayed && _particles.empty() && HasFinishedWithChildren()) {
         Template::GiveBack(Object());
     }
+}
+
+// Its fields but the sprites stay as they were read; what it threw has gone when it was switched off.
+void ParticleSystem::Rewind() {
+    if (_spritesAsRead) {
+        _sprites = *std::exchange(_spritesAsRead, std::nullopt);
+    }
+    _random = Random();
+    _particles.clear();
+    _elapsed = 0;
+    _owed = 0;
+    _emitting = false;
+    _hasPlayed = false;
 }
 
 void ParticleSystem::Restart() {

@@ -366,6 +366,47 @@ bool SceneObject::StripForReuse(std::span<MadeObject> made) {
     return true;
 }
 
+bool SceneObject::RewindForReuse(std::span<const MadeObject> made, std::span<const PristineObject> pristine) {
+    const auto parentOf = [&](const MadeObject& each) { return each.parent >= 0 ? made[each.parent].object : nullptr; };
+    const bool asMade = std::ranges::all_of(made, [&](const MadeObject& each) {
+        const SceneObject& object = *each.object;
+        return !object._doomed &&
+               (&object == this || (object._parent == parentOf(each) && object.SiblingIndex() == each.sibling)) &&
+               std::ssize(object._components) == each.components && object.ChildCount() == each.children &&
+               std::ranges::all_of(object._components, [](const auto& component) { return component->Rewinds(); });
+    });
+    if (!asMade) {
+        return false;
+    }
+    for (std::size_t index = 0; index < made.size(); ++index) {
+        SceneObject& object = *made[index].object;
+        const PristineObject& as = pristine[index];
+        for (std::size_t at = 0; at < object._components.size(); ++at) {
+            Component& component = *object._components[at];
+            component.BeginAnotherUse();
+            component._enabled = as.enabled[at];
+        }
+        object.Renew();
+        object._kept.reset();
+        object._activeSelf = made[index].active;
+        if (object._name != as.name) {
+            object._name = as.name;
+        }
+        // Each change of pose tells all below it, so only a pose that differs is set.
+        if (object._localPosition != as.position) {
+            object.SetLocalPosition(as.position);
+        }
+        if (object._localRotation != as.rotation) {
+            object.SetLocalRotation(as.rotation);
+        }
+        if (object._localScale != as.scale) {
+            object.SetLocalScale(as.scale);
+        }
+    }
+    ++Scene::Current()._versions.hierarchy;
+    return true;
+}
+
 void SceneObject::Link(SceneObject* parent) {
     ++Scene::Current()._versions.hierarchy;
     _parent = parent;

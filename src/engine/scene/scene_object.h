@@ -26,15 +26,26 @@ struct MadeObject {
     int part = 0;
     /// The index of its parent among the made objects; the root has none.
     int parent = -1;
-    /// How many components and children the template gave it.
+    /// How many components and children the template gave it, and its place among its siblings.
     int components = 0;
     int children = 0;
+    int sibling = 0;
     /// Whether the template switches it on.
     bool active = true;
     /// Of the object that heads a part: whether something in the part refers to an object outside it.
     bool reachesOut = false;
     /// Answered by `SceneObject::StripForReuse`: the part is left as it is, since nothing in it ever woke.
     bool kept = false;
+};
+
+/// What a use may change of an object of a copy that serves again without being read anew, as the template left it.
+struct PristineObject {
+    std::string name;
+    Vec3 position{};
+    Quat rotation = NoRotation;
+    Vec3 scale{1};
+    /// Whether each of its components is enabled, in their order.
+    std::vector<bool> enabled;
 };
 
 /// A node of the scene: a name, a pose, components and ordered children. The scene owns it; keep a `Handle`.
@@ -182,6 +193,11 @@ private:
     /// `kept` and left whole. Answers false, and leaves the copy be,
     /// if one of the template's objects is on its way out.
     bool StripForReuse(std::span<MadeObject> made);
+    /// Readies a switched-off copy of a template, whose every component `Rewinds`, to serve again as it is, with all
+    /// that a use changed put back as `pristine` tells and a new life for each object and component, so that no handle
+    /// or subscription of the last use reaches the next. Answers false, and changes nothing, if the use moved, added or
+    /// took away any of its objects or components, or one of them is on its way out: it is then read anew.
+    bool RewindForReuse(std::span<const MadeObject> made, std::span<const PristineObject> pristine);
     void SetWorldPose(Vec3 position, Quat rotation, Vec3 scale);
     void Link(SceneObject* parent);
     void Unlink();

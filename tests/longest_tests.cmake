@@ -6,7 +6,6 @@
 set(quayvale_longest_tests
     "^cargo\\.UnattendedLocation\\.RunsForAnHour" 760
     "^scenario\\.objectives$" 430
-    "^soak\\.short$" 400
     "^tutorial\\.TutorialTest\\.TheGuideCoversNoScreensTitle" 330
     "^scenario\\.second_location$" 300
     "^scenario\\.unattended_hour$" 270
@@ -16,6 +15,8 @@ set(quayvale_longest_tests
     "^game\\.SheetSweepTest\\.AnyValueInTheBuiltInSheetsPlays" 120
     "^tutorial\\.Module/PlaythroughTest\\." 110
     "^scenario\\.crate_to_train$" 85
+    # Run in release only.
+    "^soak\\.short$" 80
     "^desktop$" 70
     "^game\\.Languages/EveryLanguage\\.ShowsEveryTextWholeOnEveryScreen/" 55
     "^game\\.DamagedProfileTest\\.ANewPlayerPlaysOnBeside" 40

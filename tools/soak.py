@@ -42,8 +42,8 @@ def arguments():
     options = parser.parse_args()
     if options.short:
         # Cargo and vehicles under way move the objects by a hundred or so, which over two hours of looks every ten
-        # minutes leaves the gain uncertain by some tens: a view that is never given back, one for each piece of cargo,
-        # gains a thousand. The memory holds within a few hundred kilobytes once every screen of the first hour was read.
+        # minutes leaves the gain uncertain by some tens: views that are never given back, one for each piece of cargo,
+        # gain tens of thousands. The memory holds within a few hundred kilobytes once every screen of the first hour was read.
         options.hours, options.settled, options.every = 3, 1, 10
         options.most_objects_an_hour = options.most_objects_an_hour or 150
         options.most_kb_an_hour = options.most_kb_an_hour or 1024

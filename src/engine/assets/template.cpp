@@ -451,15 +451,19 @@ public:
                         Ready(stock, std::move(copy));
                         return true;
                     }
+                    _toRead = true;
                     return false;
                 });
             }
         }
-        for (Stock& stock : _stocks) {
-            if (!stock.back.empty()) {
-                Renew(stock);
-                return;
+        if (_toRead) {
+            for (Stock& stock : _stocks) {
+                if (!stock.back.empty()) {
+                    Renew(stock);
+                    return;
+                }
             }
+            _toRead = false;
         }
         // Only a take leaves a stock short.
         if (_taken) {
@@ -480,6 +484,8 @@ private:
     static constexpr int MostIdle = 16;
     /// Copies of a template that has not been taken for this many frames, about ten minutes, are let go.
     static constexpr std::uint64_t IdleFrames = 36'000;
+    /// The frames between two looks at a template's copies, a second.
+    static constexpr std::uint64_t TrimEvery = 60;
     /// A copy beyond one more than a burst takes is let go once it has waited unused this long, a minute.
     static constexpr std::uint64_t SurplusFrames = 3'600;
 
@@ -527,13 +533,13 @@ private:
         }
     }
 
-    /// Looks at one template a frame: all its copies go if it is no longer taken, and the one that has waited longest
+    /// Looks at one template a second: all its copies go if it is no longer taken, and the one that has waited longest
     /// goes if there are more than it takes in a burst and that one has waited long.
     void Trim() {
-        if (_stocks.empty()) {
+        if (_stocks.empty() || _frame % TrimEvery != 0) {
             return;
         }
-        Stock& stock = _stocks[_frame % _stocks.size()];
+        Stock& stock = _stocks[_frame / TrimEvery % _stocks.size()];
         if (_frame - stock.lastTaken > IdleFrames && (!stock.ready.empty() || !stock.back.empty())) {
             Empty(stock);
             stock.wanted = 0;
@@ -607,9 +613,10 @@ private:
     std::vector<Stock> _stocks;
     std::unordered_map<const SceneObject*, Out> _out;
     std::size_t _outAtSweep = MostKept;
-    /// Whether a copy came back, or was taken, since the last frame began.
+    /// Whether a copy came back, or was taken, since the last frame began; whether one may wait to be read anew.
     bool _givenBack = false;
     bool _taken = false;
+    bool _toRead = false;
     Handle<SceneObject> _shelf;
     std::uint64_t _frame = 0;
 };

@@ -312,6 +312,31 @@ TEST_F(TemplateTest, ACopyWhoseComponentsRewindServesAgainWithoutBeingReadAnew) 
     EXPECT_EQ(third.RequireComponent<TestRewinder>().size, 4);
 }
 
+/// Binds itself to where it is used, as a view does to the context that injects it, and never wakes.
+class TestBinder final : public Component {
+public:
+    bool IsBoundWhereItWoke() const override { return !boundTo.empty(); }
+
+    std::string boundTo;
+};
+
+const ComponentType<TestBinder> testBinderType;
+
+TEST_F(TemplateTest, APartThatNeverWokeButBoundItselfWhereItWasUsedIsReadAnew) {
+    WriteAsset("Test/Tag.xml", R"(<Object name="Tag"><TestLife/>
+        <Object name="Look" active="false"><TestBinder/></Object></Object>)");
+    const Template& tag = Resources::RequireTemplate("Test/Tag");
+    SceneObject& yard = SceneObject::Create("Yard");
+    SceneObject& first = tag.Take(&yard);
+    first.Child(0).RequireComponent<TestBinder>().boundTo = "the first yard";
+    Template::GiveBack(first);
+    RunFrames(3);
+
+    SceneObject& second = tag.Take(&yard);
+    EXPECT_EQ(&second, &first);
+    EXPECT_EQ(second.Child(0).RequireComponent<TestBinder>().boundTo, "") << "it serves elsewhere as a new one would";
+}
+
 TEST_F(TemplateTest, WhatComesBackServesAgainAndWhatWaitsLongUnusedIsLetGo) {
     WriteAsset("Test/Crate.xml", R"(<Object name="Crate"><TestLife/><Object name="Lid"/></Object>)");
     const Template& crate = Resources::RequireTemplate("Test/Crate");

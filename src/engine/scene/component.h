@@ -27,6 +27,9 @@ public:
     /// no other object holds what it gave out: then a copy of a template that is made only of such components serves
     /// again without being read anew.
     virtual bool Rewinds() const { return false; }
+    /// Whether it has bound itself to the place in the scene where it woke, as a view does to its context, so that a
+    /// copy given back does not keep it for a use elsewhere, even below an object that never woke.
+    virtual bool IsBoundWhereItWoke() const { return false; }
 
     /// Calls `step` now, then once a frame after `OnFrame`, until it answers false or the object is deactivated.
     void StartRoutine(std::function<bool()> step);

@@ -306,8 +306,9 @@ bool SceneObject::StripForReuse(std::span<MadeObject> made) {
     for (const MadeObject& each : made) {
         const SceneObject& object = *each.object;
         const bool moved = &object != this && object._parent != parentOf(each);
-        const bool woke =
-            std::ranges::any_of(object._components, [](const auto& component) { return component->_created; });
+        const bool woke = std::ranges::any_of(object._components, [](const auto& component) {
+            return component->_created || component->IsBoundWhereItWoke();
+        });
         const bool grew = std::ssize(object._components) != each.components || object.ChildCount() != each.children;
         grown = grown || grew;
         if (moved || woke || grew || made[each.part].reachesOut) {
@@ -373,7 +374,9 @@ bool SceneObject::RewindForReuse(std::span<const MadeObject> made, std::span<con
         return !object._doomed &&
                (&object == this || (object._parent == parentOf(each) && object.SiblingIndex() == each.sibling)) &&
                std::ssize(object._components) == each.components && object.ChildCount() == each.children &&
-               std::ranges::all_of(object._components, [](const auto& component) { return component->Rewinds(); });
+               std::ranges::all_of(object._components, [](const auto& component) {
+                   return component->Rewinds() && !component->IsBoundWhereItWoke();
+               });
     });
     if (!asMade) {
         return false;

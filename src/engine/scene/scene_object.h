@@ -189,9 +189,9 @@ private:
     /// Readies a switched-off copy of a template to be read from it again, as if it had just been made: every component
     /// ends as a destroyed one does, and goes; the objects that a use added go; those of the template, `made`, stay,
     /// with their components gone and a new life each, so that no handle or subscription of the last use reaches the
-    /// next. A part below the root that gained nothing, refers to nothing outside itself and never woke is only marked
-    /// `kept` and left whole. Answers false, and leaves the copy be,
-    /// if one of the template's objects is on its way out.
+    /// next. A part below the root that gained nothing, refers to nothing outside itself, never woke and holds nothing
+    /// that bound itself where it woke is only marked `kept` and left whole. Answers false, and leaves the copy be, if
+    /// one of the template's objects is on its way out.
     bool StripForReuse(std::span<MadeObject> made);
     /// Readies a switched-off copy of a template, whose every component `Rewinds`, to serve again as it is, with all
     /// that a use changed put back as `pristine` tells and a new life for each object and component, so that no handle

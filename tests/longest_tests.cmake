@@ -15,6 +15,8 @@ set(quayvale_longest_tests
     "^game\\.SheetSweepTest\\.AnyValueInTheBuiltInSheetsPlays" 120
     "^tutorial\\.Module/PlaythroughTest\\." 110
     "^scenario\\.crate_to_train$" 85
+    # Run in release only.
+    "^soak\\.short$" 80
     "^desktop$" 70
     "^game\\.Languages/EveryLanguage\\.ShowsEveryTextWholeOnEveryScreen/" 55
     "^game\\.DamagedProfileTest\\.ANewPlayerPlaysOnBeside" 40

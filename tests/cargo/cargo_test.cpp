@@ -167,6 +167,28 @@ TEST_F(Cargo, TakesItsViewWithItAndMayBeDestroyedTwice) {
     EXPECT_EQ(crate.use_count(), 1);
 }
 
+// A view is given back with its cargo and taken again for a later one, which it shows as a new view would.
+TEST_F(Cargo, AViewThatServedBeforeShowsItsNewCargoAsANewOneWould) {
+    const auto shown = [&](const CargoPtr& cargo) {
+        const CargoView& view = ViewOf(cargo);
+        return std::tuple(view.BodyColor(), view.Object().FindDescendant("Special marker", Inactive::Skip) != nullptr,
+                          view.BodyLocalScale(), view.IsDragged(), view.TypeColor());
+    };
+    const auto asNew = shown(Deliver("CrateGreen", true));
+    const CargoPtr first = Deliver("CrateGreen", true);
+    const SceneObject* served = &ViewOf(first).Object();
+    Local<ICargoController>().ChangeCargoTypeTo(first, "CrateYellow");
+    Local<ICargoController>().MarkCargoAsUnSpecial(first);
+    ViewOf(first).SetBodyLocalScale(Vec3(3));
+    first->Destroy();
+    RunFrames(5);
+
+    const CargoPtr next = Deliver("CrateGreen", true);
+    ASSERT_EQ(&ViewOf(next).Object(), served) << "the view of the first serves the next";
+    EXPECT_EQ(shown(next), asNew);
+    EXPECT_EQ(ViewOf(next).Model(), next);
+}
+
 TEST_F(Cargo, ShowsItsNewTypeAndLosesItsSpecialMarker) {
     const auto shows = [&](const CargoPtr& cargo, std::string_view part) {
         return ViewOf(cargo).Object().FindDescendant(part, Inactive::Skip) != nullptr;

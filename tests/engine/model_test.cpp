@@ -1,5 +1,6 @@
 #include "engine/assets/element.h"
 #include "engine/assets/resources.h"
+#include "engine/assets/sprite.h"
 #include "engine/assets/template.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -140,6 +141,27 @@ TEST_F(ParticleTest, ABurstStartsWhereItWasMovedToAndRemovesItselfWithoutTouchin
     RunSeconds(0.4);
     EXPECT_FALSE(burst);
     EXPECT_EQ(Random::Shared().Value(), untouched.Value());
+}
+
+TEST_F(ParticleTest, ABurstThatRemovedItselfIsTakenAgainAsItsTemplateWroteIt) {
+    WriteAsset("Test/Coins.xml", R"(<Object name="Coins">
+        <ParticleSystem burst="5" duration="0.1" lifetime="0.5" destroyWhenDone="true"/></Object>)");
+    const Template& coins = Resources::RequireTemplate("Test/Coins");
+    const Sprite star("star.svg");
+    auto& first = coins.Take<ParticleSystem>();
+    first.SetSprite(0, &star);
+    RunFrames(2);
+    ASSERT_EQ(first.ParticleCount(), 5);
+    EXPECT_EQ(first.AppearanceOf(0).sprite, &star);
+    RunSeconds(1);
+    EXPECT_FALSE(first.Object().IsActiveInHierarchy()) << "it gave itself back";
+
+    auto& second = coins.Take<ParticleSystem>();
+    EXPECT_EQ(&second, &first) << "the same burst serves again";
+    EXPECT_EQ(second.ParticleCount(), 0);
+    RunFrames(2);
+    ASSERT_EQ(second.ParticleCount(), 5);
+    EXPECT_EQ(second.AppearanceOf(0).sprite, nullptr) << "with the sprites that its template gave it";
 }
 
 TEST_F(ParticleTest, AStoppedStreamLetsItsParticlesLiveOutTheirTime) {

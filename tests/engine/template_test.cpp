@@ -155,6 +155,227 @@ TEST_F(TemplateTest, ATakenCopyWasBuiltAheadAndIsAsFreshAsANewOne) {
     EXPECT_EQ(TestLife::woken, 8);
 }
 
+/// Reacts to an event that outlives it, as a view does to its model.
+class TestListener final : public Component {
+public:
+    void Describe(Fields& fields) override { fields("target", target); }
+
+    Handle<TestSign> target;
+    int heard = 0;
+};
+
+const ComponentType<TestListener> testListenerType;
+
+/// What a player or a caller can tell of a copy: names, switches, poses, and its components with their fields.
+std::string Account(const SceneObject& object) {
+    std::string account = fmt::format("{}{} at {} {} {} [", object.Name(), object.IsActiveSelf() ? "" : " (off)",
+                                      object.LocalPosition().x, object.LocalPosition().y, object.LocalScale().x);
+    for (const auto& component : object.Components()) {
+        if (const auto* sign = dynamic_cast<const TestSign*>(component.get())) {
+            account += fmt::format(" sign {} {}", sign->text, sign->size);
+        } else if (const auto* listener = dynamic_cast<const TestListener*>(component.get())) {
+            account += fmt::format(" listener of {} heard {}", listener->target ? listener->target->text : "nothing",
+                                   listener->heard);
+        } else if (const auto* life = dynamic_cast<const TestLife*>(component.get())) {
+            account += fmt::format(" life {}", life->size);
+        }
+    }
+    account += " ]";
+    for (const SceneObject* child : object.Children()) {
+        account += " (" + Account(*child) + ")";
+    }
+    return account;
+}
+
+TEST_F(TemplateTest, ACopyGivenBackIsTakenAgainAsFreshAsANewOne) {
+    WriteAsset("Test/Crate.xml", R"(<Object name="Crate" position="1 2 3"><TestLife size="4"/>
+        <Object name="Body" scale="2"><TestSign id="label" text="crate" size="1"/><TestListener target="#label"/></Object>
+        <Object name="Lid" active="false"><TestSign text="lid"/><Object name="Hinge"/></Object></Object>)");
+    const Template& crate = Resources::RequireTemplate("Test/Crate");
+    SceneObject& yard = SceneObject::Create("Yard");
+    const std::string fresh = Account(crate.Instantiate());
+    Event<> outside;
+
+    // A use changes what it can, and holds on to parts of it.
+    SceneObject& first = crate.Take(&yard);
+    SceneObject& body = first.Child(0);
+    auto& listener = body.RequireComponent<TestListener>();
+    outside.Subscribe(&listener, [&listener] { ++listener.heard; });
+    outside.Raise();
+    first.RequireComponent<TestLife>().size = 9;
+    body.RequireComponent<TestSign>().text = "used";
+    body.SetLocalPosition(Vec3(5));
+    body.SetLocalScale(Vec3(7));
+    body.AddComponent<TestSign>();
+    const Handle<SceneObject> sticker = &SceneObject::Create("Sticker", &body);
+    first.SetName("Used");
+    const Handle<SceneObject> heldRoot = &first;
+    const Handle<SceneObject> heldBody = &body;
+    const Handle<TestListener> heldListener = &listener;
+    const Handle<SceneObject> heldLid = &first.Child(1);
+
+    Template::GiveBack(first);
+    EXPECT_FALSE(first.IsActiveInHierarchy()) << "it is switched off at once";
+    RunFrames(3);
+    EXPECT_EQ(yard.ChildCount(), 0);
+    EXPECT_FALSE(heldRoot) << "what held the last use reads as empty";
+    EXPECT_FALSE(heldBody);
+    EXPECT_FALSE(heldListener);
+    EXPECT_TRUE(heldLid) << "a part that never woke is kept as it was made";
+    EXPECT_FALSE(sticker) << "what the use added is gone";
+
+    const int woken = TestLife::woken;
+    SceneObject& second = crate.Take(&yard);
+    EXPECT_EQ(&second, &first) << "the same objects serve again";
+    EXPECT_EQ(TestLife::woken, woken + 1) << "it wakes as a new one does";
+    EXPECT_EQ(Account(second), fresh);
+    EXPECT_EQ(second.Parent(), &yard);
+    EXPECT_EQ(second.Child(0).RequireComponent<TestListener>().target, second.Child(0).GetComponent<TestSign>());
+    outside.Raise();
+    EXPECT_EQ(second.Child(0).RequireComponent<TestListener>().heard, 0) << "the last use's subscription lapsed";
+}
+
+/// Puts back what a use changes in it, so that its copy serves again without being read anew.
+class TestRewinder final : public Component {
+public:
+    void Describe(Fields& fields) override {
+        ++read;
+        fields("size", size);
+    }
+    bool Rewinds() const override { return true; }
+
+    static inline int read = 0;
+    int size = 0;
+    int sizeAsRead = 0;
+    int created = 0;
+    int ended = 0;
+
+private:
+    void OnCreated() override {
+        sizeAsRead = size;
+        ++created;
+    }
+    void OnDestroyed() override { ++ended; }
+    void Rewind() override { size = sizeAsRead; }
+};
+
+const ComponentType<TestRewinder> testRewinderType;
+
+TEST_F(TemplateTest, ACopyWhoseComponentsRewindServesAgainWithoutBeingReadAnew) {
+    WriteAsset("Test/Burst.xml", R"(<Object name="Burst" position="1 2 3"><TestRewinder size="4"/>
+        <Object name="Sparks" scale="2"><TestRewinder size="5" enabled="false"/></Object></Object>)");
+    const Template& burst = Resources::RequireTemplate("Test/Burst");
+    SceneObject& yard = SceneObject::Create("Yard");
+    SceneObject& first = burst.Take(&yard);
+    RunFrames();
+    const int read = TestRewinder::read;
+    SceneObject& sparks = first.Child(0);
+    auto& rewinder = first.RequireComponent<TestRewinder>();
+    rewinder.size = 9;
+    sparks.RequireComponent<TestRewinder>().SetEnabled(true);
+    sparks.SetLocalScale(Vec3(7));
+    sparks.SetActive(false);
+    first.SetName("Used");
+    first.SetPosition(Vec3(8));
+    Event<> outside;
+    int heard = 0;
+    outside.Subscribe(&rewinder, [&heard] { ++heard; });
+    const Handle<TestRewinder> held = &rewinder;
+    const Handle<SceneObject> heldSparks = &sparks;
+
+    Template::GiveBack(first);
+    RunFrames(2);
+    EXPECT_EQ(rewinder.ended, 1) << "its use ended as a destroyed one's does";
+    EXPECT_FALSE(held) << "what held the last use reads as empty";
+    EXPECT_FALSE(heldSparks);
+    outside.Raise();
+    EXPECT_EQ(heard, 0) << "the last use's subscription lapsed";
+
+    SceneObject& second = burst.Take(&yard);
+    EXPECT_EQ(&second, &first);
+    EXPECT_EQ(TestRewinder::read, read) << "nothing was read anew";
+    EXPECT_EQ(second.Name(), "Burst");
+    EXPECT_EQ(second.Position(), Vec3(1, 2, 3));
+    EXPECT_EQ(second.RequireComponent<TestRewinder>().size, 4);
+    EXPECT_EQ(second.RequireComponent<TestRewinder>().created, 2) << "it wakes as a new one does";
+    EXPECT_EQ(second.Child(0).LocalScale(), Vec3(2));
+    EXPECT_TRUE(second.Child(0).IsActiveSelf());
+    EXPECT_FALSE(second.Child(0).RequireComponent<TestRewinder>().IsEnabled());
+
+    // A use that adds to the copy has it read anew.
+    SceneObject::Create("Sticker", &second.Child(0));
+    Template::GiveBack(second);
+    RunFrames(3);
+    EXPECT_GT(TestRewinder::read, read);
+    SceneObject& third = burst.Take(&yard);
+    EXPECT_EQ(third.Child(0).ChildCount(), 0);
+    EXPECT_EQ(third.RequireComponent<TestRewinder>().size, 4);
+}
+
+/// Binds itself to where it is used, as a view does to the context that injects it, and never wakes.
+class TestBinder final : public Component {
+public:
+    bool IsBoundWhereItWoke() const override { return !boundTo.empty(); }
+
+    std::string boundTo;
+};
+
+const ComponentType<TestBinder> testBinderType;
+
+TEST_F(TemplateTest, APartThatNeverWokeButBoundItselfWhereItWasUsedIsReadAnew) {
+    WriteAsset("Test/Tag.xml", R"(<Object name="Tag"><TestLife/>
+        <Object name="Look" active="false"><TestBinder/></Object></Object>)");
+    const Template& tag = Resources::RequireTemplate("Test/Tag");
+    SceneObject& yard = SceneObject::Create("Yard");
+    SceneObject& first = tag.Take(&yard);
+    first.Child(0).RequireComponent<TestBinder>().boundTo = "the first yard";
+    Template::GiveBack(first);
+    RunFrames(3);
+
+    SceneObject& second = tag.Take(&yard);
+    EXPECT_EQ(&second, &first);
+    EXPECT_EQ(second.Child(0).RequireComponent<TestBinder>().boundTo, "") << "it serves elsewhere as a new one would";
+}
+
+TEST_F(TemplateTest, WhatComesBackServesAgainAndWhatWaitsLongUnusedIsLetGo) {
+    WriteAsset("Test/Crate.xml", R"(<Object name="Crate"><TestLife/><Object name="Lid"/></Object>)");
+    const Template& crate = Resources::RequireTemplate("Test/Crate");
+    SceneObject& yard = SceneObject::Create("Yard");
+    const auto ready = [] {
+        // Besides the yard and the shelf, two objects a copy.
+        return (static_cast<int>(Scene::Current().ObjectCount()) - 2) / 2;
+    };
+    std::vector<SceneObject*> taken;
+    for (int index = 0; index < 3; ++index) {
+        taken.push_back(&crate.Take(&yard));
+    }
+    RunFrames(5);
+    for (SceneObject* copy : taken) {
+        Template::GiveBack(*copy);
+    }
+    // One whose part went while it was out is destroyed.
+    SceneObject& broken = crate.Take(&yard);
+    broken.Child(0).Destroy();
+    Template::GiveBack(broken);
+    RunFrames(10);
+    EXPECT_EQ(yard.ChildCount(), 0);
+    EXPECT_EQ(ready(), 5) << "three built ahead, one of them gone, and three back";
+
+    RunSeconds(70);
+    EXPECT_EQ(ready(), 4) << "one more than a burst took is kept";
+    const SceneObject& next = crate.Take(&yard);
+    EXPECT_EQ(next.ChildCount(), 1);
+    EXPECT_EQ(next.Child(0).Name(), "Lid");
+    RunSeconds(11 * 60);
+    EXPECT_EQ(ready(), 1) << "only the one taken is left of a template that is no longer taken";
+
+    // A copy that did not come from a take is destroyed.
+    const Handle<SceneObject> built = &crate.Instantiate(&yard);
+    Template::GiveBack(*built);
+    RunFrames();
+    EXPECT_FALSE(built);
+}
+
 TEST_F(TemplateTest, EachCurveIsReadOnceAndAMistakeIsNeverKept) {
     const std::pair<const char*, float> cases[] = {{"0:0 1:1", 0.15625f}, {"linear 0:0 1:4", 1}, {"0:0 1:1", 0.15625f}};
     for (const auto& [text, atAQuarter] : cases) {

@@ -3,6 +3,7 @@
 #include "cargo/core/cargo.h"
 #include "cargo/core/cargo_emblem.h"
 #include "cargo/core/cargo_view_configuration.h"
+#include "engine/assets/template.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/time.h"
 #include "engine/render/mesh_renderer.h"
@@ -114,7 +115,7 @@ void CargoView::MarkAsUnspecial() {
 
 void CargoView::Destroy() {
     _destroyed.Raise(this);
-    Object().Destroy();
+    Template::GiveBack(Object());
 }
 
 // The late frame comes after every holder has placed its cargo.

@@ -37,6 +37,24 @@ class TemplateBuilder final : private IReferenceResolver {
 public:
     TemplateBuilder(const std::string& name, SceneObject* parent) : _root(SceneObject::Create(name, parent)) {
         _root.SetActive(false);
+        _made.push_back({.object = &_root});
+        _indexOf.emplace(&_root, 0);
+    }
+
+    /// Reads the template again into a switched-off copy of it, whose objects `made` are, in the order they were made,
+    /// and which `SceneObject::StripForReuse` has readied.
+    TemplateBuilder(const std::string& name, std::span<const MadeObject> made,
+                    std::span<const std::pair<int, std::string_view>> ids)
+        : _root(*made.front().object), _reused(made) {
+        Renew(_root, name);
+        _made.push_back(made.front());
+        // What is kept is not read again, but the rest may refer to it.
+        for (const auto& [index, id] : ids) {
+            if (made[index].kept) {
+                _objectsById.emplace(id, made[index].object);
+            }
+            _ids.emplace_back(index, id);
+        }
     }
 
     TemplateBuilder(const TemplateBuilder&) = delete;
@@ -51,6 +69,7 @@ public:
     void Build(const Element& root) {
         Populate(_root, root);
         for (Part& part : _parts) {
+            _reading = &part.component->Object();
             RunAt(part.fields.Source(), [&] { ReadFields(part); });
         }
         for (std::size_t index = 0; index < _checks.size(); ++index) {
@@ -71,6 +90,39 @@ public:
     }
 
     SceneObject& Root() const { return _root; }
+
+    /// What a copy is made of, to be read anew from when it comes back.
+    struct Made {
+        /// Its objects, in the order they were made.
+        std::vector<MadeObject> objects;
+        /// The ids that the template gives them, each with the index of its object.
+        std::vector<std::pair<int, std::string_view>> ids;
+        /// Of a copy that can serve again without being read anew, what a use may change, object by object; empty
+        /// for any other.
+        std::vector<PristineObject> pristine;
+    };
+
+    Made TakeMade() {
+        for (MadeObject& made : _made) {
+            made.components = static_cast<int>(made.object->Components().size());
+            made.children = made.object->ChildCount();
+            made.active = made.object == &_root ? _rootIsActive : made.object->IsActiveSelf();
+            if (_reused.empty() && made.object != &_root) {
+                made.parent = _indexOf.at(made.object->Parent());
+            }
+            made.sibling = made.object == &_root ? 0 : made.object->SiblingIndex();
+        }
+        std::vector<PristineObject> pristine = Pristine();
+        return {std::move(_made), std::move(_ids), std::move(pristine)};
+    }
+
+    /// Readies a copy that came back and can serve as it is; false if it must be read anew.
+    static bool Rewind(std::span<const MadeObject> made, std::span<const PristineObject> pristine) {
+        return !pristine.empty() && made.front().object->RewindForReuse(made, pristine);
+    }
+
+    /// Readies a copy that came back to be read anew; false if it cannot be.
+    static bool Strip(std::span<MadeObject> made) { return made.front().object->StripForReuse(made); }
 
     /// Switches on a copy that was built and kept off, below the parent that it now has.
     static SceneObject& Wake(SceneObject& root, bool active, Keep keep) {
@@ -107,8 +159,10 @@ private:
         }
 
         for (const Element& child : element.children) {
-            if (IsObject(child)) {
-                Populate(SceneObject::Create(child.tag, &object), child);
+            if (IsObject(child) && IsKeptNext()) {
+                SkipKept();
+            } else if (IsObject(child)) {
+                Populate(MakeObject(child.tag, object), child);
             } else if (const auto makeComponent = TypeRegistry::FindComponent(child.tag)) {
                 RegisterIds(object, child);
                 _parts.push_back({Fields(child, this, &object), &object.Adopt(makeComponent())});
@@ -116,10 +170,74 @@ private:
         }
     }
 
+    SceneObject& MakeObject(const std::string& name, SceneObject& parent) {
+        if (_reused.empty()) {
+            SceneObject& object = SceneObject::Create(name, &parent);
+            const int index = static_cast<int>(_made.size());
+            _made.push_back({.object = &object, .part = &parent == &_root ? index : _made[_indexOf.at(&parent)].part});
+            _indexOf.emplace(&object, index);
+            return object;
+        }
+        SceneObject& object = PlaceNext(parent);
+        Renew(object, name);
+        object._activeSelf = true;
+        return object;
+    }
+
+    bool IsKeptNext() const { return !_reused.empty() && _made.size() < _reused.size() && _reused[_made.size()].kept; }
+
+    /// The next object of a copy that is read anew, put back in the order they were made, each last among its
+    /// siblings, as a new one is.
+    SceneObject& PlaceNext(SceneObject& parent) {
+        if (_made.size() >= _reused.size()) {
+            throw std::logic_error(fmt::format("A copy of \"{}\" came back with fewer objects", _root.Name()));
+        }
+        SceneObject& object = *_made.emplace_back(_reused[_made.size()]).object;
+        object.SetParent(&parent);
+        object.SetSiblingIndex(parent.ChildCount() - 1);
+        return object;
+    }
+
+    /// Passes over a part that is kept as it is, putting it in its place among what is read anew around it.
+    void SkipKept() {
+        const int part = static_cast<int>(_made.size());
+        SceneObject& head = *_reused[part].object;
+        head.SetSiblingIndex(head.Parent()->ChildCount() - 1);
+        while (_made.size() < _reused.size() && _reused[_made.size()].part == part) {
+            _made.push_back(_reused[_made.size()]);
+        }
+    }
+
+    /// The index among the made objects of the head of the part that an object lies in; 0 for the root.
+    int PartOf(const SceneObject* object) const {
+        const auto found = _indexOf.find(object);
+        return found != _indexOf.end() ? _made[found->second].part : 0;
+    }
+
+    /// What an object made now is before the template is read into it.
+    static void Renew(SceneObject& object, const std::string& name) {
+        if (object._name != name) {
+            object._name = name;
+        }
+        // Each change of pose tells all below it, so only a pose that differs is set.
+        if (object._localPosition != Vec3{}) {
+            object.SetLocalPosition({});
+        }
+        if (object._localRotation != NoRotation) {
+            object.SetLocalRotation(NoRotation);
+        }
+        if (object._localScale != Vec3(1)) {
+            object.SetLocalScale(Vec3(1));
+        }
+    }
+
     void RegisterIds(SceneObject& object, const Element& element) {
         for (const std::string_view id : SplitWords(element.id)) {
             if (!_objectsById.emplace(id, &object).second) {
                 element.Fail(fmt::format("the id \"{}\" is used twice", id));
+            }
+            if (_reused.empty()) {
+                _ids.emplace_back(&object == &_root ? 0 : _indexOf.at(&object), id);
             }
         }
     }
@@ -157,6 +275,7 @@ private:
     SceneObject* Resolve(std::string_view id, const Element& from) const override {
         for (std::string_view scope = from.scope;; scope = scope.substr(0, scope.rfind('/', scope.size() - 2) + 1)) {
             if (const auto found = _objectsById.find(std::string(scope).append(id)); found != _objectsById.end()) {
+                NoteReference(found->second);
                 return found->second;
             }
             if (scope.empty()) {
@@ -165,11 +284,53 @@ private:
         }
     }
 
+    /// A part that refers outside itself is read anew with the rest whenever its copy comes back; a copy in which
+    /// anything refers to anything is read anew whole, since what refers holds the life it refers to.
+    void NoteReference(const SceneObject* target) const {
+        _refers = true;
+        if (const int from = PartOf(_reading); from != 0 && from != PartOf(target)) {
+            _made[from].reachesOut = true;
+        }
+    }
+
+    /// A copy built now that refers to nothing and whose every component rewinds itself serves again as it is.
+    std::vector<PristineObject> Pristine() const {
+        std::vector<PristineObject> pristine;
+        const auto rewinds = [](const MadeObject& each) {
+            return std::ranges::all_of(each.object->Components(),
+                                       [](const auto& component) { return component->Rewinds(); });
+        };
+        if (!_reused.empty() || _refers || !std::ranges::all_of(_made, rewinds)) {
+            return pristine;
+        }
+        pristine.reserve(_made.size());
+        for (const MadeObject& each : _made) {
+            const SceneObject& object = *each.object;
+            PristineObject& as = pristine.emplace_back(PristineObject{.name = object.Name(),
+                                                                      .position = object.LocalPosition(),
+                                                                      .rotation = object.LocalRotation(),
+                                                                      .scale = object.LocalScale()});
+            for (const auto& component : object.Components()) {
+                as.enabled.push_back(component->IsEnabled());
+            }
+        }
+        return pristine;
+    }
+
     void Defer(const Element& from, std::function<void()> check) const override {
         _checks.emplace_back(&from, std::move(check));
     }
 
     SceneObject& _root;
+    std::span<const MadeObject> _reused;
+    mutable std::vector<MadeObject> _made;
+    std::vector<std::pair<int, std::string_view>> _ids;
+    /// Where each object that is built now stands among `_made`.
+    std::unordered_map<const SceneObject*, int> _indexOf;
+    /// Whose fields are being read.
+    const SceneObject* _reading = nullptr;
+    /// Whether something in the copy refers to an object of it.
+    mutable bool _refers = false;
     std::vector<Part> _parts;
     std::unordered_map<std::string_view, SceneObject*> _objectsById;
     mutable std::vector<std::pair<const Element*, std::function<void()>>> _checks;
@@ -177,82 +338,285 @@ private:
     bool _released = false;
 };
 
-/// Copies built ahead for `Template::Take`, below a switched-off object of their own, which the searches of the scene
-/// for what is active pass by. A copy is handed out once and never comes back: it is destroyed as any other object is,
-/// and the handles to it then read as empty.
+/// The copies of templates that come and go, for `Template::Take` and `Template::GiveBack`. Each is built once, below
+/// a switched-off object of the pool's own that the searches of the scene for what is active pass by, and goes out and
+/// comes back many times: one given back is read from its template again, in a later frame, before it goes out again.
 class Spares final : public SceneSystem {
 public:
-    struct Spare {
+    /// A copy with what it is made of.
+    struct Copy {
         Handle<SceneObject> root;
+        /// Whether its root is written to be active.
         bool active = true;
+        /// Its objects in the order they were made, the root first, and handles to them that tell if one is gone.
+        std::vector<MadeObject> made;
+        std::vector<Handle<SceneObject>> alive;
+        std::vector<std::pair<int, std::string_view>> ids;
+        std::vector<PristineObject> pristine;
+        /// Of one given back: whether it has let go of its last use, to be read anew.
+        bool stripped = false;
+        /// Of one given back: whether it was rewound, to serve as it is.
+        bool rewound = false;
+        /// The frame since which it is ready.
+        std::uint64_t readySince = 0;
+
+        static Copy Of(SceneObject& root, bool active, TemplateBuilder::Made made) {
+            Copy copy{.root = &root,
+                      .active = active,
+                      .made = std::move(made.objects),
+                      .ids = std::move(made.ids),
+                      .pristine = std::move(made.pristine)};
+            copy.alive.reserve(copy.made.size());
+            for (const MadeObject& object : copy.made) {
+                copy.alive.emplace_back(object.object);
+            }
+            return copy;
+        }
     };
 
-    /// Nothing if no copy is ready; then the template is built at once.
-    std::optional<Spare> Take(const Template& source) {
+    ~Spares() override { _out.clear(); }
+
+    /// Nothing if no copy is ready; then the template is built at once, and the copy is to be handed to `Lend`.
+    std::optional<Copy> Take(const Template& source) {
         Stock& stock = StockOf(source);
+        stock.lastTaken = _frame;
         if (stock.frame != _frame) {
             stock.frame = _frame;
             stock.takenInFrame = 0;
         }
         stock.wanted = std::clamp(++stock.takenInFrame, stock.wanted, MostKept);
-        DropGone(stock);
+        _taken = true;
+        std::erase_if(stock.ready, [](const Copy& copy) { return !copy.root; });
         if (stock.ready.empty()) {
             return std::nullopt;
         }
-        Spare spare = std::move(stock.ready.front());
-        stock.ready.erase(stock.ready.begin());
-        return spare;
+        // The last one readied first: one that served before, rather than one built ahead that has never served.
+        Copy copy = std::move(stock.ready.back());
+        stock.ready.pop_back();
+        return copy;
     }
 
-    // A copy that went with the scene is found gone when it is next taken.
+    /// Remembers what a copy that goes out is made of, for when it comes back.
+    void Lend(const Template& source, Copy copy) {
+        SceneObject* root = copy.root.Get();
+        _out.insert_or_assign(root, Out{&source, std::move(copy)});
+        if (_out.size() > 2 * _outAtSweep) {
+            std::erase_if(_out, [](const auto& out) { return !out.second.copy.root; });
+            _outAtSweep = std::max<std::size_t>(_out.size(), MostKept);
+        }
+    }
+
+    /// False if the copy did not come from here, or is not wanted back; it is then for its caller to destroy.
+    bool GiveBack(SceneObject& root) {
+        const auto out = _out.find(&root);
+        if (out == _out.end() || out->second.copy.root != &root) {
+            return false;
+        }
+        Out back = std::move(out->second);
+        _out.erase(out);
+        Stock* stock = FindStock(*back.source);
+        // All that comes back is kept, up to a bound, so that it serves again before anything more is built: as many
+        // as were out at once are wanted again as often as not. What then waits long unused is let go by `Trim`.
+        if (stock == nullptr || std::ssize(stock->ready) + std::ssize(stock->back) >= MostIdle) {
+            return false;
+        }
+        root.SetActive(false);
+        _givenBack = true;
+        stock->back.push_back(std::move(back.copy));
+        return true;
+    }
+
+    /// Lets go of what a template that is going away left here.
+    void Forget(const Template& source) {
+        std::erase_if(_out, [&](const auto& out) { return out.second.source == &source; });
+        if (Stock* stock = FindStock(source)) {
+            Empty(*stock);
+            std::erase_if(_stocks, [&](const Stock& each) { return each.source == &source; });
+        }
+    }
+
+    // One copy a frame is built or read anew, so that no frame pays for many.
     void BeforeFrame() override {
         ++_frame;
-        for (Stock& stock : _stocks) {
-            if (std::ssize(stock.ready) < stock.wanted) {
-                Build(stock);
-                return;
+        Trim();
+        // What came back in the last frame leaves the scene's tree, and lets go of all its last use held, before
+        // anything walks the tree again, as what was destroyed in it is gone. One that was rewound is ready at once.
+        if (std::exchange(_givenBack, false)) {
+            for (Stock& stock : _stocks) {
+                std::erase_if(stock.back, [&](Copy& copy) {
+                    if (!Strip(copy)) {
+                        return true;
+                    }
+                    if (copy.rewound) {
+                        Ready(stock, std::move(copy));
+                        return true;
+                    }
+                    _toRead = true;
+                    return false;
+                });
             }
+        }
+        if (_toRead) {
+            for (Stock& stock : _stocks) {
+                if (!stock.back.empty()) {
+                    Renew(stock);
+                    return;
+                }
+            }
+            _toRead = false;
+        }
+        // Only a take leaves a stock short.
+        if (_taken) {
+            for (Stock& stock : _stocks) {
+                if (std::ssize(stock.ready) < stock.wanted) {
+                    Build(stock);
+                    return;
+                }
+            }
+            _taken = false;
         }
     }
 
 private:
     /// What a burst of takes in one frame may leave ready for the next burst.
     static constexpr int MostKept = 8;
+    /// What may wait for a template at most, ready or to be read anew.
+    static constexpr int MostIdle = 16;
+    /// Copies of a template that has not been taken for this many frames, about ten minutes, are let go.
+    static constexpr std::uint64_t IdleFrames = 36'000;
+    /// The frames between two looks at a template's copies, a second.
+    static constexpr std::uint64_t TrimEvery = 60;
+    /// A copy beyond one more than a burst takes is let go once it has waited unused this long, a minute.
+    static constexpr std::uint64_t SurplusFrames = 3'600;
 
     struct Stock {
         const Template* source = nullptr;
-        std::vector<Spare> ready;
+        std::vector<Copy> ready;
+        /// Given back, to be read anew.
+        std::vector<Copy> back;
         int wanted = 0;
         int takenInFrame = 0;
         std::uint64_t frame = 0;
+        std::uint64_t lastTaken = 0;
     };
 
-    /// A copy may go with the whole scene, as when a test clears it.
-    static void DropGone(Stock& stock) {
-        std::erase_if(stock.ready, [](const Spare& spare) { return !spare.root; });
-    }
+    struct Out {
+        const Template* source = nullptr;
+        Copy copy;
+    };
 
-    Stock& StockOf(const Template& source) {
-        const auto found = std::ranges::find(_stocks, &source, &Stock::source);
-        return found != _stocks.end() ? *found : _stocks.emplace_back(Stock{.source = &source});
-    }
-
-    void Build(Stock& stock) {
+    SceneObject& Shelf() {
         if (!_shelf) {
             _shelf = &SceneObject::Create("Spares");
             _shelf->SetActive(false);
         }
+        return *_shelf;
+    }
+
+    Stock* FindStock(const Template& source) {
+        const auto found = std::ranges::find(_stocks, &source, &Stock::source);
+        return found != _stocks.end() ? &*found : nullptr;
+    }
+
+    Stock& StockOf(const Template& source) {
+        Stock* found = FindStock(source);
+        return found != nullptr ? *found : _stocks.emplace_back(Stock{.source = &source, .lastTaken = _frame});
+    }
+
+    static void Empty(Stock& stock) {
+        for (std::vector<Copy>* copies : {&stock.ready, &stock.back}) {
+            for (const Copy& copy : std::exchange(*copies, {})) {
+                if (copy.root) {
+                    copy.root->Destroy();
+                }
+            }
+        }
+    }
+
+    /// Looks at one template a second: all its copies go if it is no longer taken, and the one that has waited longest
+    /// goes if there are more than it takes in a burst and that one has waited long.
+    void Trim() {
+        if (_stocks.empty() || _frame % TrimEvery != 0) {
+            return;
+        }
+        Stock& stock = _stocks[_frame / TrimEvery % _stocks.size()];
+        if (_frame - stock.lastTaken > IdleFrames && (!stock.ready.empty() || !stock.back.empty())) {
+            Empty(stock);
+            stock.wanted = 0;
+        } else if (std::ssize(stock.ready) > stock.wanted + 1 &&
+                   stock.ready.front().readySince + SurplusFrames < _frame) {
+            if (stock.ready.front().root) {
+                stock.ready.front().root->Destroy();
+            }
+            stock.ready.erase(stock.ready.begin());
+        }
+    }
+
+    /// False if the copy cannot serve again, and then it is destroyed: part of it was destroyed while it was out.
+    bool Strip(Copy& copy) {
+        if (copy.stripped) {
+            return true;
+        }
+        if (copy.root) {
+            copy.root->SetParent(&Shelf());
+        }
+        const bool whole = std::ranges::find(copy.alive, nullptr) == copy.alive.end();
+        if (whole && TemplateBuilder::Rewind(copy.made, copy.pristine)) {
+            copy.stripped = copy.rewound = true;
+        } else if (whole && TemplateBuilder::Strip(copy.made)) {
+            copy.stripped = true;
+        }
+        if (copy.stripped) {
+            // What began a new life is held anew.
+            copy.root = copy.made.front().object;
+            for (std::size_t index = 0; index < copy.made.size(); ++index) {
+                copy.alive[index] = copy.made[index].object;
+            }
+            return true;
+        }
+        if (copy.root) {
+            copy.root->Destroy();
+        }
+        return false;
+    }
+
+    void Renew(Stock& stock) {
+        Copy copy = std::move(stock.back.front());
+        stock.back.erase(stock.back.begin());
+        TemplateBuilder builder(stock.source->Name(), copy.made, copy.ids);
+        Keep(stock, builder);
+        // A copy that could not be rewound, since its use changed what it is made of, may be the next time.
+        stock.ready.back().pristine = std::move(copy.pristine);
+    }
+
+    void Build(Stock& stock) {
         // A copy that fails to build would fail again in every frame; the takes build it at once, and say why.
         const int wanted = std::exchange(stock.wanted, 0);
-        TemplateBuilder builder(stock.source->Name(), _shelf.Get());
+        TemplateBuilder builder(stock.source->Name(), &Shelf());
+        Keep(stock, builder);
+        stock.wanted = wanted;
+    }
+
+    void Keep(Stock& stock, TemplateBuilder& builder) const {
         builder.Build(stock.source->Root());
         const bool active = builder.Shelve();
-        stock.ready.push_back({&builder.Root(), active});
-        stock.wanted = wanted;
+        Ready(stock, Copy::Of(builder.Root(), active, builder.TakeMade()));
+    }
+
+    void Ready(Stock& stock, Copy copy) const {
+        copy.stripped = copy.rewound = false;
+        copy.readySince = _frame;
+        stock.ready.push_back(std::move(copy));
     }
 
     // In the order of the first take, so that the same game builds its copies in the same frames.
     std::vector<Stock> _stocks;
+    std::unordered_map<const SceneObject*, Out> _out;
+    std::size_t _outAtSweep = MostKept;
+    /// Whether a copy came back, or was taken, since the last frame began; whether one may wait to be read anew.
+    bool _givenBack = false;
+    bool _taken = false;
+    bool _toRead = false;
     Handle<SceneObject> _shelf;
     std::uint64_t _frame = 0;
 };
@@ -264,6 +628,10 @@ Template::Template(std::string path, const Element& root)
 
 Template::Template(std::string path, std::function<const Element&()> expand)
     : _path(std::move(path)), _expand(std::move(expand)) {}
+
+Template::Template(Template&& other) noexcept
+    : _path(std::move(other._path)), _name(std::move(other._name)), _root(other._root),
+      _expand(std::move(other._expand)) {}
 
 const Element& Template::Root() const {
     if (_root == nullptr) {
@@ -291,12 +659,33 @@ SceneObject& Template::Instantiate(SceneObject* parent, Keep keep) const {
 }
 
 SceneObject& Template::Take(SceneObject* parent, Keep keep) const {
-    std::optional<Spares::Spare> spare = Scene::Current().System<Spares>().Take(*this);
-    if (!spare) {
-        return Instantiate(parent, keep);
+    Spares& spares = Scene::Current().System<Spares>();
+    _pooled = true;
+    std::optional<Spares::Copy> copy = spares.Take(*this);
+    if (!copy) {
+        TemplateBuilder builder(Name(), parent);
+        builder.Build(Root());
+        SceneObject& root = builder.Release(keep);
+        spares.Lend(*this, Spares::Copy::Of(root, true, builder.TakeMade()));
+        return root;
     }
-    spare->root->SetParent(parent);
-    return TemplateBuilder::Wake(*spare->root, spare->active, keep);
+    SceneObject& root = *copy->root;
+    const bool active = copy->active;
+    spares.Lend(*this, *std::move(copy));
+    root.SetParent(parent);
+    return TemplateBuilder::Wake(root, active, keep);
+}
+
+void Template::GiveBack(SceneObject& root) {
+    if (!Scene::Current().System<Spares>().GiveBack(root)) {
+        root.Destroy();
+    }
+}
+
+Template::~Template() {
+    if (_pooled && Scene::Exists()) {
+        Scene::Current().System<Spares>().Forget(*this);
+    }
 }
 
 void Template::Validate() const {

@@ -14,6 +14,10 @@ public:
     /// One whose tree is expanded when it is first built or asked for its name: a template that is only looked up, as
     /// a sheet does to see that the view it names is there, costs nothing more. A mistake in it throws then.
     Template(std::string path, std::function<const Element&()> expand);
+    /// Only one that has never been taken from may move: the copies waiting for it know it by its address.
+    Template(Template&& other) noexcept;
+    Template& operator=(Template&&) = delete;
+    ~Template();
 
     const std::string& Path() const { return _path; }
     /// The name of the root object.
@@ -29,17 +33,24 @@ public:
         return Instantiate(parent, keep).RequireComponent<T>();
     }
 
-    /// As `Instantiate`, for what comes and goes often. The copy was built in an earlier frame and waited, switched
-    /// off, until now, so that taking it costs only its waking: it is as fresh as one built now, since none is used
-    /// twice. The first take of a template builds at once; after that, as many copies are kept ready as were once taken
-    /// in a single frame, and one is built ahead in each frame that lacks one. Its fields are read when it is built,
-    /// and what its components look up in the scene when it wakes, as a new one's are.
+    /// As `Instantiate`, for what comes and goes often: the copy waited, switched off, until now, so that taking it
+    /// costs only its waking. The first take of a template builds at once; after that, as many copies are kept ready as
+    /// were once taken in a single frame, and in each frame that lacks one, one that was given back is read anew, or
+    /// else one is built ahead. Its fields are read then, and what its components look up in the scene when it wakes,
+    /// as a new one's are. Copies of a template that is no longer taken are let go after some minutes.
     SceneObject& Take(SceneObject* parent = nullptr, Keep keep = Keep::LocalPose) const;
 
     template <class T>
     T& Take(SceneObject* parent = nullptr, Keep keep = Keep::LocalPose) const {
         return Take(parent, keep).RequireComponent<T>();
     }
+
+    /// Ends the use of a copy that `Take` gave, in place of destroying it. It is switched off now; as the next frame
+    /// starts, it leaves its parent and lets go of all that its use gave it, as if it had been destroyed: its
+    /// components end and go, with their handles and subscriptions, handles to its objects read as empty, and what the
+    /// use added is destroyed. Before it is taken again it is read anew from the template, components, names, poses and
+    /// switches, in a frame that reads no other. What is not wanted back, or did not come from `Take`, is destroyed.
+    static void GiveBack(SceneObject& root);
 
     /// Builds and discards a copy without running any callback; throws the `TemplateError` that a real one would.
     void Validate() const;
@@ -53,6 +64,8 @@ private:
     mutable std::string _name;
     mutable const Element* _root = nullptr;
     mutable std::function<const Element&()> _expand;
+    /// Whether copies of it may wait in the scene.
+    mutable bool _pooled = false;
 };
 
 } // namespace quayvale::inline engine

@@ -24,6 +24,13 @@ void Trackable::Expire() {
     *_alive = false;
 }
 
+void Trackable::Renew() {
+    if (_alive) {
+        *_alive = false;
+        _alive = nullptr;
+    }
+}
+
 void ThrowEmptyHandle(std::string_view typeName) {
     throw std::logic_error(fmt::format("The {} was never set or has been destroyed.", typeName));
 }

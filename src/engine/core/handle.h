@@ -25,6 +25,9 @@ public:
 protected:
     /// Ends the tracked life ahead of the destructor.
     void Expire();
+    /// Ends the tracked life and begins another, for an object that is used anew: what held it, or subscribed through
+    /// it, before reads as ended.
+    void Renew();
 
 private:
     mutable std::shared_ptr<bool> _alive;

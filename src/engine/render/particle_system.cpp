@@ -1,6 +1,7 @@
 #include "engine/render/particle_system.h"
 
 #include "engine/assets/registry.h"
+#include "engine/assets/template.h"
 #include "engine/platform/time.h"
 #include "engine/render/world_picture.h"
 #include "engine/scene/running.h"
@@ -59,6 +60,9 @@ void ParticleSystem::Stop() {
 }
 
 void ParticleSystem::SetSprite(int index, const Sprite* sprite) {
+    if (!_spritesAsRead) {
+        _spritesAsRead = _sprites;
+    }
     if (index == static_cast<int>(_sprites.size())) {
         _sprites.push_back(sprite);
     }
@@ -109,8 +113,21 @@ void ParticleSystem::OnFrame() {
     if (_emitting) {
         EmitDue(Time::Delta());
     } else if (_destroyWhenDone && _hasPlayed && _particles.empty() && HasFinishedWithChildren()) {
-        Object().Destroy();
+        Template::GiveBack(Object());
     }
+}
+
+// Its fields but the sprites stay as they were read; what it threw has gone when it was switched off.
+void ParticleSystem::Rewind() {
+    if (_spritesAsRead) {
+        _sprites = *std::exchange(_spritesAsRead, std::nullopt);
+    }
+    _random = Random();
+    _particles.clear();
+    _elapsed = 0;
+    _owed = 0;
+    _emitting = false;
+    _hasPlayed = false;
 }
 
 void ParticleSystem::Restart() {

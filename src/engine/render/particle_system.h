@@ -5,6 +5,8 @@
 #include "engine/render/draw_list.h"
 #include "engine/scene/scene_object.h"
 
+#include <optional>
+
 namespace quayvale::inline engine {
 
 class Sprite;
@@ -24,6 +26,7 @@ public:
     };
 
     void Describe(Fields& fields) override;
+    bool Rewinds() const override { return true; }
 
     /// Starts from the beginning, as do the systems below this one.
     void Play();
@@ -52,6 +55,7 @@ private:
     void OnEnabled() override;
     void OnDisabled() override;
     void OnFrame() override;
+    void Rewind() override;
 
     void Restart();
     void EmitDue(float seconds);
@@ -62,6 +66,8 @@ private:
     bool HasFinishedWithChildren() const;
 
     std::vector<const Sprite*> _sprites;
+    /// The sprites as the template gave them, once they have been changed.
+    std::optional<std::vector<const Sprite*>> _spritesAsRead;
     std::vector<Color> _colors;
     Gradient _colorOverLife;
     AnimationCurve _sizeOverLife;

@@ -24,6 +24,20 @@ void Component::StopRoutines() {
     ++_routineGeneration;
 }
 
+void Component::BeginAnotherUse() {
+    if (std::exchange(_created, false)) {
+        RunGuarded([this] { OnDestroyed(); });
+    }
+    StopRoutines();
+    Rewind();
+    Renew();
+    // The scene's lists held it by a handle that now reads empty.
+    _started = false;
+    _running = false;
+    _scheduled = false;
+    _wantsFrame = _wantsLateFrame = _wantsBeforeDraw = true;
+}
+
 // Any callback may switch the object again, so its activity is read anew at each step.
 void Component::Refresh() {
     if (!_created && _object->IsActiveInHierarchy()) {

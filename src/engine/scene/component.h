@@ -23,6 +23,14 @@ public:
     /// Lists the fields that a template may set. An override also calls its base class's.
     virtual void Describe(Fields& /*fields*/) {}
 
+    /// Whether `Rewind` puts back all that a use can change in it, fields and state, to how its template left it, and
+    /// no other object holds what it gave out: then a copy of a template that is made only of such components serves
+    /// again without being read anew.
+    virtual bool Rewinds() const { return false; }
+    /// Whether it has bound itself to the place in the scene where it woke, as a view does to its context, so that a
+    /// copy given back does not keep it for a use elsewhere, even below an object that never woke.
+    virtual bool IsBoundWhereItWoke() const { return false; }
+
     /// Calls `step` now, then once a frame after `OnFrame`, until it answers false or the object is deactivated.
     void StartRoutine(std::function<bool()> step);
     void StopRoutines();
@@ -36,6 +44,9 @@ protected:
     virtual void OnDisabled() {}
     /// Only for a component that was created. Everything destroyed along with it is still there.
     virtual void OnDestroyed() {}
+    /// Of one that `Rewinds`: after its use has ended as a destroyed one's does, makes it again as its template
+    /// left it.
+    virtual void Rewind() {}
 
 private:
     friend class Scene;
@@ -51,6 +62,9 @@ private:
     virtual void OnBeforeDraw() { _wantsBeforeDraw = false; }
 
     void Refresh();
+    /// Ends its use as if it were destroyed, `OnDestroyed` and all, and readies it for another, rewound: what held it
+    /// reads as ended, and it is created anew when it next wakes.
+    void BeginAnotherUse();
     bool WantsFrames() const { return _wantsFrame || _wantsLateFrame || _wantsBeforeDraw; }
 
     SceneObject* _object = nullptr;

@@ -36,6 +36,7 @@ public:
     ~Scene();
 
     static Scene& Current() { return current != nullptr ? *current : NoScene(); }
+    static bool Exists() { return current != nullptr; }
 
     void RunFrame();
 

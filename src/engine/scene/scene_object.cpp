@@ -4,6 +4,8 @@
 #include "engine/scene/scene.h"
 
 #include <algorithm>
+#include <iterator>
+#include <unordered_set>
 
 namespace quayvale::inline engine {
 namespace {
@@ -289,6 +291,123 @@ void SceneObject::AwakenTree(bool active) {
     for (Component* component : affected) {
         component->Refresh();
     }
+}
+
+bool SceneObject::StripForReuse(std::span<MadeObject> made) {
+    if (std::ranges::any_of(made, [](const MadeObject& each) { return each.object->_doomed; })) {
+        return false;
+    }
+    const auto parentOf = [&](const MadeObject& each) { return each.parent >= 0 ? made[each.parent].object : nullptr; };
+    // A part is kept whole only if every object in it is where it was put, with what it was given, and none of them
+    // woke. The root is always read anew.
+    std::vector<bool> touched(made.size());
+    touched[0] = true;
+    bool grown = false;
+    for (const MadeObject& each : made) {
+        const SceneObject& object = *each.object;
+        const bool moved = &object != this && object._parent != parentOf(each);
+        const bool woke = std::ranges::any_of(object._components, [](const auto& component) {
+            return component->_created || component->IsBoundWhereItWoke();
+        });
+        const bool grew = std::ssize(object._components) != each.components || object.ChildCount() != each.children;
+        grown = grown || grew;
+        if (moved || woke || grew || made[each.part].reachesOut) {
+            touched[each.part] = true;
+        }
+    }
+    for (MadeObject& each : made) {
+        each.kept = !touched[each.part];
+        // An object with nothing to wake may still have been switched; the copy is off, so this tells nothing.
+        if (each.kept) {
+            each.object->_activeSelf = each.active;
+        }
+    }
+
+    for (const MadeObject& each : made) {
+        if (!each.kept) {
+            for (const auto& component : each.object->_components) {
+                if (std::exchange(component->_created, false)) {
+                    RunGuarded([&component] { component->OnDestroyed(); });
+                }
+            }
+        }
+    }
+    // One of the template's own objects that the use put elsewhere comes back before what the use added goes.
+    for (const MadeObject& each : made) {
+        if (each.object != this && each.object->_parent != parentOf(each)) {
+            each.object->SetParent(parentOf(each));
+            grown = true;
+        }
+    }
+    if (grown) {
+        std::unordered_set<const SceneObject*> kept;
+        for (const MadeObject& each : made) {
+            kept.insert(each.object);
+        }
+        std::vector<SceneObject*> added;
+        for (const MadeObject& each : made) {
+            std::ranges::copy_if(each.object->_children, std::back_inserter(added),
+                                 [&](const SceneObject* child) { return !kept.contains(child); });
+        }
+        if (!added.empty()) {
+            Scene::Current().Retire(added);
+        }
+    }
+    for (const MadeObject& each : made) {
+        if (!each.kept) {
+            for (const auto& component : each.object->_components) {
+                component->Expire();
+            }
+            each.object->_components.clear();
+            each.object->Renew();
+            each.object->_kept.reset();
+        }
+    }
+    ++Scene::Current()._versions.hierarchy;
+    return true;
+}
+
+bool SceneObject::RewindForReuse(std::span<const MadeObject> made, std::span<const PristineObject> pristine) {
+    const auto parentOf = [&](const MadeObject& each) { return each.parent >= 0 ? made[each.parent].object : nullptr; };
+    const bool asMade = std::ranges::all_of(made, [&](const MadeObject& each) {
+        const SceneObject& object = *each.object;
+        return !object._doomed &&
+               (&object == this || (object._parent == parentOf(each) && object.SiblingIndex() == each.sibling)) &&
+               std::ssize(object._components) == each.components && object.ChildCount() == each.children &&
+               std::ranges::all_of(object._components, [](const auto& component) {
+                   return component->Rewinds() && !component->IsBoundWhereItWoke();
+               });
+    });
+    if (!asMade) {
+        return false;
+    }
+    for (std::size_t index = 0; index < made.size(); ++index) {
+        SceneObject& object = *made[index].object;
+        const PristineObject& as = pristine[index];
+        for (std::size_t at = 0; at < object._components.size(); ++at) {
+            Component& component = *object._components[at];
+            component.BeginAnotherUse();
+            component._enabled = as.enabled[at];
+        }
+        object.Renew();
+        object._kept.reset();
+        object._activeSelf = made[index].active;
+        if (object._name != as.name) {
+            object._name = as.name;
+        }
+        // Each change of pose tells all below it, so only a pose that differs is set.
+        if (object._localPosition != as.position) {
+            object.SetLocalPosition(as.position);
+        }
+        if (object._localRotation != as.rotation) {
+            object.SetLocalRotation(as.rotation);
+        }
+        if (object._localScale != as.scale) {
+            object.SetLocalScale(as.scale);
+        }
+    }
+    ++Scene::Current()._versions.hierarchy;
+    return true;
 }
 
 void SceneObject::Link(SceneObject* parent) {

@@ -18,6 +18,36 @@ struct SceneVersions;
 /// What stays the same when an object gets a new parent.
 enum class Keep { LocalPose, WorldPose };
 
+/// One object of a copy of a template, as the copy was made.
+struct MadeObject {
+    SceneObject* object = nullptr;
+    /// The part of the copy that it lies in: the index among the made objects of the child of the root that it is or
+    /// lies below, and 0 for the root.
+    int part = 0;
+    /// The index of its parent among the made objects; the root has none.
+    int parent = -1;
+    /// How many components and children the template gave it, and its place among its siblings.
+    int components = 0;
+    int children = 0;
+    int sibling = 0;
+    /// Whether the template switches it on.
+    bool active = true;
+    /// Of the object that heads a part: whether something in the part refers to an object outside it.
+    bool reachesOut = false;
+    /// Answered by `SceneObject::StripForReuse`: the part is left as it is, since nothing in it ever woke.
+    bool kept = false;
+};
+
+/// What a use may change of an object of a copy that serves again without being read anew, as the template left it.
+struct PristineObject {
+    std::string name;
+    Vec3 position{};
+    Quat rotation = NoRotation;
+    Vec3 scale{1};
+    /// Whether each of its components is enabled, in their order.
+    std::vector<bool> enabled;
+};
+
 /// A node of the scene: a name, a pose, components and ordered children. The scene owns it; keep a `Handle`.
 /// Its pose can be read and written whether or not it is active.
 class SceneObject final : public Trackable {
@@ -156,6 +186,18 @@ private:
     Component& Adopt(std::unique_ptr<Component> component);
     static void Awaken(Component& component);
     void AwakenTree(bool active);
+    /// Readies a switched-off copy of a template to be read from it again, as if it had just been made: every component
+    /// ends as a destroyed one does, and goes; the objects that a use added go; those of the template, `made`, stay,
+    /// with their components gone and a new life each, so that no handle or subscription of the last use reaches the
+    /// next. A part below the root that gained nothing, refers to nothing outside itself, never woke and holds nothing
+    /// that bound itself where it woke is only marked `kept` and left whole. Answers false, and leaves the copy be, if
+    /// one of the template's objects is on its way out.
+    bool StripForReuse(std::span<MadeObject> made);
+    /// Readies a switched-off copy of a template, whose every component `Rewinds`, to serve again as it is, with all
+    /// that a use changed put back as `pristine` tells and a new life for each object and component, so that no handle
+    /// or subscription of the last use reaches the next. Answers false, and changes nothing, if the use moved, added or
+    /// took away any of its objects or components, or one of them is on its way out: it is then read anew.
+    bool RewindForReuse(std::span<const MadeObject> made, std::span<const PristineObject> pristine);
     void SetWorldPose(Vec3 position, Quat rotation, Vec3 scale);
     void Link(SceneObject* parent);
     void Unlink();

@@ -53,10 +53,13 @@ private:
             item.Object().SetSiblingIndex(_firstIndex + index);
             _items.emplace_back(&item);
         }
+        // A list whose items come and go takes them from copies kept ready from then on; one that only grows, or is
+        // shown once, keeps nothing ready.
+        _itemsComeAndGo = _itemsComeAndGo || !spare.empty();
         for (const Handle<ContextHolder>& item : spare) {
             item->Object().SetActive(false);
             item->Object().SetParent(nullptr);
-            item->Object().Destroy();
+            Template::GiveBack(item->Object());
         }
         Reordered();
     }
@@ -81,7 +84,7 @@ private:
 
     ContextHolder& BuildItem() {
         _building = true;
-        SceneObject& object = _template->Instantiate(&Object());
+        SceneObject& object = _itemsComeAndGo ? _template->Take(&Object()) : _template->Instantiate(&Object());
         _building = false;
         auto* holder = object.GetComponent<ContextHolder>();
         return holder != nullptr ? *holder : object.AddComponent<ContextHolder>();
@@ -98,6 +101,7 @@ private:
     std::vector<Handle<ContextHolder>> _items;
     int _firstIndex = 0;
     bool _building = false;
+    bool _itemsComeAndGo = false;
 };
 
 const ComponentType<ItemList> itemListType;

@@ -17,6 +17,8 @@ class View : public Component, public Injectable {
 public:
     /// For a view that was made outside its context and then moved below it, and is needed at once.
     void RegisterWithContext() { OnAttach(false); }
+    /// Its context injected it, so a copy of a template that holds it is read anew before it serves elsewhere.
+    bool IsBoundWhereItWoke() const override { return _registeredWithContext; }
 
 protected:
     void SetRequiresContext(bool required) { _requiresContext = required; }

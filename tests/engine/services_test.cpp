@@ -193,6 +193,33 @@ TEST_F(OutsideServices, TheAnalyticsFileHoldsValidLinesAndStaysWithinItsSize) {
     EXPECT_EQ(nlohmann::json::parse(Split(Trim(text), '\n').back())["fields"]["count"], 99);
 }
 
+TEST_F(OutsideServices, AnAnalyticsLineIsWhatTheJsonWriterMakesOfItsEvent) {
+    const AnalyticsFields fields = {{"text", "quote \" slash \\ tab \t é bad \xff"},
+                                    {"slash", "a\\b"},
+                                    {"quote", "\""},
+                                    {"half", 2.5},
+                                    {"whole", 1.0},
+                                    {"text", std::int64_t{-3}},
+                                    {"large", 1e20},
+                                    {"least", std::numeric_limits<std::int64_t>::min()}};
+    Services::Current().analytics->Send("cloud", "named \"so\"", fields);
+    Services::Current().analytics->Send("cloud", "bare", {});
+
+    nlohmann::ordered_json values = nlohmann::ordered_json::object();
+    for (const auto& [name, value] : fields) {
+        values[name] = std::visit([](const auto& plain) { return nlohmann::ordered_json(plain); }, value);
+    }
+    const auto tail = [](std::string_view event, const nlohmann::ordered_json& values) {
+        const nlohmann::ordered_json line = {{"channel", "cloud"}, {"event", event}, {"fields", values}};
+        return "," + line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace).substr(1);
+    };
+    const std::string text = ReadFile(dataFolder.Path() / "analytics.jsonl").value();
+    const std::vector<std::string_view> lines = Split(Trim(text), '\n');
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].substr(lines[0].find(",\"channel\"")), tail("named \"so\"", values));
+    EXPECT_EQ(lines[1].substr(lines[1].find(",\"channel\"")), tail("bare", nlohmann::ordered_json::object()));
+}
+
 TEST_F(OutsideServices, NotificationsOutliveTheRunAndReplaceTheirNamesakes) {
     ReplaceFile(dataFolder.Path() / "notifications.json", "[{\"id\": true");
     INotificationService& notifications = *Services::Current().notifications;

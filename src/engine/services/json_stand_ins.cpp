@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <fstream>
@@ -42,14 +43,61 @@ public:
         if (_maxBytes <= 0) {
             return;
         }
-        Json values = Json::object();
-        for (const auto& [name, value] : fields) {
-            values[name] = std::visit([](const auto& plain) { return Json(plain); }, value);
+        _line.clear();
+        _line += "{\"time\":";
+        AppendText(Timestamp());
+        _line += ",\"channel\":";
+        AppendText(channel);
+        _line += ",\"event\":";
+        AppendText(event);
+        _line += ",\"fields\":{";
+        // A name given twice keeps its first place and its last value, as an ordered JSON object does.
+        bool first = true;
+        for (auto field = fields.begin(); field != fields.end(); ++field) {
+            const auto named = [&](const auto& other) { return other.first == field->first; };
+            if (std::any_of(fields.begin(), field, named)) {
+                continue;
+            }
+            const auto last = std::find_if(fields.rbegin(), fields.rend(), named);
+            if (!first) {
+                _line += ',';
+            }
+            first = false;
+            AppendText(field->first);
+            _line += ':';
+            AppendValue(last->second);
         }
-        Append(ToText(Json{{"time", Timestamp()}, {"channel", channel}, {"event", event}, {"fields", values}}) + '\n');
+        _line += "}}\n";
+        Append(_line);
     }
 
 private:
+    /// Writes the line directly; a text that needs escaping and any fraction go through the JSON writer, so every
+    /// byte stays as that writer makes it.
+    void AppendText(std::string_view text) {
+        const bool plain = std::ranges::all_of(text, [](char c) {
+            const auto code = static_cast<unsigned char>(c);
+            return code >= 0x20 && code < 0x80 && c != '"' && c != '\\';
+        });
+        if (plain) {
+            _line += '"';
+            _line += text;
+            _line += '"';
+        } else {
+            _line += ToText(Json(text));
+        }
+    }
+
+    void AppendValue(const AnalyticsValue& value) {
+        if (const auto* text = std::get_if<std::string>(&value)) {
+            AppendText(*text);
+        } else if (const auto* whole = std::get_if<std::int64_t>(&value)) {
+            fmt::format_to(std::back_inserter(_line), "{}", *whole);
+        } else {
+            _line += ToText(Json(std::get<double>(value)));
+        }
+    }
+
     void Append(const std::string& line) {
         if (!_stream.is_open()) {
             Open();
@@ -77,6 +125,7 @@ private:
         std::int64_t{Application::Current().Settings().GetInt("analytics.max_kilobytes")} * BytesPerKilobyte;
     std::ofstream _stream;
     std::int64_t _bytes = 0;
+    std::string _line;
 };
 
 /// Fetches one JSON object of keys and texts.

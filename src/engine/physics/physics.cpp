@@ -100,10 +100,10 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance) {
 // The first of the nearest, as `RaycastAll` would put it, without keeping the others.
 std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance) {
     const BoxCollider* nearest = nullptr;
-    float nearestDistance = maxDistance;
+    float nearestDistance = 0;
     for (const BoxCollider* collider : Running<BoxCollider>::All()) {
         const std::optional<float> distance = collider->DistanceAlong(ray);
-        if (distance && (*distance < nearestDistance || (nearest == nullptr && *distance <= maxDistance))) {
+        if (distance && *distance <= maxDistance && (nearest == nullptr || *distance < nearestDistance)) {
             nearest = collider;
             nearestDistance = *distance;
         }

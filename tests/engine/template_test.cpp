@@ -243,7 +243,7 @@ TEST_F(TemplateTest, ACopyGivenBackIsTakenAgainAsFreshAsANewOne) {
     EXPECT_EQ(second.Child(0).RequireComponent<TestListener>().heard, 0) << "the last use's subscription lapsed";
 }
 
-/// A copy of some fifty pieces, with references across it.
+/// A copy of thirteen objects and as many components, with references across it.
 constexpr std::string_view PalletXml = R"(<Object name="Pallet" position="1 2 3"><TestLife size="4"/>
     <TestSign id="label" text="pallet" targets="#slat0 #nail5"/>
     <Repeat count="6" as="i">
@@ -253,7 +253,7 @@ constexpr std::string_view PalletXml = R"(<Object name="Pallet" position="1 2 3"
       </Object>
     </Repeat></Object>)";
 
-/// The components of the test whose fields have been read, and the objects there are: what a frame of building costs.
+/// The components of the test whose fields have been read, and the objects there are: at most what building weighs.
 int Work() {
     return TestLife::built + TestSign::read + TestListener::read + static_cast<int>(Scene::Current().ObjectCount());
 }
@@ -280,19 +280,19 @@ protected:
     std::string fresh;
 };
 
-TEST_F(PalletTest, IsBuiltAheadAFewPiecesAFrameAndIsTheSameAsOneBuiltAtOnce) {
+TEST_F(PalletTest, IsBuiltAheadOverFramesAndIsTheSameAsOneBuiltAtOnce) {
     pallet.Take(&yard);
 
     // What a frame builds stays within the bound, and the copy takes as many frames as that asks.
     int frames = 0;
     for (int before = Work(); frames < 20; ++frames, before = Work()) {
         RunFrames();
-        EXPECT_LE(Work() - before, Template::PiecesAFrame) << "frame " << frames;
+        EXPECT_LE(Work() - before, Template::WorkAFrame) << "frame " << frames;
         if (Work() == before) {
             break;
         }
     }
-    EXPECT_GE(frames, 3) << "the copy is not built in one frame";
+    EXPECT_GE(frames, 2) << "the copy is not built in one frame";
     EXPECT_LT(frames, 20) << "the copy is done";
     const int built = Work();
     SceneObject& taken = pallet.Take(&yard, Keep::WorldPose);
@@ -349,6 +349,45 @@ TEST_F(TemplateTest, ATemplateThatGoesWhileItsCopyIsOnItsWayTakesTheCopyWithIt) 
     Template::GiveBack(first);
     RunFrames();
     EXPECT_FALSE(out) << "it is not wanted back";
+}
+
+/// Holds a template of its own and takes from it, as a list whose items come and go does.
+class TestNest final : public Component {
+public:
+    static inline const Element* own = nullptr;
+
+private:
+    void OnCreated() override {
+        _own.emplace("Test/Own", *own);
+        Template::GiveBack(_own->Take());
+    }
+
+    std::optional<Template> _own;
+};
+
+const ComponentType<TestNest> testNestType;
+
+TEST_F(TemplateTest, ATemplateThatGoesAsThePoolReadsAnewWhatHeldItIsLetGo) {
+    const Element own = Expander([](std::string_view) -> const Element* {
+                            return nullptr;
+                        }).Expand(ReadXml("<Object name='Own'><TestLife/></Object>", "Test/Own.xml"));
+    TestNest::own = &own;
+    WriteAsset("Test/Nest.xml", "<Object name='Nest'><TestNest/></Object>");
+    const Template& nest = Resources::RequireTemplate("Test/Nest");
+    SceneObject& yard = SceneObject::Create("Yard");
+    SceneObject& first = nest.Take(&yard);
+    RunFrames(5);
+    SceneObject& second = nest.Take(&yard);
+    RunFrames(5);
+    const auto objects = Scene::Current().ObjectCount();
+
+    // Reading the first anew ends its component, whose template goes while the pool walks what it keeps.
+    Template::GiveBack(first);
+    RunFrames(5);
+    EXPECT_EQ(Scene::Current().ObjectCount(), objects - 1) << "the copy kept of the first nest's own template";
+    EXPECT_EQ(&nest.Take(&yard), &first);
+    Template::GiveBack(second);
+    RunFrames(5);
 }
 
 TEST_F(TemplateTest, ACopyThatFailsOnItsWaySaysWhyOnceAndLeavesNothing) {

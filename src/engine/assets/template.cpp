@@ -76,23 +76,24 @@ public:
     /// Readies the copy to be built piece by piece by `Continue`.
     void Start(const Element& root) { _source = &root; }
 
-    /// Builds at most `pieces` more of the copy: a piece is an object or a component laid out, a kept part passed
-    /// over, the fields of a component read or a check run. Answers how many of them are left over, none unless the
-    /// copy is done. What is built so far stays switched off and holds nothing outside it, so the rest may follow in
-    /// another frame.
-    int Continue(int pieces) {
-        while (pieces > 0 && _stage != Stage::Done) {
+    /// Builds on for about `work` more, in weights that follow what each piece costs: an object laid out weighs three
+    /// and three for each of its attributes, a component laid out two, a kept part passed over one, the fields of a
+    /// component read one and one for each attribute and child of its element, and a check one. The last piece may go
+    /// beyond. What is built so far stays switched off and holds nothing outside it, so the rest may follow in another
+    /// frame.
+    void Continue(int work) {
+        while (work > 0 && _stage != Stage::Done) {
             switch (_stage) {
             case Stage::Root:
                 Enter(_root, *_source);
                 _stage = Stage::Laying;
-                --pieces;
+                work -= 3 * Weight(*_source);
                 break;
             case Stage::Laying:
                 if (_open.empty()) {
                     _stage = Stage::Reading;
-                } else if (LayNext()) {
-                    --pieces;
+                } else {
+                    work -= LayNext();
                 }
                 break;
             case Stage::Reading:
@@ -102,7 +103,7 @@ public:
                     Part& part = _parts[_read++];
                     _reading = &part.component->Object();
                     RunAt(part.fields.Source(), [&] { ReadFields(part); });
-                    --pieces;
+                    work -= Weight(part.fields.Source()) + static_cast<int>(part.fields.Source().children.size());
                 }
                 break;
             case Stage::Checking:
@@ -112,13 +113,20 @@ public:
                 } else {
                     const auto [element, check] = std::move(_checks[_checked++]);
                     RunAt(*element, check);
-                    --pieces;
+                    --work;
                 }
                 break;
             case Stage::Done: break;
             }
         }
-        return pieces;
+    }
+
+    /// As `Continue`, for a copy below a switched-off object that nothing asks about: what it changes tells no one, as
+    /// nothing kept elsewhere can rest on it. What its own components find while it is read is found in the tree as it
+    /// is laid out, all of it before anything is read, and all they keep is asked anew once a take moves it out.
+    void ContinueOutOfSight(int work) {
+        const SceneObject::OutOfSight outOfSight;
+        Continue(work);
     }
 
     bool IsDone() const { return _stage == Stage::Done; }
@@ -218,28 +226,34 @@ private:
         _open.push_back({&object, &element});
     }
 
-    /// Lays out the next child element of the innermost open object; answers whether that made a piece, rather than
-    /// closing the object or passing a field written as an element.
-    bool LayNext() {
+    /// Lays out the next child element of the innermost open object; answers what that weighed, nothing for closing
+    /// the object or passing a field written as an element.
+    int LayNext() {
         Open& open = _open.back();
         if (open.next == open.element->children.size()) {
             _open.pop_back();
-            return false;
+            return 0;
         }
         SceneObject& object = *open.object;
         const Element& child = open.element->children[open.next++];
         if (IsObject(child) && IsKeptNext()) {
             SkipKept();
-        } else if (IsObject(child)) {
+            return 1;
+        }
+        if (IsObject(child)) {
             Enter(MakeObject(child.tag, object), child);
-        } else if (const auto makeComponent = TypeRegistry::FindComponent(child.tag)) {
+            return 3 * Weight(child);
+        }
+        if (const auto makeComponent = TypeRegistry::FindComponent(child.tag)) {
             RegisterIds(object, child);
             _parts.push_back({Fields(child, this, &object), &object.Adopt(makeComponent())});
-        } else {
-            return false;
+            return 2;
         }
-        return true;
+        return 0;
     }
+
+    /// Reading an element costs about as much as it has attributes.
+    static int Weight(const Element& element) { return 1 + static_cast<int>(element.attributes.size()); }
 
     SceneObject& MakeObject(const std::string& name, SceneObject& parent) {
         if (_reused.empty()) {
@@ -418,7 +432,7 @@ private:
 /// The copies of templates that come and go, for `Template::Take` and `Template::GiveBack`. Each is built once, below
 /// a switched-off object of the pool's own that the searches of the scene for what is active pass by, and goes out and
 /// comes back many times: one given back is read from its template again, in later frames, before it goes out again.
-/// A copy is built, or read anew, a few pieces a frame, so that no frame pays for a whole one.
+/// A copy is built, or read anew, a little in each frame, so that no frame pays for a whole one.
 class Spares final : public SceneSystem {
 public:
     /// A copy with what it is made of.
@@ -550,7 +564,7 @@ public:
             }
         }
         if (_job || Start()) {
-            Work(PiecesAFrame);
+            Work(Template::WorkAFrame);
         }
     }
 
@@ -565,8 +579,6 @@ private:
     static constexpr std::uint64_t TrimEvery = 60;
     /// A copy beyond one more than a burst takes is let go once it has waited unused this long, a minute.
     static constexpr std::uint64_t SurplusFrames = 3'600;
-    /// How much of a copy is built or read anew in a frame, in the pieces that `TemplateBuilder::Continue` counts.
-    static constexpr int PiecesAFrame = Template::PiecesAFrame;
 
     struct Stock {
         const Template* source = nullptr;
@@ -584,7 +596,7 @@ private:
         Copy copy;
     };
 
-    /// The one copy on its way, built or read anew a few pieces a frame.
+    /// The one copy on its way, built or read anew a little in each frame.
     struct Job {
         const Template* source = nullptr;
         /// Of one read anew, what it was made of, which the builder reads into.
@@ -712,15 +724,15 @@ private:
         _job = std::move(job);
     }
 
-    /// Builds on the copy on its way by at most `pieces`, and keeps it ready once it is done.
-    void Work(int pieces) {
+    /// Builds on the copy on its way by about `work`, and keeps it ready once it is done.
+    void Work(int work) {
         // The shelf goes only with the scene, and what was on its way with it.
         if (!_job->root) {
             Drop();
             return;
         }
         try {
-            _job->builder->Continue(pieces);
+            _job->builder->ContinueOutOfSight(work);
         } catch (...) {
             Fail();
             throw;

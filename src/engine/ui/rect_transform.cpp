@@ -206,7 +206,10 @@ RectTransform* RectTransform::ParentElement() const {
 }
 
 void RectTransform::InvalidateLayout() {
-    ++LayoutVersionOfScene();
+    // Out of sight, no layout of the scene can rest on this one.
+    if (!SceneObject::ChangesAreOutOfSight()) {
+        ++LayoutVersionOfScene();
+    }
     for (RectTransform* element = this; element != nullptr; element = element->ParentElement()) {
         element->_layoutStale = true;
         element->_measuredWidth.reset();

@@ -304,7 +304,7 @@ TEST_F(PalletTest, IsBuiltAheadOverFramesAndIsTheSameAsOneBuiltAtOnce) {
     RunFrames();
 }
 
-TEST_F(PalletTest, ATakeFindingItsCopyOnItsWayBuildsOnlyTheRest) {
+TEST_F(PalletTest, ATakeWithNoneReadyBuildsOnlyTheRestOfOneOnItsWayOrReadsOneAnew) {
     SceneObject& first = pallet.Take(&yard);
     const int read = TestSign::read + TestListener::read;
     const auto objects = Scene::Current().ObjectCount();
@@ -331,7 +331,15 @@ TEST_F(PalletTest, ATakeFindingItsCopyOnItsWayBuildsOnlyTheRest) {
     EXPECT_EQ(&third, &first);
     EXPECT_EQ(Account(third), fresh);
     ExpectReferencesWithin(third);
-    // The scene ends with the other being read anew.
+
+    // One that came back and waits to be read anew serves the next take, rather than a new one built then.
+    const auto before = Scene::Current().ObjectCount();
+    SceneObject& fourth = pallet.Take(&yard);
+    EXPECT_EQ(&fourth, &second);
+    EXPECT_EQ(Scene::Current().ObjectCount(), before);
+    EXPECT_EQ(Account(fourth), fresh);
+    ExpectReferencesWithin(fourth);
+    // The scene ends with another on its way.
     RunFrames();
 }
 

@@ -74,7 +74,11 @@ public:
     }
 
     /// Readies the copy to be built piece by piece by `Continue`.
-    void Start(const Element& root) { _source = &root; }
+    void Start(const Element& root) {
+        _source = &root;
+        // Room for the nesting of a usual template, so that laying one out seldom grows it.
+        _open.reserve(16);
+    }
 
     /// Builds on for about `work` more, in weights that follow what each piece costs: an object laid out weighs three
     /// and three for each of its attributes, a component laid out two, a kept part passed over one, the fields of a
@@ -482,9 +486,12 @@ public:
         stock.wanted = std::clamp(++stock.takenInFrame, stock.wanted, MostKept);
         _taken = true;
         std::erase_if(stock.ready, [](const Copy& copy) { return !copy.root; });
+        // What is left of the copy on its way, or reading anew one that came back, costs less than a whole one
+        // built now.
         if (stock.ready.empty() && _job && _job->source == &source) {
-            // What is left of the copy on its way costs less than a whole one built now.
             Finish();
+        } else if (stock.ready.empty()) {
+            ReadAnewNow(stock);
         }
         Stock& stocked = StockOf(source);
         if (stocked.ready.empty()) {
@@ -753,13 +760,32 @@ private:
 
     void Keep() {
         const std::unique_ptr<Job> job = std::move(_job);
-        Stock& stock = *FindStock(*job->source);
-        const bool active = job->builder->Shelve();
-        Ready(stock, Copy::Of(job->builder->Root(), active, job->builder->TakeMade()));
+        Keep(*FindStock(*job->source), *job->builder, job->renewing ? &job->copy : nullptr);
+    }
+
+    /// Readies what a builder has built; `renewed` is the copy that it read anew, if it did.
+    void Keep(Stock& stock, TemplateBuilder& builder, Copy* renewed) const {
+        const bool active = builder.Shelve();
+        Ready(stock, Copy::Of(builder.Root(), active, builder.TakeMade()));
         // A copy that could not be rewound, since its use changed what it is made of, may be the next time.
-        if (job->renewing) {
-            stock.ready.back().pristine = std::move(job->copy.pristine);
+        if (renewed != nullptr) {
+            stock.ready.back().pristine = std::move(renewed->pristine);
         }
+    }
+
+    /// Reads anew at once a copy of the stock that came back before this frame began, for a take that finds none
+    /// ready, while the pool is busy with another template's copy or with none.
+    void ReadAnewNow(Stock& stock) {
+        const auto waiting = std::ranges::find_if(stock.back, [](const Copy& copy) { return copy.stripped; });
+        if (waiting == stock.back.end()) {
+            return;
+        }
+        Copy copy = std::move(*waiting);
+        stock.back.erase(waiting);
+        TemplateBuilder builder(stock.source->Name(), copy.made, copy.ids);
+        builder.Start(stock.source->Root());
+        builder.ContinueOutOfSight(std::numeric_limits<int>::max());
+        Keep(stock, builder, &copy);
     }
 
     /// A copy that fails to build would fail again in every frame; the takes build it at once, and say why. It says so

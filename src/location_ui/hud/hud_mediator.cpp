@@ -106,8 +106,8 @@ private:
     }
 
     void RefreshBalances() {
-        _context->SoftCurrencyStock = _currencies->GetCurrency(state::SoftCurrencyCode).Value;
-        _context->HardCurrencyStock = _currencies->GetCurrency(state::HardCurrencyCode).Value;
+        _context->SoftCurrencyStock = _currencies->Balance(state::SoftCurrencyCode);
+        _context->HardCurrencyStock = _currencies->Balance(state::HardCurrencyCode);
     }
 
     void RefreshIdleRate() {

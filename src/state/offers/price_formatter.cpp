@@ -27,8 +27,12 @@ std::string ShortFormNotationPriceFormatter::Format(std::int64_t value, int /*si
     const std::uint64_t magnitude = value < 0 ? 0 - bits : bits;
     const std::uint64_t tenth = Divisors[step] / 10;
     const std::uint64_t tenths = (magnitude + tenth / 2) / tenth;
-    std::string shown = value < 0 ? "-" : "";
-    shown += std::to_string(tenths / 10);
+    char* end = digits.data();
+    if (value < 0) {
+        *end++ = '-';
+    }
+    end = std::to_chars(end, digits.data() + digits.size(), tenths / 10).ptr;
+    std::string shown(digits.data(), end);
     if (tenths % 10 != 0) {
         shown += _culture.decimalMark;
         shown += static_cast<char>('0' + tenths % 10);

@@ -206,6 +206,29 @@ TEST_F(UiTest, AJapaneseLineBreaksAfterAWordsParticleAndNeverWithinAWordInKataka
     }
 }
 
+TEST_F(UiTest, ATextShapedBeforeIsSharedOnlyWithTextsThatShowTheSame) {
+    // Each pair has the same words, shaped first one way and then the other.
+    TextStyle capitals;
+    capitals.capitals = true;
+    TextStyle asWritten;
+    asWritten.rich = false;
+    const std::tuple<const char*, TextStyle, TextStyle, std::string, std::string> cases[] = {
+        {"cargo", {}, capitals, "cargo", "CARGO"},
+        {"<b>+12</b>", {}, asWritten, "+12", "<b>+12</b>"},
+        {"<b>+12</b>", asWritten, {}, "<b>+12</b>", "+12"},
+    };
+    for (const auto& [text, first, second, firstShows, secondShows] : cases) {
+        for (int time = 0; time < 2; ++time) {
+            TextLayout one(text, first, false);
+            TextLayout other(text, second, false);
+            one.Reflow(20, std::nullopt);
+            other.Reflow(20, std::nullopt);
+            EXPECT_THAT(one.LineTexts(), ElementsAre(firstShows)) << text << ", time " << time;
+            EXPECT_THAT(other.LineTexts(), ElementsAre(secondShows)) << text << ", time " << time;
+        }
+    }
+}
+
 TEST_F(UiTest, TheGalleryShowsEveryScriptWithinItsRoom) {
     Resources::RequireTemplate("GUI/Kit/Gallery").Instantiate();
     RunSeconds(1);

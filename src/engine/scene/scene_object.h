@@ -7,6 +7,8 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace quayvale::inline engine {
@@ -137,11 +139,26 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& component : _components) {
-            if (auto* found = dynamic_cast<T*>(component.get())) {
+            if (auto* found = ComponentAs<T>(component.get())) {
                 return found;
             }
         }
         return nullptr;
+    }
+
+    /// The component as one of a class or with an interface, or none. Components are looked for many times a frame:
+    /// a class that nothing derives from is told by its type alone, and an interface element by asking it, both far
+    /// cheaper than a cast, which walks the tree of classes.
+    template <class T>
+    static T* ComponentAs(Component* component) {
+        using Plain = std::remove_cv_t<T>;
+        if constexpr (std::is_same_v<Plain, RectTransform>) {
+            return component->AsElement();
+        } else if constexpr (std::is_final_v<Plain> && std::is_base_of_v<Component, Plain>) {
+            return typeid(*component) == typeid(Plain) ? static_cast<T*>(component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(component);
+        }
     }
 
     template <class T>
@@ -165,7 +182,7 @@ public:
     std::vector<T*> GetComponentsInChildren(Inactive inactive = Inactive::Skip) const {
         std::vector<T*> found;
         for (Component* component : CollectComponents(inactive)) {
-            if (auto* match = dynamic_cast<T*>(component)) {
+            if (auto* match = ComponentAs<T>(component)) {
                 found.push_back(match);
             }
         }

@@ -301,7 +301,7 @@ std::optional<float> RectTransform::GivenExtent(int axis) const {
     std::optional<float> extent = _extent[axis];
     int priority = -1;
     for (const auto& component : Object().Components().subspan(1)) {
-        const auto* element = dynamic_cast<const LayoutElement*>(component.get());
+        const auto* element = SceneObject::ComponentAs<const LayoutElement>(component.get());
         if (element != nullptr && element->Extent(axis) && element->LayoutPriority() > priority) {
             extent = element->Extent(axis);
             priority = element->LayoutPriority();

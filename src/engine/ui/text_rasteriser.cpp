@@ -6,6 +6,7 @@
 #include "engine/ui/rich_text.h"
 #include "engine/ui/svg_rasteriser.h"
 
+#include <boost/container/small_vector.hpp>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -268,7 +269,7 @@ struct TextLayout::Shaped {
     /// long as the width lets it be, so two widths that give the same lines give them at every width between. Lines
     /// that only the text's own line breaks end stay so at any width as wide as the widest of them.
     struct Breaking {
-        std::vector<std::pair<int, int>> lines;
+        boost::container::small_vector<std::pair<int, int>, 2> lines;
         int width = 0;
         int narrowest = 0;
         int widest = 0;
@@ -383,7 +384,8 @@ struct TextLayout::Shaped {
     /// As last broken, at `brokenAt`.
     std::vector<Line> lines;
     std::optional<int> brokenAt;
-    std::vector<Breaking> breakings;
+    /// Most texts are measured and shown at one width.
+    boost::container::small_vector<Breaking, 1> breakings;
     /// As shown, at `wrapWidth`.
     std::optional<int> wrapWidth;
     std::size_t lineCount = 0;

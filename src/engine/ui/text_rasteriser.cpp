@@ -270,9 +270,11 @@ struct TextLayout::Shaped {
     /// that only the text's own line breaks end stay so at any width as wide as the widest of them.
     struct Breaking {
         boost::container::small_vector<std::pair<int, int>, 2> lines;
+        /// Of the widest line.
         int width = 0;
-        int narrowest = 0;
-        int widest = 0;
+        /// The widths known to give these lines, all those from one to the other.
+        int from = 0;
+        int to = 0;
     };
 
     static constexpr float Pitch = ShapingSize * LineHeight;
@@ -283,9 +285,8 @@ struct TextLayout::Shaped {
 
     const Breaking* Known(int pangoWidth) const {
         const int bound = Bound(pangoWidth);
-        const auto found = std::ranges::find_if(breakings, [&](const Breaking& breaking) {
-            return breaking.narrowest <= bound && bound <= breaking.widest;
-        });
+        const auto found = std::ranges::find_if(
+            breakings, [&](const Breaking& breaking) { return breaking.from <= bound && bound <= breaking.to; });
         return found != breakings.end() ? &*found : nullptr;
     }
 
@@ -350,16 +351,16 @@ struct TextLayout::Shaped {
             isShared = true;
         }
         const bool fitsUnbroken = !wrapped && breaking.width <= Bound(pangoWidth);
-        breaking.narrowest = fitsUnbroken ? breaking.width : Bound(pangoWidth);
-        breaking.widest = fitsUnbroken ? Unbounded : Bound(pangoWidth);
+        breaking.from = fitsUnbroken ? breaking.width : Bound(pangoWidth);
+        breaking.to = fitsUnbroken ? Unbounded : Bound(pangoWidth);
         return Remember(std::move(breaking));
     }
 
     const Breaking& Remember(Breaking&& breaking) {
         const auto same = std::ranges::find(breakings, breaking.lines, &Breaking::lines);
         if (same != breakings.end()) {
-            same->narrowest = std::min(same->narrowest, breaking.narrowest);
-            same->widest = std::max(same->widest, breaking.widest);
+            same->from = std::min(same->from, breaking.from);
+            same->to = std::max(same->to, breaking.to);
             return *same;
         }
         if (breakings.size() >= MostBreakings) {

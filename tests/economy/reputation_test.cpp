@@ -126,6 +126,31 @@ TEST_F(Reputation, BarsRunFromMarkToMark) {
     EXPECT_TRUE(Sees("25/20"));
 }
 
+TEST_F(Reputation, AMilestoneThatAPaymentReachesOnTheWayIsUnlockedOnce) {
+    WriteBundles({{"Gem", "HC", "1", "ValueAndIcon"}, {"UnlockLocation2", "CA", "5", "ValueAndIcon"}});
+    SetColumn("Reputation_Config", "ReputationForRewardValue", {"10", "10", "10", "10", "20", "20", "20", "20", "25"});
+    SetColumn("Reputation_Config", "ReputationForRewardCompany",
+              {"CA", "CB", "CC", "CD", "CA", "CB", "CC", "CD", "CA"});
+    Cells types(4, "Gem");
+    types.resize(8, "UnlockLocation2");
+    types.push_back("Gem");
+    SetColumn("Reputation_Config", "ReputationRewardType", types);
+    Boot();
+    OpenStation();
+    std::vector<int> unlocked;
+    Trackable listener;
+    Get<NewReputationRewardUnlockedSignal>().AddListener(&listener, [&](int id) { unlocked.push_back(id); });
+
+    for (const char* company : Companies) {
+        Give(20, company);
+    }
+    // The last company's share of the key pays 5 to the first company, which takes it past its third milestone while
+    // the share is being unlocked.
+    EXPECT_EQ(Balance("CA"), 25);
+    EXPECT_THAT(unlocked, ElementsAre(0, 4, 1, 5, 2, 6, 3, 8, 7));
+    EXPECT_THAT(Controller().AchievedUncollectedIds(), ElementsAre(0, 1, 2, 3, 8));
+}
+
 TEST_F(Reputation, RefusesALockedRewardAndPassesOverIdsThatTheSheetHasLost) {
     Boot();
     Controller().CollectReward(0);

@@ -208,6 +208,29 @@ TEST_F(UiTest, AJapaneseLineBreaksAfterAWordsParticleAndNeverWithinAWordInKataka
     }
 }
 
+TEST_F(UiTest, ATextShapedBeforeIsSharedOnlyWithTextsThatShowTheSame) {
+    // Each pair has the same words, shaped first one way and then the other.
+    TextStyle capitals;
+    capitals.capitals = true;
+    TextStyle asWritten;
+    asWritten.rich = false;
+    const std::tuple<const char*, TextStyle, TextStyle, std::string, std::string> cases[] = {
+        {"cargo", {}, capitals, "cargo", "CARGO"},
+        {"<b>+12</b>", {}, asWritten, "+12", "<b>+12</b>"},
+        {"<b>+12</b>", asWritten, {}, "<b>+12</b>", "+12"},
+    };
+    for (const auto& [text, first, second, firstShows, secondShows] : cases) {
+        for (int time = 0; time < 2; ++time) {
+            TextLayout one(text, first, false);
+            TextLayout other(text, second, false);
+            one.Reflow(20, std::nullopt);
+            other.Reflow(20, std::nullopt);
+            EXPECT_THAT(one.LineTexts(), ElementsAre(firstShows)) << text << ", time " << time;
+            EXPECT_THAT(other.LineTexts(), ElementsAre(secondShows)) << text << ", time " << time;
+        }
+    }
+}
+
 /// What a text shows: its lines and its size.
 using Broken = std::pair<std::vector<std::string>, Vec2>;
 
@@ -222,7 +245,9 @@ Broken BrokenAt(std::string_view text, const TextStyle& style, float fontSize, f
 Broken BalancedAt(std::string_view text, const TextStyle& style, float ems) {
     // Widths in 1/65536 of an em, which a text of one unit takes as they are.
     constexpr int Em = 1 << 16;
-    const auto lineCount = [&](int width) { return BrokenAt(text, style, 1, static_cast<float>(width) / Em).first.size(); };
+    const auto lineCount = [&](int width) {
+        return BrokenAt(text, style, 1, static_cast<float>(width) / Em).first.size();
+    };
     int enough = static_cast<int>(ems * Em);
     const std::size_t lines = lineCount(enough);
     for (int tooNarrow = enough / 2; lines > 1 && enough - tooNarrow > Em;) {

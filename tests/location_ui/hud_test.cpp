@@ -1,3 +1,4 @@
+#include "driver/game_probe.h"
 #include "economy/boosters/booster_sequence_signals.h"
 #include "engine/input/key_code.h"
 #include "engine/platform/application.h"
@@ -18,6 +19,7 @@
 #include "state/boosters/booster_signals.h"
 #include "state/model/currency.h"
 #include "state/model/enumerations.h"
+#include "state/offers/price_formatter.h"
 #include "support/built_up_test.h"
 
 namespace quayvale::location_ui {
@@ -148,6 +150,30 @@ TEST_F(Hud, ReputationFillsTheGaugesEverywhereButIsAnnouncedOnlyWhereThePlayerIs
 
     Player().Wait(3);
     EXPECT_TRUE(ContextOf<HudContext>(0).ReputationGains.IsEmpty());
+}
+
+TEST_F(Hud, ALocationComesBackToTheBalancesThatChangedWhileItWasHidden) {
+    Boot();
+    for (const char* company : {"CA", "CB", "CC", "CD"}) {
+        Give(1'000'000, company);
+    }
+    Give(4321);
+    const auto show = [&](int location) {
+        Get<shell::SwitchToLocationContextSignal>().Dispatch(location);
+        Player().Wait(6);
+        ASSERT_EQ(driver::ShownLocation(), location);
+    };
+    show(1);
+    const std::string coins = state::ShortFormNotationPriceFormatter().Format(Balance());
+    EXPECT_TRUE(Sees(coins)) << coins;
+
+    Give(87, "HC");
+    Give(1000);
+    show(0);
+    for (const std::int64_t balance : {Balance(), Balance("HC")}) {
+        const std::string shown = state::ShortFormNotationPriceFormatter().Format(balance);
+        EXPECT_TRUE(Sees(shown)) << shown;
+    }
 }
 
 TEST_F(Hud, EscapeClosesAMenuFirstAndOnlyThenAsksToQuit) {

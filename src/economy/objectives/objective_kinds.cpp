@@ -109,7 +109,7 @@ private:
         if (IsAchieved()) {
             return;
         }
-        _balance = _currencies->GetCurrency(Configuration().TargetCurrency.Code).Value;
+        _balance = _currencies->Balance(Configuration().TargetCurrency.Code);
         if (_balance >= TargetValue()) {
             Complete();
         } else {
@@ -126,7 +126,7 @@ private:
 class UnlockEntityObjective final : public Objective {
 public:
     std::int64_t CurrentValue() const override {
-        return IsAchieved() ? TargetValue() : _currencies->GetCurrency(_price.Code).Value;
+        return IsAchieved() ? TargetValue() : _currencies->Balance(_price.Code);
     }
 
     std::int64_t TargetValue() const override { return _price.Value; }

@@ -47,12 +47,35 @@ void ReputationController::UpdateReputation() {
     if (!hasChanged) {
         return;
     }
+    std::vector<bool> achieved = AchievedRewards();
     for (int id = 0; id < _sheet->RewardCount(); ++id) {
-        if (!IsAchieved(id) &&
-            Balance(_sheet->ReputationForRewardCompany[id]) >= _sheet->ReputationForRewardValue[id]) {
+        if (!achieved[static_cast<std::size_t>(id)] &&
+            CheckedBalance(_sheet->ReputationForRewardCompany[id]) >= _sheet->ReputationForRewardValue[id]) {
             _rewardUnlocked->Dispatch(id);
+            // What it unlocks may pay out, and the payment may unlock more.
+            achieved = AchievedRewards();
         }
     }
+}
+
+std::vector<bool> ReputationController::AchievedRewards() const {
+    std::vector<bool> achieved(static_cast<std::size_t>(_sheet->RewardCount()));
+    for (const std::vector<int>* ids : {&ReceivedRewardsIds(), &AchievedUncollectedIds()}) {
+        for (const int id : *ids) {
+            if (_sheet->HasReward(id)) {
+                achieved[static_cast<std::size_t>(id)] = true;
+            }
+        }
+    }
+    return achieved;
+}
+
+std::int64_t ReputationController::CheckedBalance(std::string_view company) const {
+    // A reward unlocked on the way may pay out, but every change of a balance has them read again at once.
+    const auto known = std::ranges::find(CompanyCode(), company);
+    const std::size_t index = static_cast<std::size_t>(known - CompanyCode().begin());
+    const bool isChecked = index < _checkedBalances.size() && _checkedBalances[index].has_value();
+    return isChecked ? *_checkedBalances[index] : Balance(company);
 }
 
 void ReputationController::UnlockReward(int id) {
@@ -177,7 +200,7 @@ float ReputationController::GetProgressToNextReward(std::string_view company) co
 }
 
 bool ReputationController::IsRewardReceived(int id) const {
-    return std::ranges::count(ReceivedRewardsIds(), id) > 0;
+    return std::ranges::find(ReceivedRewardsIds(), id) != ReceivedRewardsIds().end();
 }
 
 bool ReputationController::IsRewardReceived(std::string_view type) const {
@@ -212,11 +235,11 @@ state::ReputationRewardsPersistentState& ReputationController::Saved() const {
 }
 
 std::int64_t ReputationController::Balance(std::string_view company) const {
-    return _currencies->GetCurrency(company).Value;
+    return _currencies->Balance(company);
 }
 
 bool ReputationController::IsAchieved(int id) const {
-    return IsRewardReceived(id) || std::ranges::count(AchievedUncollectedIds(), id) > 0;
+    return IsRewardReceived(id) || std::ranges::find(AchievedUncollectedIds(), id) != AchievedUncollectedIds().end();
 }
 
 bool ReputationController::IsCompositeType(std::string_view type) const {

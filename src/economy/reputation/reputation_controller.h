@@ -54,7 +54,11 @@ private:
 
     state::ReputationRewardsPersistentState& Saved() const;
     std::int64_t Balance(std::string_view company) const;
+    /// A company's balance as `UpdateReputation` last read it.
+    std::int64_t CheckedBalance(std::string_view company) const;
     bool IsAchieved(int id) const;
+    /// `IsAchieved` of every reward of the sheet, by id.
+    std::vector<bool> AchievedRewards() const;
     bool IsCompositeType(std::string_view type) const;
     bool IsAchievedByAllCompanies(std::string_view type) const;
     bool RequireRewards() const;

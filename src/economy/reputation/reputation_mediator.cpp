@@ -212,7 +212,7 @@ private:
 
     float ToFill(float position) const { return _barLength > 0 ? position / static_cast<float>(_barLength) : 0; }
     std::int64_t Threshold(int id) const { return _sheet->ReputationForRewardValue[id]; }
-    std::int64_t Balance(std::string_view company) const { return _currencies->GetCurrency(company).Value; }
+    std::int64_t Balance(std::string_view company) const { return _currencies->Balance(company); }
 
     Inject<IReputationConfiguration> _sheet{this};
     Inject<IRewardsConfiguration> _rewards{this};

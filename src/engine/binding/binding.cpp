@@ -5,6 +5,8 @@
 #include "engine/core/log.h"
 
 #include <cmath>
+#include <typeinfo>
+#include <unordered_map>
 
 namespace quayvale::inline engine {
 namespace {
@@ -58,6 +60,17 @@ Value ItemOf(const Value& list, const Value& index) {
     return exists ? collection->ReadItem(static_cast<int>(position)) : Value();
 }
 
+/// The component as a source of names, if it is one. That is a matter of its class alone, and most components are none:
+/// each class is asked once, which spares a failed cross cast for every component on the way up from every binding.
+BindingSource* AsSource(Component& component) {
+    static std::unordered_map<const std::type_info*, bool> isSource;
+    const auto [known, isNew] = isSource.try_emplace(&typeid(component), false);
+    if (isNew) {
+        known->second = dynamic_cast<BindingSource*>(&component) != nullptr;
+    }
+    return known->second ? dynamic_cast<BindingSource*>(&component) : nullptr;
+}
+
 std::string NoSuchName(std::string_view name) {
     return fmt::format("nothing is called \"{}\" in the contexts of this binding", name);
 }
@@ -97,7 +110,7 @@ bool Binding::Resolve(Root& root, const BindingSource* own) const {
     bool pending = false;
     for (const SceneObject* object = &_object; object != nullptr && !pending; object = object->Parent()) {
         for (const auto& component : object->Components()) {
-            auto* source = dynamic_cast<BindingSource*>(component.get());
+            BindingSource* source = AsSource(*component);
             if (source == nullptr || source == own) {
                 continue;
             }

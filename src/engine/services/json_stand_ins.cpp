@@ -30,12 +30,6 @@ std::string ToText(const AnyJson& json, int indent = -1) {
     return json.dump(indent, ' ', false, AnyJson::error_handler_t::replace);
 }
 
-std::string Timestamp() {
-    const CalendarTime now = CalendarTime::Of(Time::UtcNow());
-    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}Z", now.year, now.month, now.day, now.hour, now.minute,
-                       now.second);
-}
-
 /// Writes each event as a line of JSON. It never logs, since errors in the log come back to it as events.
 class AnalyticsFile final : public IAnalyticsService {
 public:
@@ -72,6 +66,19 @@ public:
     }
 
 private:
+    /// The time to the second, written anew only when the second has changed: a payment sends several events at once.
+    std::string_view Timestamp() {
+        const Ticks now = Time::UtcNow();
+        const Ticks second = std::max<Ticks>(now, 0) / TicksPerSecond;
+        if (_timestamp.empty() || second != _timestampSecond) {
+            const CalendarTime shown = CalendarTime::Of(now);
+            _timestamp = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}Z", shown.year, shown.month, shown.day,
+                                     shown.hour, shown.minute, shown.second);
+            _timestampSecond = second;
+        }
+        return _timestamp;
+    }
+
     /// Writes the line directly; a text that needs escaping and any fraction go through the JSON writer, so every
     /// byte stays as that writer makes it.
     void AppendText(std::string_view text) {
@@ -126,6 +133,8 @@ private:
     std::ofstream _stream;
     std::int64_t _bytes = 0;
     std::string _line;
+    std::string _timestamp;
+    Ticks _timestampSecond = 0;
 };
 
 /// Fetches one JSON object of keys and texts.

@@ -402,31 +402,32 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, bool wraps
     _shaped->style = style;
 
     const std::string valid = Adopt(g_utf8_make_valid(std::string(text).c_str(), -1));
+    const std::vector<TextRun> runs = style.rich ? ParseRichText(valid) : std::vector<TextRun>{{valid}};
     std::string shown;
-    PangoAttrList* attributes = pango_attr_list_new();
-    pango_attr_list_insert(attributes, pango_attr_language_new(typesetter.language));
-    // Joined letters turn into blots in heavy, outlined type. Scripts that need them use other features.
-    pango_attr_list_insert(attributes, pango_attr_font_features_new("liga=0"));
+    // Where each run lies in what is shown.
+    std::vector<std::pair<std::size_t, std::size_t>> spans;
+    spans.reserve(runs.size());
     bool hasPictures = false;
-    for (const TextRun& run : style.rich ? ParseRichText(valid) : std::vector<TextRun>{{valid}}) {
+    for (const TextRun& run : runs) {
         hasPictures = hasPictures || run.picture != nullptr;
         const std::size_t start = shown.size();
         const std::string letters =
             style.capitals ? ToUpperInLanguage(run.text, typesetter.casing, typesetter.keptInCapitals) : run.text;
         shown += run.picture != nullptr ? PicturePlaceholder : letters;
         _shaped->plainText += letters;
-        AddLook(attributes, run, start, shown.size());
+        spans.emplace_back(start, shown.size());
         if (run.link) {
             _shaped->links.push_back({start, shown.size(), *run.link});
         }
     }
-    KeepJapaneseWordsWhole(attributes, shown);
-    // A picture is drawn from what it points to, which the key does not say.
+    // A picture is drawn from what it points to, which the key does not say. What a text is shaped from follows from
+    // its words as written, its weight, alignment and switches and the language alone: it is found by these, before
+    // anything is made for it.
     std::string key;
     if (!hasPictures) {
-        const std::string look = Adopt(pango_attr_list_to_string(attributes));
-        key = std::to_string(static_cast<int>(style.weight)) + ' ' + std::to_string(static_cast<int>(style.align)) +
-              '\n' + look + '\n' + shown;
+        key = typesetter.casing + ' ' + std::to_string(static_cast<int>(style.weight)) + ' ' +
+              std::to_string(static_cast<int>(style.align)) + ' ' + (style.rich ? 'r' : '-') +
+              (style.capitals ? 'c' : '-') + '\n' + valid;
     }
     // A text that wraps is shared only with those broken at the same width, as it is broken.
     if (wraps) {
@@ -434,9 +435,16 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, bool wraps
     } else if (const auto found = typesetter.shaped.find(key); found != typesetter.shaped.end()) {
         _shaped->layout.reset(static_cast<PangoLayout*>(g_object_ref(found->second.get())));
         _shaped->isShared = true;
-        pango_attr_list_unref(attributes);
         return;
     }
+    PangoAttrList* attributes = pango_attr_list_new();
+    pango_attr_list_insert(attributes, pango_attr_language_new(typesetter.language));
+    // Joined letters turn into blots in heavy, outlined type. Scripts that need them use other features.
+    pango_attr_list_insert(attributes, pango_attr_font_features_new("liga=0"));
+    for (std::size_t index = 0; index < runs.size(); ++index) {
+        AddLook(attributes, runs[index], spans[index].first, spans[index].second);
+    }
+    KeepJapaneseWordsWhole(attributes, shown);
     _shaped->layout = typesetter.NewLayout(style);
     pango_layout_set_text(_shaped->layout.get(), shown.c_str(), -1);
     pango_layout_set_attributes(_shaped->layout.get(), attributes);

@@ -16,6 +16,7 @@
 #include "location_ui/mediator.h"
 #include "location_ui/queries.h"
 #include "playfield/location/location_context_facade.h"
+#include "playfield/location/location_signals.h"
 #include "shell/app/app_signals.h"
 #include "shell/gui/gui_controllers.h"
 #include "shell/gui/gui_parameters.h"
@@ -40,7 +41,8 @@ namespace {
 constexpr float UnlockPollSeconds = 2;
 constexpr float UnlockPollDelaySeconds = 0.25f;
 
-/// Keeps a location's HUD up to date, also while the location is hidden, and turns its buttons into signals.
+/// Keeps a location's HUD up to date, also while the location is hidden (its balances only from when it is shown
+/// again), and turns its buttons into signals.
 class HudMediator final : public Mediator {
 public:
     void PostConstruct() override {
@@ -67,6 +69,7 @@ public:
 private:
     void Listen() {
         _currencyChanged->AddListener(this, &HudMediator::RefreshBalances);
+        _locationShown->AddListener(this, &HudMediator::RefreshBalances);
         _idleGainsChanged->AddListener(this, &HudMediator::RefreshIdleRate);
         _boostersChanged->AddListener(this, &HudMediator::RefreshBoosters);
         _currencyGained->AddListener(this, &HudMediator::OnCurrencyGained);
@@ -105,9 +108,14 @@ private:
         }
     }
 
+    /// A hidden HUD catches up when its location is shown: every credit would otherwise set the balances of each
+    /// location built, and lay them out again.
     void RefreshBalances() {
-        _context->SoftCurrencyStock = _currencies->GetCurrency(state::SoftCurrencyCode).Value;
-        _context->HardCurrencyStock = _currencies->GetCurrency(state::HardCurrencyCode).Value;
+        if (!_location->IsActive()) {
+            return;
+        }
+        _context->SoftCurrencyStock = _currencies->Balance(state::SoftCurrencyCode);
+        _context->HardCurrencyStock = _currencies->Balance(state::HardCurrencyCode);
     }
 
     void RefreshIdleRate() {
@@ -199,6 +207,7 @@ private:
     Inject<economy::IObjectiveController> _objectives{this};
 
     Inject<state::CurrencyStateChangedSignal> _currencyChanged{this};
+    Inject<playfield::LocationViewActivatedSignal> _locationShown{this};
     Inject<state::CurrencyGainedSignal> _currencyGained{this};
     Inject<state::BoostersStateChangedSignal> _boostersChanged{this};
     Inject<economy::IdleGainsValueChangedSignal> _idleGainsChanged{this};

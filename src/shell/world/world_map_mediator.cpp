@@ -115,7 +115,7 @@ private:
 
     std::string RequirementText(std::size_t company, std::int64_t needed) const {
         const std::string& code = _reputation->CompanyCode()[company];
-        const std::int64_t current = _currencies->GetCurrency(code).Value;
+        const std::int64_t current = _currencies->Balance(code);
         return fmt::format("<color={0}>{1}</color><color={2}>/{3}</color>",
                            current < needed ? CompanyColorNotEnough[company] : CompanyColor[company],
                            MilestonesUpTo(code, current), CompanyColor[company], MilestonesUpTo(code, needed));

@@ -45,11 +45,19 @@ public:
 
     bool HasAnyReputationCurrency() const override {
         return std::ranges::any_of(_currencies, [this](const CurrencyConfiguration& currency) {
-            return currency.IsReputation && Balance(currency.CurrencyCode) > 0;
+            return currency.IsReputation && Entry(currency.CurrencyCode) > 0;
         });
     }
 
-    Currency GetCurrency(std::string_view code) const override { return {std::string(code), Amount(code)}; }
+    Currency GetCurrency(std::string_view code) const override { return {code, Balance(code)}; }
+
+    std::int64_t Balance(std::string_view code) const override {
+        if (IsListed(code)) {
+            return Entry(code);
+        }
+        const Currency* held = _state->State.Find(code);
+        return held != nullptr ? held->Value : 0;
+    }
 
     const CurrencyConfiguration* GetCurrencyConfig(std::string_view code) const override {
         const auto found = std::ranges::find(_currencies, code, &CurrencyConfiguration::CurrencyCode);
@@ -65,11 +73,12 @@ public:
             }
             return;
         }
-        const std::int64_t balance = Balance(currency.Code);
+        std::int64_t& entry = Entry(currency.Code);
+        const std::int64_t balance = entry;
         if (currency.Value == 0) {
             return;
         }
-        Balance(currency.Code) = SaturatingAdd(balance, currency.Value);
+        entry = SaturatingAdd(balance, currency.Value);
         if (balance > 0 && currency.Value > std::numeric_limits<std::int64_t>::max() - balance) {
             ReportOverflow(currency.Code);
         }
@@ -82,7 +91,7 @@ public:
 
     bool CanDeductCurrency(const std::vector<Currency>& price) const override {
         return std::ranges::all_of(
-            price, [&](const Currency& entry) { return Amount(entry.Code) >= TotalIn(price, entry.Code); });
+            price, [&](const Currency& entry) { return Balance(entry.Code) >= TotalIn(price, entry.Code); });
     }
 
     bool TryDeductCurrency(const std::vector<Currency>& price, std::string_view context) override {
@@ -92,7 +101,8 @@ public:
         for (const Currency& entry : price) {
             if (entry.Value != 0) {
                 _analytics->ReceiveCurrencySpendEvent(entry.Code, entry.Value, context);
-                Balance(entry.Code) = SaturatingSubtract(Balance(entry.Code), entry.Value);
+                std::int64_t& balance = Entry(entry.Code);
+                balance = SaturatingSubtract(balance, entry.Value);
             }
         }
         _deducted->Dispatch();
@@ -103,16 +113,8 @@ public:
     void AcceptCode(std::string_view code) override { _accepted.emplace(code); }
 
 private:
-    std::int64_t& Balance(std::string_view code) const { return _state->State.Open(code).Value; }
-
-    /// A balance of a code that no sheet lists is never opened, so that the profile keeps none.
-    std::int64_t Amount(std::string_view code) const {
-        if (IsListed(code)) {
-            return Balance(code);
-        }
-        const Currency* held = _state->State.Find(code);
-        return held != nullptr ? held->Value : 0;
-    }
+    /// Valid until the next entry is opened.
+    std::int64_t& Entry(std::string_view code) const { return _state->State.Open(code).Value; }
 
     bool IsListed(std::string_view code) const {
         return code == SoftCurrencyCode || code == HardCurrencyCode || GetCurrencyConfig(code) != nullptr ||

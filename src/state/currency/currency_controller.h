@@ -26,6 +26,9 @@ public:
     virtual const std::vector<CurrencyConfiguration>& CurrencyConfigurationData() const = 0;
     virtual bool HasAnyReputationCurrency() const = 0;
     virtual Currency GetCurrency(std::string_view code) const = 0;
+    /// The amount of `GetCurrency`, without making a currency of it. A balance of a code that no sheet lists is never
+    /// opened, so that the profile keeps none.
+    virtual std::int64_t Balance(std::string_view code) const = 0;
     /// Nothing unless the sheet has exactly this code.
     virtual const CurrencyConfiguration* GetCurrencyConfig(std::string_view code) const = 0;
 

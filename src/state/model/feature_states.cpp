@@ -5,8 +5,12 @@
 namespace quayvale::state {
 
 const Currency* CurrencyLedger::Find(std::string_view code) const {
-    const auto entry = std::ranges::find_if(
-        _entries, [code](const Currency& candidate) { return EqualsIgnoringCase(candidate.Code, code); });
+    // The codes are kept in upper case, as they are nearly always asked for.
+    auto entry = std::ranges::find(_entries, code, &Currency::Code);
+    if (entry == _entries.end()) {
+        entry = std::ranges::find_if(
+            _entries, [code](const Currency& candidate) { return EqualsIgnoringCase(candidate.Code, code); });
+    }
     return entry != _entries.end() ? &*entry : nullptr;
 }
 

@@ -9,12 +9,22 @@ namespace quayvale::state {
 
 namespace {
 
-/// The game's formatter, or the usual one for a screen that is previewed with no game running.
+/// The game's formatter, or the usual one for a screen that is previewed with no game running. The game's is looked up
+/// once for as long as its context lives, since every amount on screen asks for it whenever the amount changes.
 const IPriceFormatter& CurrentFormatter() {
     static const ShortFormNotationPriceFormatter usual;
-    const MVCSSContext* root = MVCSSContext::First();
-    const IPriceFormatter* bound = root != nullptr ? root->GetComponent<IPriceFormatter>() : nullptr;
-    return bound != nullptr ? *bound : usual;
+    static Handle<MVCSSContext> foundIn;
+    static const IPriceFormatter* found = nullptr;
+    MVCSSContext* root = MVCSSContext::First();
+    if (root == nullptr) {
+        return usual;
+    }
+    if (foundIn != root) {
+        found = root->GetComponent<IPriceFormatter>();
+        // Until the context has bound one, it is asked again.
+        foundIn = found != nullptr ? root : nullptr;
+    }
+    return found != nullptr ? *found : usual;
 }
 
 /// `price(amount)` or `price(amount, significantDigits)`.

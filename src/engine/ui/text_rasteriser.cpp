@@ -95,11 +95,7 @@ public:
     Typesetter(const Typesetter&) = delete;
     Typesetter& operator=(const Typesetter&) = delete;
 
-    ~Typesetter() override {
-        for (const auto& [layout, key] : _brokenKeys) {
-            g_object_weak_unref(G_OBJECT(layout), Forget, this);
-        }
-    }
+    ~Typesetter() override { ForgetBroken(); }
 
     Referenced<PangoLayout> NewLayout(const TextStyle& style) const {
         Referenced<PangoLayout> layout(pango_layout_new(_context.get()));
@@ -122,7 +118,9 @@ public:
         // pick other fonts for letters that look right as they are.
         const bool choosesFonts = primary == "zh" || primary == "ja" || primary == "ko";
         language = pango_language_from_string(choosesFonts ? casing.c_str() : "en");
+        // Texts shaped before keep what they have, and share it no more.
         shaped.clear();
+        ForgetBroken();
     }
 
     /// Given to each text and not to the context, where a change would free the lines of every text on screen.
@@ -158,6 +156,14 @@ public:
 private:
     static std::string BrokenKey(const std::string& key, int pangoWidth) {
         return std::to_string(pangoWidth) + ' ' + key;
+    }
+
+    void ForgetBroken() {
+        for (const auto& [layout, key] : _brokenKeys) {
+            g_object_weak_unref(G_OBJECT(layout), Forget, this);
+        }
+        _brokenKeys.clear();
+        _broken.clear();
     }
 
     static void Forget(gpointer self, GObject* layout) {

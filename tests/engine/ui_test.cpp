@@ -327,6 +327,21 @@ TEST_F(UiTest, AWrappedTextSharesNoLinesWithOneShapedInAnotherLanguage) {
     EXPECT_EQ(drawn(layout), japanese);
 }
 
+// A text in capitals leaves the symbols of measures that the language names as they are written.
+TEST_F(UiTest, AWrappedTextInCapitalsSharesNoLinesWithOneShapedForOtherMeasures) {
+    constexpr const char* Said = "walk 5 km and then 2 kg";
+    const TextStyle capitals{.capitals = true};
+    SetTextLanguage("en", {});
+    TextLayout before(Said, capitals);
+    before.Reflow(20, 1000);
+    ASSERT_THAT(before.LineTexts(), ElementsAre("WALK 5 KM AND THEN 2 KG"));
+    const std::string measures[] = {"km"};
+    SetTextLanguage("en", measures);
+    TextLayout after(Said, capitals);
+    after.Reflow(20, 1000);
+    EXPECT_THAT(after.LineTexts(), ElementsAre("WALK 5 km AND THEN 2 KG"));
+}
+
 TEST_F(UiTest, TheGalleryShowsEveryScriptWithinItsRoom) {
     Resources::RequireTemplate("GUI/Kit/Gallery").Instantiate();
     RunSeconds(1);

@@ -6,6 +6,7 @@
 #include "engine/ui/rich_text.h"
 #include "engine/ui/svg_rasteriser.h"
 
+#include <boost/container/small_vector.hpp>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -94,11 +95,7 @@ public:
     Typesetter(const Typesetter&) = delete;
     Typesetter& operator=(const Typesetter&) = delete;
 
-    ~Typesetter() override {
-        for (const auto& [layout, key] : _brokenKeys) {
-            g_object_weak_unref(G_OBJECT(layout), Forget, this);
-        }
-    }
+    ~Typesetter() override { ForgetBroken(); }
 
     Referenced<PangoLayout> NewLayout(const TextStyle& style) const {
         Referenced<PangoLayout> layout(pango_layout_new(_context.get()));
@@ -121,7 +118,9 @@ public:
         // pick other fonts for letters that look right as they are.
         const bool choosesFonts = primary == "zh" || primary == "ja" || primary == "ko";
         language = pango_language_from_string(choosesFonts ? casing.c_str() : "en");
+        // Texts shaped before keep what they have, and share it no more.
         shaped.clear();
+        ForgetBroken();
     }
 
     /// Given to each text and not to the context, where a change would free the lines of every text on screen.
@@ -157,6 +156,14 @@ public:
 private:
     static std::string BrokenKey(const std::string& key, int pangoWidth) {
         return std::to_string(pangoWidth) + ' ' + key;
+    }
+
+    void ForgetBroken() {
+        for (const auto& [layout, key] : _brokenKeys) {
+            g_object_weak_unref(G_OBJECT(layout), Forget, this);
+        }
+        _brokenKeys.clear();
+        _broken.clear();
     }
 
     static void Forget(gpointer self, GObject* layout) {
@@ -268,10 +275,12 @@ struct TextLayout::Shaped {
     /// long as the width lets it be, so two widths that give the same lines give them at every width between. Lines
     /// that only the text's own line breaks end stay so at any width as wide as the widest of them.
     struct Breaking {
-        std::vector<std::pair<int, int>> lines;
+        boost::container::small_vector<std::pair<int, int>, 2> lines;
+        /// Of the widest line.
         int width = 0;
-        int narrowest = 0;
-        int widest = 0;
+        /// The widths known to give these lines, all those from one to the other.
+        int from = 0;
+        int to = 0;
     };
 
     static constexpr float Pitch = ShapingSize * LineHeight;
@@ -282,9 +291,8 @@ struct TextLayout::Shaped {
 
     const Breaking* Known(int pangoWidth) const {
         const int bound = Bound(pangoWidth);
-        const auto found = std::ranges::find_if(breakings, [&](const Breaking& breaking) {
-            return breaking.narrowest <= bound && bound <= breaking.widest;
-        });
+        const auto found = std::ranges::find_if(
+            breakings, [&](const Breaking& breaking) { return breaking.from <= bound && bound <= breaking.to; });
         return found != breakings.end() ? &*found : nullptr;
     }
 
@@ -349,16 +357,16 @@ struct TextLayout::Shaped {
             isShared = true;
         }
         const bool fitsUnbroken = !wrapped && breaking.width <= Bound(pangoWidth);
-        breaking.narrowest = fitsUnbroken ? breaking.width : Bound(pangoWidth);
-        breaking.widest = fitsUnbroken ? Unbounded : Bound(pangoWidth);
+        breaking.from = fitsUnbroken ? breaking.width : Bound(pangoWidth);
+        breaking.to = fitsUnbroken ? Unbounded : Bound(pangoWidth);
         return Remember(std::move(breaking));
     }
 
     const Breaking& Remember(Breaking&& breaking) {
         const auto same = std::ranges::find(breakings, breaking.lines, &Breaking::lines);
         if (same != breakings.end()) {
-            same->narrowest = std::min(same->narrowest, breaking.narrowest);
-            same->widest = std::max(same->widest, breaking.widest);
+            same->from = std::min(same->from, breaking.from);
+            same->to = std::max(same->to, breaking.to);
             return *same;
         }
         if (breakings.size() >= MostBreakings) {
@@ -383,7 +391,8 @@ struct TextLayout::Shaped {
     /// As last broken, at `brokenAt`.
     std::vector<Line> lines;
     std::optional<int> brokenAt;
-    std::vector<Breaking> breakings;
+    /// Most texts are measured and shown at one width.
+    boost::container::small_vector<Breaking, 1> breakings;
     /// As shown, at `wrapWidth`.
     std::optional<int> wrapWidth;
     std::size_t lineCount = 0;

@@ -1,3 +1,4 @@
+#include "engine/core/random.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "support/engine_test.h"
@@ -86,11 +87,11 @@ TEST_F(RayTest, ABoxIsHitWhereItStandsNow) {
     wagon.SetEulerAngles({0, 90, 0});
     EXPECT_NEAR(Physics::Raycast(beside).value().distance, 9, 0.001);
 
-    wagon.RequireComponent<BoxCollider>().center = {0, 3, 0};
+    wagon.RequireComponent<BoxCollider>().SetCenter({0, 3, 0});
     EXPECT_FALSE(Physics::Raycast(beside));
 
     // Moved away, and back across the ray.
-    wagon.RequireComponent<BoxCollider>().center = {};
+    wagon.RequireComponent<BoxCollider>().SetCenter({});
     wagon.SetPosition({100, 0, 10});
     EXPECT_FALSE(Physics::Raycast(beside));
     wagon.SetPosition({5, 0, 10});
@@ -113,7 +114,7 @@ TEST_F(RayTest, ARayThatGrazesACornerFindsTheBox) {
     for (const Case& test : cases) {
         SceneObject& box = Build(test.box);
         const Vec3 corner = box.TransformPoint(test.corner);
-        const Vec3 middle = box.TransformPoint(box.RequireComponent<BoxCollider>().center);
+        const Vec3 middle = box.TransformPoint(box.RequireComponent<BoxCollider>().Center());
         const Vec3 inside = corner + (middle - corner) * 0.002f;
         for (const Vec3& axis : {RightAxis, UpAxis, ForwardAxis}) {
             const Vec3 across = glm::cross(corner - middle, axis);
@@ -129,6 +130,176 @@ TEST_F(RayTest, ARayThatGrazesACornerFindsTheBox) {
         }
         box.DestroyImmediately();
     }
+}
+
+// Rays try only the boxes near them, found from where each box was last seen to stand. Whatever happens to the boxes
+// between two rays, moved on their own or with what they hang from, grown, added, destroyed, switched off and on, made
+// huge or sent far off, a ray must find what trying every running box would find, to the bit, and of boxes hit as far
+// along, the one that began to run first. Many boxes stand on whole units, and many rays run along the lines between.
+TEST_F(RayTest, FindsWhatTryingEveryBoxFindsWhileBoxesMoveComeAndGo) {
+    Random random(7);
+    std::vector<SceneObject*> groups;
+    for (int group = 0; group < 4; ++group) {
+        groups.push_back(&SceneObject::Create("Group"));
+        groups.back()->SetPosition({random.Range(-20, 20), 0, random.Range(-20, 20)});
+    }
+    // In the order they began to run.
+    std::vector<BoxCollider*> running;
+    std::vector<BoxCollider*> switchedOff;
+    const auto anyOf = [&](const std::vector<BoxCollider*>& boxes) {
+        return boxes[static_cast<std::size_t>(random.Range(0, static_cast<int>(boxes.size())))];
+    };
+    const auto somewhere = [&]() -> Vec3 {
+        if (random.Value() < 0.5f) {
+            return {random.Range(-30, 30), random.Range(0, 4), random.Range(-30, 30)};
+        }
+        return {random.Range(-30.0f, 30.0f), random.Range(0.0f, 6.0f), random.Range(-30.0f, 30.0f)};
+    };
+    const auto add = [&] {
+        SceneObject& object = SceneObject::Create("Box", random.Value() < 0.5f ? groups[random.Range(0, 4)] : nullptr);
+        if (random.Value() < 0.2f && !running.empty()) {
+            // Where another stands, as it stands, for a tie.
+            const BoxCollider& twin = *anyOf(running);
+            object.SetPosition(twin.Object().Position());
+            object.SetRotation(twin.Object().Rotation());
+            object.SetLocalScale(twin.Object().WorldScale() /
+                                 (object.Parent() ? object.Parent()->WorldScale() : Vec3(1)));
+            BoxCollider& box = object.AddComponent<BoxCollider>();
+            box.SetSize(twin.Size());
+            box.SetCenter(twin.Center());
+            running.push_back(&box);
+            return;
+        }
+        object.SetPosition(somewhere());
+        if (random.Value() < 0.3f) {
+            object.SetEulerAngles({random.Range(0.0f, 360.0f), random.Range(0.0f, 360.0f), 0});
+        }
+        BoxCollider& box = object.AddComponent<BoxCollider>();
+        box.SetSize(Vec3(random.Range(1, 4), random.Range(1, 3), random.Range(1, 4)) * 2.0f);
+        running.push_back(&box);
+    };
+    for (int box = 0; box < 120; ++box) {
+        add();
+    }
+
+    const auto change = [&] {
+        BoxCollider& box = *anyOf(running);
+        SceneObject& object = box.Object();
+        switch (random.Range(0, 10)) {
+        case 0: object.SetPosition(somewhere()); break;
+        case 1: groups[random.Range(0, 4)]->SetPosition(somewhere()); break;
+        case 2: object.Rotate(UpAxis, random.Range(0.0f, 90.0f)); break;
+        case 3: box.SetSize(box.Size() * random.Range(0.5f, 2.0f)); break;
+        case 4: box.SetCenter({random.Range(-2, 2), 0, random.Range(-2, 2)}); break;
+        case 5:
+            std::erase(running, &box);
+            object.DestroyImmediately();
+            add();
+            break;
+        case 6:
+            std::erase(running, &box);
+            box.SetEnabled(false);
+            switchedOff.push_back(&box);
+            break;
+        case 7:
+            if (!switchedOff.empty()) {
+                BoxCollider& back = *switchedOff.back();
+                switchedOff.pop_back();
+                back.Object().SetPosition(somewhere());
+                back.SetEnabled(true);
+                running.push_back(&back);
+            }
+            break;
+        case 8:
+            // Off and on again: it begins to run anew, last of all.
+            std::erase(running, &box);
+            object.SetActive(false);
+            object.SetActive(true);
+            running.push_back(&box);
+            break;
+        default:
+            if (random.Value() < 0.5f) {
+                box.SetSize(Vec3(random.Range(100.0f, 400.0f), 1, random.Range(100.0f, 400.0f)));
+            } else {
+                object.SetPosition({random.Range(-1e7f, 1e7f), 0, random.Range(-1e7f, 1e7f)});
+            }
+        }
+    };
+
+    const auto rayFrom = [&]() -> Ray {
+        switch (random.Range(0, 4)) {
+        case 0: {
+            // From above, as the camera looks.
+            const Vec3 origin{random.Range(-40.0f, 40.0f), 40, random.Range(-60.0f, 20.0f)};
+            return {origin, glm::normalize(somewhere() - origin)};
+        }
+        case 1: {
+            // Along a line of whole units, over the ground or down to it.
+            const float along = static_cast<float>(random.Range(-30, 30));
+            const float height = static_cast<float>(random.Range(0, 4));
+            if (random.Value() < 0.5f) {
+                return {{along, height, -60}, ForwardAxis};
+            }
+            return random.Value() < 0.5f ? Ray{{-60, height, along}, RightAxis}
+                                         : Ray{{along, 50, static_cast<float>(random.Range(-30, 30))}, -UpAxis};
+        }
+        case 2: {
+            // Through a corner of a box.
+            const BoxCollider& box = *anyOf(running);
+            const Vec3 corner = box.Object().TransformPoint(box.Center() + box.Size() * 0.5f);
+            const Vec3 origin = somewhere() + Vec3(0, 20, 0);
+            return {origin, glm::normalize(corner - origin)};
+        }
+        default:
+            return {somewhere(), glm::normalize(Vec3(random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f),
+                                                     random.Range(-1.0f, 1.0f)))};
+        }
+    };
+
+    const auto tryingEvery = [&](const Ray& ray, float reach) {
+        std::vector<RaycastHit> hits;
+        for (const BoxCollider* box : running) {
+            const std::optional<float> distance = box->DistanceAlong(ray);
+            if (distance && *distance <= reach) {
+                hits.push_back({&box->Object(), *distance, ray.PointAt(*distance)});
+            }
+        }
+        std::ranges::stable_sort(hits, {}, &RaycastHit::distance);
+        return hits;
+    };
+    const auto same = [](const RaycastHit& found, const RaycastHit& expected) {
+        return found.object == expected.object && SameBits(found.distance, expected.distance) &&
+               SameBits(found.point, expected.point);
+    };
+
+    int hits = 0;
+    for (int step = 0; step < 60; ++step) {
+        for (int changes = random.Range(1, 12); changes > 0; --changes) {
+            change();
+        }
+        for (int cast = 0; cast < 40; ++cast) {
+            const Ray ray = rayFrom();
+            const float reach =
+                random.Value() < 0.5f ? std::numeric_limits<float>::infinity() : random.Range(5.0f, 60.0f);
+            const std::vector<RaycastHit> expected = tryingEvery(ray, reach);
+            const std::vector<RaycastHit> found = Physics::RaycastAll(ray, reach);
+            const std::optional<RaycastHit> nearest = Physics::Raycast(ray, reach);
+            const std::string where =
+                fmt::format("step {} from {} {} {} along {} {} {}", step, ray.origin.x, ray.origin.y, ray.origin.z,
+                            ray.direction.x, ray.direction.y, ray.direction.z);
+            ASSERT_EQ(found.size(), expected.size()) << where;
+            for (std::size_t hit = 0; hit < found.size(); ++hit) {
+                ASSERT_TRUE(same(found[hit], expected[hit])) << where << ", hit " << hit;
+            }
+            ASSERT_EQ(nearest.has_value(), !expected.empty()) << where;
+            if (nearest) {
+                ASSERT_TRUE(same(*nearest, expected.front())) << where;
+            }
+            hits += static_cast<int>(found.size());
+        }
+    }
+    // The rays meet boxes often enough to tell.
+    EXPECT_GT(hits, 2000);
 }
 
 } // namespace

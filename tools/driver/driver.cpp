@@ -33,7 +33,7 @@ int FramesIn(double seconds) {
 std::optional<Vec2> ScreenPointOf(const SceneObject& object, const Camera& camera) {
     const BoxCollider* collider = object.GetComponent<BoxCollider>();
     const Vec3 seen =
-        camera.WorldToViewportPoint(object.TransformPoint(collider != nullptr ? collider->center : Vec3(0)));
+        camera.WorldToViewportPoint(object.TransformPoint(collider != nullptr ? collider->Center() : Vec3(0)));
     if (seen.z <= 0 || !Rect{Vec2(0), Vec2(1)}.Contains(Vec2(seen))) {
         return std::nullopt;
     }

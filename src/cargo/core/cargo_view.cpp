@@ -102,7 +102,7 @@ void CargoView::OnDragEnded() {
     _isDragged = false;
     _frameOfDragEnd = Time::FrameCount();
     _ghostRenderer->SetEnabled(false);
-    _collider->center = _bodyDragOffset;
+    _collider->SetCenter(_bodyDragOffset);
 }
 
 void CargoView::ShowChangedType(const CargoGroupConfiguration& group) {
@@ -131,7 +131,7 @@ void CargoView::OnLateFrame() {
     _isBodyScaleHeld = false;
 
     if (_isDragged && _dragType == state::DragType::Automatic) {
-        _collider->center = Object().InverseTransformPoint(_dragPosition) + _bodyDragOffset;
+        _collider->SetCenter(Object().InverseTransformPoint(_dragPosition) + _bodyDragOffset);
     }
     _outlineRenderer->SetEnabled(std::exchange(_indicateValidForDrop, false));
     _scannedMark->SetActive(_model->IsMarked());

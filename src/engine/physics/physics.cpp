@@ -3,6 +3,10 @@
 #include "engine/assets/registry.h"
 #include "engine/scene/running.h"
 
+#include <glm/gtx/component_wise.hpp>
+
+#include <unordered_map>
+
 namespace quayvale::inline engine {
 namespace {
 
@@ -15,31 +19,428 @@ constexpr float Rounding = 1e-5f;
 
 } // namespace
 
+/// The running boxes, each kept in the squares of a grid over the ground that the box covers, so that a ray tries only
+/// the boxes in the squares that it crosses. A box goes in the finest of a few grids, each coarser than the last, whose
+/// squares it covers only a few of: crates in small squares, buildings in large ones. Most boxes stand still, and a ray
+/// places again only those whose pose, size or centre has changed since they were last placed: a look at the version
+/// of each pose is all that the others cost.
+class ColliderGrid final : public SceneSystem {
+public:
+    void Add(BoxCollider& collider) {
+        std::uint32_t slot = 0;
+        if (_free.empty()) {
+            slot = static_cast<std::uint32_t>(_entries.size());
+            _entries.emplace_back();
+        } else {
+            slot = _free.back();
+            _free.pop_back();
+        }
+        _entries[slot] =
+            Entry{.collider = &collider, .order = _began++, .running = static_cast<std::uint32_t>(_running.size())};
+        _running.push_back({&collider.Object(), Unplaced, slot});
+        collider._grid = this;
+        collider._slot = slot;
+    }
+
+    void Remove(BoxCollider& collider) {
+        Entry& entry = _entries[collider._slot];
+        TakeOut(collider._slot, entry);
+        const Running last = _running.back();
+        _running[entry.running] = last;
+        _entries[last.slot].running = entry.running;
+        _running.pop_back();
+        entry.collider = nullptr;
+        _free.push_back(collider._slot);
+        collider._grid = nullptr;
+    }
+
+    void Resized(const BoxCollider& collider) { _running[_entries[collider._slot].running].pose = Unplaced; }
+
+    /// Calls `hit` with each running box that the ray meets within `reach`, the distance and the box's place in the
+    /// order in which the boxes began to run; each once, in no order.
+    template <class Hit>
+    void Along(const Ray& ray, float reach, Hit&& hit) {
+        PlaceMoved();
+        if (++_pass == 0) {
+            for (Entry& entry : _entries) {
+                entry.pass = 0;
+            }
+            _pass = 1;
+        }
+        const auto test = [&](const Entry& entry) {
+            const std::optional<float> distance = entry.collider->DistanceAlong(ray);
+            if (distance && *distance <= reach) {
+                hit(*entry.collider, *distance, entry.order);
+            }
+        };
+        // Only the boxes themselves can tell what a ray that is not made of numbers meets.
+        if (!IsFinite(ray.origin) || !IsFinite(ray.direction)) {
+            for (const Running& each : _running) {
+                test(_entries[each.slot]);
+            }
+            return;
+        }
+        // First against what each box took up when it was placed, which most rays pass far off.
+        const float margin = Margin(Farness(ray.origin));
+        const Vec3 inverse = 1.0f / ray.direction;
+        const auto mayMeet = [&](const Entry& entry) {
+            float enter = 0;
+            float leave = reach;
+            for (int axis = 0; axis < 3; ++axis) {
+                const float least = entry.least[axis] - margin - ray.origin[axis];
+                const float most = entry.most[axis] + margin - ray.origin[axis];
+                if (ray.direction[axis] == 0) {
+                    if (least > 0 || most < 0) {
+                        return false;
+                    }
+                    continue;
+                }
+                const float first = least * inverse[axis];
+                const float second = most * inverse[axis];
+                enter = std::max(enter, std::min(first, second));
+                leave = std::min(leave, std::max(first, second));
+            }
+            return !(enter > leave);
+        };
+        const auto visit = [&](std::uint32_t slot) {
+            Entry& entry = _entries[slot];
+            if (std::exchange(entry.pass, _pass) != _pass && mayMeet(entry)) {
+                test(entry);
+            }
+        };
+        for (const std::uint32_t slot : _everywhere) {
+            visit(slot);
+        }
+        for (int level = 0; level < Levels; ++level) {
+            WalkSquares(level, ray, reach, visit);
+        }
+    }
+
+private:
+    /// The squares of a grid that a box lies in, from the least corner to the greatest.
+    struct Squares {
+        glm::ivec2 least{};
+        glm::ivec2 most{};
+        bool operator==(const Squares&) const = default;
+    };
+
+    /// The boxes in a square, and the heights between which they lie, since it last held none.
+    struct Square {
+        std::vector<std::uint32_t> slots;
+        float lowest = std::numeric_limits<float>::infinity();
+        float highest = -std::numeric_limits<float>::infinity();
+    };
+
+    struct Entry {
+        BoxCollider* collider = nullptr;
+        std::uint64_t order = 0;
+        /// Its place in `_running`.
+        std::uint32_t running = 0;
+        /// A little more than what the box takes up in the world, where it was last placed.
+        Vec3 least{};
+        Vec3 most{};
+        /// `Levels` while it lies in `_everywhere`.
+        int level = 0;
+        Squares squares;
+        /// Those squares, as many as there are.
+        std::array<Square*, 9> in{};
+        /// Its place among the members of its grid.
+        std::uint32_t member = 0;
+        bool placed = false;
+        /// The last ray that tried it.
+        std::uint32_t pass = 0;
+    };
+
+    /// A running box's object, looked at by every ray, and the version of the pose that the box was placed in.
+    struct Running {
+        const SceneObject* object = nullptr;
+        std::uint64_t pose = 0;
+        std::uint32_t slot = 0;
+    };
+    /// No pose has this version: the box is to be placed.
+    static constexpr std::uint64_t Unplaced = std::numeric_limits<std::uint64_t>::max();
+
+    struct Grid {
+        float side = 0;
+        /// Squares are made as boxes come, and stay where they are.
+        std::unordered_map<std::uint64_t, Square> squares;
+        /// Each of its boxes once.
+        std::vector<std::uint32_t> members;
+        /// What its boxes take up, since it last held none.
+        Vec3 least{std::numeric_limits<float>::infinity()};
+        Vec3 most{-std::numeric_limits<float>::infinity()};
+    };
+
+    static std::uint64_t Key(int x, int z) {
+        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32 | static_cast<std::uint32_t>(z);
+    }
+
+    /// Far more than a ray's point and a box's reach lose to rounding, at this far from the origin.
+    static float Margin(float farness) { return 1e-3f + farness * 1e-5f; }
+
+    static float Farness(const Vec3& point) { return glm::compMax(glm::abs(point)); }
+
+    static bool IsFinite(const Vec3& point) {
+        return glm::all(glm::lessThan(glm::abs(point), Vec3(std::numeric_limits<float>::infinity())));
+    }
+
+    /// Also false of what is not a number.
+    static bool IsWithinGrid(const Vec3& point) {
+        return std::abs(point.x) < Farthest && std::abs(point.y) < Farthest && std::abs(point.z) < Farthest;
+    }
+
+    /// Rounded down, within the grid.
+    static int SquareOf(float along, float side) {
+        const float squares = along / side;
+        const int whole = static_cast<int>(squares);
+        return static_cast<float>(whole) > squares ? whole - 1 : whole;
+    }
+
+    static Squares SquaresOf(const Vec3& least, const Vec3& most, float side) {
+        return {{SquareOf(least.x, side), SquareOf(least.z, side)}, {SquareOf(most.x, side), SquareOf(most.z, side)}};
+    }
+
+    /// The stretch of the ray within `reach` that lies in the space from `least` to `most`; none if it is empty.
+    static std::optional<std::pair<float, float>> Stretch(const Ray& ray, float reach, const Vec3& least,
+                                                          const Vec3& most) {
+        float enter = 0;
+        float leave = reach;
+        for (int axis = 0; axis < 3; ++axis) {
+            if (ray.direction[axis] == 0) {
+                if (!(ray.origin[axis] >= least[axis] && ray.origin[axis] <= most[axis])) {
+                    return std::nullopt;
+                }
+                continue;
+            }
+            const float first = (least[axis] - ray.origin[axis]) / ray.direction[axis];
+            const float second = (most[axis] - ray.origin[axis]) / ray.direction[axis];
+            enter = std::max(enter, std::min(first, second));
+            leave = std::min(leave, std::max(first, second));
+        }
+        return enter <= leave ? std::optional(std::pair(enter, leave)) : std::nullopt;
+    }
+
+    void PlaceMoved() {
+        for (Running& each : _running) {
+            if (const std::uint64_t pose = each.object->PoseVersion(); pose != each.pose) {
+                Place(each.slot, _entries[each.slot]);
+                each.pose = pose;
+            }
+        }
+    }
+
+    void Place(std::uint32_t slot, Entry& entry) {
+        // The pose is worked out here, so that its version counts the next move.
+        const BoxCollider::Ball& ball = entry.collider->BallAround();
+        const float spread = ball.radius + Margin(Farness(ball.middle) + ball.radius);
+        entry.least = ball.middle - spread;
+        entry.most = ball.middle + spread;
+        // No wider than two squares, it lies in three of them at most each way.
+        int level = 0;
+        while (level < Levels && !(spread <= Sides[level])) {
+            ++level;
+        }
+        if (!IsWithinGrid(entry.least) || !IsWithinGrid(entry.most)) {
+            level = Levels;
+        }
+        const Squares squares = level < Levels ? SquaresOf(entry.least, entry.most, Sides[level]) : Squares{};
+        if (!entry.placed || entry.level != level || entry.squares != squares) {
+            TakeOut(slot, entry);
+            Put(slot, entry, level, squares);
+        }
+        if (level == Levels) {
+            return;
+        }
+        Grid& grid = _grids[level];
+        grid.least = glm::min(grid.least, entry.least);
+        grid.most = glm::max(grid.most, entry.most);
+        for (Square* square : std::span(entry.in).first(Count(squares))) {
+            square->lowest = std::min(square->lowest, entry.least.y);
+            square->highest = std::max(square->highest, entry.most.y);
+        }
+    }
+
+    static std::size_t Count(const Squares& squares) {
+        const glm::ivec2 across = squares.most - squares.least + 1;
+        return static_cast<std::size_t>(across.x * across.y);
+    }
+
+    void Put(std::uint32_t slot, Entry& entry, int level, const Squares& squares) {
+        entry.placed = true;
+        entry.level = level;
+        entry.squares = squares;
+        if (level == Levels) {
+            _everywhere.push_back(slot);
+            return;
+        }
+        Grid& grid = _grids[level];
+        entry.member = static_cast<std::uint32_t>(grid.members.size());
+        grid.members.push_back(slot);
+        std::size_t in = 0;
+        for (int x = squares.least.x; x <= squares.most.x; ++x) {
+            for (int z = squares.least.y; z <= squares.most.y; ++z) {
+                Square& square = grid.squares[Key(x, z)];
+                square.slots.push_back(slot);
+                entry.in[in++] = &square;
+            }
+        }
+    }
+
+    void TakeOut(std::uint32_t slot, Entry& entry) {
+        if (!std::exchange(entry.placed, false)) {
+            return;
+        }
+        const auto drop = [slot](std::vector<std::uint32_t>& slots) {
+            const auto found = std::ranges::find(slots, slot);
+            *found = slots.back();
+            slots.pop_back();
+        };
+        if (entry.level == Levels) {
+            drop(_everywhere);
+            return;
+        }
+        Grid& grid = _grids[entry.level];
+        for (Square* square : std::span(entry.in).first(Count(entry.squares))) {
+            drop(square->slots);
+            if (square->slots.empty()) {
+                square->lowest = std::numeric_limits<float>::infinity();
+                square->highest = -std::numeric_limits<float>::infinity();
+            }
+        }
+        const std::uint32_t last = grid.members.back();
+        grid.members[entry.member] = last;
+        _entries[last].member = entry.member;
+        grid.members.pop_back();
+        if (grid.members.empty()) {
+            grid.least = Vec3(std::numeric_limits<float>::infinity());
+            grid.most = -grid.least;
+        }
+    }
+
+    /// Visits the boxes in every square of a grid that the ray crosses within the space that its boxes take up, column
+    /// by column along x, each square widened by a margin so that a ray along an edge sees both sides.
+    template <class Visit>
+    void WalkSquares(int level, const Ray& ray, float reach, const Visit& visit) {
+        const Grid& grid = _grids[level];
+        if (grid.members.empty()) {
+            return;
+        }
+        const float side = grid.side;
+        const float margin = Margin(Farness(ray.origin) + std::max(Farness(grid.least), Farness(grid.most)));
+        const std::optional<std::pair<float, float>> stretch =
+            Stretch(ray, reach, grid.least - margin, grid.most + margin);
+        if (!stretch) {
+            return;
+        }
+        const auto [enter, leave] = *stretch;
+        const Vec3 from = ray.PointAt(enter);
+        const Vec3 to = ray.PointAt(leave);
+        // A ray across much of the grid crosses more squares than there are boxes in them, and one from far off
+        // crosses squares that cannot be counted: then each box is tried.
+        const Vec2 crossed = glm::abs(Vec2(to.x - from.x, to.z - from.z)) / side;
+        if (!IsWithinGrid(from) || !IsWithinGrid(to) ||
+            (crossed.x + 2) * 2 + crossed.y > static_cast<float>(grid.members.size())) {
+            for (const std::uint32_t slot : grid.members) {
+                visit(slot);
+            }
+            return;
+        }
+        // The part of a stretch of the ray that lies over a row or a column of squares, widened by the margin.
+        const auto over = [&](int axis, int squares, float stretchEnter, float stretchLeave) {
+            if (ray.direction[axis] == 0) {
+                return std::pair(stretchEnter, stretchLeave);
+            }
+            const float near = static_cast<float>(squares) * side - margin - ray.origin[axis];
+            const float far = static_cast<float>(squares + 1) * side + margin - ray.origin[axis];
+            const float first = near / ray.direction[axis];
+            const float second = far / ray.direction[axis];
+            return std::pair(std::max(stretchEnter, std::min(first, second)),
+                             std::min(stretchLeave, std::max(first, second)));
+        };
+        const int firstColumn = SquareOf(std::min(from.x, to.x) - margin, side);
+        const int lastColumn = SquareOf(std::max(from.x, to.x) + margin, side);
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            // The rows that the ray crosses over this column.
+            const auto [columnEnter, columnLeave] = over(0, column, enter, leave);
+            const float zFrom = ray.origin.z + ray.direction.z * columnEnter;
+            const float zTo = ray.origin.z + ray.direction.z * columnLeave;
+            const int lastRow = SquareOf(std::max(zFrom, zTo) + margin, side);
+            for (int row = SquareOf(std::min(zFrom, zTo) - margin, side); row <= lastRow; ++row) {
+                const auto found = grid.squares.find(Key(column, row));
+                if (found == grid.squares.end() || found->second.slots.empty()) {
+                    continue;
+                }
+                // The ray's heights over the square: it passes over most squares high above what stands there.
+                const auto [rowEnter, rowLeave] = over(2, row, columnEnter, columnLeave);
+                const float yFrom = ray.origin.y + ray.direction.y * rowEnter;
+                const float yTo = ray.origin.y + ray.direction.y * rowLeave;
+                const Square& square = found->second;
+                if (std::max(yFrom, yTo) + margin < square.lowest || std::min(yFrom, yTo) - margin > square.highest) {
+                    continue;
+                }
+                for (const std::uint32_t slot : square.slots) {
+                    visit(slot);
+                }
+            }
+        }
+    }
+
+    /// How many grids there are, and the side of a square of each, in the world's units: the finest about two crates
+    /// across, the next about a truck, then a building.
+    static constexpr int Levels = 4;
+    static constexpr std::array<float, Levels> Sides{4, 16, 64, 256};
+    /// Beyond this far from the origin a square's number would not hold: what lies there is tried by every ray.
+    static constexpr float Farthest = 1e6f;
+
+    std::vector<Entry> _entries;
+    std::vector<Running> _running;
+    std::vector<std::uint32_t> _free;
+    std::vector<std::uint32_t> _everywhere;
+    std::array<Grid, Levels> _grids{Grid{.side = Sides[0]}, Grid{.side = Sides[1]}, Grid{.side = Sides[2]},
+                                    Grid{.side = Sides[3]}};
+    std::uint64_t _began = 0;
+    std::uint32_t _pass = 0;
+};
+
 void BoxCollider::Describe(Fields& fields) {
-    fields("center", center);
-    fields("size", size);
+    fields("center", _center);
+    fields("size", _size);
+}
+
+void BoxCollider::SetCenter(const Vec3& center) {
+    if (std::exchange(_center, center) != center && _grid != nullptr) {
+        _grid->Resized(*this);
+    }
+}
+
+void BoxCollider::SetSize(const Vec3& size) {
+    if (std::exchange(_size, size) != size && _grid != nullptr) {
+        _grid->Resized(*this);
+    }
 }
 
 void BoxCollider::OnEnabled() {
     Running<BoxCollider>::Add(this);
+    Scene::Current().System<ColliderGrid>().Add(*this);
 }
 
 void BoxCollider::OnDisabled() {
     Running<BoxCollider>::Remove(this);
+    _grid->Remove(*this);
 }
 
 const BoxCollider::Ball& BoxCollider::BallAround() const {
     const Affine& toWorld = Object().WorldAffine();
     const std::uint64_t pose = Object().PoseVersion();
-    if (!_ball || _ball->pose != pose || _ball->center != center || _ball->size != size) {
+    if (!_ball || _ball->pose != pose || _ball->center != _center || _ball->size != _size) {
         const glm::mat3 axes(toWorld);
-        const Vec3 half = glm::abs(size) * 0.5f;
+        const Vec3 half = glm::abs(_size) * 0.5f;
         // A little larger than the corners reach, so that rounding never leaves out a box that the exact test finds.
         const float radius =
             (half.x * glm::length(axes[0]) + half.y * glm::length(axes[1]) + half.z * glm::length(axes[2])) *
                 (1 + Slack) +
             Slack;
-        _ball = Ball{pose, center, size, Vec3(toWorld[3]) + axes * center, radius};
+        _ball = Ball{pose, _center, _size, Vec3(toWorld[3]) + axes * _center, radius};
     }
     return *_ball;
 }
@@ -59,13 +460,13 @@ std::optional<float> BoxCollider::DistanceAlong(const Ray& ray) const {
     }
     const Affine& toWorld = Object().WorldAffine();
     const glm::mat3 axes(toWorld);
-    const Vec3 half = glm::abs(size) * 0.5f;
+    const Vec3 half = glm::abs(_size) * 0.5f;
     if (glm::determinant(axes) == 0) {
         return std::nullopt;
     }
     // The local direction is left at the length it gets, so that distances stay those of the world.
     const glm::mat3 toLocal = glm::inverse(axes);
-    const Vec3 origin = toLocal * (ray.origin - Vec3(toWorld[3])) - center;
+    const Vec3 origin = toLocal * (ray.origin - Vec3(toWorld[3])) - _center;
     const Vec3 direction = toLocal * ray.direction;
 
     float entry = -std::numeric_limits<float>::infinity();
@@ -86,14 +487,24 @@ std::optional<float> BoxCollider::DistanceAlong(const Ray& ray) const {
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance) {
+    struct Found {
+        RaycastHit hit;
+        std::uint64_t order = 0;
+    };
+    std::vector<Found> found;
+    Scene::Current().System<ColliderGrid>().Along(
+        ray, maxDistance, [&](const BoxCollider& collider, float distance, std::uint64_t order) {
+            found.push_back({{&collider.Object(), distance, ray.PointAt(distance)}, order});
+        });
+    std::ranges::sort(found, [](const Found& first, const Found& second) {
+        return first.hit.distance < second.hit.distance ||
+               (!(second.hit.distance < first.hit.distance) && first.order < second.order);
+    });
     std::vector<RaycastHit> hits;
-    for (const BoxCollider* collider : Running<BoxCollider>::All()) {
-        const std::optional<float> distance = collider->DistanceAlong(ray);
-        if (distance && *distance <= maxDistance) {
-            hits.push_back({&collider->Object(), *distance, ray.PointAt(*distance)});
-        }
+    hits.reserve(found.size());
+    for (const Found& each : found) {
+        hits.push_back(each.hit);
     }
-    std::ranges::stable_sort(hits, {}, &RaycastHit::distance);
     return hits;
 }
 
@@ -101,13 +512,16 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance) {
 std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance) {
     const BoxCollider* nearest = nullptr;
     float nearestDistance = 0;
-    for (const BoxCollider* collider : Running<BoxCollider>::All()) {
-        const std::optional<float> distance = collider->DistanceAlong(ray);
-        if (distance && *distance <= maxDistance && (nearest == nullptr || *distance < nearestDistance)) {
-            nearest = collider;
-            nearestDistance = *distance;
-        }
-    }
+    std::uint64_t nearestOrder = 0;
+    Scene::Current().System<ColliderGrid>().Along(
+        ray, maxDistance, [&](const BoxCollider& collider, float distance, std::uint64_t order) {
+            if (nearest == nullptr || distance < nearestDistance ||
+                (!(nearestDistance < distance) && order < nearestOrder)) {
+                nearest = &collider;
+                nearestDistance = distance;
+                nearestOrder = order;
+            }
+        });
     if (nearest == nullptr) {
         return std::nullopt;
     }

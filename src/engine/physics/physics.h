@@ -4,6 +4,8 @@
 
 namespace quayvale::inline engine {
 
+class ColliderGrid;
+
 /// A box that rays can hit, in its object's own space. It counts while it is active and enabled.
 class BoxCollider final : public Component {
 public:
@@ -12,10 +14,14 @@ public:
     /// How far along the ray the box begins. A ray that starts inside it does not hit it.
     std::optional<float> DistanceAlong(const Ray& ray) const;
 
-    Vec3 center{};
-    Vec3 size{1};
+    const Vec3& Center() const { return _center; }
+    const Vec3& Size() const { return _size; }
+    void SetCenter(const Vec3& center);
+    void SetSize(const Vec3& size);
 
 private:
+    friend class ColliderGrid;
+
     /// A ball around the box in the world, and what it was worked out from.
     struct Ball {
         std::uint64_t pose = 0;
@@ -30,7 +36,12 @@ private:
     /// Kept while the box and its pose stay: most rays pass far off most boxes.
     const Ball& BallAround() const;
 
+    Vec3 _center{};
+    Vec3 _size{1};
     mutable std::optional<Ball> _ball;
+    /// Where the grid that rays walk keeps the box while it runs.
+    ColliderGrid* _grid = nullptr;
+    std::uint32_t _slot = 0;
 };
 
 struct RaycastHit {
@@ -42,7 +53,7 @@ struct RaycastHit {
 
 namespace Physics {
 
-/// Nearest first.
+/// Nearest first; of boxes hit as far along, the one that began to run first.
 std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = std::numeric_limits<float>::infinity());
 std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = std::numeric_limits<float>::infinity());
 

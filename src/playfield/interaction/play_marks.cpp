@@ -34,7 +34,7 @@ std::vector<PlayMark> PlayFinder::OnScreen() {
     for (const BoxCollider* collider : Running<BoxCollider>::All()) {
         const SceneObject& object = collider->Object();
         // Most of the row lies beside the view: a box whose middle is more than a screen away is not in it.
-        const std::optional<Vec2> middle = project(object.TransformPoint(collider->center));
+        const std::optional<Vec2> middle = project(object.TransformPoint(collider->Center()));
         if (!middle || !Rect{-screen, screen * 2.0f}.Contains(*middle)) {
             continue;
         }
@@ -53,11 +53,11 @@ std::vector<PlayMark> PlayFinder::OnScreen() {
         }
         Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
         bool isInFront = true;
-        const Vec3 half = glm::abs(collider->size) * 0.5f;
+        const Vec3 half = glm::abs(collider->Size()) * 0.5f;
         for (int corner = 0; corner < 8 && isInFront; ++corner) {
             const Vec3 local =
-                collider->center + Vec3((corner & 1) != 0 ? half.x : -half.x, (corner & 2) != 0 ? half.y : -half.y,
-                                        (corner & 4) != 0 ? half.z : -half.z);
+                collider->Center() + Vec3((corner & 1) != 0 ? half.x : -half.x, (corner & 2) != 0 ? half.y : -half.y,
+                                          (corner & 4) != 0 ? half.z : -half.z);
             const std::optional<Vec2> point = project(object.TransformPoint(local));
             isInFront = point.has_value();
             if (point) {

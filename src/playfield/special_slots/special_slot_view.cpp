@@ -35,8 +35,8 @@ std::array<Vec3, 8> SpecialSlotView::TruckCorners() const {
     if (!_box) {
         _box = Object().GetComponent<BoxCollider>();
     }
-    const Vec3 centre = _box ? _box->center : Vec3();
-    const Vec3 half = _box ? _box->size / 2.0f : Vec3();
+    const Vec3 centre = _box ? _box->Center() : Vec3();
+    const Vec3 half = _box ? _box->Size() / 2.0f : Vec3();
     const std::uint64_t pose = Object().PoseVersion();
     if (_placedTruck && _placedTruck->pose == pose && _placedTruck->centre == centre && _placedTruck->half == half) {
         return _placedTruck->corners;

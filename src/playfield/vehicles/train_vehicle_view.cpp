@@ -148,8 +148,12 @@ void TrainVehicleView::ShowWagons() {
 
     const int added = WagonCount() - std::exchange(_wagonsInCollider, WagonCount());
     const float addedLength = static_cast<float>(added) * TrolleyColliderSize;
-    _collider->size.z += addedLength;
-    _collider->center.z += addedLength / 2;
+    Vec3 size = _collider->Size();
+    Vec3 center = _collider->Center();
+    size.z += addedLength;
+    center.z += addedLength / 2;
+    _collider->SetSize(size);
+    _collider->SetCenter(center);
 }
 
 void TrainVehicleView::ShowCompany() {

@@ -26,11 +26,6 @@ bool Covers(const Rect& a, const Rect& b, float tolerance = Tolerance) {
     return overlap.x > tolerance && overlap.y > tolerance;
 }
 
-/// How far apart the two are along each axis; nothing where they meet.
-Vec2 Distance(const Rect& a, const Rect& b) {
-    return glm::max(glm::max(a.min - b.max, b.min - a.max), Vec2(0));
-}
-
 constexpr Kinds KindsBefore(Placed kind) {
     return Bit(kind) - 1;
 }
@@ -120,17 +115,38 @@ std::optional<Vec2> FindPlace(const PlaceQuery& query, std::span<const Obstacle>
     const std::size_t edges = 1 + 2 * (inWay.size() + 2);
     xs.Start(edges);
     ys.Start(edges);
-    xs.Add(0);
-    ys.Add(0);
+    // Whether a place lies within the area and the reach from the owner is told along each axis apart: a move along
+    // one that would take it out is not tried with any along the other.
+    const auto fits = [&](int axis, float shift) {
+        const float min = element.min[axis] + shift;
+        const float max = element.max[axis] + shift;
+        if (!(min >= query.area.min[axis] - Tolerance && max <= query.area.max[axis] + Tolerance)) {
+            return false;
+        }
+        return !query.owner || !(glm::max(glm::max(min - query.owner->max[axis], query.owner->min[axis] - max), 0.0f) >
+                                 query.reach[axis] + Tolerance);
+    };
+    const auto addX = [&](float shift) {
+        if (fits(0, shift)) {
+            xs.Add(shift);
+        }
+    };
+    const auto addY = [&](float shift) {
+        if (fits(1, shift)) {
+            ys.Add(shift);
+        }
+    };
+    addX(0);
+    addY(0);
     // The nearest place has each side where it stands now, against an edge of something it keeps clear of, against an
     // edge of the area, or as far from what it belongs to as it may go.
     const auto addEdges = [&](const Rect& rect, const Vec2& beyond) {
         if (across) {
-            xs.Add(rect.min.x - beyond.x - element.max.x);
-            xs.Add(rect.max.x + beyond.x - element.min.x);
+            addX(rect.min.x - beyond.x - element.max.x);
+            addX(rect.max.x + beyond.x - element.min.x);
         }
-        ys.Add(rect.min.y - beyond.y - element.max.y);
-        ys.Add(rect.max.y + beyond.y - element.min.y);
+        addY(rect.min.y - beyond.y - element.max.y);
+        addY(rect.max.y + beyond.y - element.min.y);
     };
     // Against the inside of the area, as against the outside of the rest.
     addEdges({query.area.max, query.area.min}, {});
@@ -155,10 +171,6 @@ std::optional<Vec2> FindPlace(const PlaceQuery& query, std::span<const Obstacle>
         for (const float y : ys.Items()) {
             const Vec2 shift(x, y);
             const Rect moved = element.Moved(shift);
-            if (!Within(moved, query.area) ||
-                (query.owner && glm::any(glm::greaterThan(Distance(moved, *query.owner), query.reach + Tolerance)))) {
-                continue;
-            }
             // What covers nothing is the most that a place can be: one that would not be better even so is passed
             // over without looking at what lies in its way.
             const bool below = query.upFirst && y < 0;

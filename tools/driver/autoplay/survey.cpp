@@ -122,7 +122,7 @@ std::vector<Move> Survey::Moves() const {
                 continue;
             }
             if (const auto* collider = object->GetComponent<BoxCollider>()) {
-                moves.push_back({cargo->BodyPosition(), object->TransformPoint(collider->center), segment,
+                moves.push_back({cargo->BodyPosition(), object->TransformPoint(collider->Center()), segment,
                                  cargo->Model()->IsSpecial(), StepThatTeaches(*object)});
             }
         }
@@ -175,7 +175,7 @@ std::optional<Vec2> Survey::TapPoint(const SceneObject& entity) {
     }
     for (const Vec3 offset :
          {Vec3(0), Vec3(0, 0, -0.4f), Vec3(0, 0, 0.4f), Vec3(-0.4f, 0, 0), Vec3(0.4f, 0, 0), Vec3(0, 0.4f, 0)}) {
-        const Vec3 place = entity.TransformPoint(collider->center + offset * collider->size);
+        const Vec3 place = entity.TransformPoint(collider->Center() + offset * collider->Size());
         const Vec2 point = Hands::Project(place);
         const auto hits = Physics::RaycastAll(Camera::Main()->ScreenPointToRay(point));
         const auto tapped = std::ranges::find_if(hits, [](const RaycastHit& hit) {

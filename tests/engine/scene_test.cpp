@@ -1,3 +1,7 @@
+#include "engine/scene/running.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "support/engine_test.h"
 
 #include <array>
@@ -205,6 +209,43 @@ TEST_F(SceneTest, APoseInTheWorldIsTheProductOfTheFullMatricesToTheBit) {
     EXPECT_EQ(std::bit_cast<Bits>(child.Position()), std::bit_cast<Bits>(Vec3(expected[3])));
     const Vec3 point(0.5f, -0.0f, 4);
     EXPECT_EQ(std::bit_cast<Bits>(child.TransformPoint(point)), std::bit_cast<Bits>(Vec3(expected * Vec4(point, 1))));
+}
+
+// Components are told by their type, or asked whether they are an interface element, rather than cast: whichever way,
+// a search finds what a cast would.
+TEST_F(SceneTest, AComponentIsFoundByItsClassWhereverItStandsOnItsObject) {
+    Probe& probe = Add("thing");
+    SceneObject& thing = probe.Object();
+    auto& text = thing.AddComponent<Text>();
+    auto& image = thing.AddComponent<Image>();
+    auto& canvas = SceneObject::Create("below", &thing).AddComponent<Canvas>();
+
+    EXPECT_EQ(thing.GetComponent<Probe>(), &probe);
+    EXPECT_EQ(thing.GetComponent<RectTransform>(), &text);
+    EXPECT_EQ(thing.GetComponent<const RectTransform>(), &text);
+    EXPECT_EQ(thing.GetComponent<Graphic>(), &text);
+    EXPECT_EQ(thing.GetComponent<Image>(), &image);
+    EXPECT_EQ(thing.GetComponent<const Text>(), &text);
+    EXPECT_EQ(thing.GetComponent<Canvas>(), nullptr);
+    EXPECT_EQ(probe.Object().Child(0).GetComponent<RectTransform>(), &canvas);
+    EXPECT_EQ(canvas.Object().GetComponentInParents<Probe>(), &probe);
+    EXPECT_THAT(thing.GetComponentsInChildren<RectTransform>(),
+                ElementsAre(&text, &image, static_cast<RectTransform*>(&canvas)));
+    EXPECT_THAT(thing.GetComponentsInChildren<Canvas>(), ElementsAre(&canvas));
+}
+
+TEST_F(SceneTest, WhatStopsRunningLeavesTheOthersInTheOrderTheyStarted) {
+    std::array<Probe*, 4> probes{&Add("a"), &Add("b"), &Add("c"), &Add("d")};
+    for (Probe* probe : probes) {
+        Running<Probe>::Add(probe);
+    }
+    Running<Probe>::Remove(probes[2]);
+    Running<Probe>::Remove(probes[0]);
+    Running<Probe>::Remove(probes[0]);
+    EXPECT_THAT(Running<Probe>::All(), ElementsAre(probes[1], probes[3]));
+    Running<Probe>::Remove(probes[3]);
+    Running<Probe>::Add(probes[0]);
+    EXPECT_THAT(Running<Probe>::All(), ElementsAre(probes[1], probes[0]));
 }
 
 // What is kept from the tree is told apart by the scene's own counts, so a game torn down and started again in the

@@ -1,7 +1,9 @@
 #include "engine/animation/curve.h"
+#include "engine/assets/expander.h"
 #include "engine/assets/registry.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/template.h"
+#include "engine/assets/xml_reader.h"
 #include "support/engine_test.h"
 
 namespace quayvale::test {
@@ -10,11 +12,13 @@ namespace {
 class TestSign final : public Component {
 public:
     void Describe(Fields& fields) override {
+        ++read;
         fields("text", text);
         fields("size", size);
         fields("targets", targets);
     }
 
+    static inline int read = 0;
     std::string text;
     int size = 0;
     std::vector<Handle<SceneObject>> targets;
@@ -158,8 +162,12 @@ TEST_F(TemplateTest, ATakenCopyWasBuiltAheadAndIsAsFreshAsANewOne) {
 /// Reacts to an event that outlives it, as a view does to its model.
 class TestListener final : public Component {
 public:
-    void Describe(Fields& fields) override { fields("target", target); }
+    void Describe(Fields& fields) override {
+        ++read;
+        fields("target", target);
+    }
 
+    static inline int read = 0;
     Handle<TestSign> target;
     int heard = 0;
 };
@@ -233,6 +241,166 @@ TEST_F(TemplateTest, ACopyGivenBackIsTakenAgainAsFreshAsANewOne) {
     EXPECT_EQ(second.Child(0).RequireComponent<TestListener>().target, second.Child(0).GetComponent<TestSign>());
     outside.Raise();
     EXPECT_EQ(second.Child(0).RequireComponent<TestListener>().heard, 0) << "the last use's subscription lapsed";
+}
+
+/// A copy of thirteen objects and as many components, with references across it.
+constexpr std::string_view PalletXml = R"(<Object name="Pallet" position="1 2 3"><TestLife size="4"/>
+    <TestSign id="label" text="pallet" targets="#slat0 #nail5"/>
+    <Repeat count="6" as="i">
+      <Object name="Slat${i}" id="slat${i}" position="${i} 0 0" scale="${1 + i}" active="${i != 2}">
+        <TestSign text="slat ${i}" size="${i}"/>
+        <Object name="Nail" id="nail${i}"><TestListener target="#label"/></Object>
+      </Object>
+    </Repeat></Object>)";
+
+/// The components of the test whose fields have been read, and the objects there are: at most what building weighs.
+int Work() {
+    return TestLife::built + TestSign::read + TestListener::read + static_cast<int>(Scene::Current().ObjectCount());
+}
+
+/// Whether the references of a pallet point into the same copy.
+void ExpectReferencesWithin(const SceneObject& pallet) {
+    const auto& label = pallet.RequireComponent<TestSign>();
+    EXPECT_THAT(label.targets, testing::ElementsAre(&pallet.Child(0), &pallet.Child(5).Child(0)));
+    for (const SceneObject* slat : pallet.Children()) {
+        EXPECT_EQ(slat->Child(0).RequireComponent<TestListener>().target, &label) << slat->Name();
+    }
+}
+
+/// A template of a copy built ahead over several frames, and how a copy built at once is.
+class PalletTest : public TemplateTest {
+protected:
+    PalletTest() {
+        fresh = Account(pallet.Instantiate(&yard));
+        yard.Child(0).DestroyImmediately();
+    }
+
+    const Template& pallet = (WriteAsset("Test/Pallet.xml", PalletXml), Resources::RequireTemplate("Test/Pallet"));
+    SceneObject& yard = SceneObject::Create("Yard");
+    std::string fresh;
+};
+
+TEST_F(PalletTest, IsBuiltAheadOverFramesAndIsTheSameAsOneBuiltAtOnce) {
+    pallet.Take(&yard);
+
+    // What a frame builds stays within the bound, and the copy takes as many frames as that asks.
+    int frames = 0;
+    for (int before = Work(); frames < 20; ++frames, before = Work()) {
+        RunFrames();
+        EXPECT_LE(Work() - before, Template::WorkAFrame) << "frame " << frames;
+        if (Work() == before) {
+            break;
+        }
+    }
+    EXPECT_GE(frames, 2) << "the copy is not built in one frame";
+    EXPECT_LT(frames, 20) << "the copy is done";
+    const int built = Work();
+    SceneObject& taken = pallet.Take(&yard, Keep::WorldPose);
+    EXPECT_EQ(Work(), built) << "it was ready";
+    EXPECT_EQ(Account(taken), fresh);
+    ExpectReferencesWithin(taken);
+    EXPECT_TRUE(taken.IsActiveInHierarchy());
+    // The scene ends with another on its way.
+    RunFrames();
+}
+
+TEST_F(PalletTest, ATakeFindingItsCopyOnItsWayBuildsOnlyTheRest) {
+    SceneObject& first = pallet.Take(&yard);
+    const int read = TestSign::read + TestListener::read;
+    const auto objects = Scene::Current().ObjectCount();
+
+    // Built ahead: half of it is there when it is taken.
+    RunFrames();
+    EXPECT_GT(Scene::Current().ObjectCount(), objects);
+    EXPECT_LT(TestSign::read + TestListener::read, read + 13);
+    SceneObject& second = pallet.Take(&yard);
+    EXPECT_EQ(Scene::Current().ObjectCount(), objects + 13 + 1) << "a copy and the shelf, and nothing built twice";
+    EXPECT_EQ(TestSign::read + TestListener::read, read + 13);
+    EXPECT_EQ(Account(second), fresh);
+    ExpectReferencesWithin(second);
+
+    // Read anew: the same objects serve, whole, however far their reading had come.
+    first.Child(0).RequireComponent<TestSign>().text = "used";
+    first.Child(1).SetActive(false);
+    Template::GiveBack(first);
+    Template::GiveBack(second);
+    const int readBefore = TestSign::read + TestListener::read;
+    RunFrames();
+    EXPECT_LT(TestSign::read + TestListener::read, readBefore + 13);
+    SceneObject& third = pallet.Take(&yard);
+    EXPECT_EQ(&third, &first);
+    EXPECT_EQ(Account(third), fresh);
+    ExpectReferencesWithin(third);
+    // The scene ends with the other being read anew.
+    RunFrames();
+}
+
+TEST_F(TemplateTest, ATemplateThatGoesWhileItsCopyIsOnItsWayTakesTheCopyWithIt) {
+    Element written = ReadXml(PalletXml, "Test/Local.xml");
+    const Element root = Expander([](std::string_view) -> const Element* { return nullptr; }).Expand(written);
+    auto local = std::make_optional<Template>("Test/Local", root);
+    SceneObject& yard = SceneObject::Create("Yard");
+    SceneObject& first = local->Take(&yard);
+    RunFrames();
+    local.reset();
+    RunFrames(3);
+    EXPECT_EQ(Scene::Current().ObjectCount(), 1 + 13 + 1) << "the yard, the copy that is out, and the shelf";
+    const Handle<SceneObject> out = &first;
+    Template::GiveBack(first);
+    RunFrames();
+    EXPECT_FALSE(out) << "it is not wanted back";
+}
+
+/// Holds a template of its own and takes from it, as a list whose items come and go does.
+class TestNest final : public Component {
+public:
+    static inline const Element* own = nullptr;
+
+private:
+    void OnCreated() override {
+        _own.emplace("Test/Own", *own);
+        Template::GiveBack(_own->Take());
+    }
+
+    std::optional<Template> _own;
+};
+
+const ComponentType<TestNest> testNestType;
+
+TEST_F(TemplateTest, ATemplateThatGoesAsThePoolReadsAnewWhatHeldItIsLetGo) {
+    const Element own = Expander([](std::string_view) -> const Element* {
+                            return nullptr;
+                        }).Expand(ReadXml("<Object name='Own'><TestLife/></Object>", "Test/Own.xml"));
+    TestNest::own = &own;
+    WriteAsset("Test/Nest.xml", "<Object name='Nest'><TestNest/></Object>");
+    const Template& nest = Resources::RequireTemplate("Test/Nest");
+    SceneObject& yard = SceneObject::Create("Yard");
+    SceneObject& first = nest.Take(&yard);
+    RunFrames(5);
+    SceneObject& second = nest.Take(&yard);
+    RunFrames(5);
+    const auto objects = Scene::Current().ObjectCount();
+
+    // Reading the first anew ends its component, whose template goes while the pool walks what it keeps.
+    Template::GiveBack(first);
+    RunFrames(5);
+    EXPECT_EQ(Scene::Current().ObjectCount(), objects - 1) << "the copy kept of the first nest's own template";
+    EXPECT_EQ(&nest.Take(&yard), &first);
+    Template::GiveBack(second);
+    RunFrames(5);
+}
+
+TEST_F(TemplateTest, ACopyThatFailsOnItsWaySaysWhyOnceAndLeavesNothing) {
+    WriteAsset("Test/Broken.xml", R"(<Object><Repeat count="8"><Object><TestSign/></Object></Repeat>
+        <TestSign size="big"/></Object>)");
+    const Template& broken = Resources::RequireTemplate("Test/Broken");
+    SceneObject::Create("Yard");
+    EXPECT_THROW(broken.Take(), TemplateError) << "the first take builds at once";
+    RunFrames(8);
+    ExpectErrors(testing::HasSubstr("no valid value"));
+    EXPECT_EQ(Scene::Current().ObjectCount(), 2) << "the yard and the shelf";
+    RunFrames(8);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 /// Puts back what a use changes in it, so that its copy serves again without being read anew.

@@ -10,6 +10,8 @@
 #include "engine/ui/ui_queries.h"
 #include "support/engine_test.h"
 
+#include <numeric>
+
 namespace quayvale::test {
 namespace {
 
@@ -204,6 +206,125 @@ TEST_F(UiTest, AJapaneseLineBreaksAfterAWordsParticleAndNeverWithinAWordInKataka
         layout.Reflow(1, ems);
         EXPECT_EQ(layout.LineTexts(), lines) << ems << " wide";
     }
+}
+
+TEST_F(UiTest, ATextShapedBeforeIsSharedOnlyWithTextsThatShowTheSame) {
+    // Each pair has the same words, shaped first one way and then the other.
+    TextStyle capitals;
+    capitals.capitals = true;
+    TextStyle asWritten;
+    asWritten.rich = false;
+    const std::tuple<const char*, TextStyle, TextStyle, std::string, std::string> cases[] = {
+        {"cargo", {}, capitals, "cargo", "CARGO"},
+        {"<b>+12</b>", {}, asWritten, "+12", "<b>+12</b>"},
+        {"<b>+12</b>", asWritten, {}, "<b>+12</b>", "+12"},
+    };
+    for (const auto& [text, first, second, firstShows, secondShows] : cases) {
+        for (int time = 0; time < 2; ++time) {
+            TextLayout one(text, first, false);
+            TextLayout other(text, second, false);
+            one.Reflow(20, std::nullopt);
+            other.Reflow(20, std::nullopt);
+            EXPECT_THAT(one.LineTexts(), ElementsAre(firstShows)) << text << ", time " << time;
+            EXPECT_THAT(other.LineTexts(), ElementsAre(secondShows)) << text << ", time " << time;
+        }
+    }
+}
+
+/// What a text shows: its lines and its size.
+using Broken = std::pair<std::vector<std::string>, Vec2>;
+
+/// Made as a text that never wraps, it shares no lines with the text that it is compared with.
+Broken BrokenAt(std::string_view text, const TextStyle& style, float fontSize, float ems) {
+    TextLayout layout(text, style, false);
+    layout.Reflow(fontSize, ems * fontSize);
+    return {layout.LineTexts(), layout.Size()};
+}
+
+/// Balanced by halving the range of widths down to an em, breaking a text of its own at each.
+Broken BalancedAt(std::string_view text, const TextStyle& style, float ems) {
+    // Widths in 1/65536 of an em, which a text of one unit takes as they are.
+    constexpr int Em = 1 << 16;
+    const auto lineCount = [&](int width) {
+        return BrokenAt(text, style, 1, static_cast<float>(width) / Em).first.size();
+    };
+    int enough = static_cast<int>(ems * Em);
+    const std::size_t lines = lineCount(enough);
+    for (int tooNarrow = enough / 2; lines > 1 && enough - tooNarrow > Em;) {
+        const int tried = std::midpoint(tooNarrow, enough);
+        (lineCount(tried) > lines ? tooNarrow : enough) = tried;
+    }
+    return BrokenAt(text, style, 1, static_cast<float>(enough) / Em);
+}
+
+// A text is broken again only at widths it has not met, and shows at each what a text broken there alone shows: after
+// other widths and font sizes, at a width between two it has met, and once balanced.
+TEST_F(UiTest, ATextBrokenAtManyWidthsShowsAtEachWhatItWouldAlone) {
+    const std::pair<const char*, TextStyle> cases[] = {
+        {"Deliver twenty crates to the waiting train before it leaves", {}},
+        {"Your crew kept working while you were away. Come and collect!", {.weight = FontWeight::Bold}},
+        {"Two lines<br>of which the second is the longer one by far", {.align = TextAlign::Left}},
+        {"建設を進めると新しいレーンが開きます。アンバーベイがオープン！", {}},
+        {"Unbreakablewordthatoverflows and then a few words", {}},
+    };
+    for (const auto& [text, style] : cases) {
+        TextLayout layout(text, style);
+        layout.Reflow(20, std::nullopt);
+        EXPECT_EQ(Broken(layout.LineTexts(), layout.Size()), BrokenAt(text, style, 20, 1e6f)) << text;
+        for (const float ems : {14.0f, 4.0f, 9.0f, 6.5f, 4.0f, 11.0f, 7.25f, 2.5f, 20.0f}) {
+            for (const float fontSize : {20.0f, 13.0f}) {
+                layout.Reflow(fontSize, ems * fontSize);
+                EXPECT_EQ(Broken(layout.LineTexts(), layout.Size()), BrokenAt(text, style, fontSize, ems))
+                    << text << " at " << ems << " ems";
+            }
+            layout.Reflow(1, ems);
+            layout.Balance();
+            EXPECT_EQ(Broken(layout.LineTexts(), layout.Size()), BalancedAt(text, style, ems))
+                << text << " balanced at " << ems << " ems";
+        }
+    }
+}
+
+// Two texts that wrap, made the same and broken at one width, share their lines until one is broken otherwise.
+TEST_F(UiTest, TextsMadeTheSameThatWrapKeepTheirOwnLines) {
+    constexpr const char* Said = "Drag a crate onto the conveyor, and the cranes do the rest";
+    const Broken wide = BrokenAt(Said, {}, 1, 12);
+    const Broken narrow = BrokenAt(Said, {}, 1, 6);
+    const Broken bold = BrokenAt(Said, {.weight = FontWeight::Bold}, 1, 12);
+    ASSERT_NE(wide, narrow);
+    ASSERT_NE(wide.second, bold.second);
+    TextLayout first(Said, {});
+    TextLayout second(Said, {});
+    TextLayout bolder(Said, {.weight = FontWeight::Bold});
+    for (TextLayout* layout : {&first, &second, &bolder}) {
+        layout->Reflow(1, 12);
+    }
+    first.Reflow(1, 6);
+    EXPECT_EQ(Broken(second.LineTexts(), second.Size()), wide);
+    EXPECT_EQ(Broken(first.LineTexts(), first.Size()), narrow);
+    EXPECT_EQ(Broken(bolder.LineTexts(), bolder.Size()), bold);
+    second.Reflow(1, 6);
+    first.Reflow(1, 12);
+    EXPECT_EQ(Broken(second.LineTexts(), second.Size()), narrow);
+    EXPECT_EQ(Broken(first.LineTexts(), first.Size()), wide);
+}
+
+// Chinese and Japanese draw some characters differently: a text shaped for one is not shown for the other.
+TEST_F(UiTest, AWrappedTextSharesNoLinesWithOneShapedInAnotherLanguage) {
+    constexpr const char* Said = "骨直角 今日 这个 写";
+    const auto drawn = [](const TextLayout& layout) { return layout.Rasterise(2, Color::White())->pixels; };
+    SetTextLanguage("ja", {});
+    TextLayout alone(Said, {}, false);
+    alone.Reflow(20, 120);
+    const auto japanese = drawn(alone);
+    SetTextLanguage("zh", {});
+    TextLayout chinese(Said, {});
+    chinese.Reflow(20, 120);
+    ASSERT_NE(drawn(chinese), japanese);
+    SetTextLanguage("ja", {});
+    TextLayout layout(Said, {});
+    layout.Reflow(20, 120);
+    EXPECT_EQ(drawn(layout), japanese);
 }
 
 TEST_F(UiTest, TheGalleryShowsEveryScriptWithinItsRoom) {

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 #include <unordered_map>
 
 namespace quayvale::inline engine {
@@ -66,17 +67,72 @@ public:
         }
     }
 
+    /// Builds the whole copy now.
     void Build(const Element& root) {
-        Populate(_root, root);
-        for (Part& part : _parts) {
-            _reading = &part.component->Object();
-            RunAt(part.fields.Source(), [&] { ReadFields(part); });
-        }
-        for (std::size_t index = 0; index < _checks.size(); ++index) {
-            const auto [element, check] = std::move(_checks[index]);
-            RunAt(*element, check);
+        Start(root);
+        Continue(std::numeric_limits<int>::max());
+    }
+
+    /// Readies the copy to be built piece by piece by `Continue`.
+    void Start(const Element& root) { _source = &root; }
+
+    /// Builds on for about `work` more, in weights that follow what each piece costs: an object laid out weighs three
+    /// and three for each of its attributes, a component laid out two, a kept part passed over one, the fields of a
+    /// component read one and one for each attribute and child of its element, and a check one. The last piece may go
+    /// beyond. What is built so far stays switched off and holds nothing outside it, so the rest may follow in another
+    /// frame.
+    void Continue(int work) {
+        while (work > 0 && _stage != Stage::Done) {
+            switch (_stage) {
+            case Stage::Root:
+                Enter(_root, *_source);
+                _stage = Stage::Laying;
+                work -= 3 * Weight(*_source);
+                break;
+            case Stage::Laying:
+                if (_open.empty()) {
+                    _stage = Stage::Reading;
+                } else {
+                    work -= LayNext();
+                }
+                break;
+            case Stage::Reading:
+                if (_read == _parts.size()) {
+                    _stage = Stage::Checking;
+                } else {
+                    Part& part = _parts[_read++];
+                    _reading = &part.component->Object();
+                    RunAt(part.fields.Source(), [&] { ReadFields(part); });
+                    work -= Weight(part.fields.Source()) + static_cast<int>(part.fields.Source().children.size());
+                }
+                break;
+            case Stage::Checking:
+                // A check may defer another.
+                if (_checked == _checks.size()) {
+                    _stage = Stage::Done;
+                } else {
+                    const auto [element, check] = std::move(_checks[_checked++]);
+                    RunAt(*element, check);
+                    --work;
+                }
+                break;
+            case Stage::Done: break;
+            }
         }
     }
+
+    /// As `Continue`, for a copy below a switched-off object that nothing asks about: what it changes tells no one, as
+    /// nothing kept elsewhere can rest on it. What its own components find while it is read is found in the tree as it
+    /// is laid out, all of it before anything is read, and all they keep is asked anew once a take moves it out.
+    void ContinueOutOfSight(int work) {
+        const SceneObject::OutOfSight outOfSight;
+        Continue(work);
+    }
+
+    bool IsDone() const { return _stage == Stage::Done; }
+
+    /// Leaves the copy be when the builder goes: it is gone already, or its owner destroys it.
+    void Abandon() { _released = true; }
 
     SceneObject& Release(Keep keep) {
         _released = true;
@@ -142,7 +198,17 @@ private:
         bool isObjectKind = false;
     };
 
-    void Populate(SceneObject& object, const Element& element) {
+    /// An object whose element's children are still being laid out, depth first, in the order they are written.
+    struct Open {
+        SceneObject* object = nullptr;
+        const Element* element = nullptr;
+        std::size_t next = 0;
+    };
+
+    enum class Stage { Root, Laying, Reading, Checking, Done };
+
+    /// Makes what an object's own element says of it; its children follow.
+    void Enter(SceneObject& object, const Element& element) {
         RegisterIds(object, element);
         Fields fields(element, this, &object);
         ReadIdentity(fields, object);
@@ -157,18 +223,37 @@ private:
             ReadPose(fields, object);
             fields.RejectLeftovers();
         }
-
-        for (const Element& child : element.children) {
-            if (IsObject(child) && IsKeptNext()) {
-                SkipKept();
-            } else if (IsObject(child)) {
-                Populate(MakeObject(child.tag, object), child);
-            } else if (const auto makeComponent = TypeRegistry::FindComponent(child.tag)) {
-                RegisterIds(object, child);
-                _parts.push_back({Fields(child, this, &object), &object.Adopt(makeComponent())});
-            }
-        }
+        _open.push_back({&object, &element});
     }
+
+    /// Lays out the next child element of the innermost open object; answers what that weighed, nothing for closing
+    /// the object or passing a field written as an element.
+    int LayNext() {
+        Open& open = _open.back();
+        if (open.next == open.element->children.size()) {
+            _open.pop_back();
+            return 0;
+        }
+        SceneObject& object = *open.object;
+        const Element& child = open.element->children[open.next++];
+        if (IsObject(child) && IsKeptNext()) {
+            SkipKept();
+            return 1;
+        }
+        if (IsObject(child)) {
+            Enter(MakeObject(child.tag, object), child);
+            return 3 * Weight(child);
+        }
+        if (const auto makeComponent = TypeRegistry::FindComponent(child.tag)) {
+            RegisterIds(object, child);
+            _parts.push_back({Fields(child, this, &object), &object.Adopt(makeComponent())});
+            return 2;
+        }
+        return 0;
+    }
+
+    /// Reading an element costs about as much as it has attributes.
+    static int Weight(const Element& element) { return 1 + static_cast<int>(element.attributes.size()); }
 
     SceneObject& MakeObject(const std::string& name, SceneObject& parent) {
         if (_reused.empty()) {
@@ -322,6 +407,12 @@ private:
     }
 
     SceneObject& _root;
+    const Element* _source = nullptr;
+    Stage _stage = Stage::Root;
+    std::vector<Open> _open;
+    /// How many of `_parts` have had their fields read, and how many of `_checks` have run.
+    std::size_t _read = 0;
+    std::size_t _checked = 0;
     std::span<const MadeObject> _reused;
     mutable std::vector<MadeObject> _made;
     std::vector<std::pair<int, std::string_view>> _ids;
@@ -340,7 +431,8 @@ private:
 
 /// The copies of templates that come and go, for `Template::Take` and `Template::GiveBack`. Each is built once, below
 /// a switched-off object of the pool's own that the searches of the scene for what is active pass by, and goes out and
-/// comes back many times: one given back is read from its template again, in a later frame, before it goes out again.
+/// comes back many times: one given back is read from its template again, in later frames, before it goes out again.
+/// A copy is built, or read anew, a little in each frame, so that no frame pays for a whole one.
 class Spares final : public SceneSystem {
 public:
     /// A copy with what it is made of.
@@ -374,7 +466,10 @@ public:
         }
     };
 
-    ~Spares() override { _out.clear(); }
+    ~Spares() override {
+        Drop();
+        _out.clear();
+    }
 
     /// Nothing if no copy is ready; then the template is built at once, and the copy is to be handed to `Lend`.
     std::optional<Copy> Take(const Template& source) {
@@ -387,12 +482,17 @@ public:
         stock.wanted = std::clamp(++stock.takenInFrame, stock.wanted, MostKept);
         _taken = true;
         std::erase_if(stock.ready, [](const Copy& copy) { return !copy.root; });
-        if (stock.ready.empty()) {
+        if (stock.ready.empty() && _job && _job->source == &source) {
+            // What is left of the copy on its way costs less than a whole one built now.
+            Finish();
+        }
+        Stock& stocked = StockOf(source);
+        if (stocked.ready.empty()) {
             return std::nullopt;
         }
         // The last one readied first: one that served before, rather than one built ahead that has never served.
-        Copy copy = std::move(stock.ready.back());
-        stock.ready.pop_back();
+        Copy copy = std::move(stocked.ready.back());
+        stocked.ready.pop_back();
         return copy;
     }
 
@@ -417,7 +517,8 @@ public:
         Stock* stock = FindStock(*back.source);
         // All that comes back is kept, up to a bound, so that it serves again before anything more is built: as many
         // as were out at once are wanted again as often as not. What then waits long unused is let go by `Trim`.
-        if (stock == nullptr || std::ssize(stock->ready) + std::ssize(stock->back) >= MostIdle) {
+        if (stock == nullptr ||
+            std::ssize(stock->ready) + std::ssize(stock->back) + (IsOnItsWay(*stock) ? 1 : 0) >= MostIdle) {
             return false;
         }
         root.SetActive(false);
@@ -426,18 +527,24 @@ public:
         return true;
     }
 
-    /// Lets go of what a template that is going away left here.
+    /// Lets go of what a template that is going away left here. It may go while the pool walks its stocks, as a copy
+    /// that is read anew lets go of a list's own template: its stock is only marked, and leaves as the next frame
+    /// starts.
     void Forget(const Template& source) {
         std::erase_if(_out, [&](const auto& out) { return out.second.source == &source; });
         if (Stock* stock = FindStock(source)) {
             Empty(*stock);
-            std::erase_if(_stocks, [&](const Stock& each) { return each.source == &source; });
+            stock->source = nullptr;
+            stock->wanted = 0;
+            _forgotten = true;
         }
     }
 
-    // One copy a frame is built or read anew, so that no frame pays for many.
     void BeforeFrame() override {
         ++_frame;
+        if (std::exchange(_forgotten, false)) {
+            std::erase_if(_stocks, [](const Stock& stock) { return stock.source == nullptr; });
+        }
         Trim();
         // What came back in the last frame leaves the scene's tree, and lets go of all its last use held, before
         // anything walks the tree again, as what was destroyed in it is gone. One that was rewound is ready at once.
@@ -456,24 +563,8 @@ public:
                 });
             }
         }
-        if (_toRead) {
-            for (Stock& stock : _stocks) {
-                if (!stock.back.empty()) {
-                    Renew(stock);
-                    return;
-                }
-            }
-            _toRead = false;
-        }
-        // Only a take leaves a stock short.
-        if (_taken) {
-            for (Stock& stock : _stocks) {
-                if (std::ssize(stock.ready) < stock.wanted) {
-                    Build(stock);
-                    return;
-                }
-            }
-            _taken = false;
+        if (_job || Start()) {
+            Work(Template::WorkAFrame);
         }
     }
 
@@ -505,6 +596,16 @@ private:
         Copy copy;
     };
 
+    /// The one copy on its way, built or read anew a little in each frame.
+    struct Job {
+        const Template* source = nullptr;
+        /// Of one read anew, what it was made of, which the builder reads into.
+        Copy copy;
+        bool renewing = false;
+        Handle<SceneObject> root;
+        std::unique_ptr<TemplateBuilder> builder;
+    };
+
     SceneObject& Shelf() {
         if (!_shelf) {
             _shelf = &SceneObject::Create("Spares");
@@ -523,7 +624,12 @@ private:
         return found != nullptr ? *found : _stocks.emplace_back(Stock{.source = &source, .lastTaken = _frame});
     }
 
-    static void Empty(Stock& stock) {
+    bool IsOnItsWay(const Stock& stock) const { return _job && _job->source == stock.source; }
+
+    void Empty(Stock& stock) {
+        if (IsOnItsWay(stock)) {
+            Drop();
+        }
         for (std::vector<Copy>* copies : {&stock.ready, &stock.back}) {
             for (const Copy& copy : std::exchange(*copies, {})) {
                 if (copy.root) {
@@ -580,27 +686,99 @@ private:
         return false;
     }
 
-    void Renew(Stock& stock) {
-        Copy copy = std::move(stock.back.front());
-        stock.back.erase(stock.back.begin());
-        TemplateBuilder builder(stock.source->Name(), copy.made, copy.ids);
-        Keep(stock, builder);
+    /// Sets out on the next copy: one given back to read anew, before one to build ahead for a stock that a take left
+    /// short. False if there is none.
+    bool Start() {
+        if (_toRead) {
+            for (Stock& stock : _stocks) {
+                if (stock.source != nullptr && !stock.back.empty()) {
+                    auto job = std::make_unique<Job>(
+                        Job{.source = stock.source, .copy = std::move(stock.back.front()), .renewing = true});
+                    stock.back.erase(stock.back.begin());
+                    job->builder =
+                        std::make_unique<TemplateBuilder>(stock.source->Name(), job->copy.made, job->copy.ids);
+                    Begin(std::move(job));
+                    return true;
+                }
+            }
+            _toRead = false;
+        }
+        // Only a take leaves a stock short.
+        if (_taken) {
+            for (Stock& stock : _stocks) {
+                if (stock.source != nullptr && std::ssize(stock.ready) < stock.wanted) {
+                    auto job = std::make_unique<Job>(Job{.source = stock.source});
+                    job->builder = std::make_unique<TemplateBuilder>(stock.source->Name(), &Shelf());
+                    Begin(std::move(job));
+                    return true;
+                }
+            }
+            _taken = false;
+        }
+        return false;
+    }
+
+    void Begin(std::unique_ptr<Job> job) {
+        job->root = &job->builder->Root();
+        job->builder->Start(job->source->Root());
+        _job = std::move(job);
+    }
+
+    /// Builds on the copy on its way by about `work`, and keeps it ready once it is done.
+    void Work(int work) {
+        // The shelf goes only with the scene, and what was on its way with it.
+        if (!_job->root) {
+            Drop();
+            return;
+        }
+        try {
+            _job->builder->ContinueOutOfSight(work);
+        } catch (...) {
+            Fail();
+            throw;
+        }
+        if (_job->builder->IsDone()) {
+            Keep();
+        }
+    }
+
+    /// Builds all that is left of the copy on its way, for a take that would otherwise build a whole one.
+    void Finish() {
+        if (_job->root) {
+            Work(std::numeric_limits<int>::max());
+        } else {
+            Drop();
+        }
+    }
+
+    void Keep() {
+        const std::unique_ptr<Job> job = std::move(_job);
+        Stock& stock = *FindStock(*job->source);
+        const bool active = job->builder->Shelve();
+        Ready(stock, Copy::Of(job->builder->Root(), active, job->builder->TakeMade()));
         // A copy that could not be rewound, since its use changed what it is made of, may be the next time.
-        stock.ready.back().pristine = std::move(copy.pristine);
+        if (job->renewing) {
+            stock.ready.back().pristine = std::move(job->copy.pristine);
+        }
     }
 
-    void Build(Stock& stock) {
-        // A copy that fails to build would fail again in every frame; the takes build it at once, and say why.
-        const int wanted = std::exchange(stock.wanted, 0);
-        TemplateBuilder builder(stock.source->Name(), &Shelf());
-        Keep(stock, builder);
-        stock.wanted = wanted;
+    /// A copy that fails to build would fail again in every frame; the takes build it at once, and say why. It says so
+    /// once here, as the error leaves the frame's step.
+    void Fail() {
+        if (Stock* stock = FindStock(*_job->source); stock != nullptr && !_job->renewing) {
+            stock->wanted = 0;
+        }
+        Drop();
     }
 
-    void Keep(Stock& stock, TemplateBuilder& builder) const {
-        builder.Build(stock.source->Root());
-        const bool active = builder.Shelve();
-        Ready(stock, Copy::Of(builder.Root(), active, builder.TakeMade()));
+    /// Lets go of the copy on its way, and of what was built of it.
+    void Drop() {
+        if (const std::unique_ptr<Job> job = std::move(_job)) {
+            job->builder->Abandon();
+            if (job->root) {
+                job->root->Destroy();
+            }
+        }
     }
 
     void Ready(Stock& stock, Copy copy) const {
@@ -617,6 +795,9 @@ private:
     bool _givenBack = false;
     bool _taken = false;
     bool _toRead = false;
+    /// Whether a stock was let go of since the last frame began.
+    bool _forgotten = false;
+    std::unique_ptr<Job> _job;
     Handle<SceneObject> _shelf;
     std::uint64_t _frame = 0;
 };

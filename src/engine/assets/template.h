@@ -35,10 +35,18 @@ public:
 
     /// As `Instantiate`, for what comes and goes often: the copy waited, switched off, until now, so that taking it
     /// costs only its waking. The first take of a template builds at once; after that, as many copies are kept ready as
-    /// were once taken in a single frame, and in each frame that lacks one, one that was given back is read anew, or
-    /// else one is built ahead. Its fields are read then, and what its components look up in the scene when it wakes,
-    /// as a new one's are. Copies of a template that is no longer taken are let go after some minutes.
+    /// were once taken in a single frame. While one is lacking, one that was given back is read anew, or else one is
+    /// built ahead, `WorkAFrame` of it in each frame, so that no frame pays for a whole copy; a take that finds none
+    /// ready but this template's copy on its way builds the rest of that one. Its fields are read then, and what its
+    /// components look up in the scene when it wakes, as a new one's are. Copies of a template that is no longer taken
+    /// are let go after some minutes.
     SceneObject& Take(SceneObject* parent = nullptr, Keep keep = Keep::LocalPose) const;
+
+    /// How much of a copy kept ready is built in a frame, counted in what is read rather than timed, so that the same
+    /// game does the same in the same frames: the fields of a component read weigh one and one more for each attribute
+    /// and child of its element, an object made three times what its element's attributes do, and the last piece of a
+    /// frame may go beyond.
+    static constexpr int WorkAFrame = 30;
 
     template <class T>
     T& Take(SceneObject* parent = nullptr, Keep keep = Keep::LocalPose) const {
@@ -49,7 +57,8 @@ public:
     /// starts, it leaves its parent and lets go of all that its use gave it, as if it had been destroyed: its
     /// components end and go, with their handles and subscriptions, handles to its objects read as empty, and what the
     /// use added is destroyed. Before it is taken again it is read anew from the template, components, names, poses and
-    /// switches, in a frame that reads no other. What is not wanted back, or did not come from `Take`, is destroyed.
+    /// switches, a little in each frame as a copy built ahead is. What is not wanted back, or did not come from `Take`,
+    /// is destroyed.
     static void GiveBack(SceneObject& root);
 
     /// Builds and discards a copy without running any callback; throws the `TemplateError` that a real one would.

@@ -7,6 +7,7 @@
 namespace quayvale::inline engine {
 
 class Fields;
+class RectTransform;
 class SceneObject;
 
 /// A piece of behaviour on a scene object, which owns it. Everyone else holds a `Handle`.
@@ -55,6 +56,9 @@ private:
     /// Lets a component look for its place in the hierarchy before any other callback. It is called when the component
     /// is instantiated, even on an inactive object, again before `OnCreated`, and a last time before `OnFirstFrame`.
     virtual void OnAttach(bool /*lastChance*/) {}
+    /// The interface element that this is, if it is one. Every layout asks each object it walks for its element, where
+    /// a cast would cost more than the rest of the walk.
+    virtual RectTransform* AsElement() { return nullptr; }
 
     // Reaching one of these defaults takes the component off that list, so only real overrides cost anything.
     virtual void OnFrame() { _wantsFrame = false; }

@@ -23,6 +23,8 @@ struct SceneVersions {
     std::uint64_t hierarchy = 0;
     /// A local pose changed only in the sign of a zero, which moves nothing and so leaves the objects' versions be.
     std::uint64_t quietPoseChanges = 0;
+    /// Above zero while what changes is out of sight of all that is kept until the tree or a layout changes.
+    int outOfSight = 0;
 };
 
 /// Owns every scene object and takes their components through a frame: first-frame callbacks, `OnFrame`, routines,

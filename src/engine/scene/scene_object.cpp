@@ -27,12 +27,31 @@ SceneObject::~SceneObject() {
     while (!_components.empty()) {
         const auto last = std::move(_components.back());
         _components.pop_back();
-        ++Scene::Current()._versions.hierarchy;
+        TellOfHierarchyChange();
     }
 }
 
 std::uint64_t SceneObject::HierarchyVersion() {
     return Scene::Current()._versions.hierarchy;
+}
+
+bool SceneObject::ChangesAreOutOfSight() {
+    return Scene::Current()._versions.outOfSight > 0;
+}
+
+void SceneObject::TellOfHierarchyChange() {
+    SceneVersions& versions = Scene::Current()._versions;
+    if (versions.outOfSight == 0) {
+        ++versions.hierarchy;
+    }
+}
+
+SceneObject::OutOfSight::OutOfSight() {
+    ++Scene::Current()._versions.outOfSight;
+}
+
+SceneObject::OutOfSight::~OutOfSight() {
+    --Scene::Current()._versions.outOfSight;
 }
 
 std::uint64_t SceneObject::QuietPoseChanges() {
@@ -272,7 +291,7 @@ void SceneObject::SetWorldPose(Vec3 position, Quat rotation, Vec3 scale) {
 
 Component& SceneObject::Adopt(std::unique_ptr<Component> component) {
     component->_object = this;
-    ++Scene::Current()._versions.hierarchy;
+    TellOfHierarchyChange();
     return *_components.emplace_back(std::move(component));
 }
 
@@ -363,7 +382,7 @@ bool SceneObject::StripForReuse(std::span<MadeObject> made) {
             each.object->_kept.reset();
         }
     }
-    ++Scene::Current()._versions.hierarchy;
+    TellOfHierarchyChange();
     return true;
 }
 
@@ -406,12 +425,12 @@ bool SceneObject::RewindForReuse(std::span<const MadeObject> made, std::span<con
             object.SetLocalScale(as.scale);
         }
     }
-    ++Scene::Current()._versions.hierarchy;
+    TellOfHierarchyChange();
     return true;
 }
 
 void SceneObject::Link(SceneObject* parent) {
-    ++Scene::Current()._versions.hierarchy;
+    TellOfHierarchyChange();
     _parent = parent;
     if (_kept != nullptr) {
         _kept->placed.kept = false;
@@ -421,7 +440,7 @@ void SceneObject::Link(SceneObject* parent) {
 }
 
 void SceneObject::Unlink() {
-    ++Scene::Current()._versions.hierarchy;
+    TellOfHierarchyChange();
     std::erase(Siblings(), this);
     _parent = nullptr;
     if (_kept != nullptr) {

@@ -7,6 +7,8 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace quayvale::inline engine {
@@ -83,6 +85,9 @@ public:
     /// Counts up whenever an object anywhere in the scene gains or loses a parent or a component, so that what is found
     /// by walking up the tree may be kept until it does.
     static std::uint64_t HierarchyVersion();
+    /// Whether what changes now is out of sight of all that keeps an answer until the tree or a layout changes, as a
+    /// copy built below a switched-off object of the pool's own is: nothing outside it can have asked about it.
+    static bool ChangesAreOutOfSight();
 
     const Vec3& LocalPosition() const { return _localPosition; }
     const Quat& LocalRotation() const { return _localRotation; }
@@ -134,11 +139,26 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& component : _components) {
-            if (auto* found = dynamic_cast<T*>(component.get())) {
+            if (auto* found = ComponentAs<T>(component.get())) {
                 return found;
             }
         }
         return nullptr;
+    }
+
+    /// The component as one of a class or with an interface, or none. Components are looked for many times a frame:
+    /// a class that nothing derives from is told by its type alone, and an interface element by asking it, both far
+    /// cheaper than a cast, which walks the tree of classes.
+    template <class T>
+    static T* ComponentAs(Component* component) {
+        using Plain = std::remove_cv_t<T>;
+        if constexpr (std::is_same_v<Plain, RectTransform>) {
+            return component->AsElement();
+        } else if constexpr (std::is_final_v<Plain> && std::is_base_of_v<Component, Plain>) {
+            return typeid(*component) == typeid(Plain) ? static_cast<T*>(component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(component);
+        }
     }
 
     template <class T>
@@ -162,7 +182,7 @@ public:
     std::vector<T*> GetComponentsInChildren(Inactive inactive = Inactive::Skip) const {
         std::vector<T*> found;
         for (Component* component : CollectComponents(inactive)) {
-            if (auto* match = dynamic_cast<T*>(component)) {
+            if (auto* match = ComponentAs<T>(component)) {
                 found.push_back(match);
             }
         }
@@ -198,6 +218,16 @@ private:
     /// or subscription of the last use reaches the next. Answers false, and changes nothing, if the use moved, added or
     /// took away any of its objects or components, or one of them is on its way out: it is then read anew.
     bool RewindForReuse(std::span<const MadeObject> made, std::span<const PristineObject> pristine);
+    /// Holds changes out of sight while it lives; see `ChangesAreOutOfSight`.
+    class OutOfSight {
+    public:
+        OutOfSight();
+        ~OutOfSight();
+        OutOfSight(const OutOfSight&) = delete;
+        OutOfSight& operator=(const OutOfSight&) = delete;
+    };
+    /// Counts up the version of the tree, unless the change is out of sight.
+    static void TellOfHierarchyChange();
     void SetWorldPose(Vec3 position, Quat rotation, Vec3 scale);
     void Link(SceneObject* parent);
     void Unlink();

@@ -1,6 +1,7 @@
 #include "engine/ui/graphic.h"
 
 #include "engine/assets/registry.h"
+#include "engine/scene/running.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/painter.h"
 
@@ -60,7 +61,7 @@ void Graphic::OnDisabled() {
 
 void Graphic::Enlist(bool listed) {
     if (_listedIn) {
-        std::erase(_listedIn->_raycastTargets, this);
+        Unlist(_listedIn->_raycastTargets, this);
     }
     _listedIn = listed ? Object().GetComponentInParents<Canvas>() : nullptr;
     if (_listedIn) {

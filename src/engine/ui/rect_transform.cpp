@@ -206,7 +206,10 @@ RectTransform* RectTransform::ParentElement() const {
 }
 
 void RectTransform::InvalidateLayout() {
-    ++LayoutVersionOfScene();
+    // Out of sight, no layout of the scene can rest on this one.
+    if (!SceneObject::ChangesAreOutOfSight()) {
+        ++LayoutVersionOfScene();
+    }
     for (RectTransform* element = this; element != nullptr; element = element->ParentElement()) {
         element->_layoutStale = true;
         element->_measuredWidth.reset();
@@ -298,7 +301,7 @@ std::optional<float> RectTransform::GivenExtent(int axis) const {
     std::optional<float> extent = _extent[axis];
     int priority = -1;
     for (const auto& component : Object().Components().subspan(1)) {
-        const auto* element = dynamic_cast<const LayoutElement*>(component.get());
+        const auto* element = SceneObject::ComponentAs<const LayoutElement>(component.get());
         if (element != nullptr && element->Extent(axis) && element->LayoutPriority() > priority) {
             extent = element->Extent(axis);
             priority = element->LayoutPriority();

@@ -122,6 +122,7 @@ protected:
 private:
     friend class Panel;
 
+    RectTransform* AsElement() final { return this; }
     void DescribePlace(Fields& fields);
     void DescribeAnchor(Fields& fields);
     void SetVisible(bool visible);

@@ -8,6 +8,8 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
+#include <limits>
 #include <numeric>
 #include <unordered_map>
 
@@ -21,6 +23,10 @@ constexpr const char* FontFamilies = "Lato,Noto Sans";
 constexpr const char* PicturePlaceholder = "\uFFFC";
 /// How many shaped layouts are kept for texts made the same; all are let go when there would be more.
 constexpr std::size_t MostShared = 128;
+/// How many ways of breaking its lines a text remembers; the oldest is forgotten first.
+constexpr std::size_t MostBreakings = 8;
+/// A width at which nothing wraps.
+constexpr int Unbounded = std::numeric_limits<int>::max();
 
 // In multiples of the font size.
 constexpr float PictureHeight = 1.15f;
@@ -85,6 +91,15 @@ public:
         pango_cairo_context_set_shape_renderer(_context.get(), DrawPicture, nullptr, nullptr);
     }
 
+    Typesetter(const Typesetter&) = delete;
+    Typesetter& operator=(const Typesetter&) = delete;
+
+    ~Typesetter() override {
+        for (const auto& [layout, key] : _brokenKeys) {
+            g_object_weak_unref(G_OBJECT(layout), Forget, this);
+        }
+    }
+
     Referenced<PangoLayout> NewLayout(const TextStyle& style) const {
         Referenced<PangoLayout> layout(pango_layout_new(_context.get()));
         PangoFontDescription* font = pango_font_description_new();
@@ -120,8 +135,43 @@ public:
     /// The symbols of measures that keep their case after a number in a text in capitals.
     std::vector<std::string> keptInCapitals;
 
+    /// A layout of a text that wraps, made as `key` says and broken at `pangoWidth`, if one is in use. The bubbles of
+    /// a guide, say, show one text twice at one width, and shaping it is most of what breaking it costs.
+    PangoLayout* FindBroken(const std::string& key, int pangoWidth) const {
+        const auto found = _broken.find(BrokenKey(key, pangoWidth));
+        return found != _broken.end() ? found->second : nullptr;
+    }
+
+    /// Offers `layout`, laid out at its width, to other texts made the same until it is let go. It is not changed
+    /// from now on.
+    void ShareBroken(const std::string& key, PangoLayout* layout) {
+        std::string broken = BrokenKey(key, pango_layout_get_width(layout));
+        if (_broken.contains(broken) || _brokenKeys.contains(layout)) {
+            return;
+        }
+        _broken.emplace(broken, layout);
+        _brokenKeys.emplace(layout, std::move(broken));
+        g_object_weak_ref(G_OBJECT(layout), Forget, this);
+    }
+
 private:
+    static std::string BrokenKey(const std::string& key, int pangoWidth) {
+        return std::to_string(pangoWidth) + ' ' + key;
+    }
+
+    static void Forget(gpointer self, GObject* layout) {
+        auto& typesetter = *static_cast<Typesetter*>(self);
+        const auto found = typesetter._brokenKeys.find(reinterpret_cast<PangoLayout*>(layout));
+        if (found != typesetter._brokenKeys.end()) {
+            typesetter._broken.erase(found->second);
+            typesetter._brokenKeys.erase(found);
+        }
+    }
+
     Referenced<PangoContext> _context;
+    /// Not held: each is forgotten as the last text that shows it lets it go.
+    std::unordered_map<std::string, PangoLayout*> _broken;
+    std::unordered_map<PangoLayout*, std::string> _brokenKeys;
 };
 
 void AddLook(PangoAttrList* attributes, const TextRun& run, std::size_t start, std::size_t end) {
@@ -214,35 +264,111 @@ struct TextLayout::Shaped {
         float width = 0;
     };
 
+    /// The lines that some widths give, as where each starts and how wide it is. Lines are taken greedily, each as
+    /// long as the width lets it be, so two widths that give the same lines give them at every width between. Lines
+    /// that only the text's own line breaks end stay so at any width as wide as the widest of them.
+    struct Breaking {
+        std::vector<std::pair<int, int>> lines;
+        int width = 0;
+        int narrowest = 0;
+        int widest = 0;
+    };
+
     static constexpr float Pitch = ShapingSize * LineHeight;
     /// Puts capitals and digits in the middle of the line.
     static constexpr float Baseline = Pitch / 2 + ShapingSize * 0.35f;
 
-    void BreakLines(int pangoWidth) {
+    static int Bound(int pangoWidth) { return pangoWidth < 0 ? Unbounded : pangoWidth; }
+
+    const Breaking* Known(int pangoWidth) const {
+        const int bound = Bound(pangoWidth);
+        const auto found = std::ranges::find_if(breakings, [&](const Breaking& breaking) {
+            return breaking.narrowest <= bound && bound <= breaking.widest;
+        });
+        return found != breakings.end() ? &*found : nullptr;
+    }
+
+    /// How the lines break at a width. A measure needs only their count and size, so the text is broken anew only
+    /// at a width of which neither is known.
+    const Breaking& Measure(int pangoWidth) {
+        const Breaking* known = Known(pangoWidth);
+        return known != nullptr ? *known : BreakLines(pangoWidth);
+    }
+
+    void Show(int pangoWidth) {
+        const Breaking& breaking = Measure(pangoWidth);
+        wrapWidth = pangoWidth;
+        lineCount = breaking.lines.size();
+        width = FromPango(breaking.width);
+    }
+
+    /// The lines as they are shown: those last broken, if they are the same.
+    const std::vector<Line>& Lines() {
+        if (wrapWidth && wrapWidth != brokenAt) {
+            const Breaking* shown = Known(*wrapWidth);
+            if (shown == nullptr || shown != Known(brokenAt.value_or(-1))) {
+                BreakLines(*wrapWidth);
+            }
+        }
+        return lines;
+    }
+
+    const Breaking& BreakLines(int pangoWidth) {
+        if (!key.empty() && brokenAt != pangoWidth) {
+            if (PangoLayout* broken = Scene::Current().System<Typesetter>().FindBroken(key, pangoWidth)) {
+                layout.reset(static_cast<PangoLayout*>(g_object_ref(broken)));
+                isShared = true;
+            }
+        }
         // Others read the lines of a shared layout: one that is to be broken otherwise is copied first.
         if (isShared && pango_layout_get_width(layout.get()) != pangoWidth) {
             layout.reset(pango_layout_copy(layout.get()));
             isShared = false;
         }
         pango_layout_set_width(layout.get(), pangoWidth);
-        wrapWidth = pangoWidth;
+        brokenAt = pangoWidth;
         lines.clear();
-        width = 0;
+        Breaking breaking;
+        bool wrapped = false;
         for (GSList* item = pango_layout_get_lines_readonly(layout.get()); item != nullptr; item = item->next) {
             auto* glyphs = static_cast<PangoLayoutLine*>(item->data);
             PangoRectangle logical{};
             pango_layout_line_get_extents(glyphs, nullptr, &logical);
+            wrapped = wrapped || (!lines.empty() && glyphs->is_paragraph_start == 0U);
             lines.push_back(
                 {glyphs, {0, Baseline + Pitch * static_cast<float>(lines.size())}, FromPango(logical.width)});
-            width = std::max(width, lines.back().width);
+            breaking.lines.emplace_back(glyphs->start_index, logical.width);
+            breaking.width = std::max(breaking.width, logical.width);
         }
+        const float widest = FromPango(breaking.width);
         for (Line& line : lines) {
-            line.origin.x = (width - line.width) * static_cast<float>(style.align) / 2;
+            line.origin.x = (widest - line.width) * static_cast<float>(style.align) / 2;
         }
+        if (!key.empty() && !isShared) {
+            Scene::Current().System<Typesetter>().ShareBroken(key, layout.get());
+            isShared = true;
+        }
+        const bool fitsUnbroken = !wrapped && breaking.width <= Bound(pangoWidth);
+        breaking.narrowest = fitsUnbroken ? breaking.width : Bound(pangoWidth);
+        breaking.widest = fitsUnbroken ? Unbounded : Bound(pangoWidth);
+        return Remember(std::move(breaking));
     }
 
-    void DrawLines(cairo_t* pen, void (*draw)(cairo_t*, PangoLayoutLine*)) const {
-        for (const Line& line : lines) {
+    const Breaking& Remember(Breaking&& breaking) {
+        const auto same = std::ranges::find(breakings, breaking.lines, &Breaking::lines);
+        if (same != breakings.end()) {
+            same->narrowest = std::min(same->narrowest, breaking.narrowest);
+            same->widest = std::max(same->widest, breaking.widest);
+            return *same;
+        }
+        if (breakings.size() >= MostBreakings) {
+            breakings.erase(breakings.begin());
+        }
+        return breakings.emplace_back(std::move(breaking));
+    }
+
+    void DrawLines(cairo_t* pen, void (*draw)(cairo_t*, PangoLayoutLine*)) {
+        for (const Line& line : Lines()) {
             cairo_move_to(pen, line.origin.x, line.origin.y);
             draw(pen, line.glyphs);
         }
@@ -252,8 +378,15 @@ struct TextLayout::Shaped {
     TextStyle style;
     std::string plainText;
     std::vector<Link> links;
+    /// For a text that wraps, what it is made of: others made the same and broken at the same width share its layout.
+    std::string key;
+    /// As last broken, at `brokenAt`.
     std::vector<Line> lines;
+    std::optional<int> brokenAt;
+    std::vector<Breaking> breakings;
+    /// As shown, at `wrapWidth`.
     std::optional<int> wrapWidth;
+    std::size_t lineCount = 0;
     float width = 0;
     float scale = 1;
     /// Its layout is kept for other texts made the same.
@@ -266,38 +399,49 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, bool wraps
     _shaped->style = style;
 
     const std::string valid = Adopt(g_utf8_make_valid(std::string(text).c_str(), -1));
+    const std::vector<TextRun> runs = style.rich ? ParseRichText(valid) : std::vector<TextRun>{{valid}};
     std::string shown;
-    PangoAttrList* attributes = pango_attr_list_new();
-    pango_attr_list_insert(attributes, pango_attr_language_new(typesetter.language));
-    // Joined letters turn into blots in heavy, outlined type. Scripts that need them use other features.
-    pango_attr_list_insert(attributes, pango_attr_font_features_new("liga=0"));
+    // Where each run lies in what is shown.
+    std::vector<std::pair<std::size_t, std::size_t>> spans;
+    spans.reserve(runs.size());
     bool hasPictures = false;
-    for (const TextRun& run : style.rich ? ParseRichText(valid) : std::vector<TextRun>{{valid}}) {
+    for (const TextRun& run : runs) {
         hasPictures = hasPictures || run.picture != nullptr;
         const std::size_t start = shown.size();
         const std::string letters =
             style.capitals ? ToUpperInLanguage(run.text, typesetter.casing, typesetter.keptInCapitals) : run.text;
         shown += run.picture != nullptr ? PicturePlaceholder : letters;
         _shaped->plainText += letters;
-        AddLook(attributes, run, start, shown.size());
+        spans.emplace_back(start, shown.size());
         if (run.link) {
             _shaped->links.push_back({start, shown.size(), *run.link});
         }
     }
-    KeepJapaneseWordsWhole(attributes, shown);
-    // A text that wraps is broken at the width of its own rectangle, and a picture is drawn from what it points to.
+    // A picture is drawn from what it points to, which the key does not say. What a text is shaped from follows from
+    // its words as written, its weight, alignment and switches and the language alone: it is found by these, before
+    // anything is made for it.
     std::string key;
-    if (!wraps && !hasPictures) {
-        const std::string look = Adopt(pango_attr_list_to_string(attributes));
-        key = std::to_string(static_cast<int>(style.weight)) + ' ' + std::to_string(static_cast<int>(style.align)) +
-              '\n' + look + '\n' + shown;
-        if (const auto found = typesetter.shaped.find(key); found != typesetter.shaped.end()) {
-            _shaped->layout.reset(static_cast<PangoLayout*>(g_object_ref(found->second.get())));
-            _shaped->isShared = true;
-            pango_attr_list_unref(attributes);
-            return;
-        }
+    if (!hasPictures) {
+        key = typesetter.casing + ' ' + std::to_string(static_cast<int>(style.weight)) + ' ' +
+              std::to_string(static_cast<int>(style.align)) + ' ' + (style.rich ? 'r' : '-') +
+              (style.capitals ? 'c' : '-') + '\n' + valid;
     }
+    // A text that wraps is shared only with those broken at the same width, as it is broken.
+    if (wraps) {
+        _shaped->key = std::exchange(key, {});
+    } else if (const auto found = typesetter.shaped.find(key); found != typesetter.shaped.end()) {
+        _shaped->layout.reset(static_cast<PangoLayout*>(g_object_ref(found->second.get())));
+        _shaped->isShared = true;
+        return;
+    }
+    PangoAttrList* attributes = pango_attr_list_new();
+    pango_attr_list_insert(attributes, pango_attr_language_new(typesetter.language));
+    // Joined letters turn into blots in heavy, outlined type. Scripts that need them use other features.
+    pango_attr_list_insert(attributes, pango_attr_font_features_new("liga=0"));
+    for (std::size_t index = 0; index < runs.size(); ++index) {
+        AddLook(attributes, runs[index], spans[index].first, spans[index].second);
+    }
+    KeepJapaneseWordsWhole(attributes, shown);
     _shaped->layout = typesetter.NewLayout(style);
     pango_layout_set_text(_shaped->layout.get(), shown.c_str(), -1);
     pango_layout_set_attributes(_shaped->layout.get(), attributes);
@@ -315,14 +459,11 @@ TextLayout::~TextLayout() = default;
 
 void TextLayout::Reflow(float fontSize, std::optional<float> wrapWidth) {
     _shaped->scale = fontSize / ShapingSize;
-    const int pangoWidth = wrapWidth ? std::max(1, ToPango(*wrapWidth / _shaped->scale)) : -1;
-    if (pangoWidth != _shaped->wrapWidth) {
-        _shaped->BreakLines(pangoWidth);
-    }
+    _shaped->Show(wrapWidth ? std::max(1, ToPango(*wrapWidth / _shaped->scale)) : -1);
 }
 
 void TextLayout::Balance() {
-    const std::size_t lineCount = _shaped->lines.size();
+    const std::size_t lineCount = _shaped->lineCount;
     if (lineCount < 2) {
         return;
     }
@@ -330,14 +471,13 @@ void TextLayout::Balance() {
     int tooNarrow = enough / 2;
     while (enough - tooNarrow > ToPango(ShapingSize)) {
         const int tried = std::midpoint(tooNarrow, enough);
-        _shaped->BreakLines(tried);
-        (_shaped->lines.size() > lineCount ? tooNarrow : enough) = tried;
+        (_shaped->Measure(tried).lines.size() > lineCount ? tooNarrow : enough) = tried;
     }
-    _shaped->BreakLines(enough);
+    _shaped->Show(enough);
 }
 
 Vec2 TextLayout::Size() const {
-    return Vec2(_shaped->width, Shaped::Pitch * static_cast<float>(_shaped->lines.size())) * _shaped->scale;
+    return Vec2(_shaped->width, Shaped::Pitch * static_cast<float>(_shaped->lineCount)) * _shaped->scale;
 }
 
 const std::string& TextLayout::PlainText() const {
@@ -345,9 +485,11 @@ const std::string& TextLayout::PlainText() const {
 }
 
 std::vector<std::string> TextLayout::LineTexts() const {
+    // Breaking the lines may put another layout in place of this one.
+    const std::vector<Shaped::Line>& lines = _shaped->Lines();
     const std::string_view text = pango_layout_get_text(_shaped->layout.get());
     std::vector<std::string> texts;
-    for (const Shaped::Line& line : _shaped->lines) {
+    for (const Shaped::Line& line : lines) {
         const auto start = static_cast<std::size_t>(line.glyphs->start_index);
         texts.emplace_back(text.substr(start, static_cast<std::size_t>(line.glyphs->length)));
     }
@@ -361,10 +503,11 @@ bool TextLayout::HasMissingGlyphs() const {
 std::optional<std::string> TextLayout::LinkAt(const Vec2& point) const {
     const Vec2 shapedPoint = point / _shaped->scale;
     const int row = Saturate<int>(std::floor(shapedPoint.y / Shaped::Pitch));
-    if (row < 0 || row >= std::ssize(_shaped->lines)) {
+    const std::vector<Shaped::Line>& lines = _shaped->Lines();
+    if (row < 0 || row >= std::ssize(lines)) {
         return std::nullopt;
     }
-    const Shaped::Line& line = _shaped->lines[row];
+    const Shaped::Line& line = lines[row];
     int index = 0;
     if (pango_layout_line_x_to_index(line.glyphs, ToPango(shapedPoint.x - line.origin.x), &index, nullptr) == FALSE) {
         return std::nullopt;

@@ -16,6 +16,11 @@ namespace quayvale::economy {
 namespace {
 
 bool EarnsReputation(const playfield::ISegment* segment) {
+    // Only a station earns it. Asking the kind first spares a cross cast of every other segment, which each HUD pays
+    // every two seconds until reputation opens.
+    if (segment == nullptr || segment->SegmentType() != state::SegmentType::Trains) {
+        return false;
+    }
     const auto* station = dynamic_cast<const playfield::ITrainSegment*>(segment);
     return station != nullptr && std::ranges::any_of(station->TrainVehicleController().Models(),
                                                      &playfield::ITrainVehicleModel::IsReputationRewardable);

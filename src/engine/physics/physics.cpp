@@ -23,10 +23,10 @@ constexpr float Rounding = 1e-5f;
 /// only the boxes in the squares that it passes near. A box goes in the finest of a few grids, each coarser than the
 /// last, whose squares are at least twice as wide as the box reaches from its middle: crates in small squares,
 /// buildings in large ones. So a box reaches no further than half a square out of its own, and a ray walks the squares
-/// as if each were that much wider. Most boxes stand still, and a ray places again only those whose pose, size or
-/// centre has changed since they were last placed: a look at the version of each pose is all that the others cost. A
-/// box that moves leaves its square only when its middle crosses into another, and then it is taken out of one square
-/// and put in one.
+/// as if each were as much wider as the farthest that a box of the grid reaches from its middle. Most boxes stand
+/// still, and a ray places again only those whose pose, size or centre has changed since they were last placed: a look
+/// at the version of each pose is all that the others cost. A box that moves leaves its square only when its middle
+/// crosses into another, and then it is taken out of one square and put in one.
 class ColliderGrid final : public SceneSystem {
 public:
     void Add(BoxCollider& collider) {
@@ -162,9 +162,10 @@ private:
         std::unordered_map<std::uint64_t, Square> squares;
         /// Each of its boxes once.
         std::vector<std::uint32_t> members;
-        /// What its boxes take up, since it last held none.
+        /// What its boxes take up, and the farthest that one reaches from its middle, since it last held none.
         Vec3 least{std::numeric_limits<float>::infinity()};
         Vec3 most{-std::numeric_limits<float>::infinity()};
+        float spread = 0;
     };
 
     static std::uint64_t Key(int x, int z) {
@@ -250,6 +251,7 @@ private:
         Grid& grid = _grids[level];
         grid.least = glm::min(grid.least, entry.least);
         grid.most = glm::max(grid.most, entry.most);
+        grid.spread = std::max(grid.spread, spread);
         entry.in->least = glm::min(entry.in->least, entry.least);
         entry.in->most = glm::max(entry.in->most, entry.most);
     }
@@ -306,12 +308,13 @@ private:
         if (grid.members.empty()) {
             grid.least = Vec3(std::numeric_limits<float>::infinity());
             grid.most = -grid.least;
+            grid.spread = 0;
         }
     }
 
-    /// Visits the boxes in every square of a grid that the ray passes within half a side of, within the space that its
-    /// boxes take up, column by column along x; each square is widened by a margin too, so that a ray along an edge
-    /// sees both sides.
+    /// Visits the boxes in every square of a grid that the ray passes within the reach of its boxes of, within the
+    /// space that they take up, column by column along x; each square is widened by a margin too, so that a ray along
+    /// an edge sees both sides.
     template <class Visit>
     void WalkSquares(int level, const Ray& ray, float reach, const Visit& visit) {
         const Grid& grid = _grids[level];
@@ -320,7 +323,7 @@ private:
         }
         const float side = grid.side;
         const float margin = Margin(Farness(ray.origin) + std::max(Farness(grid.least), Farness(grid.most)));
-        const float widened = side / 2 + margin;
+        const float widened = grid.spread + margin;
         const std::optional<std::pair<float, float>> stretch =
             Stretch(ray, reach, grid.least - margin, grid.most + margin);
         if (!stretch) {

@@ -163,10 +163,12 @@ void RectTransform::SetSizeDelta(const Vec2& size) {
 }
 
 void RectTransform::SetExtent(int axis, float extent) {
+    bool changed = std::exchange(_extent[axis], extent) != extent;
     if (!_anchored) {
-        _anchorMin[axis] = _anchorMax[axis] = 0.5f;
+        changed |= std::exchange(_anchorMin[axis], 0.5f) != 0.5f;
+        changed |= std::exchange(_anchorMax[axis], 0.5f) != 0.5f;
     }
-    if (std::exchange(_extent[axis], extent) != extent) {
+    if (changed) {
         InvalidateLayout();
     }
 }
@@ -345,16 +347,23 @@ Rect RectTransform::AnchorArea(const Rect& parent) const {
     return area;
 }
 
+// A parent arranges all that it holds whenever one of them has changed: those that have not, given the rectangle that
+// they were last arranged in, would come out where they are.
 void RectTransform::ArrangeByAnchors(const Rect& parent) {
+    if (!_layoutStale && _arrangedIn == parent) {
+        return;
+    }
     const Rect area = AnchorArea(parent);
     const auto stretches = [this](int axis) { return _anchorMin[axis] != _anchorMax[axis]; };
     const auto stretched = [&](int axis) { return Limit(axis, area.Size()[axis] + _extent[axis].value_or(0)); };
     const float width = stretches(0) ? stretched(0) : PreferredWidth();
     MoveOrigin(area.min + area.Size() * _pivot);
     Resize({width, stretches(1) ? stretched(1) : PreferredHeight(width)});
+    _arrangedIn = parent;
 }
 
 void RectTransform::ArrangeInto(const Vec2& corner, const Vec2& size) {
+    _arrangedIn.reset();
     MoveOrigin(corner + size * _pivot);
     Resize(size);
 }

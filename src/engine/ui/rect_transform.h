@@ -166,6 +166,8 @@ private:
     /// The width that was asked about, and the height that goes with it.
     std::optional<Vec2> _measuredHeight;
     bool _layoutStale = true;
+    /// The parent's rectangle that the anchors last placed it in; none once its parent's layout placed it.
+    std::optional<Rect> _arrangedIn;
     bool _arranging = false;
     mutable RectTransform* _parentElement = nullptr;
     mutable std::uint64_t _parentVersion = std::numeric_limits<std::uint64_t>::max();

@@ -179,8 +179,8 @@ void Panel::ArrangeChildren() {
     case PanelLayout::Grid: ArrangeGrid(Flow(), area); break;
     case PanelLayout::Stack: break;
     }
-    for (int index = 0; index < Object().ChildCount(); ++index) {
-        const SceneObject& child = Object().Child(index);
+    for (std::size_t index = 0; index < Object().Children().size(); ++index) {
+        const SceneObject& child = *Object().Children()[index];
         auto* element = child.GetComponent<RectTransform>();
         if (element == nullptr) {
             ArrangeBelow(child, {});

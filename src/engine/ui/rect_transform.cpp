@@ -347,12 +347,7 @@ Rect RectTransform::AnchorArea(const Rect& parent) const {
     return area;
 }
 
-// A parent arranges all that it holds whenever one of them has changed: those that have not, given the rectangle that
-// they were last arranged in, would come out where they are.
-void RectTransform::ArrangeByAnchors(const Rect& parent) {
-    if (!_layoutStale && _arrangedIn == parent) {
-        return;
-    }
+void RectTransform::PlaceByAnchors(const Rect& parent) {
     const Rect area = AnchorArea(parent);
     const auto stretches = [this](int axis) { return _anchorMin[axis] != _anchorMax[axis]; };
     const auto stretched = [&](int axis) { return Limit(axis, area.Size()[axis] + _extent[axis].value_or(0)); };
@@ -386,10 +381,11 @@ void RectTransform::ArrangeAsRoot() {
     ArrangeByAnchors({});
 }
 
-// An object that is no element counts as a point.
+// An object that is no element counts as a point. The children are counted again at each step, as one placed may
+// make others.
 void RectTransform::ArrangeBelow(const SceneObject& object, const Rect& area) {
-    for (int index = 0; index < object.ChildCount(); ++index) {
-        const SceneObject& child = object.Child(index);
+    for (std::size_t index = 0; index < object.Children().size(); ++index) {
+        const SceneObject& child = *object.Children()[index];
         if (auto* element = child.GetComponent<RectTransform>()) {
             element->ArrangeByAnchors(area);
         } else {

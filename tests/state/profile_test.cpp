@@ -1228,25 +1228,98 @@ TEST_F(ProfileTest, AProcessKilledWhileSavingLeavesThatSaveOrTheOneBefore) {
 }
 
 TEST_F(ProfileTest, BackgroundSavesStoreTheStateAsItWasAndNeverOvertakeALaterOne) {
-    std::vector<Promise> saves;
-    {
-        const auto repository = Repository();
-        for (int mark = 1; mark <= 20; ++mark) {
-            game.LastVisitedLocationIndex = mark;
-            saves.push_back(repository->Write(game, true));
+    // In real time the game goes on changing while the workers write.
+    for (const bool isRealTime : {false, true}) {
+        SCOPED_TRACE(isRealTime);
+        host.runsInRealTime = isRealTime;
+        std::vector<Promise> saves;
+        {
+            const auto repository = Repository();
+            for (int mark = 1; mark <= 20; ++mark) {
+                game.LastVisitedLocationIndex = mark;
+                saves.push_back(repository->Write(game, true));
+                game.LastVisitedLocationIndex = -1;
+            }
         }
-        game.LastVisitedLocationIndex = -1;
-    }
-    EXPECT_EQ(saves.back().CurState(), PromiseState::Pending);
+        EXPECT_EQ(saves.back().CurState(), PromiseState::Pending);
 
-    const auto reader = Repository();
-    std::optional<int> mark;
-    const Promise read = reader->ReadAsync().Then([&](const auto& state) { mark = state->LastVisitedLocationIndex; });
-    while (read.CurState() == PromiseState::Pending) {
-        RunFrames();
+        const auto reader = Repository();
+        std::optional<int> mark;
+        const Promise read =
+            reader->ReadAsync().Then([&](const auto& state) { mark = state->LastVisitedLocationIndex; });
+        while (read.CurState() == PromiseState::Pending) {
+            RunFrames();
+        }
+        EXPECT_EQ(mark, 20);
+        EXPECT_THAT(saves, testing::Each(testing::Property(&Promise::CurState, PromiseState::Resolved)));
     }
-    EXPECT_EQ(mark, 20);
-    EXPECT_THAT(saves, testing::Each(testing::Property(&Promise::CurState, PromiseState::Resolved)));
+}
+
+TEST_F(ProfileTest, ACopyOfTheGameForABackgroundSaveSharesNothingWithIt) {
+    const auto state =
+        serializer.Deserialize(ReadFile(options.assetsFolder / "../tests/state/data/profile.xml").value());
+    const std::string held = serializer.Serialize(*state);
+    const std::shared_ptr<GameState> copy = state->Copy();
+    EXPECT_EQ(serializer.Serialize(*copy), held);
+
+    for (PlayfieldState& playfield : state->PlayfieldStates) {
+        for (const std::shared_ptr<SegmentPersistentState>& segment : playfield.SegmentStates) {
+            segment->IsFirstLaunch = !segment->IsFirstLaunch;
+        }
+    }
+    for (const std::shared_ptr<BoosterState>& booster : state->BoostersPersistentState.Collection.States) {
+        ++booster->TimerState->StartTimeTicks;
+    }
+    for (const std::shared_ptr<ObjectiveState>& objective : state->ObjectiveSystemState.ObjectiveStates) {
+        ++objective->CurrentValue;
+    }
+    ASSERT_FALSE(state->BoostersPersistentState.Collection.States.empty());
+    ASSERT_FALSE(state->ObjectiveSystemState.ObjectiveStates.empty());
+    EXPECT_NE(serializer.Serialize(*state), held);
+    EXPECT_EQ(serializer.Serialize(*copy), held);
+}
+
+TEST_F(ProfileTest, ABackgroundSaveThatCannotBeWrittenIsTurnedDownAndTheNextOneLands) {
+    host.runsInRealTime = true;
+    Save(1);
+    const auto settled = [&](int mark) {
+        game.LastVisitedLocationIndex = mark;
+        const Promise save = Repository()->Write(game, true);
+        while (save.CurState() == PromiseState::Pending) {
+            RunFrames();
+        }
+        std::string problem;
+        save.Catch([&](const std::exception& error) { problem = error.what(); });
+        return problem;
+    };
+    {
+        const FullDisk fullDisk;
+        EXPECT_NE(settled(2), "");
+    }
+    game.PlayfieldStates.at(0).SegmentStates.push_back(nullptr);
+    EXPECT_THAT(settled(3), HasSubstr("the segment has no state"));
+    game.PlayfieldStates.at(0).SegmentStates.pop_back();
+    EXPECT_EQ(SavedMark(), 1);
+
+    EXPECT_EQ(settled(4), "");
+    EXPECT_EQ(SavedMark(), 4);
+    EXPECT_EQ(MarkOf(backup), 1);
+}
+
+TEST_F(ProfileTest, AGameThatQuitsWhileASaveIsUnderWayKeepsWhatItHeldAtTheEnd) {
+    host.runsInRealTime = true;
+    for (int round = 1; round <= 10; ++round) {
+        BindGame();
+        game.LastVisitedLocationIndex = round;
+        Get<ProfileController>().SaveGameState(true);
+        game.LastVisitedLocationIndex = -round;
+        // The save at quitting is written at once, while the one in the background may still be under way.
+        Restart();
+        EXPECT_EQ(SavedMark(), -round);
+        // The background save, or, where it came too late to land, the save at the end of the round before.
+        const std::optional<int> before = round == 1 ? std::nullopt : std::optional(1 - round);
+        EXPECT_THAT(std::filesystem::exists(backup) ? MarkOf(backup) : std::nullopt, testing::AnyOf(round, before));
+    }
 }
 
 TEST_F(ProfileTest, TheGameIsSavedSoonAfterTheLastPurchaseAndEveryFewThousandFrames) {

@@ -46,23 +46,17 @@ struct InboundSegmentPersistentState : VehicleSegmentPersistentState {
 
 struct TrucksSegmentPersistentState final : InboundSegmentPersistentState {
     SegmentType Type() const override { return SegmentType::Trucks; }
-    std::shared_ptr<SegmentPersistentState> Copy() const override {
-        return std::make_shared<TrucksSegmentPersistentState>(*this);
-    }
+    std::shared_ptr<SegmentPersistentState> Copy() const override;
 };
 
 struct HarborSegmentPersistentState final : InboundSegmentPersistentState {
     SegmentType Type() const override { return SegmentType::Harbor; }
-    std::shared_ptr<SegmentPersistentState> Copy() const override {
-        return std::make_shared<HarborSegmentPersistentState>(*this);
-    }
+    std::shared_ptr<SegmentPersistentState> Copy() const override;
 };
 
 struct TrainsSegmentPersistentState final : VehicleSegmentPersistentState {
     SegmentType Type() const override { return SegmentType::Trains; }
-    std::shared_ptr<SegmentPersistentState> Copy() const override {
-        return std::make_shared<TrainsSegmentPersistentState>(*this);
-    }
+    std::shared_ptr<SegmentPersistentState> Copy() const override;
 
     state::CargoProviderConveyorState CargoProviderConveyorState;
     state::TrainVehicleStateCollection TrainVehicleStateCollection;
@@ -70,9 +64,7 @@ struct TrainsSegmentPersistentState final : VehicleSegmentPersistentState {
 
 struct LogisticsCentrePersistentState final : SegmentPersistentState {
     SegmentType Type() const override { return SegmentType::LogisticsCentre; }
-    std::shared_ptr<SegmentPersistentState> Copy() const override {
-        return std::make_shared<LogisticsCentrePersistentState>(*this);
-    }
+    std::shared_ptr<SegmentPersistentState> Copy() const override;
 
     CargoStorageStateCollection PlatformStateCollection;
     state::ProducingPlatformStateCollection ProducingPlatformStateCollection;
@@ -84,9 +76,7 @@ struct LogisticsCentrePersistentState final : SegmentPersistentState {
 
 struct TeaserSegmentPersistentState final : SegmentPersistentState {
     SegmentType Type() const override { return SegmentType::Teaser; }
-    std::shared_ptr<SegmentPersistentState> Copy() const override {
-        return std::make_shared<TeaserSegmentPersistentState>(*this);
-    }
+    std::shared_ptr<SegmentPersistentState> Copy() const override;
     bool IsUnlocked() const override { return true; }
 };
 

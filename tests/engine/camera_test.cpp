@@ -99,8 +99,14 @@ TEST_F(RayTest, ABoxIsHitWhereItStandsNow) {
 }
 
 // A ray is first tried against a ball around each box: one that grazes a corner of a box, turned, stretched and far
-// from the world's origin, passing the box's middle about as far off as the corner lies, must find it all the same.
+// from the world's origin, passing the box's middle about as far off as the corner lies, must find it all the same. So
+// must one that grazes the end of a long box that reaches from the square of the ground its middle stands in nearly
+// half a square into the next, and passes nowhere near that square.
 TEST_F(RayTest, ARayThatGrazesACornerFindsTheBox) {
+    // A row of crates far off, so that rays walk the squares rather than try the few boxes there are.
+    for (int crate = 0; crate < 12; ++crate) {
+        Build(fmt::format(R"(<Object position="{} 0 10"><BoxCollider/></Object>)", -100 + 4 * crate));
+    }
     struct Case {
         const char* box;
         Vec3 corner;
@@ -110,6 +116,7 @@ TEST_F(RayTest, ARayThatGrazesACornerFindsTheBox) {
         {R"(<Object position="3 -2 900" rotation="0 45 30"><BoxCollider size="0.2 4 1"/></Object>)", {0.1f, 2, 0.5f}},
         {R"(<Object position="-40 7 300" scale="3 0.5 8"><BoxCollider center="0 1 0"/></Object>)",
          {-0.5f, 1.5f, -0.5f}},
+        {R"(<Object position="3.9 0 10"><BoxCollider size="3.6 0.1 0.1"/></Object>)", {1.8f, 0.05f, 0.05f}},
     };
     for (const Case& test : cases) {
         SceneObject& box = Build(test.box);
@@ -133,9 +140,10 @@ TEST_F(RayTest, ARayThatGrazesACornerFindsTheBox) {
 }
 
 // Rays try only the boxes near them, found from where each box was last seen to stand. Whatever happens to the boxes
-// between two rays, moved on their own or with what they hang from, grown, added, destroyed, switched off and on, made
-// huge or sent far off, a ray must find what trying every running box would find, to the bit, and of boxes hit as far
-// along, the one that began to run first. Many boxes stand on whole units, and many rays run along the lines between.
+// between two rays, moved far or a little, on their own or with what they hang from, grown, added, destroyed, switched
+// off and on, made huge or sent far off, a ray must find what trying every running box would find, to the bit, and of
+// boxes hit as far along, the one that began to run first. Many boxes stand on whole units, and many rays run along the
+// lines between.
 TEST_F(RayTest, FindsWhatTryingEveryBoxFindsWhileBoxesMoveComeAndGo) {
     Random random(7);
     std::vector<SceneObject*> groups;
@@ -185,8 +193,12 @@ TEST_F(RayTest, FindsWhatTryingEveryBoxFindsWhileBoxesMoveComeAndGo) {
     const auto change = [&] {
         BoxCollider& box = *anyOf(running);
         SceneObject& object = box.Object();
-        switch (random.Range(0, 10)) {
+        switch (random.Range(0, 11)) {
         case 0: object.SetPosition(somewhere()); break;
+        case 9:
+            // A short way, as cargo on a belt goes, into the squares beside those that it stood in.
+            object.SetPosition(object.Position() + Vec3(random.Range(-3.0f, 3.0f), 0, random.Range(-3.0f, 3.0f)));
+            break;
         case 1: groups[random.Range(0, 4)]->SetPosition(somewhere()); break;
         case 2: object.Rotate(UpAxis, random.Range(0.0f, 90.0f)); break;
         case 3: box.SetSize(box.Size() * random.Range(0.5f, 2.0f)); break;

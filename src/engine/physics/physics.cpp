@@ -19,11 +19,14 @@ constexpr float Rounding = 1e-5f;
 
 } // namespace
 
-/// The running boxes, each kept in the squares of a grid over the ground that the box covers, so that a ray tries only
-/// the boxes in the squares that it crosses. A box goes in the finest of a few grids, each coarser than the last, whose
-/// squares it covers only a few of: crates in small squares, buildings in large ones. Most boxes stand still, and a ray
-/// places again only those whose pose, size or centre has changed since they were last placed: a look at the version
-/// of each pose is all that the others cost.
+/// The running boxes, each kept in the square of a grid over the ground that its middle stands in, so that a ray tries
+/// only the boxes in the squares that it passes near. A box goes in the finest of a few grids, each coarser than the
+/// last, whose squares are at least twice as wide as the box reaches from its middle: crates in small squares,
+/// buildings in large ones. So a box reaches no further than half a square out of its own, and a ray walks the squares
+/// as if each were as much wider as the farthest that a box of the grid reaches from its middle. Most boxes stand
+/// still, and a ray places again only those whose pose, size or centre has changed since they were last placed: a look
+/// at the version of each pose is all that the others cost. A box that moves leaves its square only when its middle
+/// crosses into another, and then it is taken out of one square and put in one.
 class ColliderGrid final : public SceneSystem {
 public:
     void Add(BoxCollider& collider) {
@@ -117,18 +120,11 @@ public:
     }
 
 private:
-    /// The squares of a grid that a box lies in, from the least corner to the greatest.
-    struct Squares {
-        glm::ivec2 least{};
-        glm::ivec2 most{};
-        bool operator==(const Squares&) const = default;
-    };
-
-    /// The boxes in a square, and the heights between which they lie, since it last held none.
+    /// The boxes whose middles stand in a square, and what they take up, since it last held none.
     struct Square {
         std::vector<std::uint32_t> slots;
-        float lowest = std::numeric_limits<float>::infinity();
-        float highest = -std::numeric_limits<float>::infinity();
+        Vec3 least{std::numeric_limits<float>::infinity()};
+        Vec3 most{-std::numeric_limits<float>::infinity()};
     };
 
     struct Entry {
@@ -141,9 +137,9 @@ private:
         Vec3 most{};
         /// `Levels` while it lies in `_everywhere`.
         int level = 0;
-        Squares squares;
-        /// Those squares, as many as there are.
-        std::array<Square*, 9> in{};
+        /// The square of its grid that it is kept in, and where that square lies.
+        Square* in = nullptr;
+        glm::ivec2 square{};
         /// Its place among the members of its grid.
         std::uint32_t member = 0;
         bool placed = false;
@@ -166,9 +162,10 @@ private:
         std::unordered_map<std::uint64_t, Square> squares;
         /// Each of its boxes once.
         std::vector<std::uint32_t> members;
-        /// What its boxes take up, since it last held none.
+        /// What its boxes take up, and the farthest that one reaches from its middle, since it last held none.
         Vec3 least{std::numeric_limits<float>::infinity()};
         Vec3 most{-std::numeric_limits<float>::infinity()};
+        float spread = 0;
     };
 
     static std::uint64_t Key(int x, int z) {
@@ -194,10 +191,6 @@ private:
         const float squares = along / side;
         const int whole = static_cast<int>(squares);
         return static_cast<float>(whole) > squares ? whole - 1 : whole;
-    }
-
-    static Squares SquaresOf(const Vec3& least, const Vec3& most, float side) {
-        return {{SquareOf(least.x, side), SquareOf(least.z, side)}, {SquareOf(most.x, side), SquareOf(most.z, side)}};
     }
 
     /// The stretch of the ray within `reach` that lies in the space from `least` to `most`; none if it is empty.
@@ -235,18 +228,22 @@ private:
         const float spread = ball.radius + Margin(Farness(ball.middle) + ball.radius);
         entry.least = ball.middle - spread;
         entry.most = ball.middle + spread;
-        // No wider than two squares, it lies in three of them at most each way.
         int level = 0;
-        while (level < Levels && !(spread <= Sides[level])) {
+        while (level < Levels && !(spread <= Sides[level] / 2)) {
             ++level;
         }
         if (!IsWithinGrid(entry.least) || !IsWithinGrid(entry.most)) {
             level = Levels;
         }
-        const Squares squares = level < Levels ? SquaresOf(entry.least, entry.most, Sides[level]) : Squares{};
-        if (!entry.placed || entry.level != level || entry.squares != squares) {
+        const glm::ivec2 square =
+            level < Levels ? glm::ivec2(SquareOf(ball.middle.x, Sides[level]), SquareOf(ball.middle.z, Sides[level]))
+                           : glm::ivec2();
+        if (!entry.placed || entry.level != level) {
             TakeOut(slot, entry);
-            Put(slot, entry, level, squares);
+            Put(slot, entry, level, square);
+        } else if (level < Levels && entry.square != square) {
+            Leave(*entry.in, slot);
+            PutIn(slot, entry, square);
         }
         if (level == Levels) {
             return;
@@ -254,21 +251,14 @@ private:
         Grid& grid = _grids[level];
         grid.least = glm::min(grid.least, entry.least);
         grid.most = glm::max(grid.most, entry.most);
-        for (Square* square : std::span(entry.in).first(Count(squares))) {
-            square->lowest = std::min(square->lowest, entry.least.y);
-            square->highest = std::max(square->highest, entry.most.y);
-        }
+        grid.spread = std::max(grid.spread, spread);
+        entry.in->least = glm::min(entry.in->least, entry.least);
+        entry.in->most = glm::max(entry.in->most, entry.most);
     }
 
-    static std::size_t Count(const Squares& squares) {
-        const glm::ivec2 across = squares.most - squares.least + 1;
-        return static_cast<std::size_t>(across.x * across.y);
-    }
-
-    void Put(std::uint32_t slot, Entry& entry, int level, const Squares& squares) {
+    void Put(std::uint32_t slot, Entry& entry, int level, const glm::ivec2& square) {
         entry.placed = true;
         entry.level = level;
-        entry.squares = squares;
         if (level == Levels) {
             _everywhere.push_back(slot);
             return;
@@ -276,13 +266,28 @@ private:
         Grid& grid = _grids[level];
         entry.member = static_cast<std::uint32_t>(grid.members.size());
         grid.members.push_back(slot);
-        std::size_t in = 0;
-        for (int x = squares.least.x; x <= squares.most.x; ++x) {
-            for (int z = squares.least.y; z <= squares.most.y; ++z) {
-                Square& square = grid.squares[Key(x, z)];
-                square.slots.push_back(slot);
-                entry.in[in++] = &square;
-            }
+        PutIn(slot, entry, square);
+    }
+
+    /// Into a square of the box's grid.
+    void PutIn(std::uint32_t slot, Entry& entry, const glm::ivec2& square) {
+        Square& in = _grids[entry.level].squares[Key(square.x, square.y)];
+        in.slots.push_back(slot);
+        entry.in = &in;
+        entry.square = square;
+    }
+
+    static void Drop(std::vector<std::uint32_t>& slots, std::uint32_t slot) {
+        const auto found = std::ranges::find(slots, slot);
+        *found = slots.back();
+        slots.pop_back();
+    }
+
+    static void Leave(Square& square, std::uint32_t slot) {
+        Drop(square.slots, slot);
+        if (square.slots.empty()) {
+            square.least = Vec3(std::numeric_limits<float>::infinity());
+            square.most = -square.least;
         }
     }
 
@@ -290,23 +295,12 @@ private:
         if (!std::exchange(entry.placed, false)) {
             return;
         }
-        const auto drop = [slot](std::vector<std::uint32_t>& slots) {
-            const auto found = std::ranges::find(slots, slot);
-            *found = slots.back();
-            slots.pop_back();
-        };
         if (entry.level == Levels) {
-            drop(_everywhere);
+            Drop(_everywhere, slot);
             return;
         }
         Grid& grid = _grids[entry.level];
-        for (Square* square : std::span(entry.in).first(Count(entry.squares))) {
-            drop(square->slots);
-            if (square->slots.empty()) {
-                square->lowest = std::numeric_limits<float>::infinity();
-                square->highest = -std::numeric_limits<float>::infinity();
-            }
-        }
+        Leave(*entry.in, slot);
         const std::uint32_t last = grid.members.back();
         grid.members[entry.member] = last;
         _entries[last].member = entry.member;
@@ -314,11 +308,13 @@ private:
         if (grid.members.empty()) {
             grid.least = Vec3(std::numeric_limits<float>::infinity());
             grid.most = -grid.least;
+            grid.spread = 0;
         }
     }
 
-    /// Visits the boxes in every square of a grid that the ray crosses within the space that its boxes take up, column
-    /// by column along x, each square widened by a margin so that a ray along an edge sees both sides.
+    /// Visits the boxes in every square of a grid that the ray passes within the reach of its boxes of, within the
+    /// space that they take up, column by column along x; each square is widened by a margin too, so that a ray along
+    /// an edge sees both sides.
     template <class Visit>
     void WalkSquares(int level, const Ray& ray, float reach, const Visit& visit) {
         const Grid& grid = _grids[level];
@@ -327,6 +323,7 @@ private:
         }
         const float side = grid.side;
         const float margin = Margin(Farness(ray.origin) + std::max(Farness(grid.least), Farness(grid.most)));
+        const float widened = grid.spread + margin;
         const std::optional<std::pair<float, float>> stretch =
             Stretch(ray, reach, grid.least - margin, grid.most + margin);
         if (!stretch) {
@@ -335,47 +332,44 @@ private:
         const auto [enter, leave] = *stretch;
         const Vec3 from = ray.PointAt(enter);
         const Vec3 to = ray.PointAt(leave);
-        // A ray across much of the grid crosses more squares than there are boxes in them, and one from far off
-        // crosses squares that cannot be counted: then each box is tried.
+        // A ray across much of the grid passes near more squares than there are boxes in them, and one from far off
+        // passes squares that cannot be counted: then each box is tried.
         const Vec2 crossed = glm::abs(Vec2(to.x - from.x, to.z - from.z)) / side;
         if (!IsWithinGrid(from) || !IsWithinGrid(to) ||
-            (crossed.x + 2) * 2 + crossed.y > static_cast<float>(grid.members.size())) {
+            (crossed.x + 2) * 3 + crossed.y > static_cast<float>(grid.members.size())) {
             for (const std::uint32_t slot : grid.members) {
                 visit(slot);
             }
             return;
         }
-        // The part of a stretch of the ray that lies over a row or a column of squares, widened by the margin.
+        // The part of a stretch of the ray that lies over a row or a column of squares, widened.
         const auto over = [&](int axis, int squares, float stretchEnter, float stretchLeave) {
             if (ray.direction[axis] == 0) {
                 return std::pair(stretchEnter, stretchLeave);
             }
-            const float near = static_cast<float>(squares) * side - margin - ray.origin[axis];
-            const float far = static_cast<float>(squares + 1) * side + margin - ray.origin[axis];
+            const float near = static_cast<float>(squares) * side - widened - ray.origin[axis];
+            const float far = static_cast<float>(squares + 1) * side + widened - ray.origin[axis];
             const float first = near / ray.direction[axis];
             const float second = far / ray.direction[axis];
             return std::pair(std::max(stretchEnter, std::min(first, second)),
                              std::min(stretchLeave, std::max(first, second)));
         };
-        const int firstColumn = SquareOf(std::min(from.x, to.x) - margin, side);
-        const int lastColumn = SquareOf(std::max(from.x, to.x) + margin, side);
+        const int firstColumn = SquareOf(std::min(from.x, to.x) - widened, side);
+        const int lastColumn = SquareOf(std::max(from.x, to.x) + widened, side);
         for (int column = firstColumn; column <= lastColumn; ++column) {
-            // The rows that the ray crosses over this column.
+            // The rows that the ray passes near over this column.
             const auto [columnEnter, columnLeave] = over(0, column, enter, leave);
             const float zFrom = ray.origin.z + ray.direction.z * columnEnter;
             const float zTo = ray.origin.z + ray.direction.z * columnLeave;
-            const int lastRow = SquareOf(std::max(zFrom, zTo) + margin, side);
-            for (int row = SquareOf(std::min(zFrom, zTo) - margin, side); row <= lastRow; ++row) {
+            const int lastRow = SquareOf(std::max(zFrom, zTo) + widened, side);
+            for (int row = SquareOf(std::min(zFrom, zTo) - widened, side); row <= lastRow; ++row) {
                 const auto found = grid.squares.find(Key(column, row));
                 if (found == grid.squares.end() || found->second.slots.empty()) {
                     continue;
                 }
-                // The ray's heights over the square: it passes over most squares high above what stands there.
-                const auto [rowEnter, rowLeave] = over(2, row, columnEnter, columnLeave);
-                const float yFrom = ray.origin.y + ray.direction.y * rowEnter;
-                const float yTo = ray.origin.y + ray.direction.y * rowLeave;
+                // It passes near most squares high above what stands there, or beside it.
                 const Square& square = found->second;
-                if (std::max(yFrom, yTo) + margin < square.lowest || std::min(yFrom, yTo) - margin > square.highest) {
+                if (!Stretch(ray, reach, square.least - margin, square.most + margin)) {
                     continue;
                 }
                 for (const std::uint32_t slot : square.slots) {

@@ -398,6 +398,86 @@ TEST_F(TemplateTest, ATemplateThatGoesAsThePoolReadsAnewWhatHeldItIsLetGo) {
     RunFrames(5);
 }
 
+/// Wears a copy of another template while it lives, and gives it back as it ends, as a cargo's badge is worn.
+class TestWearer final : public Component {
+public:
+    static inline const Template* worn = nullptr;
+    Handle<SceneObject> badge;
+
+private:
+    void OnCreated() override { badge = &worn->Take(&Object()); }
+    void OnDestroyed() override {
+        if (badge) {
+            Template::GiveBack(*badge);
+        }
+    }
+};
+
+const ComponentType<TestWearer> testWearerType;
+
+TEST_F(TemplateTest, ACopyGivenBackAsTheCopyThatWoreItIsReadAnewServesAgain) {
+    WriteAsset("Test/Badge.xml", R"(<Object name="Badge"><TestLife size="3"/></Object>)");
+    WriteAsset("Test/Box.xml", R"(<Object name="Box"><TestWearer/><Object name="Lid"/></Object>)");
+    TestWearer::worn = &Resources::RequireTemplate("Test/Badge");
+    const Template& box = Resources::RequireTemplate("Test/Box");
+    SceneObject& yard = SceneObject::Create("Yard");
+    SceneObject& first = box.Take(&yard);
+    SceneObject* const badge = first.RequireComponent<TestWearer>().badge.Get();
+    RunFrames(5);
+    const auto objects = Scene::Current().ObjectCount();
+
+    Template::GiveBack(first);
+    RunFrames(5);
+    EXPECT_EQ(Scene::Current().ObjectCount(), objects) << "the badge did not go with what the box's use added";
+    SceneObject& second = box.Take(&yard);
+    EXPECT_EQ(&second, &first);
+    EXPECT_EQ(second.RequireComponent<TestWearer>().badge.Get(), badge) << "the same badge serves again";
+    EXPECT_EQ(Account(second), "Box at 0 0 1 [ ] (Lid at 0 0 1 [ ]) (Badge at 0 0 1 [ life 3 ])");
+}
+
+/// Adds to its object as it wakes, as a list fills itself with its items.
+class TestSprouter final : public Component {
+private:
+    void OnCreated() override { SceneObject::Create("Sprout", &Object()); }
+};
+
+const ComponentType<TestSprouter> testSprouterType;
+
+TEST_F(TemplateTest, WhatACopyBuiltAtOnceAddsAsItWakesGoesWhenItComesBack) {
+    WriteAsset("Test/Pot.xml", R"(<Object name="Pot"><TestSprouter/><Object name="Soil"/></Object>)");
+    const Template& pot = Resources::RequireTemplate("Test/Pot");
+    SceneObject& yard = SceneObject::Create("Yard");
+    SceneObject& first = pot.Take(&yard);
+    ASSERT_EQ(first.ChildCount(), 2);
+    Template::GiveBack(first);
+    RunFrames(5);
+
+    SceneObject& second = pot.Take(&yard);
+    EXPECT_EQ(&second, &first);
+    EXPECT_EQ(Account(second), "Pot at 0 0 1 [ ] (Soil at 0 0 1 [ ]) (Sprout at 0 0 1 [ ])");
+}
+
+TEST_F(TemplateTest, APreparedTemplateIsReadAtOnceAndItsFirstTakesFindCopiesReady) {
+    WriteAsset("Test/Crate.xml", R"(<Object name="Crate"><TestLife size="4"/><Object name="Lid"/></Object>)");
+    const Template& crate = Resources::RequireTemplate("Test/Crate");
+    SceneObject& yard = SceneObject::Create("Yard");
+    const std::string fresh = Account(crate.Instantiate(&yard));
+    yard.Child(0).DestroyImmediately();
+    TestLife::built = 0;
+
+    crate.Prepare(2);
+    EXPECT_EQ(TestLife::built, 0) << "nothing is built in the frame that asks";
+    RunFrames(4);
+    EXPECT_EQ(TestLife::built, 2);
+    for (int index = 0; index < 2; ++index) {
+        EXPECT_EQ(Account(crate.Take(&yard)), fresh);
+    }
+    EXPECT_EQ(TestLife::built, 2) << "the first takes found their copies ready";
+
+    WriteAsset("Test/Broken.xml", R"(<Object name="${missing}"/>)");
+    EXPECT_THROW(Resources::RequireTemplate("Test/Broken").Prepare(1), TemplateError) << "its file is read then";
+}
+
 TEST_F(TemplateTest, ACopyThatFailsOnItsWaySaysWhyOnceAndLeavesNothing) {
     WriteAsset("Test/Broken.xml", R"(<Object><Repeat count="8"><Object><TestSign/></Object></Repeat>
         <TestSign size="big"/></Object>)");

@@ -503,6 +503,14 @@ public:
         return copy;
     }
 
+    /// Has `count` copies built ahead before the first take; see `Template::Prepare`.
+    void Prepare(const Template& source, int count) {
+        Stock& stock = StockOf(source);
+        stock.wanted = std::clamp(count, stock.wanted, MostKept);
+        stock.lastTaken = _frame;
+        _taken = true;
+    }
+
     /// Remembers what a copy that goes out is made of, for when it comes back.
     void Lend(const Template& source, Copy copy) {
         SceneObject* root = copy.root.Get();
@@ -529,6 +537,11 @@ public:
             return false;
         }
         root.SetActive(false);
+        // A copy that a component of another gives back as that one is readied to serve again leaves it at once, or
+        // it would go with what that one's use added.
+        if (_stripping) {
+            root.SetParent(&Shelf());
+        }
         _givenBack = true;
         stock->back.push_back(std::move(back.copy));
         return true;
@@ -558,7 +571,7 @@ public:
         if (std::exchange(_givenBack, false)) {
             for (Stock& stock : _stocks) {
                 std::erase_if(stock.back, [&](Copy& copy) {
-                    if (!Strip(copy)) {
+                    if (!StripGivenBack(copy)) {
                         return true;
                     }
                     if (copy.rewound) {
@@ -663,6 +676,13 @@ private:
             }
             stock.ready.erase(stock.ready.begin());
         }
+    }
+
+    bool StripGivenBack(Copy& copy) {
+        _stripping = true;
+        const bool stripped = Strip(copy);
+        _stripping = false;
+        return stripped;
     }
 
     /// False if the copy cannot serve again, and then it is destroyed: part of it was destroyed while it was out.
@@ -823,6 +843,8 @@ private:
     bool _toRead = false;
     /// Whether a stock was let go of since the last frame began.
     bool _forgotten = false;
+    /// Whether a copy given back is being readied to serve again.
+    bool _stripping = false;
     std::unique_ptr<Job> _job;
     Handle<SceneObject> _shelf;
     std::uint64_t _frame = 0;
@@ -872,8 +894,10 @@ SceneObject& Template::Take(SceneObject* parent, Keep keep) const {
     if (!copy) {
         TemplateBuilder builder(Name(), parent);
         builder.Build(Root());
+        // What the template made, before waking adds to it.
+        TemplateBuilder::Made made = builder.TakeMade();
         SceneObject& root = builder.Release(keep);
-        spares.Lend(*this, Spares::Copy::Of(root, true, builder.TakeMade()));
+        spares.Lend(*this, Spares::Copy::Of(root, true, std::move(made)));
         return root;
     }
     SceneObject& root = *copy->root;
@@ -881,6 +905,12 @@ SceneObject& Template::Take(SceneObject* parent, Keep keep) const {
     spares.Lend(*this, *std::move(copy));
     root.SetParent(parent);
     return TemplateBuilder::Wake(root, active, keep);
+}
+
+void Template::Prepare(int count) const {
+    Root();
+    _pooled = true;
+    Scene::Current().System<Spares>().Prepare(*this, count);
 }
 
 void Template::GiveBack(SceneObject& root) {

@@ -53,6 +53,10 @@ public:
         return Take(parent, keep).RequireComponent<T>();
     }
 
+    /// Readies the first takes, for what is first taken in a frame of play: the template is read from its file now,
+    /// and `count` copies (at most a burst's) are built ahead, a little in each frame, as copies after a take are.
+    void Prepare(int count) const;
+
     /// Ends the use of a copy that `Take` gave, in place of destroying it. It is switched off now; as the next frame
     /// starts, it leaves its parent and lets go of all that its use gave it, as if it had been destroyed: its
     /// components end and go, with their handles and subscriptions, handles to its objects read as empty, and what the

@@ -343,6 +343,37 @@ TEST_F(PalletTest, ATakeWithNoneReadyBuildsOnlyTheRestOfOneOnItsWayOrReadsOneAne
     RunFrames();
 }
 
+TEST_F(PalletTest, AFrameThatReadiesCopiesGivenBackBuildsNoMoreAhead) {
+    SceneObject& first = pallet.Take(&yard);
+    SceneObject& second = pallet.Take(&yard);
+    RunFrames();
+    const int before = Work();
+    Template::GiveBack(first);
+    Template::GiveBack(second);
+    RunFrames();
+    EXPECT_EQ(Work(), before) << "readying two pallets is the frame's work";
+    RunFrames();
+    EXPECT_GT(Work(), before) << "building goes on in the next";
+}
+
+TEST_F(TemplateTest, AListsItemsAreCheckedALittleInEachFrameAsTheRestIsBuilt) {
+    WriteAsset("Test/Board.xml", R"(<Object name="Board"><ItemList><Object name="Row">
+        <Repeat count="30"><Object><TestSign text="cell"/></Object></Repeat></Object></ItemList></Object>)");
+    const Template& board = Resources::RequireTemplate("Test/Board");
+    SceneObject& yard = SceneObject::Create("Yard");
+    board.Prepare(1);
+    TestSign::read = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        const int before = TestSign::read;
+        RunFrames();
+        EXPECT_LE(TestSign::read - before, Template::WorkAFrame / 4) << "frame " << frame;
+    }
+    EXPECT_EQ(TestSign::read, 30) << "the item was built once, to be checked";
+    EXPECT_EQ(yard.ChildCount(), 0);
+    EXPECT_EQ(board.Take(&yard).ChildCount(), 0) << "what was checked was thrown away";
+    EXPECT_EQ(TestSign::read, 30);
+}
+
 TEST_F(TemplateTest, ATemplateThatGoesWhileItsCopyIsOnItsWayTakesTheCopyWithIt) {
     Element written = ReadXml(PalletXml, "Test/Local.xml");
     const Element root = Expander([](std::string_view) -> const Element* { return nullptr; }).Expand(written);

@@ -43,10 +43,10 @@ public:
     SceneObject& Take(SceneObject* parent = nullptr, Keep keep = Keep::LocalPose) const;
 
     /// How much of a copy kept ready is built in a frame, counted in what is read rather than timed, so that the same
-    /// game does the same in the same frames: the fields of a component read weigh one and one more for each attribute
-    /// and child of its element, an object made three times what its element's attributes do, and the last piece of a
-    /// frame may go beyond.
-    static constexpr int WorkAFrame = 30;
+    /// game does the same in the same frames: the fields of a component read weigh one and one more for each name it
+    /// looks for, an object made three times what its element's attributes do, each about as costly, and copies given
+    /// back and readied in the frame weigh against it. The last piece of a frame may go beyond.
+    static constexpr int WorkAFrame = 40;
 
     template <class T>
     T& Take(SceneObject* parent = nullptr, Keep keep = Keep::LocalPose) const {
@@ -70,6 +70,7 @@ public:
 
 private:
     friend class Spares;
+    friend class TemplateBuilder;
 
     const Element& Root() const;
 

@@ -20,7 +20,7 @@ constexpr const char* ArrowIndicatorOverlayPath = "OverlayPrefabs/UpgradeArrowOv
 /// An arrow comes this share of the screen's width before its entity does.
 constexpr float ScreenMargin = 0.1f;
 /// As many as a few machines that become affordable together.
-constexpr int ArrowsBuiltAhead = 3;
+constexpr int ArrowsBuiltAhead = 4;
 
 struct UpgradeIndicationContext final : BindingContext {
     /// The entities that should have an arrow at the moment of asking.

@@ -24,37 +24,36 @@ class ViewRegistry final : public IViewRegistry {
         return list;
     }
 
-    void Add(TypeId key, RegisteredView view) override {
-        List& list = _lists[key];
-        if (list.views.size() >= 2 * list.sizeAtSweep) {
-            std::erase_if(list.views, [](const RegisteredView& entry) { return !*entry.alive; });
-            list.sizeAtSweep = std::max(list.views.size(), MinSweptSize);
-        }
-        list.views.push_back(std::move(view));
-    }
+    void Add(TypeId key, RegisteredView view) override { _lists[key].views.push_back(std::move(view)); }
 
-    // Only the view's own entry is looked for, and the first one alive, as an entry left by a view destroyed without
-    // leaving may hold the same address. The walks pass over those, and `Add` sweeps them out now and then.
+    // Only the view's own entry is looked for, and the first one that lives, as an entry left by a view destroyed
+    // without leaving may hold the same address. It is emptied where it stands, for the walks to pass over, rather than
+    // moving all behind it, until as many have been emptied as half the list: then all that are gone are swept out.
     void Remove(TypeId key, const void* view) override {
         const auto found = _lists.find(key);
         if (found == _lists.end()) {
             return;
         }
-        std::vector<RegisteredView>& views = found->second.views;
+        List& list = found->second;
         const auto entry = std::ranges::find_if(
-            views, [view](const RegisteredView& each) { return each.view == view && *each.alive; });
-        if (entry != views.end()) {
-            views.erase(entry);
+            list.views, [view](const RegisteredView& each) { return each.view == view && !each.IsGone(); });
+        if (entry == list.views.end()) {
+            return;
+        }
+        *entry = {};
+        if (++list.emptied >= MinSwept && 2 * list.emptied >= list.views.size()) {
+            std::erase_if(list.views, [](const RegisteredView& each) { return each.IsGone(); });
+            list.emptied = 0;
         }
     }
 
-    /// A list shorter than this is never swept.
-    static constexpr std::size_t MinSweptSize = 16;
+    /// A list is swept only once it has had this many emptied.
+    static constexpr std::size_t MinSwept = 16;
 
     struct List {
         std::vector<RegisteredView> views;
-        /// Its size after the last sweep of the views that were destroyed without leaving.
-        std::size_t sizeAtSweep = MinSweptSize;
+        /// How many have left since the last sweep.
+        std::size_t emptied = 0;
     };
 
     std::unordered_map<TypeId, List> _lists;

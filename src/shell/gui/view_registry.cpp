@@ -28,7 +28,7 @@ class ViewRegistry final : public IViewRegistry {
 
     // Only the view's own entry is looked for, and the first one that lives, as an entry left by a view destroyed
     // without leaving may hold the same address. It is emptied where it stands, for the walks to pass over, rather than
-    // moving all behind it, until as many have been emptied as half the list: then all that are gone are swept out.
+    // moving all behind it, until a quarter of the list has been emptied: then all that are gone are swept out.
     void Remove(TypeId key, const void* view) override {
         const auto found = _lists.find(key);
         if (found == _lists.end()) {
@@ -41,7 +41,7 @@ class ViewRegistry final : public IViewRegistry {
             return;
         }
         *entry = {};
-        if (++list.emptied >= MinSwept && 2 * list.emptied >= list.views.size()) {
+        if (++list.emptied >= MinSwept && 4 * list.emptied >= list.views.size()) {
             std::erase_if(list.views, [](const RegisteredView& each) { return each.IsGone(); });
             list.emptied = 0;
         }

@@ -41,14 +41,11 @@ class ViewRegistry final : public IViewRegistry {
             return;
         }
         *entry = {};
-        if (++list.emptied >= MinSwept && 4 * list.emptied >= list.views.size()) {
+        if (4 * ++list.emptied >= list.views.size()) {
             std::erase_if(list.views, [](const RegisteredView& each) { return each.IsGone(); });
             list.emptied = 0;
         }
     }
-
-    /// A list is swept only once it has had this many emptied.
-    static constexpr std::size_t MinSwept = 16;
 
     struct List {
         std::vector<RegisteredView> views;

@@ -1,4 +1,5 @@
 #include "engine/assets/element.h"
+#include "engine/assets/fields.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/sprite.h"
 #include "engine/assets/template.h"
@@ -104,6 +105,39 @@ TEST_F(ModelTest, AFileReadsItsShapesOnceForEveryCopyInEveryScene) {
 
     EXPECT_EQ(hut.Instantiate().RequireComponent<MeshRenderer>().SharedMesh(), mesh);
     EXPECT_NEAR(Volume(mesh->Geometry()), 8, 0.01);
+}
+
+TEST_F(ModelTest, ACopyOfRenderersGivenBackServesAgainAsItsTemplateLeftIt) {
+    WriteAsset("Test/Badge.xml", R"(<Object name="Badge"><MeshRenderer castShadows="false">
+        <Material color="#00F"><Box/></Material></MeshRenderer>
+        <Object name="Rim"><MeshRenderer><Material color="#F00"><Box size="2"/></Material></MeshRenderer></Object></Object>)");
+    const Template& badge = Resources::RequireTemplate("Test/Badge");
+    SceneObject& holder = SceneObject::Create("Holder");
+    SceneObject& first = badge.Take(&holder);
+    RunFrames();
+    auto& renderer = first.RequireComponent<MeshRenderer>();
+    const std::shared_ptr<const Mesh> mesh = renderer.SharedMesh();
+    const Handle<MeshRenderer> held = &renderer;
+    renderer.SetColor(Color::Black());
+    renderer.castShadows = true;
+    first.Child(0).RequireComponent<MeshRenderer>().SetMesh(nullptr, Material{});
+    first.Child(0).RequireComponent<MeshRenderer>().receiveShadows = false;
+
+    Template::GiveBack(first);
+    const std::uint64_t asked = Fields::Asked();
+    RunFrames(3);
+    EXPECT_EQ(Fields::Asked(), asked) << "nothing was read anew";
+    EXPECT_FALSE(held);
+    SceneObject& second = badge.Take(&holder);
+    EXPECT_EQ(&second, &first);
+    const auto& again = second.RequireComponent<MeshRenderer>();
+    EXPECT_EQ(again.SharedMesh(), mesh);
+    EXPECT_EQ(again.Materials()[0].color, (Color{0, 0, 1, 1}));
+    EXPECT_FALSE(again.castShadows);
+    const auto& rim = second.Child(0).RequireComponent<MeshRenderer>();
+    ASSERT_TRUE(rim.SharedMesh());
+    EXPECT_EQ(rim.Materials()[0].color, (Color{1, 0, 0, 1}));
+    EXPECT_TRUE(rim.receiveShadows);
 }
 
 TEST_F(ModelTest, AMistakeNamesItsFileAndLine) {

@@ -211,8 +211,17 @@ TEST_F(SceneTest, APoseInTheWorldIsTheProductOfTheFullMatricesToTheBit) {
     EXPECT_EQ(std::bit_cast<Bits>(child.TransformPoint(point)), std::bit_cast<Bits>(Vec3(expected * Vec4(point, 1))));
 }
 
-// Components are told by their type, or asked whether they are an interface element, rather than cast: whichever way,
-// a search finds what a cast would.
+/// An interface that components of two classes have, standing first in one and last in the other.
+struct ITestMark {
+    virtual ~ITestMark() = default;
+    int mark = 0;
+};
+
+struct MarkAfter final : Component, ITestMark {};
+struct MarkBefore final : ITestMark, Component {};
+
+// Components are told by their type, asked whether they are an interface element, or cast once for each class rather
+// than each time: whichever way, a search finds what a cast would.
 TEST_F(SceneTest, AComponentIsFoundByItsClassWhereverItStandsOnItsObject) {
     Probe& probe = Add("thing");
     SceneObject& thing = probe.Object();
@@ -232,6 +241,18 @@ TEST_F(SceneTest, AComponentIsFoundByItsClassWhereverItStandsOnItsObject) {
     EXPECT_THAT(thing.GetComponentsInChildren<RectTransform>(),
                 ElementsAre(&text, &image, static_cast<RectTransform*>(&canvas)));
     EXPECT_THAT(thing.GetComponentsInChildren<Canvas>(), ElementsAre(&canvas));
+
+    for (int round = 0; round < 2; ++round) {
+        SceneObject& marked = SceneObject::Create("marked");
+        auto& after = marked.AddComponent<MarkAfter>();
+        auto& before = SceneObject::Create("below", &marked).AddComponent<MarkBefore>();
+        EXPECT_THAT(marked.GetComponentsInChildren<ITestMark>(),
+                    ElementsAre(static_cast<ITestMark*>(&after), static_cast<ITestMark*>(&before)));
+        EXPECT_EQ(marked.GetComponent<const ITestMark>(), &after);
+        EXPECT_EQ(thing.GetComponent<ITestMark>(), nullptr);
+        EXPECT_EQ(thing.GetComponent<Graphic>(), &text);
+        marked.DestroyImmediately();
+    }
 }
 
 TEST_F(SceneTest, WhatStopsRunningLeavesTheOthersInTheOrderTheyStarted) {

@@ -343,6 +343,37 @@ TEST_F(PalletTest, ATakeWithNoneReadyBuildsOnlyTheRestOfOneOnItsWayOrReadsOneAne
     RunFrames();
 }
 
+TEST_F(PalletTest, AFrameThatReadiesCopiesGivenBackBuildsNoMoreAhead) {
+    SceneObject& first = pallet.Take(&yard);
+    SceneObject& second = pallet.Take(&yard);
+    RunFrames();
+    const int before = Work();
+    Template::GiveBack(first);
+    Template::GiveBack(second);
+    RunFrames();
+    EXPECT_EQ(Work(), before) << "readying two pallets is the frame's work";
+    RunFrames();
+    EXPECT_GT(Work(), before) << "building goes on in the next";
+}
+
+TEST_F(TemplateTest, AListsItemsAreCheckedALittleInEachFrameAsTheRestIsBuilt) {
+    WriteAsset("Test/Board.xml", R"(<Object name="Board"><ItemList><Object name="Row">
+        <Repeat count="30"><Object><TestSign text="cell"/></Object></Repeat></Object></ItemList></Object>)");
+    const Template& board = Resources::RequireTemplate("Test/Board");
+    SceneObject& yard = SceneObject::Create("Yard");
+    board.Prepare(1);
+    TestSign::read = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        const int before = TestSign::read;
+        RunFrames();
+        EXPECT_LE(TestSign::read - before, Template::WorkAFrame / 4) << "frame " << frame;
+    }
+    EXPECT_EQ(TestSign::read, 30) << "the item was built once, to be checked";
+    EXPECT_EQ(yard.ChildCount(), 0);
+    EXPECT_EQ(board.Take(&yard).ChildCount(), 0) << "what was checked was thrown away";
+    EXPECT_EQ(TestSign::read, 30);
+}
+
 TEST_F(TemplateTest, ATemplateThatGoesWhileItsCopyIsOnItsWayTakesTheCopyWithIt) {
     Element written = ReadXml(PalletXml, "Test/Local.xml");
     const Element root = Expander([](std::string_view) -> const Element* { return nullptr; }).Expand(written);
@@ -396,6 +427,86 @@ TEST_F(TemplateTest, ATemplateThatGoesAsThePoolReadsAnewWhatHeldItIsLetGo) {
     EXPECT_EQ(&nest.Take(&yard), &first);
     Template::GiveBack(second);
     RunFrames(5);
+}
+
+/// Wears a copy of another template while it lives, and gives it back as it ends, as a cargo's badge is worn.
+class TestWearer final : public Component {
+public:
+    static inline const Template* worn = nullptr;
+    Handle<SceneObject> badge;
+
+private:
+    void OnCreated() override { badge = &worn->Take(&Object()); }
+    void OnDestroyed() override {
+        if (badge) {
+            Template::GiveBack(*badge);
+        }
+    }
+};
+
+const ComponentType<TestWearer> testWearerType;
+
+TEST_F(TemplateTest, ACopyGivenBackAsTheCopyThatWoreItIsReadAnewServesAgain) {
+    WriteAsset("Test/Badge.xml", R"(<Object name="Badge"><TestLife size="3"/></Object>)");
+    WriteAsset("Test/Box.xml", R"(<Object name="Box"><TestWearer/><Object name="Lid"/></Object>)");
+    TestWearer::worn = &Resources::RequireTemplate("Test/Badge");
+    const Template& box = Resources::RequireTemplate("Test/Box");
+    SceneObject& yard = SceneObject::Create("Yard");
+    SceneObject& first = box.Take(&yard);
+    SceneObject* const badge = first.RequireComponent<TestWearer>().badge.Get();
+    RunFrames(5);
+    const auto objects = Scene::Current().ObjectCount();
+
+    Template::GiveBack(first);
+    RunFrames(5);
+    EXPECT_EQ(Scene::Current().ObjectCount(), objects) << "the badge did not go with what the box's use added";
+    SceneObject& second = box.Take(&yard);
+    EXPECT_EQ(&second, &first);
+    EXPECT_EQ(second.RequireComponent<TestWearer>().badge.Get(), badge) << "the same badge serves again";
+    EXPECT_EQ(Account(second), "Box at 0 0 1 [ ] (Lid at 0 0 1 [ ]) (Badge at 0 0 1 [ life 3 ])");
+}
+
+/// Adds to its object as it wakes, as a list fills itself with its items.
+class TestSprouter final : public Component {
+private:
+    void OnCreated() override { SceneObject::Create("Sprout", &Object()); }
+};
+
+const ComponentType<TestSprouter> testSprouterType;
+
+TEST_F(TemplateTest, WhatACopyBuiltAtOnceAddsAsItWakesGoesWhenItComesBack) {
+    WriteAsset("Test/Pot.xml", R"(<Object name="Pot"><TestSprouter/><Object name="Soil"/></Object>)");
+    const Template& pot = Resources::RequireTemplate("Test/Pot");
+    SceneObject& yard = SceneObject::Create("Yard");
+    SceneObject& first = pot.Take(&yard);
+    ASSERT_EQ(first.ChildCount(), 2);
+    Template::GiveBack(first);
+    RunFrames(5);
+
+    SceneObject& second = pot.Take(&yard);
+    EXPECT_EQ(&second, &first);
+    EXPECT_EQ(Account(second), "Pot at 0 0 1 [ ] (Soil at 0 0 1 [ ]) (Sprout at 0 0 1 [ ])");
+}
+
+TEST_F(TemplateTest, APreparedTemplateIsReadAtOnceAndItsFirstTakesFindCopiesReady) {
+    WriteAsset("Test/Crate.xml", R"(<Object name="Crate"><TestLife size="4"/><Object name="Lid"/></Object>)");
+    const Template& crate = Resources::RequireTemplate("Test/Crate");
+    SceneObject& yard = SceneObject::Create("Yard");
+    const std::string fresh = Account(crate.Instantiate(&yard));
+    yard.Child(0).DestroyImmediately();
+    TestLife::built = 0;
+
+    crate.Prepare(2);
+    EXPECT_EQ(TestLife::built, 0) << "nothing is built in the frame that asks";
+    RunFrames(4);
+    EXPECT_EQ(TestLife::built, 2);
+    for (int index = 0; index < 2; ++index) {
+        EXPECT_EQ(Account(crate.Take(&yard)), fresh);
+    }
+    EXPECT_EQ(TestLife::built, 2) << "the first takes found their copies ready";
+
+    WriteAsset("Test/Broken.xml", R"(<Object name="${missing}"/>)");
+    EXPECT_THROW(Resources::RequireTemplate("Test/Broken").Prepare(1), TemplateError) << "its file is read then";
 }
 
 TEST_F(TemplateTest, ACopyThatFailsOnItsWaySaysWhyOnceAndLeavesNothing) {

@@ -203,6 +203,23 @@ TEST_F(GuiTest, TheRegistryFindsAViewUnderItsInterfacesForAsLongAsItLives) {
     EXPECT_THAT(registry.GetViews<IMarked>().ToVector(), ElementsAre(marker.get()));
     marker.reset();
     EXPECT_TRUE(registry.GetViewsList<IMarked>()->IsEmpty());
+
+    // Views destroyed without leaving are passed over, however many, and those that live still leave.
+    std::vector<std::unique_ptr<Marker>> markers;
+    for (int index = 0; index < 100; ++index) {
+        registry.Register(markers.emplace_back(std::make_unique<Marker>()).get());
+        if (index % 10 != 0) {
+            markers.back().reset();
+        }
+    }
+    registry.RemoveFromRegistry(markers[50].get());
+    std::erase(markers, nullptr);
+    EXPECT_EQ(registry.GetViews<IMarked>().Count(), 9);
+    for (const auto& each : markers) {
+        registry.RemoveFromRegistry(each.get());
+    }
+    EXPECT_TRUE(registry.GetViews<Marker>().IsEmpty());
+    EXPECT_TRUE(registry.GetViews<IMarked>().IsEmpty());
 }
 
 TEST_F(GuiTest, EveryIconIsFoundOrAnsweredWithTheFirstOfItsKind) {

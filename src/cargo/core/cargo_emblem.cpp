@@ -5,6 +5,7 @@
 #include "engine/assets/template.h"
 
 #include <cmath>
+#include <utility>
 
 namespace quayvale::cargo {
 namespace {
@@ -20,11 +21,20 @@ void CargoEmblem::Show(const CargoGroupConfiguration& group) {
         return;
     }
     _group = &group;
-    if (_badge) {
-        _badge->SetActive(false);
-        _badge->Destroy();
+    GiveBackBadge();
+    _badge = group.Emblem != nullptr ? &group.Emblem->Take(&Object()) : nullptr;
+}
+
+void CargoEmblem::OnDestroyed() {
+    GiveBackBadge();
+}
+
+void CargoEmblem::GiveBackBadge() {
+    // One that has left this place is no longer its to give.
+    if (SceneObject* badge = std::exchange(_badge, nullptr).Get(); badge != nullptr && badge->Parent() == &Object()) {
+        badge->SetActive(false);
+        Template::GiveBack(*badge);
     }
-    _badge = group.Emblem != nullptr ? &group.Emblem->Instantiate(&Object()) : nullptr;
 }
 
 void CargoEmblem::TurnUpright() {

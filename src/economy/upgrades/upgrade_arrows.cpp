@@ -19,6 +19,8 @@ namespace {
 constexpr const char* ArrowIndicatorOverlayPath = "OverlayPrefabs/UpgradeArrowOverlayMV";
 /// An arrow comes this share of the screen's width before its entity does.
 constexpr float ScreenMargin = 0.1f;
+/// As many as a few machines that become affordable together.
+constexpr int ArrowsBuiltAhead = 4;
 
 struct UpgradeIndicationContext final : BindingContext {
     /// The entities that should have an arrow at the moment of asking.
@@ -51,6 +53,13 @@ public:
         fields.Required("arrowTemplate", _arrowTemplate);
     }
 
+    // Arrows appear while the player plays, several at once as money comes in: they are built ahead, a little in
+    // each frame, rather than in the frame that shows them.
+    void OnWrapped() override {
+        OverlayMV::OnWrapped();
+        _arrowTemplate->Prepare(ArrowsBuiltAhead);
+    }
+
     void Initialize(const ContextPtr& context) override {
         _context = std::dynamic_pointer_cast<UpgradeIndicationContext>(context);
     }
@@ -69,7 +78,7 @@ public:
 private:
     void AssignArrows(const std::vector<IUpgradableEntityView*>& entities) {
         while (_arrows.size() < entities.size()) {
-            _arrows.emplace_back(&_arrowTemplate->Instantiate<UpgradeArrowView>(&Object()));
+            _arrows.emplace_back(&_arrowTemplate->Take<UpgradeArrowView>(&Object()));
         }
         for (std::size_t index = 0; index < _arrows.size(); ++index) {
             const bool isNeeded = index < entities.size();

@@ -1,6 +1,7 @@
 #include "engine/assets/fields.h"
 
 #include "engine/assets/resources.h"
+#include "engine/assets/template.h"
 
 #include <fmt/format.h>
 
@@ -113,6 +114,14 @@ void Fields::Defer(std::function<void()> check) const {
     }
 }
 
+void Fields::Validate(const Template& source) const {
+    if (_references != nullptr) {
+        _references->Validate(source);
+    } else {
+        source.Validate();
+    }
+}
+
 void Fields::RejectLeftovers() const {
     for (std::size_t index = 0; index < _takenAttributes.size(); ++index) {
         if (!_takenAttributes[index]) {
@@ -133,6 +142,7 @@ bool Fields::IsUntaken(std::string_view attribute) const {
 }
 
 const std::string* Fields::TakeAttribute(std::string_view name) {
+    ++asked;
     for (std::size_t index = 0; index < _takenAttributes.size(); ++index) {
         if (_element.attributes[index].name == name) {
             _takenAttributes[index] = true;

@@ -39,6 +39,7 @@ public:
     virtual ~IReferenceResolver() = default;
     virtual SceneObject* Resolve(std::string_view id, const Element& from) const = 0;
     virtual void Defer(const Element& from, std::function<void()> check) const = 0;
+    virtual void Validate(const Template& source) const = 0;
 };
 
 /// Reads one element into the members that a `Describe` method lists:
@@ -88,6 +89,12 @@ public:
 
     /// Runs a check once the whole copy has its fields, for what depends on other components.
     void Defer(std::function<void()> check) const;
+    /// Builds and discards a copy of a template that the element holds, to find its mistakes, once the whole copy has
+    /// its fields: a little at a time, as the rest, if the copy is built so. The template must outlive the copy.
+    void Validate(const Template& source) const;
+
+    /// How many fields all readers have looked for: what reading costs follows it more closely than what is written.
+    static std::uint64_t Asked() { return asked; }
 
     void RejectLeftovers() const;
 
@@ -165,6 +172,8 @@ private:
     [[noreturn]] void FailComponent(std::string_view name, std::string_view text, std::string_view type) const;
 
     friend class TemplateBuilder;
+
+    static inline std::uint64_t asked = 0;
 
     const Element& _element;
     const IReferenceResolver* _references;

@@ -62,6 +62,10 @@ public:
     TemplateBuilder& operator=(const TemplateBuilder&) = delete;
 
     ~TemplateBuilder() override {
+        // A copy on its way to be checked lies below this one, and goes with it.
+        if (_validating && !_released) {
+            _validating->Abandon();
+        }
         if (!_released) {
             _root.DestroyImmediately();
         }
@@ -80,12 +84,12 @@ public:
         _open.reserve(16);
     }
 
-    /// Builds on for about `work` more, in weights that follow what each piece costs: an object laid out weighs three
-    /// and three for each of its attributes, a component laid out two, a kept part passed over one, the fields of a
-    /// component read one and one for each attribute and child of its element, and a check one. The last piece may go
-    /// beyond. What is built so far stays switched off and holds nothing outside it, so the rest may follow in another
-    /// frame.
-    void Continue(int work) {
+    /// Builds on for about `work` more, in weights that follow what each piece costs, and answers what is left, which
+    /// the last piece may take below nothing. An object laid out weighs three and three for each of its attributes, a
+    /// component laid out two, a kept part passed over one, the fields of a component read one and one for each name
+    /// it looks for, and a check one; a copy that is checked and thrown away weighs what its own pieces do. What is
+    /// built so far stays switched off and holds nothing outside it, so the rest may follow in another frame.
+    int Continue(int work) {
         while (work > 0 && _stage != Stage::Done) {
             switch (_stage) {
             case Stage::Root:
@@ -106,37 +110,46 @@ public:
                 } else {
                     Part& part = _parts[_read++];
                     _reading = &part.component->Object();
+                    const std::uint64_t asked = Fields::Asked();
                     RunAt(part.fields.Source(), [&] { ReadFields(part); });
-                    work -= Weight(part.fields.Source()) + static_cast<int>(part.fields.Source().children.size());
+                    work -= 1 + static_cast<int>(Fields::Asked() - asked);
                 }
                 break;
             case Stage::Checking:
-                // A check may defer another.
-                if (_checked == _checks.size()) {
-                    _stage = Stage::Done;
-                } else {
+                // A check may defer another, and a copy that is checked may hold more to check.
+                if (_checked < _checks.size()) {
                     const auto [element, check] = std::move(_checks[_checked++]);
                     RunAt(*element, check);
                     --work;
+                } else if (_validated < _validations.size()) {
+                    work = ContinueValidating(work);
+                } else {
+                    _stage = Stage::Done;
                 }
                 break;
             case Stage::Done: break;
             }
         }
+        return work;
     }
 
     /// As `Continue`, for a copy below a switched-off object that nothing asks about: what it changes tells no one, as
     /// nothing kept elsewhere can rest on it. What its own components find while it is read is found in the tree as it
     /// is laid out, all of it before anything is read, and all they keep is asked anew once a take moves it out.
-    void ContinueOutOfSight(int work) {
+    int ContinueOutOfSight(int work) {
         const SceneObject::OutOfSight outOfSight;
-        Continue(work);
+        return Continue(work);
     }
 
     bool IsDone() const { return _stage == Stage::Done; }
 
     /// Leaves the copy be when the builder goes: it is gone already, or its owner destroys it.
-    void Abandon() { _released = true; }
+    void Abandon() {
+        _released = true;
+        if (_validating) {
+            _validating->Abandon();
+        }
+    }
 
     SceneObject& Release(Keep keep) {
         _released = true;
@@ -410,6 +423,23 @@ private:
         _checks.emplace_back(&from, std::move(check));
     }
 
+    void Validate(const Template& source) const override { _validations.push_back(&source); }
+
+    /// Builds on the copy that is checked and thrown away, below this one's root so that it holds nothing outside it.
+    int ContinueValidating(int work) {
+        if (!_validating) {
+            const Template& source = *_validations[_validated];
+            _validating = std::make_unique<TemplateBuilder>(source.Name(), &_root);
+            _validating->Start(source.Root());
+        }
+        work = _validating->Continue(work);
+        if (_validating->IsDone()) {
+            _validating.reset();
+            ++_validated;
+        }
+        return work;
+    }
+
     SceneObject& _root;
     const Element* _source = nullptr;
     Stage _stage = Stage::Root;
@@ -429,6 +459,10 @@ private:
     std::vector<Part> _parts;
     std::unordered_map<std::string_view, SceneObject*> _objectsById;
     mutable std::vector<std::pair<const Element*, std::function<void()>>> _checks;
+    /// Templates to build a copy of and throw away, how many have been, and the builder of the one under way.
+    mutable std::vector<const Template*> _validations;
+    std::size_t _validated = 0;
+    std::unique_ptr<TemplateBuilder> _validating;
     bool _rootIsActive = true;
     bool _released = false;
 };
@@ -503,6 +537,14 @@ public:
         return copy;
     }
 
+    /// Has `count` copies built ahead before the first take; see `Template::Prepare`.
+    void Prepare(const Template& source, int count) {
+        Stock& stock = StockOf(source);
+        stock.wanted = std::clamp(count, stock.wanted, MostKept);
+        stock.lastTaken = _frame;
+        _taken = true;
+    }
+
     /// Remembers what a copy that goes out is made of, for when it comes back.
     void Lend(const Template& source, Copy copy) {
         SceneObject* root = copy.root.Get();
@@ -529,6 +571,11 @@ public:
             return false;
         }
         root.SetActive(false);
+        // A copy that a component of another gives back as that one is readied to serve again leaves it at once, or
+        // it would go with what that one's use added.
+        if (_stripping) {
+            root.SetParent(&Shelf());
+        }
         _givenBack = true;
         stock->back.push_back(std::move(back.copy));
         return true;
@@ -555,10 +602,15 @@ public:
         Trim();
         // What came back in the last frame leaves the scene's tree, and lets go of all its last use held, before
         // anything walks the tree again, as what was destroyed in it is gone. One that was rewound is ready at once.
+        // That is the frame's work too, so what is built ahead in it is less.
+        int work = Template::WorkAFrame;
         if (std::exchange(_givenBack, false)) {
             for (Stock& stock : _stocks) {
                 std::erase_if(stock.back, [&](Copy& copy) {
-                    if (!Strip(copy)) {
+                    if (!copy.stripped) {
+                        work -= StripWeight(copy);
+                    }
+                    if (!StripGivenBack(copy)) {
                         return true;
                     }
                     if (copy.rewound) {
@@ -570,8 +622,8 @@ public:
                 });
             }
         }
-        if (_job || Start()) {
-            Work(Template::WorkAFrame);
+        if (work > 0 && (_job || Start())) {
+            Work(work);
         }
     }
 
@@ -663,6 +715,23 @@ private:
             }
             stock.ready.erase(stock.ready.begin());
         }
+    }
+
+    /// What readying a copy that came back weighs, in the weights of building: each of its components ends and goes,
+    /// and each of its objects begins a new life.
+    static int StripWeight(const Copy& copy) {
+        int weight = 0;
+        for (const MadeObject& object : copy.made) {
+            weight += 2 + object.components;
+        }
+        return weight;
+    }
+
+    bool StripGivenBack(Copy& copy) {
+        _stripping = true;
+        const bool stripped = Strip(copy);
+        _stripping = false;
+        return stripped;
     }
 
     /// False if the copy cannot serve again, and then it is destroyed: part of it was destroyed while it was out.
@@ -823,6 +892,8 @@ private:
     bool _toRead = false;
     /// Whether a stock was let go of since the last frame began.
     bool _forgotten = false;
+    /// Whether a copy given back is being readied to serve again.
+    bool _stripping = false;
     std::unique_ptr<Job> _job;
     Handle<SceneObject> _shelf;
     std::uint64_t _frame = 0;
@@ -872,8 +943,10 @@ SceneObject& Template::Take(SceneObject* parent, Keep keep) const {
     if (!copy) {
         TemplateBuilder builder(Name(), parent);
         builder.Build(Root());
+        // What the template made, before waking adds to it.
+        TemplateBuilder::Made made = builder.TakeMade();
         SceneObject& root = builder.Release(keep);
-        spares.Lend(*this, Spares::Copy::Of(root, true, builder.TakeMade()));
+        spares.Lend(*this, Spares::Copy::Of(root, true, std::move(made)));
         return root;
     }
     SceneObject& root = *copy->root;
@@ -881,6 +954,12 @@ SceneObject& Template::Take(SceneObject* parent, Keep keep) const {
     spares.Lend(*this, *std::move(copy));
     root.SetParent(parent);
     return TemplateBuilder::Wake(root, active, keep);
+}
+
+void Template::Prepare(int count) const {
+    Root();
+    _pooled = true;
+    Scene::Current().System<Spares>().Prepare(*this, count);
 }
 
 void Template::GiveBack(SceneObject& root) {

@@ -43,15 +43,19 @@ public:
     SceneObject& Take(SceneObject* parent = nullptr, Keep keep = Keep::LocalPose) const;
 
     /// How much of a copy kept ready is built in a frame, counted in what is read rather than timed, so that the same
-    /// game does the same in the same frames: the fields of a component read weigh one and one more for each attribute
-    /// and child of its element, an object made three times what its element's attributes do, and the last piece of a
-    /// frame may go beyond.
-    static constexpr int WorkAFrame = 30;
+    /// game does the same in the same frames: the fields of a component read weigh one and one more for each name it
+    /// looks for, an object made three times what its element's attributes do, each about as costly, and copies given
+    /// back and readied in the frame weigh against it. The last piece of a frame may go beyond.
+    static constexpr int WorkAFrame = 40;
 
     template <class T>
     T& Take(SceneObject* parent = nullptr, Keep keep = Keep::LocalPose) const {
         return Take(parent, keep).RequireComponent<T>();
     }
+
+    /// Readies the first takes, for what is first taken in a frame of play: the template is read from its file now,
+    /// and `count` copies (at most a burst's) are built ahead, a little in each frame, as copies after a take are.
+    void Prepare(int count) const;
 
     /// Ends the use of a copy that `Take` gave, in place of destroying it. It is switched off now; as the next frame
     /// starts, it leaves its parent and lets go of all that its use gave it, as if it had been destroyed: its
@@ -66,6 +70,7 @@ public:
 
 private:
     friend class Spares;
+    friend class TemplateBuilder;
 
     const Element& Root() const;
 

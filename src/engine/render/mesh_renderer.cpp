@@ -18,6 +18,18 @@ void MeshRenderer::Describe(Fields& fields) {
     const Model& model = Model::Of(fields.Source());
     _mesh = model.mesh;
     _materials = model.materials;
+    _model = &model;
+    _castShadowsAsRead = castShadows;
+    _receiveShadowsAsRead = receiveShadows;
+}
+
+void MeshRenderer::Rewind() {
+    castShadows = _castShadowsAsRead;
+    receiveShadows = _receiveShadowsAsRead;
+    if (_model != nullptr) {
+        _mesh = _model->mesh;
+        _materials = _model->materials;
+    }
 }
 
 void MeshRenderer::SetMesh(std::shared_ptr<const Mesh> mesh, const Material& material) {

@@ -5,6 +5,7 @@
 namespace quayvale::inline engine {
 
 class Mesh;
+struct Model;
 
 /// Draws a model made of shapes; docs/models.md lists them. `SetEnabled` shows and hides it.
 /// The mesh has one part for each material, and is shared by all renderers that describe the same shapes.
@@ -29,12 +30,20 @@ public:
     bool castShadows = true;
     bool receiveShadows = true;
 
+    /// All it shows comes from its model, so a copy made of renderers, as a cargo's badge is, serves again as it is.
+    bool Rewinds() const override { return true; }
+
 private:
     void OnEnabled() override;
     void OnDisabled() override;
+    void Rewind() override;
 
     std::shared_ptr<const Mesh> _mesh;
     std::vector<Material> _materials;
+    /// What its template gave it.
+    const Model* _model = nullptr;
+    bool _castShadowsAsRead = true;
+    bool _receiveShadowsAsRead = true;
 };
 
 } // namespace quayvale::inline engine

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
+#include <tuple>
 #include <unordered_set>
 
 namespace quayvale::inline engine {
@@ -96,12 +98,15 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep) {
     if (parent != nullptr && parent->IsWithin(*this)) {
         throw std::invalid_argument(fmt::format("SceneObject: {} cannot be put below itself.", Path()));
     }
-    const Vec3 position = Position();
-    const Quat rotation = Rotation();
-    const Vec3 scale = WorldScale();
+    // Only a pose kept in the world needs it worked out: a local one is kept as it stands.
+    std::optional<std::tuple<Vec3, Quat, Vec3>> world;
+    if (keep == Keep::WorldPose) {
+        world.emplace(Position(), Rotation(), WorldScale());
+    }
     Unlink();
     Link(parent);
-    if (keep == Keep::WorldPose) {
+    if (world) {
+        const auto& [position, rotation, scale] = *world;
         SetWorldPose(position, rotation, scale);
     }
     RefreshActivity();

@@ -3,12 +3,15 @@
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 namespace quayvale::inline engine {
@@ -147,8 +150,9 @@ public:
     }
 
     /// The component as one of a class or with an interface, or none. Components are looked for many times a frame:
-    /// a class that nothing derives from is told by its type alone, and an interface element by asking it, both far
-    /// cheaper than a cast, which walks the tree of classes.
+    /// a class that nothing derives from is told by its type alone, an interface element by asking it, and anything
+    /// else by what a cast gave for the first component of its class, all far cheaper than a cast, which walks the
+    /// tree of classes.
     template <class T>
     static T* ComponentAs(Component* component) {
         using Plain = std::remove_cv_t<T>;
@@ -157,7 +161,7 @@ public:
         } else if constexpr (std::is_final_v<Plain> && std::is_base_of_v<Component, Plain>) {
             return typeid(*component) == typeid(Plain) ? static_cast<T*>(component) : nullptr;
         } else {
-            return dynamic_cast<T*>(component);
+            return CastsOf<T>().Cast(component);
         }
     }
 
@@ -202,6 +206,38 @@ private:
     friend class TemplateBuilder;
 
     explicit SceneObject(std::string name);
+
+    /// Within one class of component, a cast to `T` lands the same distance away, or fails, for every component, so
+    /// each class is cast once and remembered by the address of its type.
+    template <class T>
+    class ComponentCasts {
+    public:
+        T* Cast(Component* component) {
+            const std::type_info* type = &typeid(*component);
+            auto found = _offsets.find(type);
+            if (found == _offsets.end()) {
+                T* cast = dynamic_cast<T*>(component);
+                found = _offsets.emplace(type, cast != nullptr ? AddressOf(cast) - AddressOf(component) : NotOne).first;
+            }
+            return found->second == NotOne ? nullptr : reinterpret_cast<T*>(AddressOf(component) + found->second);
+        }
+
+    private:
+        static constexpr std::ptrdiff_t NotOne = std::numeric_limits<std::ptrdiff_t>::min();
+
+        template <class U>
+        static char* AddressOf(U* pointer) {
+            return reinterpret_cast<char*>(const_cast<std::remove_cv_t<U>*>(pointer));
+        }
+
+        std::unordered_map<const std::type_info*, std::ptrdiff_t> _offsets;
+    };
+
+    template <class T>
+    static ComponentCasts<T>& CastsOf() {
+        static ComponentCasts<T> casts;
+        return casts;
+    }
 
     Component& Adopt(std::unique_ptr<Component> component);
     static void Awaken(Component& component);

@@ -33,7 +33,7 @@ public:
         if (_template == nullptr) {
             _template = &_inlineTemplate.emplace("Item", children.front());
             if (Scene::Current().System<ValidatedItems>().elements.insert(&children.front()).second) {
-                _template->Validate();
+                fields.Validate(*_template);
             }
         }
     }

@@ -14,11 +14,14 @@ struct ViewInterfaces {};
 
 struct RegisteredView {
     void* view = nullptr;
+    /// Empty once the view has left the registry.
     Trackable::Token alive;
+
+    bool IsGone() const { return !alive || !*alive; }
 };
 
-/// The live list of the views registered under `T`, in their order, as `T*`. Views that were destroyed are passed over,
-/// and views may be added while it is walked.
+/// The live list of the views registered under `T`, in their order, as `T*`. Views that were destroyed or have left are
+/// passed over, and views may be added while it is walked.
 template <class T>
 class Views {
 public:
@@ -42,7 +45,7 @@ public:
 
     private:
         void SkipDestroyed() {
-            while (*this != std::default_sentinel && !*(*_list)[_index].alive) {
+            while (*this != std::default_sentinel && (*_list)[_index].IsGone()) {
                 ++_index;
             }
         }

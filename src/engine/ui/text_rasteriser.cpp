@@ -10,6 +10,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <numeric>
 #include <unordered_map>
@@ -99,10 +100,7 @@ public:
 
     Referenced<PangoLayout> NewLayout(const TextStyle& style) const {
         Referenced<PangoLayout> layout(pango_layout_new(_context.get()));
-        PangoFontDescription* font = pango_font_description_new();
-        pango_font_description_set_family_static(font, FontFamilies);
-        pango_font_description_set_weight(font, ToPango(style.weight));
-        pango_font_description_set_absolute_size(font, ToPango(ShapingSize));
+        PangoFontDescription* font = NewFont(style.weight);
         pango_layout_set_font_description(layout.get(), font);
         pango_font_description_free(font);
         constexpr std::array alignments{PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER, PANGO_ALIGN_RIGHT};
@@ -121,6 +119,21 @@ public:
         // Texts shaped before keep what they have, and share it no more.
         shaped.clear();
         ForgetBroken();
+        _letterWidths.fill(0);
+    }
+
+    /// About how wide a letter of `weight` is at the shaping size, in the library's units, as the fonts of the
+    /// language give it: enough to guess whether a text will fit a width before shaping it.
+    int LetterWidth(FontWeight weight) {
+        int& width = _letterWidths.at(static_cast<std::size_t>(weight));
+        if (width == 0) {
+            PangoFontDescription* font = NewFont(weight);
+            PangoFontMetrics* metrics = pango_context_get_metrics(_context.get(), font, language);
+            width = std::max(1, pango_font_metrics_get_approximate_char_width(metrics));
+            pango_font_metrics_unref(metrics);
+            pango_font_description_free(font);
+        }
+        return width;
     }
 
     /// Given to each text and not to the context, where a change would free the lines of every text on screen.
@@ -154,6 +167,14 @@ public:
     }
 
 private:
+    static PangoFontDescription* NewFont(FontWeight weight) {
+        PangoFontDescription* font = pango_font_description_new();
+        pango_font_description_set_family_static(font, FontFamilies);
+        pango_font_description_set_weight(font, ToPango(weight));
+        pango_font_description_set_absolute_size(font, ToPango(ShapingSize));
+        return font;
+    }
+
     static std::string BrokenKey(const std::string& key, int pangoWidth) {
         return std::to_string(pangoWidth) + ' ' + key;
     }
@@ -179,6 +200,8 @@ private:
     /// Not held: each is forgotten as the last text that shows it lets it go.
     std::unordered_map<std::string, PangoLayout*> _broken;
     std::unordered_map<PangoLayout*, std::string> _brokenKeys;
+    /// By weight; none is known while it is 0.
+    std::array<int, 3> _letterWidths{};
 };
 
 void AddLook(PangoAttrList* attributes, const TextRun& run, std::size_t start, std::size_t end) {
@@ -321,7 +344,31 @@ struct TextLayout::Shaped {
         return lines;
     }
 
+    /// The library shapes a text that it breaks twice over, once to measure it and again as its lines are taken,
+    /// and one that it does not break once. So a text that wraps, broken for the first time at a width that it is
+    /// likely to fit, is first laid out unbroken: where it fits, its lines are those that the width would give.
+    bool LikelyFitsUnbroken(int pangoWidth) const {
+        if (!wraps || pangoWidth < 0 || brokenAt || !breakings.empty()) {
+            return false;
+        }
+        const std::string_view text = pango_layout_get_text(layout.get());
+        std::size_t longest = 0;
+        for (std::size_t start = 0; start <= text.size();) {
+            const std::size_t end = std::min(text.find('\n', start), text.size());
+            longest = std::max(longest, static_cast<std::size_t>(
+                                            g_utf8_strlen(text.data() + start, static_cast<gssize>(end - start))));
+            start = end + 1;
+        }
+        const auto letterWidth = static_cast<double>(Scene::Current().System<Typesetter>().LetterWidth(style.weight));
+        return static_cast<double>(longest) * letterWidth <= pangoWidth;
+    }
+
     const Breaking& BreakLines(int pangoWidth) {
+        if (LikelyFitsUnbroken(pangoWidth)) {
+            if (const Breaking& unbroken = BreakLines(-1); unbroken.from <= pangoWidth) {
+                return unbroken;
+            }
+        }
         if (!key.empty() && brokenAt != pangoWidth) {
             if (PangoLayout* broken = Scene::Current().System<Typesetter>().FindBroken(key, pangoWidth)) {
                 layout.reset(static_cast<PangoLayout*>(g_object_ref(broken)));
@@ -400,12 +447,14 @@ struct TextLayout::Shaped {
     float scale = 1;
     /// Its layout is kept for other texts made the same.
     bool isShared = false;
+    bool wraps = true;
 };
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, bool wraps)
     : _shaped(std::make_unique<Shaped>()) {
     auto& typesetter = Scene::Current().System<Typesetter>();
     _shaped->style = style;
+    _shaped->wraps = wraps;
 
     const std::string valid = Adopt(g_utf8_make_valid(std::string(text).c_str(), -1));
     const std::vector<TextRun> runs = style.rich ? ParseRichText(valid) : std::vector<TextRun>{{valid}};

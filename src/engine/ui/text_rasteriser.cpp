@@ -10,7 +10,6 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
-#include <array>
 #include <limits>
 #include <numeric>
 #include <unordered_map>
@@ -100,7 +99,10 @@ public:
 
     Referenced<PangoLayout> NewLayout(const TextStyle& style) const {
         Referenced<PangoLayout> layout(pango_layout_new(_context.get()));
-        PangoFontDescription* font = NewFont(style.weight);
+        PangoFontDescription* font = pango_font_description_new();
+        pango_font_description_set_family_static(font, FontFamilies);
+        pango_font_description_set_weight(font, ToPango(style.weight));
+        pango_font_description_set_absolute_size(font, ToPango(ShapingSize));
         pango_layout_set_font_description(layout.get(), font);
         pango_font_description_free(font);
         constexpr std::array alignments{PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER, PANGO_ALIGN_RIGHT};
@@ -119,21 +121,6 @@ public:
         // Texts shaped before keep what they have, and share it no more.
         shaped.clear();
         ForgetBroken();
-        _letterWidths.fill(0);
-    }
-
-    /// About how wide a letter of `weight` is at the shaping size, in the library's units, as the fonts of the
-    /// language give it: enough to guess whether a text will fit a width before shaping it.
-    int LetterWidth(FontWeight weight) {
-        int& width = _letterWidths.at(static_cast<std::size_t>(weight));
-        if (width == 0) {
-            PangoFontDescription* font = NewFont(weight);
-            PangoFontMetrics* metrics = pango_context_get_metrics(_context.get(), font, language);
-            width = std::max(1, pango_font_metrics_get_approximate_char_width(metrics));
-            pango_font_metrics_unref(metrics);
-            pango_font_description_free(font);
-        }
-        return width;
     }
 
     /// Given to each text and not to the context, where a change would free the lines of every text on screen.
@@ -167,14 +154,6 @@ public:
     }
 
 private:
-    static PangoFontDescription* NewFont(FontWeight weight) {
-        PangoFontDescription* font = pango_font_description_new();
-        pango_font_description_set_family_static(font, FontFamilies);
-        pango_font_description_set_weight(font, ToPango(weight));
-        pango_font_description_set_absolute_size(font, ToPango(ShapingSize));
-        return font;
-    }
-
     static std::string BrokenKey(const std::string& key, int pangoWidth) {
         return std::to_string(pangoWidth) + ' ' + key;
     }
@@ -200,8 +179,6 @@ private:
     /// Not held: each is forgotten as the last text that shows it lets it go.
     std::unordered_map<std::string, PangoLayout*> _broken;
     std::unordered_map<PangoLayout*, std::string> _brokenKeys;
-    /// By weight; none is known while it is 0.
-    std::array<int, 3> _letterWidths{};
 };
 
 void AddLook(PangoAttrList* attributes, const TextRun& run, std::size_t start, std::size_t end) {
@@ -344,23 +321,24 @@ struct TextLayout::Shaped {
         return lines;
     }
 
-    /// The library shapes a text that it breaks twice over, once to measure it and again as its lines are taken,
-    /// and one that it does not break once. So a text that wraps, broken for the first time at a width that it is
-    /// likely to fit, is first laid out unbroken: where it fits, its lines are those that the width would give.
+    /// The library shapes a text that it breaks twice over, once to measure it and again as it takes the lines, and
+    /// one that it does not break once. So a text that wraps, broken for the first time at a width that it is likely
+    /// to fit, is first laid out unbroken: where it fits, its lines are those that the width would give. A letter is
+    /// taken as half an em wide, and one of the wide scripts as an em, about what the shipped texts take.
     bool LikelyFitsUnbroken(int pangoWidth) const {
         if (!wraps || pangoWidth < 0 || brokenAt || !breakings.empty()) {
             return false;
         }
         const std::string_view text = pango_layout_get_text(layout.get());
-        std::size_t longest = 0;
-        for (std::size_t start = 0; start <= text.size();) {
-            const std::size_t end = std::min(text.find('\n', start), text.size());
-            longest = std::max(longest, static_cast<std::size_t>(
-                                            g_utf8_strlen(text.data() + start, static_cast<gssize>(end - start))));
-            start = end + 1;
+        const char* const end = text.data() + text.size();
+        float halfEms = 0;
+        float mostHalfEms = 0;
+        for (const char* letter = text.data(); letter < end; letter = g_utf8_next_char(letter)) {
+            const gunichar code = g_utf8_get_char(letter);
+            halfEms = code == '\n' ? 0 : halfEms + (g_unichar_iswide(code) != FALSE ? 2 : 1);
+            mostHalfEms = std::max(mostHalfEms, halfEms);
         }
-        const auto letterWidth = static_cast<double>(Scene::Current().System<Typesetter>().LetterWidth(style.weight));
-        return static_cast<double>(longest) * letterWidth <= pangoWidth;
+        return mostHalfEms * ShapingSize / 2 <= FromPango(pangoWidth);
     }
 
     const Breaking& BreakLines(int pangoWidth) {

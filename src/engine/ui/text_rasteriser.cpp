@@ -331,14 +331,17 @@ struct TextLayout::Shaped {
         }
         const std::string_view text = pango_layout_get_text(layout.get());
         const char* const end = text.data() + text.size();
+        const float mostHalfEms = FromPango(pangoWidth) / ShapingSize * 2;
         float halfEms = 0;
-        float mostHalfEms = 0;
         for (const char* letter = text.data(); letter < end; letter = g_utf8_next_char(letter)) {
-            const gunichar code = g_utf8_get_char(letter);
-            halfEms = code == '\n' ? 0 : halfEms + (g_unichar_iswide(code) != FALSE ? 2 : 1);
-            mostHalfEms = std::max(mostHalfEms, halfEms);
+            const auto byte = static_cast<unsigned char>(*letter);
+            const bool isWide = byte >= 0x80 && g_unichar_iswide(g_utf8_get_char(letter)) != FALSE;
+            halfEms = byte == '\n' ? 0 : halfEms + (isWide ? 2 : 1);
+            if (halfEms > mostHalfEms) {
+                return false;
+            }
         }
-        return mostHalfEms * ShapingSize / 2 <= FromPango(pangoWidth);
+        return true;
     }
 
     const Breaking& BreakLines(int pangoWidth) {

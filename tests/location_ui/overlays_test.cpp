@@ -277,6 +277,33 @@ TEST_F(Overlays, APriceButtonBuysItsLaneOnceThePlayerCanPayAndThenGoes) {
     EXPECT_TRUE(ButtonFor(Lanes().Offers().at(0)));
 }
 
+// A hidden location's prices catch up with what the player earned elsewhere as soon as it is shown again.
+TEST_F(Overlays, AHiddenLocationsPricesSayWhatTheBalanceBuysWhenItIsShownAgain) {
+    Boot();
+    for (const char* company : {"CA", "CB", "CC", "CD"}) {
+        Give(1'000'000, company);
+    }
+    Player().Wait(1);
+    const auto show = [&](int location) {
+        Get<shell::SwitchToLocationContextSignal>().Dispatch(location);
+        Player().Wait(6);
+        ASSERT_EQ(driver::ShownLocation(), location);
+    };
+    show(1);
+    const std::vector<std::shared_ptr<ButtonContext>>& prices = ContextOf<UnlockButtonContext>(1).ButtonContexts;
+    ASSERT_FALSE(prices.empty());
+    ASSERT_TRUE(std::ranges::any_of(prices, [](const auto& price) { return !price->IsInteractable(); }));
+
+    show(0);
+    Give(1'000'000'000'000);
+    Give(1'000'000'000, "HC");
+    show(1);
+    for (const std::shared_ptr<ButtonContext>& price : prices) {
+        EXPECT_TRUE(price->IsInteractable()) << price->Offer->GetMetaInformation();
+        EXPECT_EQ(price->PriceColor(), Color::White()) << price->Offer->GetMetaInformation();
+    }
+}
+
 TEST_F(Overlays, APadlockCountsAlongStaysShutUntilItsConditionHoldsAndThenOpensItsSegmentOnce) {
     Boot();
     int requests = 0;

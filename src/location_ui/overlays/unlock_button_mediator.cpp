@@ -1,6 +1,7 @@
 #include "location_ui/location_ui_compositions.h"
 #include "location_ui/overlays/unlock_button_overlay.h"
 #include "location_ui/overlays/unlockable_entity_view.h"
+#include "playfield/location/location_context_facade.h"
 #include "playfield/location/location_signals.h"
 #include "shell/gui/gui_parameters.h"
 #include "shell/gui/gui_signals.h"
@@ -18,12 +19,13 @@ namespace {
 
 constexpr float UnaffordableAlpha = 0.6f;
 
-/// Gives a price button to everything in the location that is locked and on sale, and buys what is pressed.
+/// Gives a price button to everything in the location that is locked and on sale, and buys what is pressed. While the
+/// location is hidden, a change of balance leaves its buttons as they are until it is shown again.
 class UnlockButtonMediator final : public Injectable {
 public:
     void PostConstruct() override {
         _allOffers->OfferCreated().Subscribe(this, &UnlockButtonMediator::Refresh);
-        _currencyChanged->AddListener(this, &UnlockButtonMediator::Refresh);
+        _currencyChanged->AddListener(this, &UnlockButtonMediator::RefreshShown);
         _offerCompleted->AddListener(this, &UnlockButtonMediator::Refresh);
         // Without this a location that earns nothing by itself would come back from a restart with nothing on sale.
         _locationShown->AddListener(this, &UnlockButtonMediator::Refresh);
@@ -33,6 +35,14 @@ public:
     }
 
 private:
+    /// Every credit and payment changes a balance, and each built location would otherwise look through all its views
+    /// for what is on sale, though only the shown one draws its buttons: a hidden one catches up when it is shown.
+    void RefreshShown() {
+        if (_location->IsActive()) {
+            Refresh();
+        }
+    }
+
     void Refresh() {
         DropSoldButtons();
         for (const IUnLockableEntityView* view : _views->GetViews<IUnLockableEntityView>()) {
@@ -91,6 +101,7 @@ private:
 
     Inject<state::IOfferProviderComposite> _allOffers{this, state::MainOfferProviderComposite};
     Inject<shell::IViewRegistry> _views{this};
+    Inject<playfield::ILocationContextFacade> _location{this};
     Inject<shell::IIconProvider> _icons{this};
     Inject<shell::CreateOverlaySignal> _createOverlay{this};
     Inject<state::PurchaseOfferSignal> _purchase{this};

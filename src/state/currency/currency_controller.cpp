@@ -51,12 +51,13 @@ public:
 
     Currency GetCurrency(std::string_view code) const override { return {code, Balance(code)}; }
 
+    /// A listed code that has no entry yet gets one at 0, as crediting it would.
     std::int64_t Balance(std::string_view code) const override {
-        if (IsListed(code)) {
-            return Entry(code);
+        // Nearly every code asked for has its entry already, and then whether a sheet lists it makes no difference.
+        if (const Currency* held = _state->State.Find(code)) {
+            return held->Value;
         }
-        const Currency* held = _state->State.Find(code);
-        return held != nullptr ? held->Value : 0;
+        return IsListed(code) ? Entry(code) : 0;
     }
 
     const CurrencyConfiguration* GetCurrencyConfig(std::string_view code) const override {

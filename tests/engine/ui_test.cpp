@@ -285,17 +285,20 @@ Broken BalancedAt(std::string_view text, const TextStyle& style, float ems) {
     return BrokenAt(text, style, 1, static_cast<float>(enough) / Em);
 }
 
+const std::pair<const char*, TextStyle> brokenTexts[] = {
+    {"Deliver twenty crates to the waiting train before it leaves", {}},
+    {"Your crew kept working while you were away. Come and collect!", {.weight = FontWeight::Bold}},
+    {"Two lines<br>of which the second is the longer one by far", {.align = TextAlign::Left}},
+    {"建設を進めると新しいレーンが開きます。アンバーベイがオープン！", {}},
+    {"Unbreakablewordthatoverflows and then a few words", {}},
+    {"Smooth as butter!", {.weight = FontWeight::Bold, .align = TextAlign::Left}},
+    {"<b>Fresh</b> cargo!<br><color=#E2BA36>Drag</color> a crate", {.weight = FontWeight::Regular}},
+};
+
 // A text is broken again only at widths it has not met, and shows at each what a text broken there alone shows: after
 // other widths and font sizes, at a width between two it has met, and once balanced.
 TEST_F(UiTest, ATextBrokenAtManyWidthsShowsAtEachWhatItWouldAlone) {
-    const std::pair<const char*, TextStyle> cases[] = {
-        {"Deliver twenty crates to the waiting train before it leaves", {}},
-        {"Your crew kept working while you were away. Come and collect!", {.weight = FontWeight::Bold}},
-        {"Two lines<br>of which the second is the longer one by far", {.align = TextAlign::Left}},
-        {"建設を進めると新しいレーンが開きます。アンバーベイがオープン！", {}},
-        {"Unbreakablewordthatoverflows and then a few words", {}},
-    };
-    for (const auto& [text, style] : cases) {
+    for (const auto& [text, style] : brokenTexts) {
         TextLayout layout(text, style);
         layout.Reflow(20, std::nullopt);
         EXPECT_EQ(Broken(layout.LineTexts(), layout.Size()), BrokenAt(text, style, 20, 1e6f)) << text;
@@ -309,6 +312,22 @@ TEST_F(UiTest, ATextBrokenAtManyWidthsShowsAtEachWhatItWouldAlone) {
             layout.Balance();
             EXPECT_EQ(Broken(layout.LineTexts(), layout.Size()), BalancedAt(text, style, ems))
                 << text << " balanced at " << ems << " ems";
+        }
+    }
+}
+
+// A text that wraps, broken first at a width that it may fit unbroken, is drawn there as one broken there alone.
+TEST_F(UiTest, ATextBrokenFirstAtAWidthIsDrawnAsOneBrokenThereAlone) {
+    const auto drawn = [](const TextLayout& layout) { return layout.Rasterise(2, Color::White())->pixels; };
+    for (const auto& [text, style] : brokenTexts) {
+        for (const float ems : {40.0f, 20.0f, 12.0f, 9.0f, 6.5f}) {
+            TextLayout alone(text, style, false);
+            alone.Reflow(20, ems * 20);
+            TextLayout layout(text, style);
+            layout.Reflow(20, ems * 20);
+            EXPECT_EQ(Broken(layout.LineTexts(), layout.Size()), Broken(alone.LineTexts(), alone.Size()))
+                << text << " at " << ems << " ems";
+            EXPECT_EQ(drawn(layout), drawn(alone)) << text << " at " << ems << " ems";
         }
     }
 }

@@ -321,7 +321,35 @@ struct TextLayout::Shaped {
         return lines;
     }
 
+    /// The library shapes a text that it breaks twice over, once to measure it and again as it takes the lines, and
+    /// one that it does not break once. So a text that wraps, broken for the first time at a width that it is likely
+    /// to fit, is first laid out unbroken: where it fits, its lines are those that the width would give. A letter is
+    /// taken as half an em wide, and one of the wide scripts as an em, about what the shipped texts take.
+    bool LikelyFitsUnbroken(int pangoWidth) const {
+        if (!wraps || pangoWidth < 0 || brokenAt || !breakings.empty()) {
+            return false;
+        }
+        const std::string_view text = pango_layout_get_text(layout.get());
+        const char* const end = text.data() + text.size();
+        const float mostHalfEms = FromPango(pangoWidth) / ShapingSize * 2;
+        float halfEms = 0;
+        for (const char* letter = text.data(); letter < end; letter = g_utf8_next_char(letter)) {
+            const auto byte = static_cast<unsigned char>(*letter);
+            const bool isWide = byte >= 0x80 && g_unichar_iswide(g_utf8_get_char(letter)) != FALSE;
+            halfEms = byte == '\n' ? 0 : halfEms + (isWide ? 2 : 1);
+            if (halfEms > mostHalfEms) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     const Breaking& BreakLines(int pangoWidth) {
+        if (LikelyFitsUnbroken(pangoWidth)) {
+            if (const Breaking& unbroken = BreakLines(-1); unbroken.from <= pangoWidth) {
+                return unbroken;
+            }
+        }
         if (!key.empty() && brokenAt != pangoWidth) {
             if (PangoLayout* broken = Scene::Current().System<Typesetter>().FindBroken(key, pangoWidth)) {
                 layout.reset(static_cast<PangoLayout*>(g_object_ref(broken)));
@@ -400,12 +428,14 @@ struct TextLayout::Shaped {
     float scale = 1;
     /// Its layout is kept for other texts made the same.
     bool isShared = false;
+    bool wraps = true;
 };
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, bool wraps)
     : _shaped(std::make_unique<Shaped>()) {
     auto& typesetter = Scene::Current().System<Typesetter>();
     _shaped->style = style;
+    _shaped->wraps = wraps;
 
     const std::string valid = Adopt(g_utf8_make_valid(std::string(text).c_str(), -1));
     const std::vector<TextRun> runs = style.rich ? ParseRichText(valid) : std::vector<TextRun>{{valid}};

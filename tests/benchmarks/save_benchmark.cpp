@@ -41,7 +41,7 @@ void SaveWithoutTheDisk(benchmark::State& run) {
 }
 BENCHMARK(SaveWithoutTheDisk)->Unit(benchmark::kMillisecond);
 
-/// Only the text, which is all that a background save leaves to the main thread.
+/// Only the text.
 void SerializeOnly(benchmark::State& run) {
     const EmptyRun empty;
     const std::shared_ptr<GameState> game = LateGame();
@@ -52,6 +52,20 @@ void SerializeOnly(benchmark::State& run) {
     }
 }
 BENCHMARK(SerializeOnly)->Unit(benchmark::kMillisecond);
+
+/// All that a background save leaves to the main thread: a copy of the game, which the worker writes.
+void CopyForTheWorker(benchmark::State& run) {
+    const EmptyRun empty;
+    const std::shared_ptr<GameState> game = LateGame();
+    for (auto _ : run) {
+        std::shared_ptr<GameState> copy = game->Copy();
+        benchmark::DoNotOptimize(copy);
+        run.PauseTiming();
+        copy.reset();
+        run.ResumeTiming();
+    }
+}
+BENCHMARK(CopyForTheWorker)->Unit(benchmark::kMicrosecond);
 
 void LoadProfile(benchmark::State& run) {
     const EmptyRun empty;

@@ -1,6 +1,7 @@
 #include "engine/animation/curve.h"
 #include "engine/animation/easing.h"
 #include "engine/core/files.h"
+#include "engine/core/random.h"
 #include "engine/core/temporary_folder.h"
 #include "support/engine_test.h"
 
@@ -132,6 +133,16 @@ TEST(Math, EulerAnglesTurnAsDocumentedAndReadBack) {
     EXPECT_LT(glm::distance(ToEuler(FromEuler({-20, 200, 35})), Vec3(340, 200, 35)), 1e-3);
     EXPECT_TRUE(NearlyEqual(LookRotation(RightAxis), FromEuler({0, 90, 0})));
     EXPECT_TRUE(NearlyEqual(LookRotation(UpAxis) * ForwardAxis, UpAxis));
+}
+
+// Saved games and every burst of particles rest on these draws: a seed must give them on every machine, in every build.
+TEST(Random, ASeedDrawsTheSameNumbersWhereverItIsDrawn) {
+    Random random(7);
+    EXPECT_EQ(random.Range(-1.5f, 2.5f), 0.059318874f);
+    EXPECT_EQ(random.Range(-1.5f, 2.5f), -1.43284702f);
+    EXPECT_EQ(random.Range(-1.5f, 2.5f), 2.10304284f);
+    EXPECT_EQ(random.Range(0, 1000), 203);
+    EXPECT_EQ(random.Value(), 0x1.cf4ceep-2f);
 }
 
 TEST(Calendar, DatesSurviveTheTripThroughTicks) {

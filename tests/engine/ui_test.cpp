@@ -103,6 +103,34 @@ TEST_F(UiTest, ABoxOnScreenFollowsWhatMovesItAfterItWasAskedFor) {
     }
 }
 
+// A layout passes over what has not changed since it was placed in the same rectangle: whatever it lies in or on
+// changes, it is placed anew, and what lies beside it is not carried along.
+TEST_F(UiTest, AnElementIsPlacedAnewWhenItOrWhatItLiesInChanges) {
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[this] { Named("beside").SetWidth(30); }, "190 190 10 10"},
+        {[this] { Named("outer").SetWidth(100); }, "90 190 10 10"},
+        {[this] { Named("outer").SetPivot({0.5f, 0.5f}); }, "90 90 10 10"},
+        {[this] { Named("x").SetMargin({5, 5, 5, 5}); }, "185 185 10 10"},
+        {[this] {
+             Named("x").Object().SetActive(false);
+             RunFrames();
+             Named("x").SetHeight(20);
+             Named("beside").SetWidth(30);
+             RunFrames();
+             Named("x").Object().SetActive(true);
+         },
+         "190 180 10 20"},
+        {[this] { Named("x").SetAnchors({0, 0}, {0, 0}); }, "-10 -10 10 10"},
+    };
+    for (const auto& [change, place] : cases) {
+        Show("<Node name='outer' anchor='bottom-left' size='200'><Node name='x' anchor='top-right' size='10'/>"
+             "<Node name='beside' anchor='bottom-left' size='10'/></Node>");
+        ASSERT_EQ(Place("x"), "190 190 10 10");
+        change();
+        EXPECT_EQ(Place("x"), place);
+    }
+}
+
 // A marker over the playfield stands at the point of the screen that it is given, and is asked where it is before it
 // is drawn: when the window changes, it is there all the same.
 TEST_F(UiTest, AnElementAtAPointOfTheScreenStaysThereWhenTheWindowChanges) {

@@ -8,6 +8,7 @@
 #include "state/profile/profile_loading.h"
 #include "state/profile/profile_repository.h"
 #include "state/profile/profile_serializer.h"
+#include "state/profile/saved_element.h"
 #include "state/profile/second_game_message.h"
 #include "state/profile/time_texts.h"
 #include "state_test.h"
@@ -21,6 +22,7 @@
 
 #include <csignal>
 #include <future>
+#include <sstream>
 #include <thread>
 
 namespace quayvale::state {
@@ -233,6 +235,12 @@ TEST(TimeTexts, ReadBackExactlyAndRejectWords) {
     const Ticks span = TicksPerDay + 2 * TicksPerHour + 3 * TicksPerMinute + 45 * TicksPerSecond / 10;
     EXPECT_EQ(FormatTimeSpan(span), "1.02:03:04.5000000");
     EXPECT_EQ(FormatTimeSpan(0), "00:00:00");
+    for (const auto& [duration, text] : {std::pair{-span, "-1.02:03:04.5000000"},
+                                         {Ticks{1}, "00:00:00.0000001"},
+                                         {12 * TicksPerDay + 5 * TicksPerSecond, "12.00:00:05"},
+                                         {-TicksPerSecond / 2, "-00:00:00.5000000"}}) {
+        EXPECT_EQ(FormatTimeSpan(duration), text);
+    }
     for (const Ticks duration : {span, -span, Ticks{1}, LargestAmount}) {
         EXPECT_EQ(ParseTimeSpan(FormatTimeSpan(duration)), duration);
     }
@@ -342,6 +350,52 @@ TEST_F(ProfileTest, TextsAreSavedWithoutWhatXmlCannotHoldAndReadBackAsSaved) {
     EXPECT_EQ(state->ObjectiveSystemState.ObjectiveStates.at(0)->ObjectiveId, "Trucks");
     EXPECT_EQ(state->DroneInventoryState.DroneIdsInStock.at(0).ConfigurationId(), "Swif2");
     EXPECT_EQ(serializer.Serialize(*state), xml);
+}
+
+/// The profile's XML is written without a document model, as the one that reads it would print it.
+TEST(SavedXml, IsByteForByteAsTheDocumentModelPrintsIt) {
+    std::vector<std::string> texts{"",
+                                   " ",
+                                   "plain",
+                                   "Fish & <Chips> \"Bar's\" > ü",
+                                   "tab\tline\nreturn\r end",
+                                   std::string("a\0b", 3),
+                                   "\xE6\xB8 \x80 \xF0\x9F\x9A\xA2"};
+    for (int byte = 1; byte < 0x100; ++byte) {
+        texts.push_back(fmt::format("<{}>", static_cast<char>(byte)));
+    }
+    for (const bool isIndented : {false, true}) {
+        XmlOutput output("<?xml?>", isIndented);
+        pugi::xml_document document;
+        output.Open("Root");
+        pugi::xml_node root = document.append_child("Root");
+        output.Attribute("xsi:type", "Kind");
+        root.append_attribute("xsi:type") = "Kind";
+        for (const std::string& text : texts) {
+            output.Open("Text");
+            output.Attribute("value", text);
+            output.Text(text);
+            output.Close();
+            pugi::xml_node element = root.append_child("Text");
+            element.append_attribute("value") = XmlText(text).c_str();
+            element.text().set(XmlText(text).c_str());
+        }
+        output.Open("Empty");
+        output.Close();
+        root.append_child("Empty");
+        output.Open("Nested");
+        output.Open("Number");
+        output.PlainText("-12");
+        output.Close();
+        output.Close();
+        root.append_child("Nested").append_child("Number").text().set("-12");
+        output.Close();
+
+        std::ostringstream printed;
+        printed << "<?xml?>" << (isIndented ? "\n" : "");
+        root.print(printed, "  ", isIndented ? pugi::format_indent : pugi::format_raw, pugi::encoding_utf8);
+        EXPECT_EQ(std::move(output).Take(), printed.str()) << isIndented;
+    }
 }
 
 TEST_F(ProfileTest, AProfileReadsBackAsTheGameHeldItWhateverItsTextsAndCodesHold) {
@@ -1174,25 +1228,98 @@ TEST_F(ProfileTest, AProcessKilledWhileSavingLeavesThatSaveOrTheOneBefore) {
 }
 
 TEST_F(ProfileTest, BackgroundSavesStoreTheStateAsItWasAndNeverOvertakeALaterOne) {
-    std::vector<Promise> saves;
-    {
-        const auto repository = Repository();
-        for (int mark = 1; mark <= 20; ++mark) {
-            game.LastVisitedLocationIndex = mark;
-            saves.push_back(repository->Write(game, true));
+    // In real time the game goes on changing while the workers write.
+    for (const bool isRealTime : {false, true}) {
+        SCOPED_TRACE(isRealTime);
+        host.runsInRealTime = isRealTime;
+        std::vector<Promise> saves;
+        {
+            const auto repository = Repository();
+            for (int mark = 1; mark <= 20; ++mark) {
+                game.LastVisitedLocationIndex = mark;
+                saves.push_back(repository->Write(game, true));
+                game.LastVisitedLocationIndex = -1;
+            }
         }
-        game.LastVisitedLocationIndex = -1;
-    }
-    EXPECT_EQ(saves.back().CurState(), PromiseState::Pending);
+        EXPECT_EQ(saves.back().CurState(), PromiseState::Pending);
 
-    const auto reader = Repository();
-    std::optional<int> mark;
-    const Promise read = reader->ReadAsync().Then([&](const auto& state) { mark = state->LastVisitedLocationIndex; });
-    while (read.CurState() == PromiseState::Pending) {
-        RunFrames();
+        const auto reader = Repository();
+        std::optional<int> mark;
+        const Promise read =
+            reader->ReadAsync().Then([&](const auto& state) { mark = state->LastVisitedLocationIndex; });
+        while (read.CurState() == PromiseState::Pending) {
+            RunFrames();
+        }
+        EXPECT_EQ(mark, 20);
+        EXPECT_THAT(saves, testing::Each(testing::Property(&Promise::CurState, PromiseState::Resolved)));
     }
-    EXPECT_EQ(mark, 20);
-    EXPECT_THAT(saves, testing::Each(testing::Property(&Promise::CurState, PromiseState::Resolved)));
+}
+
+TEST_F(ProfileTest, ACopyOfTheGameForABackgroundSaveSharesNothingWithIt) {
+    const auto state =
+        serializer.Deserialize(ReadFile(options.assetsFolder / "../tests/state/data/profile.xml").value());
+    const std::string held = serializer.Serialize(*state);
+    const std::shared_ptr<GameState> copy = state->Copy();
+    EXPECT_EQ(serializer.Serialize(*copy), held);
+
+    for (PlayfieldState& playfield : state->PlayfieldStates) {
+        for (const std::shared_ptr<SegmentPersistentState>& segment : playfield.SegmentStates) {
+            segment->IsFirstLaunch = !segment->IsFirstLaunch;
+        }
+    }
+    for (const std::shared_ptr<BoosterState>& booster : state->BoostersPersistentState.Collection.States) {
+        ++booster->TimerState->StartTimeTicks;
+    }
+    for (const std::shared_ptr<ObjectiveState>& objective : state->ObjectiveSystemState.ObjectiveStates) {
+        ++objective->CurrentValue;
+    }
+    ASSERT_FALSE(state->BoostersPersistentState.Collection.States.empty());
+    ASSERT_FALSE(state->ObjectiveSystemState.ObjectiveStates.empty());
+    EXPECT_NE(serializer.Serialize(*state), held);
+    EXPECT_EQ(serializer.Serialize(*copy), held);
+}
+
+TEST_F(ProfileTest, ABackgroundSaveThatCannotBeWrittenIsTurnedDownAndTheNextOneLands) {
+    host.runsInRealTime = true;
+    Save(1);
+    const auto settled = [&](int mark) {
+        game.LastVisitedLocationIndex = mark;
+        const Promise save = Repository()->Write(game, true);
+        while (save.CurState() == PromiseState::Pending) {
+            RunFrames();
+        }
+        std::string problem;
+        save.Catch([&](const std::exception& error) { problem = error.what(); });
+        return problem;
+    };
+    {
+        const FullDisk fullDisk;
+        EXPECT_NE(settled(2), "");
+    }
+    game.PlayfieldStates.at(0).SegmentStates.push_back(nullptr);
+    EXPECT_THAT(settled(3), HasSubstr("the segment has no state"));
+    game.PlayfieldStates.at(0).SegmentStates.pop_back();
+    EXPECT_EQ(SavedMark(), 1);
+
+    EXPECT_EQ(settled(4), "");
+    EXPECT_EQ(SavedMark(), 4);
+    EXPECT_EQ(MarkOf(backup), 1);
+}
+
+TEST_F(ProfileTest, AGameThatQuitsWhileASaveIsUnderWayKeepsWhatItHeldAtTheEnd) {
+    host.runsInRealTime = true;
+    for (int round = 1; round <= 10; ++round) {
+        BindGame();
+        game.LastVisitedLocationIndex = round;
+        Get<ProfileController>().SaveGameState(true);
+        game.LastVisitedLocationIndex = -round;
+        // The save at quitting is written at once, while the one in the background may still be under way.
+        Restart();
+        EXPECT_EQ(SavedMark(), -round);
+        // The background save, or, where it came too late to land, the save at the end of the round before.
+        const std::optional<int> before = round == 1 ? std::nullopt : std::optional(1 - round);
+        EXPECT_THAT(std::filesystem::exists(backup) ? MarkOf(backup) : std::nullopt, testing::AnyOf(round, before));
+    }
 }
 
 TEST_F(ProfileTest, TheGameIsSavedSoonAfterTheLastPurchaseAndEveryFewThousandFrames) {

@@ -15,8 +15,12 @@ public:
 
     /// From `low` up to but not including `high`; `low` if that range is empty.
     int Range(int low, int high);
-    /// From `low` to `high`, both included.
-    float Range(float low, float high);
+    /// From `low` to `high`, both included. Drawn by the hundred in a frame of particles, so written here.
+    float Range(float low, float high) {
+        constexpr int Bits = 24;
+        const double unit = static_cast<double>(Next() >> (64 - Bits)) / ((1 << Bits) - 1);
+        return static_cast<float>(low + (static_cast<double>(high) - low) * unit);
+    }
     float Value() { return Range(0.0f, 1.0f); }
 
     /// One of the items, each as likely as the next. Throws if there are none.
@@ -26,7 +30,13 @@ public:
     }
 
 private:
-    std::uint64_t Next();
+    // SplitMix64.
+    std::uint64_t Next() {
+        std::uint64_t mixed = _state += 0x9E3779B97F4A7C15;
+        mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9;
+        mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EB;
+        return mixed ^ (mixed >> 31);
+    }
 
     std::uint64_t _state;
 };

@@ -35,7 +35,9 @@ void ParticleSystem::Describe(Fields& fields) {
     fields("size", _size);
     fields("spin", _spin);
     fields("area", _area);
-    fields("spread", _spread);
+    float spread = _spread.degrees;
+    fields("spread", spread);
+    _spread = Spread(spread);
     fields("gravity", _gravity);
     fields("drag", _drag);
     fields("rate", _rate);
@@ -174,10 +176,12 @@ void ParticleSystem::Emit() {
 }
 
 void ParticleSystem::Age(float seconds) {
+    const float fall = _gravity * seconds;
+    const float slowing = 1 + _drag * seconds;
     for (Particle& particle : _particles) {
         particle.age += seconds;
-        particle.velocity.y -= _gravity * seconds;
-        particle.velocity /= 1 + _drag * seconds;
+        particle.velocity.y -= fall;
+        particle.velocity /= slowing;
         particle.position += particle.velocity * seconds;
         particle.degrees += particle.spin * seconds;
     }
@@ -185,12 +189,11 @@ void ParticleSystem::Age(float seconds) {
 }
 
 Vec3 ParticleSystem::RandomDirection() {
-    const float spread = glm::radians(_spread);
     if (_onCanvas) {
-        const float angle = Within({-spread, spread});
+        const float angle = Within({-_spread.radians, _spread.radians});
         return {std::sin(angle), std::cos(angle), 0};
     }
-    const float rise = Within({std::cos(spread), 1});
+    const float rise = Within({_spread.leastRise, 1});
     const float around = glm::radians(Within({0, 360}));
     const float across = std::sqrt(std::max(1 - rise * rise, 0.0f));
     return {across * std::sin(around), rise, across * std::cos(around)};

@@ -76,7 +76,15 @@ private:
     Vec2 _size{1};
     Vec2 _spin{0};
     Vec3 _area{0};
-    float _spread = 30;
+    /// How far from straight up, or from up the canvas, a particle is thrown, and what each throw works out from it.
+    struct Spread {
+        explicit Spread(float degrees)
+            : degrees(degrees), radians(glm::radians(degrees)), leastRise(std::cos(radians)) {}
+        float degrees;
+        float radians;
+        float leastRise;
+    };
+    Spread _spread{30};
     float _gravity = 0;
     float _drag = 0;
     float _rate = 0;

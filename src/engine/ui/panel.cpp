@@ -25,7 +25,8 @@ float Lead(Alignment alignment, float spare) {
     return spare * (alignment == Alignment::Start ? 0 : alignment == Alignment::End ? 1 : 0.5f);
 }
 
-float Sum(const std::vector<float>& values) {
+template <class Values>
+float Sum(const Values& values) {
     return std::accumulate(values.begin(), values.end(), 0.0f);
 }
 
@@ -102,7 +103,7 @@ float Panel::ContentHeight(float width) {
         return Padding().Total().y + _cellSize.y * static_cast<float>(rows) + Gaps(1, rows);
     }
     const float room = width - Padding().Total().x;
-    const std::vector<float> widths = _layout == PanelLayout::Row ? WidthsInRow(flow, room) : std::vector<float>();
+    const Extents widths = _layout == PanelLayout::Row ? WidthsInRow(flow, room) : Extents();
     const bool inColumn = _layout == PanelLayout::Column;
     float height = inColumn ? Gaps(1, std::ssize(flow)) : 0;
     for (std::size_t index = 0; index < flow.size(); ++index) {
@@ -123,8 +124,8 @@ float Panel::WidthInColumn(RectTransform& child, float room) const {
     return child.Limit(0, stretches ? available : std::min(child.PreferredWidth(), available));
 }
 
-std::vector<float> Panel::WidthsInRow(const Elements& flow, float room) const {
-    std::vector<float> widths;
+Panel::Extents Panel::WidthsInRow(const Elements& flow, float room) const {
+    Extents widths;
     for (RectTransform* child : flow) {
         widths.push_back(child->PreferredWidth());
     }
@@ -132,8 +133,8 @@ std::vector<float> Panel::WidthsInRow(const Elements& flow, float room) const {
     return widths;
 }
 
-std::vector<float> Panel::HeightsInColumn(const Elements& flow, const Vec2& room) const {
-    std::vector<float> heights;
+Panel::Extents Panel::HeightsInColumn(const Elements& flow, const Vec2& room) const {
+    Extents heights;
     for (RectTransform* child : flow) {
         heights.push_back(child->PreferredHeight(WidthInColumn(*child, room.x)));
     }
@@ -141,11 +142,11 @@ std::vector<float> Panel::HeightsInColumn(const Elements& flow, const Vec2& room
     return heights;
 }
 
-void Panel::Share(const Elements& flow, int axis, float room, std::vector<float>& extents) const {
+void Panel::Share(const Elements& flow, int axis, float room, Extents& extents) const {
     float spare = room - Gaps(axis, std::ssize(flow));
     float weights = 0;
     float wanted = 0;
-    std::vector<float> slack(flow.size());
+    Extents slack(flow.size());
     for (std::size_t index = 0; index < flow.size(); ++index) {
         const RectTransform& child = *flow[index];
         weights += child._grow;
@@ -178,8 +179,8 @@ void Panel::ArrangeChildren() {
     case PanelLayout::Grid: ArrangeGrid(Flow(), area); break;
     case PanelLayout::Stack: break;
     }
-    for (int index = 0; index < Object().ChildCount(); ++index) {
-        const SceneObject& child = Object().Child(index);
+    for (std::size_t index = 0; index < Object().Children().size(); ++index) {
+        const SceneObject& child = *Object().Children()[index];
         auto* element = child.GetComponent<RectTransform>();
         if (element == nullptr) {
             ArrangeBelow(child, {});
@@ -190,7 +191,7 @@ void Panel::ArrangeChildren() {
 }
 
 void Panel::ArrangeRow(const Elements& flow, const Rect& area) const {
-    const std::vector<float> widths = WidthsInRow(flow, area.Size().x);
+    const Extents widths = WidthsInRow(flow, area.Size().x);
     float used = Sum(widths) + Gaps(0, std::ssize(flow));
     for (const RectTransform* child : flow) {
         used += child->_margin.Total().x;
@@ -210,7 +211,7 @@ void Panel::ArrangeRow(const Elements& flow, const Rect& area) const {
 }
 
 void Panel::ArrangeColumn(const Elements& flow, const Rect& area) const {
-    const std::vector<float> heights = HeightsInColumn(flow, area.Size());
+    const Extents heights = HeightsInColumn(flow, area.Size());
     float used = Sum(heights) + Gaps(1, std::ssize(flow));
     for (const RectTransform* child : flow) {
         used += child->_margin.Total().y;

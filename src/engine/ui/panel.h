@@ -3,6 +3,8 @@
 #include "engine/ui/box_style.h"
 #include "engine/ui/graphic.h"
 
+#include <boost/container/small_vector.hpp>
+
 namespace quayvale::inline engine {
 
 BOOST_DEFINE_ENUM_CLASS(PanelLayout, Stack, Row, Column, Grid)
@@ -27,16 +29,18 @@ protected:
     static float HeightOf(RectTransform& child, float width) { return child.PreferredHeight(width); }
 
 private:
-    using Elements = std::vector<RectTransform*>;
+    /// Measured and arranged in every layout that reaches it, most panels holding a few: kept off the heap.
+    using Elements = boost::container::small_vector<RectTransform*, 8>;
+    using Extents = boost::container::small_vector<float, 8>;
 
     Elements Flow() const;
     Insets Padding() const;
     float Gaps(int axis, int count) const;
     int GridRows(int count) const;
     float WidthInColumn(RectTransform& child, float room) const;
-    std::vector<float> WidthsInRow(const Elements& flow, float room) const;
-    std::vector<float> HeightsInColumn(const Elements& flow, const Vec2& room) const;
-    void Share(const Elements& flow, int axis, float room, std::vector<float>& extents) const;
+    Extents WidthsInRow(const Elements& flow, float room) const;
+    Extents HeightsInColumn(const Elements& flow, const Vec2& room) const;
+    void Share(const Elements& flow, int axis, float room, Extents& extents) const;
     void ArrangeRow(const Elements& flow, const Rect& area) const;
     void ArrangeColumn(const Elements& flow, const Rect& area) const;
     void ArrangeGrid(const Elements& flow, const Rect& area) const;

@@ -163,10 +163,12 @@ void RectTransform::SetSizeDelta(const Vec2& size) {
 }
 
 void RectTransform::SetExtent(int axis, float extent) {
+    bool changed = std::exchange(_extent[axis], extent) != extent;
     if (!_anchored) {
-        _anchorMin[axis] = _anchorMax[axis] = 0.5f;
+        changed |= std::exchange(_anchorMin[axis], 0.5f) != 0.5f;
+        changed |= std::exchange(_anchorMax[axis], 0.5f) != 0.5f;
     }
-    if (std::exchange(_extent[axis], extent) != extent) {
+    if (changed) {
         InvalidateLayout();
     }
 }
@@ -345,16 +347,18 @@ Rect RectTransform::AnchorArea(const Rect& parent) const {
     return area;
 }
 
-void RectTransform::ArrangeByAnchors(const Rect& parent) {
+void RectTransform::PlaceByAnchors(const Rect& parent) {
     const Rect area = AnchorArea(parent);
     const auto stretches = [this](int axis) { return _anchorMin[axis] != _anchorMax[axis]; };
     const auto stretched = [&](int axis) { return Limit(axis, area.Size()[axis] + _extent[axis].value_or(0)); };
     const float width = stretches(0) ? stretched(0) : PreferredWidth();
     MoveOrigin(area.min + area.Size() * _pivot);
     Resize({width, stretches(1) ? stretched(1) : PreferredHeight(width)});
+    _arrangedIn = parent;
 }
 
 void RectTransform::ArrangeInto(const Vec2& corner, const Vec2& size) {
+    _arrangedIn.reset();
     MoveOrigin(corner + size * _pivot);
     Resize(size);
 }
@@ -377,10 +381,11 @@ void RectTransform::ArrangeAsRoot() {
     ArrangeByAnchors({});
 }
 
-// An object that is no element counts as a point.
+// An object that is no element counts as a point. The children are counted again at each step, as one placed may
+// make others.
 void RectTransform::ArrangeBelow(const SceneObject& object, const Rect& area) {
-    for (int index = 0; index < object.ChildCount(); ++index) {
-        const SceneObject& child = object.Child(index);
+    for (std::size_t index = 0; index < object.Children().size(); ++index) {
+        const SceneObject& child = *object.Children()[index];
         if (auto* element = child.GetComponent<RectTransform>()) {
             element->ArrangeByAnchors(area);
         } else {

@@ -133,7 +133,14 @@ private:
     float Limit(int axis, float extent) const;
     float PreferredWidth();
     float PreferredHeight(float width);
-    void ArrangeByAnchors(const Rect& parent);
+    /// A parent arranges all that it holds whenever one of them has changed: one that has not, given the rectangle that
+    /// it was last placed in, would come out where it is.
+    void ArrangeByAnchors(const Rect& parent) {
+        if (_layoutStale || _arrangedIn != parent) {
+            PlaceByAnchors(parent);
+        }
+    }
+    void PlaceByAnchors(const Rect& parent);
     void ArrangeInto(const Vec2& corner, const Vec2& size);
     void MoveOrigin(const Vec2& origin);
     static void ArrangeBelow(const SceneObject& object, const Rect& area);
@@ -166,6 +173,8 @@ private:
     /// The width that was asked about, and the height that goes with it.
     std::optional<Vec2> _measuredHeight;
     bool _layoutStale = true;
+    /// The parent's rectangle that the anchors last placed it in; none once its parent's layout placed it.
+    std::optional<Rect> _arrangedIn;
     bool _arranging = false;
     mutable RectTransform* _parentElement = nullptr;
     mutable std::uint64_t _parentVersion = std::numeric_limits<std::uint64_t>::max();

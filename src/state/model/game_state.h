@@ -27,6 +27,9 @@ public:
 /// One player's whole progress. The sub-states added here belong to one feature each, which injects its own.
 class GameState final : public IGameState {
 public:
+    /// A copy that shares no object with this game, which a save can write while the game plays on.
+    std::shared_ptr<GameState> Copy() const;
+
     state::CurrencyState CurrencyState;
     state::BoostersPersistentState BoostersPersistentState;
     state::DroneInventoryState DroneInventoryState;

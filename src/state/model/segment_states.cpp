@@ -21,4 +21,24 @@ std::shared_ptr<SegmentPersistentState> VehicleSegmentPersistentState::CreateNew
     return segment;
 }
 
+std::shared_ptr<SegmentPersistentState> TrucksSegmentPersistentState::Copy() const {
+    return std::make_shared<TrucksSegmentPersistentState>(*this);
+}
+
+std::shared_ptr<SegmentPersistentState> HarborSegmentPersistentState::Copy() const {
+    return std::make_shared<HarborSegmentPersistentState>(*this);
+}
+
+std::shared_ptr<SegmentPersistentState> TrainsSegmentPersistentState::Copy() const {
+    return std::make_shared<TrainsSegmentPersistentState>(*this);
+}
+
+std::shared_ptr<SegmentPersistentState> LogisticsCentrePersistentState::Copy() const {
+    return std::make_shared<LogisticsCentrePersistentState>(*this);
+}
+
+std::shared_ptr<SegmentPersistentState> TeaserSegmentPersistentState::Copy() const {
+    return std::make_shared<TeaserSegmentPersistentState>(*this);
+}
+
 } // namespace quayvale::state

@@ -15,6 +15,8 @@ struct SegmentPersistentState {
     static std::shared_ptr<SegmentPersistentState> CreateDefault(SegmentType type);
 
     virtual SegmentType Type() const = 0;
+    /// A copy of the same kind.
+    virtual std::shared_ptr<SegmentPersistentState> Copy() const = 0;
     virtual bool IsUnlocked() const { return _isUnlocked; }
     void SetIsUnlocked(bool isUnlocked) { _isUnlocked = isUnlocked; }
 
@@ -44,14 +46,17 @@ struct InboundSegmentPersistentState : VehicleSegmentPersistentState {
 
 struct TrucksSegmentPersistentState final : InboundSegmentPersistentState {
     SegmentType Type() const override { return SegmentType::Trucks; }
+    std::shared_ptr<SegmentPersistentState> Copy() const override;
 };
 
 struct HarborSegmentPersistentState final : InboundSegmentPersistentState {
     SegmentType Type() const override { return SegmentType::Harbor; }
+    std::shared_ptr<SegmentPersistentState> Copy() const override;
 };
 
 struct TrainsSegmentPersistentState final : VehicleSegmentPersistentState {
     SegmentType Type() const override { return SegmentType::Trains; }
+    std::shared_ptr<SegmentPersistentState> Copy() const override;
 
     state::CargoProviderConveyorState CargoProviderConveyorState;
     state::TrainVehicleStateCollection TrainVehicleStateCollection;
@@ -59,6 +64,7 @@ struct TrainsSegmentPersistentState final : VehicleSegmentPersistentState {
 
 struct LogisticsCentrePersistentState final : SegmentPersistentState {
     SegmentType Type() const override { return SegmentType::LogisticsCentre; }
+    std::shared_ptr<SegmentPersistentState> Copy() const override;
 
     CargoStorageStateCollection PlatformStateCollection;
     state::ProducingPlatformStateCollection ProducingPlatformStateCollection;
@@ -70,6 +76,7 @@ struct LogisticsCentrePersistentState final : SegmentPersistentState {
 
 struct TeaserSegmentPersistentState final : SegmentPersistentState {
     SegmentType Type() const override { return SegmentType::Teaser; }
+    std::shared_ptr<SegmentPersistentState> Copy() const override;
     bool IsUnlocked() const override { return true; }
 };
 

@@ -24,8 +24,13 @@ struct WriteOutcome {
     ProfileFiles::Written written;
 };
 
-WriteOutcome TryWrite(Application& application, ProfileFiles& files, std::string_view xml, std::uint64_t saveNumber) {
+WriteOutcome TrySave(Application& application, ProfileFiles& files, const IProfileSerializer& serializer,
+                     const GameState& game, std::uint64_t saveNumber) {
     try {
+        const std::string xml = serializer.Serialize(game);
+        if (Trim(xml).empty()) {
+            throw std::runtime_error(fmt::format("Player Profile file content is null or whitespace. [{}]", xml));
+        }
         // Nothing is saved over what another game that plays the profile now has saved.
         application.RenewHold();
         return {nullptr, files.Write(EncodeBase64(xml), saveNumber)};
@@ -127,18 +132,19 @@ Promise ProfileRepositoryLocal::Write(GameState& state, bool isAsync) {
     try {
         std::uint64_t& count = state.MetaInformationState.SaveCount;
         count = _store->lastSaveCount = std::max(count, _store->lastSaveCount) + 1;
-        std::string xml = _serializer->Serialize(state);
-        if (Trim(xml).empty()) {
-            throw std::runtime_error(fmt::format("Player Profile file content is null or whitespace. [{}]", xml));
-        }
         const std::uint64_t saveNumber = ++_store->lastSaveNumber;
         Application& application = Application::Current();
         if (isAsync) {
-            RunOnWorker([&application, &files = _store->files, xml = std::move(xml), saveNumber, promise] {
-                return [promise, outcome = TryWrite(application, files, xml, saveNumber)] { Settle(promise, outcome); };
+            // The worker writes the game as it stands now, from a copy of its own, and lets go of that copy itself:
+            // the game plays on meanwhile.
+            RunOnWorker([&application, &files = _store->files, &serializer = *_serializer, game = state.Copy(),
+                         saveNumber, promise]() mutable {
+                const WriteOutcome outcome = TrySave(application, files, serializer, *game, saveNumber);
+                game.reset();
+                return [promise, outcome] { Settle(promise, outcome); };
             });
         } else {
-            Settle(promise, TryWrite(application, _store->files, xml, saveNumber));
+            Settle(promise, TrySave(application, _store->files, *_serializer, state, saveNumber));
         }
     } catch (const std::exception&) {
         promise.Reject(std::current_exception());

@@ -11,7 +11,8 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
-#include <sstream>
+#include <span>
+#include <typeinfo>
 
 // The form of the profile: the names and the order of every saved member. Players' files depend on both.
 
@@ -192,20 +193,47 @@ static void Members(SavedElement element, LogisticsCentrePersistentState& segmen
     element("ContainerCraneStateCollection", segment.ContainerCraneStateCollection);
 }
 
-static std::shared_ptr<SegmentPersistentState> CreateSegmentOfKind(SavedElement element, std::string_view kind) {
-    for (const auto& [type, name] : Enumerators<SegmentType>()) {
-        if (auto segment = SegmentPersistentState::CreateDefault(type); segment && ClassNameOf(*segment) == kind) {
-            return segment;
+/// A kind of segment under the name of its class, which the file gives it.
+struct SegmentKind {
+    SegmentType type;
+    const std::type_info* state;
+    std::string name;
+};
+
+/// Each kind of segment that has a state, in the order of the types; the names are found once, for it takes a while.
+static std::span<const SegmentKind> SegmentKinds() {
+    static const std::vector<SegmentKind> kinds = [] {
+        std::vector<SegmentKind> found;
+        for (const auto& [type, name] : Enumerators<SegmentType>()) {
+            if (const auto segment = SegmentPersistentState::CreateDefault(type)) {
+                found.push_back({type, &typeid(*segment), ClassNameOf(*segment)});
+            }
         }
+        return found;
+    }();
+    return kinds;
+}
+
+static std::shared_ptr<SegmentPersistentState> CreateSegmentOfKind(SavedElement element, std::string_view kind) {
+    const auto found = std::ranges::find(SegmentKinds(), kind, &SegmentKind::name);
+    if (found == SegmentKinds().end()) {
+        element.Fail(fmt::format("\"{}\" is no kind of segment", kind));
     }
-    element.Fail(fmt::format("\"{}\" is no kind of segment", kind));
+    return SegmentPersistentState::CreateDefault(found->type);
+}
+
+static std::string KindOf(const SegmentPersistentState& segment) {
+    const std::type_info& type = typeid(segment);
+    const auto found =
+        std::ranges::find_if(SegmentKinds(), [&](const SegmentKind& kind) { return *kind.state == type; });
+    return found != SegmentKinds().end() ? found->name : ClassNameOf(segment);
 }
 
 static void Members(SavedElement element, std::shared_ptr<SegmentPersistentState>& segment) {
     if (!element.IsReading() && !segment) {
         element.Fail("the segment has no state");
     }
-    std::string kind = segment ? ClassNameOf(*segment) : "";
+    std::string kind = segment ? KindOf(*segment) : "";
     element.Attribute("xsi:type", kind);
     if (element.IsReading()) {
         segment = CreateSegmentOfKind(element, kind);
@@ -366,17 +394,13 @@ bool ProfileSerializerXml::CheckDataComplete(std::string_view text) const {
 }
 
 std::string ProfileSerializerXml::Serialize(const GameState& state) const {
-    pugi::xml_document document;
-    pugi::xml_node root = document.append_child("GameState");
-    root.append_attribute("xmlns:xsi") = "http://www.w3.org/2001/XMLSchema-instance";
-    root.append_attribute("xmlns:xsd") = "http://www.w3.org/2001/XMLSchema";
-    Members(SavedElement(root, SavedElement::Direction::Write), const_cast<GameState&>(state));
-
-    const bool isIndented = Application::Current().IsEditor();
-    std::ostringstream text;
-    text << ValidOpeningTag << (isIndented ? "\n" : "");
-    root.print(text, "  ", isIndented ? pugi::format_indent : pugi::format_raw, pugi::encoding_utf8);
-    return std::move(text).str();
+    XmlOutput xml(ValidOpeningTag, Application::Current().IsEditor());
+    xml.Open("GameState");
+    xml.Attribute("xmlns:xsi", "http://www.w3.org/2001/XMLSchema-instance");
+    xml.Attribute("xmlns:xsd", "http://www.w3.org/2001/XMLSchema");
+    Members(SavedElement(xml), const_cast<GameState&>(state));
+    xml.Close();
+    return std::move(xml).Take();
 }
 
 std::shared_ptr<GameState> ProfileSerializerXml::Deserialize(std::string_view text) const {
@@ -395,7 +419,7 @@ std::shared_ptr<GameState> ProfileSerializerXml::Deserialize(std::string_view te
     }
 
     auto state = std::make_shared<GameState>();
-    Members(SavedElement(root, SavedElement::Direction::Read), *state);
+    Members(SavedElement(root), *state);
     return state;
 }
 

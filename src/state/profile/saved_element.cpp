@@ -8,21 +8,29 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
+#include <charconv>
 
 namespace quayvale::state {
 
 namespace {
 
 constexpr double Infinity = std::numeric_limits<double>::infinity();
+/// Enough for the longest number of either kind.
+constexpr std::size_t NumberRoom = 32;
+/// A late game's profile, with room.
+constexpr std::size_t ExpectedProfileSize = 64 * 1024;
 
-std::string FormatReal(double value) {
+/// The text as it goes into a number's room.
+std::string_view FormatReal(double value, std::array<char, NumberRoom>& room) {
     if (std::isnan(value)) {
         return "NaN";
     }
     if (std::isinf(value)) {
         return value > 0 ? "INF" : "-INF";
     }
-    return fmt::to_string(value);
+    const auto written = fmt::format_to_n(room.data(), room.size(), "{}", value);
+    return {room.data(), written.out};
 }
 
 std::optional<double> ReadReal(std::string_view text) {
@@ -35,7 +43,119 @@ std::optional<double> ReadReal(std::string_view text) {
     return ParseStyledNumber<double>(text);
 }
 
+/// Appends the text as pugixml escapes it: in what an element holds `&`, `<`, `>` and the control characters but tab,
+/// line feed and carriage return; in an attribute's value `&`, `<`, `"` and every control character.
+void AppendEscaped(std::string& output, std::string_view text, bool isAttribute) {
+    std::size_t plain = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        std::array<char, 5> number{'&', '#', '0', '0', ';'};
+        std::string_view escape;
+        if (byte == '&') {
+            escape = "&amp;";
+        } else if (byte == '<') {
+            escape = "&lt;";
+        } else if (byte == '>' && !isAttribute) {
+            escape = "&gt;";
+        } else if (byte == '"' && isAttribute) {
+            escape = "&quot;";
+        } else if (byte < ' ' && (isAttribute || (byte != '\t' && byte != '\n' && byte != '\r'))) {
+            number[2] = static_cast<char>('0' + byte / 10);
+            number[3] = static_cast<char>('0' + byte % 10);
+            escape = {number.data(), number.size()};
+        } else {
+            continue;
+        }
+        output.append(text.substr(plain, at - plain)).append(escape);
+        plain = at + 1;
+    }
+    output.append(text.substr(plain));
+}
+
+/// Texts are clean as they come in. This keeps the file one that others can read, whatever slips through.
+void AppendClean(std::string& output, std::string_view text, bool isAttribute) {
+    const bool isClean = std::ranges::all_of(
+        text, [](char byte) { return (byte >= ' ' && byte < 0x7F) || byte == '\t' || byte == '\n'; });
+    AppendEscaped(output, isClean ? text : std::string_view(XmlText(text)), isAttribute);
+}
+
 } // namespace
+
+XmlOutput::XmlOutput(std::string_view declaration, bool isIndented) : _isIndented(isIndented) {
+    _text.reserve(ExpectedProfileSize);
+    _text.append(declaration);
+    if (_isIndented) {
+        _text += '\n';
+    }
+}
+
+void XmlOutput::Open(std::string_view name) {
+    assert(!_hasText);
+    EndTag();
+    if (_isIndented) {
+        _text.append(2 * _open.size(), ' ');
+    }
+    _text.append("<").append(name);
+    _open.push_back(name);
+    _isTagOpen = true;
+}
+
+void XmlOutput::Attribute(std::string_view name, std::string_view value) {
+    assert(_isTagOpen);
+    _text.append(" ").append(name).append("=\"");
+    AppendClean(_text, value, true);
+    _text += '"';
+}
+
+void XmlOutput::Text(std::string_view text) {
+    PlainText({});
+    AppendClean(_text, text, false);
+}
+
+void XmlOutput::PlainText(std::string_view text) {
+    assert(_isTagOpen);
+    _text.append(">").append(text);
+    _isTagOpen = false;
+    _hasText = true;
+}
+
+void XmlOutput::Close() {
+    assert(!_open.empty());
+    const std::string_view name = _open.back();
+    _open.pop_back();
+    if (_isTagOpen) {
+        _text.append(_isIndented ? " />" : "/>");
+    } else {
+        if (!_hasText && _isIndented) {
+            _text.append(2 * _open.size(), ' ');
+        }
+        _text.append("</").append(name).append(">");
+    }
+    if (_isIndented) {
+        _text += '\n';
+    }
+    _isTagOpen = false;
+    _hasText = false;
+}
+
+std::string XmlOutput::Path() const {
+    std::string path;
+    for (const std::string_view name : _open) {
+        path.append("/").append(name);
+    }
+    return path;
+}
+
+void XmlOutput::EndTag() {
+    if (!_isTagOpen) {
+        return;
+    }
+    _text += '>';
+    if (_isIndented) {
+        _text += '\n';
+    }
+    _isTagOpen = false;
+}
 
 void SavedElement::operator()(const char* name, std::optional<std::string>& text) const {
     if (IsReading() && Has(name)) {
@@ -66,7 +186,7 @@ void SavedElement::Attribute(const char* name, std::string& text) const {
     if (IsReading()) {
         text = XmlText(_node.attribute(name).value());
     } else {
-        pugi::xml_node(_node).append_attribute(name) = XmlText(text).c_str();
+        _output->Attribute(name, text);
     }
 }
 
@@ -75,20 +195,20 @@ std::string_view SavedElement::StoredText(const char* name) const {
 }
 
 void SavedElement::Fail(std::string_view problem) const {
-    throw std::runtime_error(fmt::format("{}: {}", _node.path(), problem));
+    throw std::runtime_error(fmt::format("{}: {}", IsReading() ? _node.path() : _output->Path(), problem));
 }
 
 void SavedElement::Transfer(std::string& text) const {
     if (IsReading()) {
         text = XmlText(_node.text().get());
     } else {
-        SetText(text);
+        _output->Text(text);
     }
 }
 
 void SavedElement::Transfer(bool& value) const {
     if (!IsReading()) {
-        SetText(value ? "true" : "false");
+        _output->PlainText(value ? "true" : "false");
         return;
     }
     const std::string word = Word();
@@ -98,10 +218,16 @@ void SavedElement::Transfer(bool& value) const {
     }
 }
 
+void SavedElement::WriteNumber(long long number) const {
+    std::array<char, NumberRoom> room{};
+    const std::to_chars_result written = std::to_chars(room.data(), room.data() + room.size(), number);
+    _output->PlainText({room.data(), written.ptr});
+}
+
 template <class Integer>
 void SavedElement::TransferInteger(Integer& value) const {
     if (!IsReading()) {
-        SetText(std::to_string(value));
+        WriteNumber(value);
     } else if (const std::optional<Integer> number = ParsePlainInteger<Integer>(Text())) {
         value = *number;
     } else {
@@ -118,21 +244,14 @@ void SavedElement::Transfer(std::int64_t& value) const {
 }
 
 void SavedElement::Transfer(double& value) const {
+    std::array<char, NumberRoom> room{};
     if (!IsReading()) {
-        SetText(FormatReal(value));
+        _output->PlainText(FormatReal(value, room));
     } else if (const std::optional<double> number = ReadReal(Text())) {
         value = *number;
     } else {
         Fail(fmt::format("\"{}\" is no number", Text()));
     }
-}
-
-pugi::xml_node SavedElement::Append(const char* name) const {
-    const pugi::xml_node child = pugi::xml_node(_node).append_child(name);
-    if (!child) {
-        throw std::bad_alloc();
-    }
-    return child;
 }
 
 std::string_view SavedElement::Text() const {
@@ -141,13 +260,6 @@ std::string_view SavedElement::Text() const {
 
 std::string SavedElement::Word() const {
     return std::string(Trim(XmlText(_node.text().get())));
-}
-
-void SavedElement::SetText(const std::string& text) const {
-    // Texts are clean as they come in. This keeps the file one that others can read, whatever slips through.
-    if (!_node.text().set(XmlText(text).c_str())) {
-        throw std::bad_alloc();
-    }
 }
 
 } // namespace quayvale::state

@@ -8,24 +8,65 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace quayvale::state {
+
+/// The XML of a profile, written element by element in one pass, byte for byte as pugixml prints the same document:
+/// its texts escaped as pugixml escapes them, an element without content closed in its opening tag, and, indented,
+/// each element on a line of its own. Texts are left without what XML cannot hold, as every text is read.
+class XmlOutput {
+public:
+    /// Begins with the declaration.
+    XmlOutput(std::string_view declaration, bool isIndented);
+
+    void Open(std::string_view name);
+    /// Only before what the element holds.
+    void Attribute(std::string_view name, std::string_view value);
+    /// All that the element holds.
+    void Text(std::string_view text);
+    /// A text that is known to need neither cleaning nor escaping, such as a number.
+    void PlainText(std::string_view text);
+    /// Closes the element opened last.
+    void Close();
+
+    /// Where the element opened last stands, as pugixml gives a path.
+    std::string Path() const;
+    std::string Take() && { return std::move(_text); }
+
+private:
+    /// Ends an opening tag that still waits for attributes.
+    void EndTag();
+
+    std::string _text;
+    /// The names of the elements that are open, the last innermost. Each lives as long as the program.
+    std::vector<std::string_view> _open;
+    bool _isIndented;
+    bool _isTagOpen = false;
+    bool _hasText = false;
+};
 
 /// One element of the profile, being written or being read. A saved class lists its members once, in a function
 /// `Members(SavedElement, T&)`, and that list serves both directions. Writing changes nothing that it is given.
 class SavedElement {
 public:
-    enum class Direction { Write, Read };
+    /// Reads the element.
+    explicit SavedElement(pugi::xml_node node) : _node(node) {}
+    /// Writes into the element that the output opened last.
+    explicit SavedElement(XmlOutput& output) : _output(&output) {}
 
-    SavedElement(pugi::xml_node node, Direction direction) : _node(node), _direction(direction) {}
-
-    bool IsReading() const { return _direction == Direction::Read; }
+    bool IsReading() const { return _output == nullptr; }
+    /// Of an element being read.
     bool Has(const char* name) const { return !_node.child(name).empty(); }
 
     template <class T>
     void operator()(const char* name, T& value) const {
-        if (const pugi::xml_node child = IsReading() ? _node.child(name) : Append(name)) {
-            SavedElement(child, _direction).Transfer(value);
+        if (!IsReading()) {
+            Write(name, value);
+        } else if (const pugi::xml_node child = _node.child(name)) {
+            SavedElement(child).Transfer(value);
         }
     }
 
@@ -42,6 +83,13 @@ public:
     [[noreturn]] void Fail(std::string_view problem) const;
 
 private:
+    template <class T>
+    void Write(std::string_view name, T& value) const {
+        _output->Open(name);
+        Transfer(value);
+        _output->Close();
+    }
+
     void Transfer(std::string& text) const;
     void Transfer(bool& value) const;
     void Transfer(int& value) const;
@@ -52,7 +100,13 @@ private:
     template <NamedEnum E>
     void Transfer(E& value) const {
         if (!IsReading()) {
-            SetText(EnumName(value));
+            for (const auto& [candidate, name] : Enumerators<E>()) {
+                if (candidate == value) {
+                    _output->PlainText(name);
+                    return;
+                }
+            }
+            WriteNumber(static_cast<long long>(value));
         } else if (const std::optional<E> named = ParseEnum<E>(Word())) {
             value = *named;
         } else {
@@ -73,16 +127,17 @@ private:
 
     template <class List>
     void TransferList(List& list) const {
-        const std::string itemName(ItemName<typename List::value_type>());
+        constexpr std::string_view itemName = ItemName<typename List::value_type>();
         if (!IsReading()) {
             for (auto& item : list) {
-                (*this)(itemName.c_str(), item);
+                Write(itemName, item);
             }
             return;
         }
         list.clear();
-        for (const pugi::xml_node child : _node.children(itemName.c_str())) {
-            SavedElement(child, _direction).Transfer(list.emplace_back());
+        const std::string readName(itemName);
+        for (const pugi::xml_node child : _node.children(readName.c_str())) {
+            SavedElement(child).Transfer(list.emplace_back());
         }
     }
 
@@ -100,15 +155,14 @@ private:
 
     template <class Integer>
     void TransferInteger(Integer& value) const;
+    void WriteNumber(long long number) const;
 
-    pugi::xml_node Append(const char* name) const;
     std::string_view Text() const;
     /// The text of a value that is one of a few names, without what XML cannot hold, as every text is read.
     std::string Word() const;
-    void SetText(const std::string& text) const;
 
     pugi::xml_node _node;
-    Direction _direction;
+    XmlOutput* _output = nullptr;
 };
 
 template <class T>

@@ -5,6 +5,9 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <charconv>
+
 namespace quayvale::state {
 
 namespace {
@@ -129,12 +132,38 @@ std::optional<Ticks> ParseTimestamp(std::string_view text) {
 }
 
 std::string FormatTimeSpan(Ticks duration) {
+    // Written by hand: a save writes several for each crane.
     const DurationParts parts = DurationParts::Of(duration);
     const Ticks fraction = std::abs(duration % TicksPerSecond);
-    return fmt::format("{}{}{:02}:{:02}:{:02}{}", duration < 0 ? "-" : "",
-                       parts.days != 0 ? fmt::format("{}.", std::abs(parts.days)) : "", std::abs(parts.hours),
-                       std::abs(parts.minutes), std::abs(parts.seconds),
-                       fraction != 0 ? fmt::format(".{:07}", fraction) : "");
+    std::array<char, 40> room{};
+    char* end = room.data();
+    const auto append = [&](Ticks number, int leastDigits) {
+        char* const start = end;
+        end = std::to_chars(end, room.data() + room.size(), number).ptr;
+        const auto digits = static_cast<int>(end - start);
+        if (digits < leastDigits) {
+            std::move_backward(start, end, end + (leastDigits - digits));
+            std::fill_n(start, leastDigits - digits, '0');
+            end += leastDigits - digits;
+        }
+    };
+    if (duration < 0) {
+        *end++ = '-';
+    }
+    if (parts.days != 0) {
+        append(std::abs(parts.days), 1);
+        *end++ = '.';
+    }
+    append(std::abs(parts.hours), 2);
+    *end++ = ':';
+    append(std::abs(parts.minutes), 2);
+    *end++ = ':';
+    append(std::abs(parts.seconds), 2);
+    if (fraction != 0) {
+        *end++ = '.';
+        append(fraction, static_cast<int>(FractionDigits));
+    }
+    return {room.data(), end};
 }
 
 std::optional<Ticks> ParseTimeSpan(std::string_view text) {

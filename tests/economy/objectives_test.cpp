@@ -2,6 +2,7 @@
 #include "economy/economy_test.h"
 #include "economy/objectives/objective_signals.h"
 #include "economy/objectives/objectives.h"
+#include "engine/scene/scene.h"
 #include "state/config/objective_configuration.h"
 #include "state/model/game_state.h"
 
@@ -87,6 +88,27 @@ TEST_F(Objectives, AChainRunsPaysAndSurvivesRestarts) {
     EXPECT_THAT(Running(), IsEmpty());
     EXPECT_THAT(Saved().ObjectiveSystemState.CompletedObjectiveIds, ElementsAre("Lane", "Haul", "Save"));
     EXPECT_EQ(Balance("HC"), 2);
+}
+
+TEST_F(Objectives, ARowStaysWithItsObjectiveWhileOthersComeAndGoAndFollowsIt) {
+    Start("Lane");
+    Player().Wait(0.5);
+    const SceneObject* lane = Scene::Current().Find("Objective");
+    ASSERT_NE(lane, nullptr);
+
+    Start("Haul");
+    EXPECT_EQ(Scene::Current().Find("Objective"), lane);
+    SettleAndPress("Objectives");
+    EXPECT_TRUE(Sees("0/3"));
+    for (int delivery = 0; delivery < 3; ++delivery) {
+        Deliver();
+    }
+    SettleAndPress("Close");
+    SettleAndPress("Objectives");
+    SettleAndPress("Claim");
+    EXPECT_THAT(Running(), ElementsAre("Lane", "Save"));
+    SettleAndPress("Close");
+    EXPECT_EQ(Scene::Current().Find("Objective"), lane);
 }
 
 TEST_F(Objectives, OnlyThoseWhoseKindNeedsWhatAShortColumnLacksAreReportedAndNeverStart) {

@@ -96,7 +96,7 @@ TEST_F(BindingTest, CodeMayOverruleABindingUntilItsValueChanges) {
     EXPECT_TRUE(lamp.IsActiveSelf());
 }
 
-TEST_F(BindingTest, AListKeepsTheObjectsOfTheEntriesThatStay) {
+TEST_F(BindingTest, AListKeepsTheObjectsOfTheEntriesThatStayAndBuildsNoneWhileHidden) {
     const auto a = std::make_shared<RowContext>("a");
     const auto b = std::make_shared<RowContext>("b");
     shop->Rows.Assign({a, b});
@@ -106,6 +106,14 @@ TEST_F(BindingTest, AListKeepsTheObjectsOfTheEntriesThatStay) {
     shop->Rows.Assign({b, std::make_shared<RowContext>("c")});
     EXPECT_THAT(Texts(root), ElementsAre("head", "b3", "c3"));
     EXPECT_EQ(&root.Child(1), objectOfB);
+
+    root.SetActive(false);
+    shop->Rows.Assign({std::make_shared<RowContext>("d"), b});
+    shop->Rows.Add(a);
+    EXPECT_EQ(root.ChildCount(), 3);
+    root.SetActive(true);
+    EXPECT_THAT(Texts(root), ElementsAre("head", "d3", "b3", "a3"));
+    EXPECT_EQ(&root.Child(2), objectOfB);
     shop->Rows.Clear();
     EXPECT_EQ(root.ChildCount(), 1);
 }

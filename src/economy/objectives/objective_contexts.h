@@ -5,7 +5,8 @@
 
 namespace quayvale::economy {
 
-/// One objective as a row, on the HUD or in the menu. Rows are made anew whenever the running objectives change.
+/// One objective as a row, on the HUD or in the menu. A row lasts while its objective runs, and is brought up to date
+/// whenever the running objectives change.
 struct ObjectiveContext final : BindingContext, std::enable_shared_from_this<ObjectiveContext> {
     /// Lives through the claim, which drops the row.
     void Claim() {

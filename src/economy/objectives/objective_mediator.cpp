@@ -43,29 +43,43 @@ public:
     }
 
 private:
+    /// A running objective keeps its row, so that the lists keep what they show of it; only its values are read again.
     void Rebuild() {
+        std::vector<std::shared_ptr<ObjectiveContext>> rows;
         std::vector<std::shared_ptr<ObjectiveContext>> hudRows;
         std::vector<std::shared_ptr<ObjectiveContext>> menuRows;
         for (const auto& objective : _objectives->Objectives()) {
+            std::shared_ptr<ObjectiveContext> row = RowOf(objective);
+            ShowState(*row);
             const bool isOnHud =
                 objective->Configuration().DisplayingType == state::ObjectiveDisplayingType::TutorialHUD;
-            (isOnHud ? hudRows : menuRows).push_back(MakeRow(objective));
+            (isOnHud ? hudRows : menuRows).push_back(row);
+            rows.push_back(std::move(row));
         }
+        _rows = std::move(rows);
         _context->TutorialObjectiveContexts.Assign(std::move(hudRows));
         _context->MenuObjectiveContexts.Assign(std::move(menuRows));
     }
 
-    std::shared_ptr<ObjectiveContext> MakeRow(const std::shared_ptr<IObjective>& objective) {
+    std::shared_ptr<ObjectiveContext> RowOf(const std::shared_ptr<IObjective>& objective) {
+        const auto kept = std::ranges::find(_rows, objective, &ObjectiveContext::CurrentObjective);
+        if (kept != _rows.end()) {
+            return *kept;
+        }
         auto row = std::make_shared<ObjectiveContext>();
         row->CurrentObjective = objective;
-        row->IsAchieved = objective->IsAchieved();
-        row->IsNotIntroduced = !objective->State().IsIntroduced;
-        row->DescriptionString = Description(objective->Configuration());
-        row->IconId = static_cast<int>(objective->Configuration().IconType);
         row->RewardClaimed.Subscribe(this, &ObjectiveMediator::Claim);
         objective->ProgressionChanged().Subscribe(row.get(), [shown = row.get()] { ShowProgress(*shown); });
-        ShowProgress(*row);
         return row;
+    }
+
+    void ShowState(ObjectiveContext& row) const {
+        const IObjective& objective = *row.CurrentObjective;
+        row.IsAchieved = objective.IsAchieved();
+        row.IsNotIntroduced = !objective.State().IsIntroduced;
+        row.DescriptionString = Description(objective.Configuration());
+        row.IconId = static_cast<int>(objective.Configuration().IconType);
+        ShowProgress(row);
     }
 
     std::string Description(const state::ObjectiveConfiguration& objective) const {
@@ -110,6 +124,8 @@ private:
     Inject<shell::CloseMenuSignal> _closeMenu{this};
     Inject<shell::IUpdateController> _updates{this};
     std::shared_ptr<ObjectivesCollectionContext> _context = std::make_shared<ObjectivesCollectionContext>();
+    /// One for each running objective, in the order they started.
+    std::vector<std::shared_ptr<ObjectiveContext>> _rows;
     bool _isGuideSpeaking = false;
 };
 

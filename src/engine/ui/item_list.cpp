@@ -21,6 +21,8 @@ struct ValidatedItems : SceneSystem {
 };
 
 /// Keeps a copy of a template below its object for each entry of a bound list, after the children that were authored.
+/// An entry that stays keeps its copy. A hidden list catches up when it is shown, so that a list of a location off
+/// screen, or one that waits for its turn, builds nothing that may change again before anyone sees it.
 class ItemList final : public Bindable, public BindingSource {
 public:
     void Describe(Fields& fields) override {
@@ -44,7 +46,18 @@ public:
 private:
     void OnBuilt() override { _firstIndex = Object().ChildCount(); }
 
+    void OnEnabled() override {
+        if (_isBehind) {
+            Show(std::exchange(_behind, {}));
+        }
+    }
+
     void Show(const Value& list) {
+        _isBehind = !Object().IsActiveInHierarchy();
+        if (_isBehind) {
+            _behind = list;
+            return;
+        }
         const CollectionBase* collection = list.ToCollection();
         std::vector<Handle<ContextHolder>> spare = std::exchange(_items, {});
         std::erase(spare, nullptr);
@@ -99,6 +112,9 @@ private:
     const Template* _template = nullptr;
     std::optional<Template> _inlineTemplate;
     std::vector<Handle<ContextHolder>> _items;
+    /// What the list holds now, while it is hidden and its copies still show what it held before.
+    Value _behind;
+    bool _isBehind = false;
     int _firstIndex = 0;
     bool _building = false;
     bool _itemsComeAndGo = false;

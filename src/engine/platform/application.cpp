@@ -8,6 +8,10 @@
 
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace quayvale::inline engine {
 namespace {
 
@@ -39,6 +43,12 @@ Application::Application(ApplicationOptions options, IHost& host, DataFolderLock
     if (current != nullptr) {
         throw std::logic_error("Application: another one is still running.");
     }
+#if defined(__GLIBC__)
+    // The threads beside the frame's, the background save's above all, allocate seldom. With an arena of their own the
+    // C library keeps what they freed resident beside the frame's heap, some 300 KB after the first save; sharing the
+    // frame's, they use it again.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     _settings.FillFrom(KeyValueFile(_options.assetsFolder / SettingsFile));
     _clock.startedAt = _clock.lastFrameAt = host.Uptime();
     _resources = std::make_unique<Resources>(_options.assetsFolder);

@@ -109,8 +109,14 @@ TEST_F(UiTest, AnElementIsPlacedAnewWhenItOrWhatItLiesInChanges) {
     const std::pair<std::function<void()>, std::string> cases[] = {
         {[this] { Named("beside").SetWidth(30); }, "190 190 10 10"},
         {[this] { Named("outer").SetWidth(100); }, "90 190 10 10"},
-        {[this] { Named("outer").SetPivot({0.5f, 0.5f}); }, "90 90 10 10"},
-        {[this] { Named("x").SetMargin({5, 5, 5, 5}); }, "185 185 10 10"},
+        {[this] {
+             Named("outer").SetPivot({0.5f, 0.5f});
+         },
+         "90 90 10 10"},
+        {[this] {
+             Named("x").SetMargin({5, 5, 5, 5});
+         },
+         "185 185 10 10"},
         {[this] {
              Named("x").Object().SetActive(false);
              RunFrames();
@@ -120,7 +126,10 @@ TEST_F(UiTest, AnElementIsPlacedAnewWhenItOrWhatItLiesInChanges) {
              Named("x").Object().SetActive(true);
          },
          "190 180 10 20"},
-        {[this] { Named("x").SetAnchors({0, 0}, {0, 0}); }, "-10 -10 10 10"},
+        {[this] {
+             Named("x").SetAnchors({0, 0}, {0, 0});
+         },
+         "-10 -10 10 10"},
     };
     for (const auto& [change, place] : cases) {
         Show("<Node name='outer' anchor='bottom-left' size='200'><Node name='x' anchor='top-right' size='10'/>"

@@ -206,7 +206,8 @@ static std::span<const SegmentKind> SegmentKinds() {
         std::vector<SegmentKind> found;
         for (const auto& [type, name] : Enumerators<SegmentType>()) {
             if (const auto segment = SegmentPersistentState::CreateDefault(type)) {
-                found.push_back({type, &typeid(*segment), ClassNameOf(*segment)});
+                const SegmentPersistentState& state = *segment;
+                found.push_back({type, &typeid(state), ClassNameOf(state)});
             }
         }
         return found;

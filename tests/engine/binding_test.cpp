@@ -86,6 +86,14 @@ TEST_F(BindingTest, AReplacedContextIsNoLongerHeard) {
     EXPECT_THAT(Texts(root), ElementsAre("3"));
 }
 
+TEST_F(BindingTest, AnEventThatLostItsWatchersIsWatchedAgainWhenNextRead) {
+    SceneObject& root = Show("<Text text='{Name} {Level}'/>");
+    shop->Level.Changed.Clear();
+    shop->Name = "Store";
+    shop->Level = 5;
+    EXPECT_THAT(Texts(root), ElementsAre("Store 5"));
+}
+
 TEST_F(BindingTest, CodeMayOverruleABindingUntilItsValueChanges) {
     SceneObject& lamp = Show("<Node visible='{Level > 1}'/>").Child(0);
     lamp.SetActive(false);

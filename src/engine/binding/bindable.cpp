@@ -45,6 +45,7 @@ void Bindable::Bind(Fields& fields, std::string_view name, BoundOperation& opera
 
 void Bindable::OnAttach(bool /*lastChance*/) {
     if (!std::exchange(_built, true)) {
+        _ownSource = Binding::SourceOf(*this);
         OnBuilt();
         Rebind();
     }
@@ -62,7 +63,7 @@ void Bindable::AddBinding(Fields& fields, std::string_view name, std::function<v
 
 void Bindable::Rebind() {
     for (const auto& binding : _bindings) {
-        binding->Connect(dynamic_cast<const BindingSource*>(this));
+        binding->Connect(_ownSource);
     }
 }
 

@@ -6,6 +6,7 @@
 namespace quayvale::inline engine {
 
 class Binding;
+class BindingSource;
 
 /// An operation of the context as a template names it: "Close", or "Select(2)" with an argument.
 class BoundOperation {
@@ -63,6 +64,8 @@ private:
     void Rebind();
 
     std::vector<std::unique_ptr<Binding>> _bindings;
+    /// This component as a source of names, which its own bindings pass over; found once, as it is built.
+    const BindingSource* _ownSource = nullptr;
     bool _built = false;
 };
 

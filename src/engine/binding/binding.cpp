@@ -1,7 +1,7 @@
 #include "engine/binding/binding.h"
 
+#include "engine/assets/element.h"
 #include "engine/binding/binding_function.h"
-#include "engine/binding/context_holder.h"
 #include "engine/core/log.h"
 
 #include <cmath>
@@ -60,22 +60,25 @@ Value ItemOf(const Value& list, const Value& index) {
     return exists ? collection->ReadItem(static_cast<int>(position)) : Value();
 }
 
-/// The component as a source of names, if it is one. That is a matter of its class alone, and most components are none:
-/// each class is asked once, which spares a failed cross cast for every component on the way up from every binding.
-BindingSource* AsSource(Component& component) {
-    static std::unordered_map<const std::type_info*, bool> isSource;
-    const auto [known, isNew] = isSource.try_emplace(&typeid(component), false);
-    if (isNew) {
-        known->second = dynamic_cast<BindingSource*>(&component) != nullptr;
-    }
-    return known->second ? dynamic_cast<BindingSource*>(&component) : nullptr;
-}
-
 std::string NoSuchName(std::string_view name) {
     return fmt::format("nothing is called \"{}\" in the contexts of this binding", name);
 }
 
 } // namespace
+
+BindingSource* Binding::SourceOf(Component& component) {
+    // A class is laid out the same in each of its objects, so that where its source lies is known once its first
+    // object has been cast: a cross cast is costly, and most components are no source at all.
+    static std::unordered_map<const std::type_info*, std::optional<std::ptrdiff_t>> offsets;
+    const auto [known, isNew] = offsets.try_emplace(&typeid(component));
+    if (isNew) {
+        if (auto* source = dynamic_cast<BindingSource*>(&component)) {
+            known->second = reinterpret_cast<char*>(source) - reinterpret_cast<char*>(&component);
+        }
+    }
+    return known->second ? reinterpret_cast<BindingSource*>(reinterpret_cast<char*>(&component) + *known->second)
+                         : nullptr;
+}
 
 Binding::Binding(SceneObject& object, const Element& source, BindingTerm term, Apply apply)
     : _object(object), _source(source), _term(std::move(term)), _apply(std::move(apply)) {
@@ -110,13 +113,12 @@ bool Binding::Resolve(Root& root, const BindingSource* own) const {
     bool pending = false;
     for (const SceneObject* object = &_object; object != nullptr && !pending; object = object->Parent()) {
         for (const auto& component : object->Components()) {
-            BindingSource* source = AsSource(*component);
+            BindingSource* source = SourceOf(*component);
             if (source == nullptr || source == own) {
                 continue;
             }
             if (BindingMember* member = source->FindMember(root.name)) {
-                const auto* holder = dynamic_cast<ContextHolder*>(source);
-                root = {root.name, member, source, holder != nullptr ? holder->Context() : nullptr};
+                root = {root.name, member, source, source->HeldContext()};
                 return true;
             }
             anySource = true;
@@ -134,9 +136,23 @@ bool Binding::IsConnected() const {
 }
 
 void Binding::Watch(Event<>& event) {
-    if (_apply && _watcher && !event.Contains(MethodId(&*_watcher, &Watcher::OnChanged))) {
-        event.Subscribe(&*_watcher, &Watcher::OnChanged);
+    if (_apply && _watcher) {
+        _watcher->Watch(event);
     }
+}
+
+void Binding::Watcher::Watch(Event<>& event) {
+    const auto known = std::ranges::find(watched, &event, &decltype(watched)::value_type::first);
+    if (known != watched.end() && !known->second.expired()) {
+        return;
+    }
+    auto mark = std::make_shared<Watcher*>(this);
+    if (known != watched.end()) {
+        known->second = mark;
+    } else {
+        watched.emplace_back(&event, mark);
+    }
+    event.Subscribe(this, [mark = std::move(mark)] { (*mark)->OnChanged(); });
 }
 
 void Binding::Refresh() {

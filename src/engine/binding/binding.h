@@ -18,6 +18,9 @@ public:
 
     SceneObject& Object() const { return _object; }
 
+    /// The component as a source of names, if it is one.
+    static BindingSource* SourceOf(Component& component);
+
     /// Looks the names up anew, passing over the binding's own component, which may be a source itself.
     void Connect(const BindingSource* own);
     void Invoke(const Value& argument);
@@ -32,12 +35,17 @@ private:
         ContextPtr context;
     };
 
-    /// Its end ends every subscription at once.
+    /// Its end ends every subscription at once. It remembers what it watches, so that a binding read again asks
+    /// only its own short list, not the whole list of an event that many bindings watch. Each subscription holds a
+    /// mark that goes with it, so that an event that is cleared or destroyed is seen as no longer watched, even if
+    /// another comes to stand at its address.
     struct Watcher : Trackable {
         explicit Watcher(Binding& owner) : binding(owner) {}
         void OnChanged() { binding.Refresh(); }
+        void Watch(Event<>& event);
 
         Binding& binding;
+        std::vector<std::pair<const Event<>*, std::weak_ptr<Watcher*>>> watched;
     };
 
     void CollectRoots(const BindingTerm& term);

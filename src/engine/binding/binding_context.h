@@ -17,6 +17,7 @@
 
 namespace quayvale::inline engine {
 
+class BindingContext;
 class BindingSource;
 
 /// Something that a template can name. The name must outlive it, as a literal does.
@@ -50,6 +51,9 @@ public:
 
     /// True while its members are yet to come, so that a name it lacks is no mistake.
     virtual bool IsPending() const { return false; }
+
+    /// The context whose members it gives, if it holds one, which a binding keeps while it reads them.
+    virtual std::shared_ptr<BindingContext> HeldContext() const { return nullptr; }
 
     /// Announces a change of the member of this name. Only a `Computed` needs it.
     void OnPropertyChanged(std::string_view name);

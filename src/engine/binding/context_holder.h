@@ -21,6 +21,7 @@ public:
 
     BindingMember* FindMember(std::string_view name) override;
     bool IsPending() const override { return _context == nullptr; }
+    std::shared_ptr<BindingContext> HeldContext() const override { return _context; }
 
     Event<> ContextChanged;
 

@@ -220,6 +220,25 @@ TEST_F(OutsideServices, AnAnalyticsLineIsWhatTheJsonWriterMakesOfItsEvent) {
     EXPECT_EQ(lines[1].substr(lines[1].find(",\"channel\"")), tail("bare", nlohmann::ordered_json::object()));
 }
 
+TEST_F(OutsideServices, AnAnalyticsLineIsStampedWithItsSecondInUtcAsFarAsTheCalendarReaches) {
+    const std::pair<Ticks, std::string> cases[] = {
+        {*CalendarTime{2026, 1, 31, 12, 5, 9}.ToTicks() + TicksPerSecond / 2, "2026-01-31T12:05:09Z"},
+        {*CalendarTime{987, 10, 2, 3, 40, 59}.ToTicks(), "0987-10-02T03:40:59Z"},
+        {*CalendarTime{9999, 12, 31, 23, 59, 59}.ToTicks(), "9999-12-31T23:59:59Z"},
+        {-TicksPerDay, "0001-01-01T00:00:00Z"},
+    };
+    for (const auto& [moment, _] : cases) {
+        host.utcNow = moment;
+        Services::Current().analytics->Send("cloud", "stamped", {});
+    }
+    const std::string text = ReadFile(dataFolder.Path() / "analytics.jsonl").value();
+    std::vector<std::string> stamps;
+    for (const std::string_view line : Split(Trim(text), '\n')) {
+        stamps.push_back(nlohmann::json::parse(line)["time"]);
+    }
+    EXPECT_THAT(stamps, testing::ElementsAre(cases[0].second, cases[1].second, cases[2].second, cases[3].second));
+}
+
 TEST_F(OutsideServices, NotificationsOutliveTheRunAndReplaceTheirNamesakes) {
     ReplaceFile(dataFolder.Path() / "notifications.json", "[{\"id\": true");
     INotificationService& notifications = *Services::Current().notifications;

@@ -67,13 +67,24 @@ public:
 
 private:
     /// The time to the second, written anew only when the second has changed: a payment sends several events at once.
+    /// The calendar ends with the year 9999, so that every part has its fixed number of digits.
     std::string_view Timestamp() {
         const Ticks now = Time::UtcNow();
         const Ticks second = std::max<Ticks>(now, 0) / TicksPerSecond;
         if (_timestamp.empty() || second != _timestampSecond) {
             const CalendarTime shown = CalendarTime::Of(now);
-            _timestamp = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}Z", shown.year, shown.month, shown.day,
-                                     shown.hour, shown.minute, shown.second);
+            _timestamp = "YYYY-MM-DDThh:mm:ssZ";
+            const auto write = [this](std::size_t at, int digits, int value) {
+                for (std::size_t digit = at + digits; digit-- > at; value /= 10) {
+                    _timestamp[digit] = static_cast<char>('0' + value % 10);
+                }
+            };
+            write(0, 4, shown.year);
+            write(5, 2, shown.month);
+            write(8, 2, shown.day);
+            write(11, 2, shown.hour);
+            write(14, 2, shown.minute);
+            write(17, 2, shown.second);
             _timestampSecond = second;
         }
         return _timestamp;

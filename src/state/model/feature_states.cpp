@@ -5,8 +5,12 @@
 namespace quayvale::state {
 
 const Currency* CurrencyLedger::Find(std::string_view code) const {
-    // The codes are kept in upper case, as they are nearly always asked for.
-    auto entry = std::ranges::find(_entries, code, &Currency::Code);
+    // The codes are kept in upper case, as they are nearly always asked for. They are mostly of two letters, which the
+    // first tells apart before the whole code is compared.
+    auto entry = std::ranges::find_if(_entries, [code](const Currency& candidate) {
+        return !code.empty() && !candidate.Code.empty() && candidate.Code.front() == code.front() &&
+               candidate.Code == code;
+    });
     if (entry == _entries.end()) {
         entry = std::ranges::find_if(
             _entries, [code](const Currency& candidate) { return EqualsIgnoringCase(candidate.Code, code); });

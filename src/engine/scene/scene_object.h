@@ -247,8 +247,9 @@ private:
     /// with their components gone and a new life each, so that no handle or subscription of the last use reaches the
     /// next. A part below the root that gained nothing, refers to nothing outside itself, never woke and holds nothing
     /// that bound itself where it woke is only marked `kept` and left whole. Answers false, and leaves the copy be, if
-    /// one of the template's objects is on its way out.
-    bool StripForReuse(std::span<MadeObject> made);
+    /// one of the template's objects is on its way out. The components that go are moved to `spent`, ended and out of
+    /// every object, for their memory to be let go of in a later frame.
+    bool StripForReuse(std::span<MadeObject> made, std::vector<std::unique_ptr<Component>>& spent);
     /// Readies a switched-off copy of a template, whose every component `Rewinds`, to serve again as it is, with all
     /// that a use changed put back as `pristine` tells and a new life for each object and component, so that no handle
     /// or subscription of the last use reaches the next. Answers false, and changes nothing, if the use moved, added or
@@ -270,6 +271,25 @@ private:
     std::vector<SceneObject*>& Siblings() const;
     void RefreshActivity();
     void PropagateActivity(std::vector<Component*>& affected);
+    /// Every component of the tree, for the first look for its place, and those whose object's activity changes as the
+    /// tree is switched to its own.
+    void GatherWaking(std::vector<Component*>& all, std::vector<Component*>& affected);
+    /// The lists of a waking, kept from one to the next: a copy taken from the pool is woken whole, and making and
+    /// growing two lists for each cost as much as the walk.
+    struct WakingLists {
+        WakingLists();
+        ~WakingLists();
+        WakingLists(const WakingLists&) = delete;
+        WakingLists& operator=(const WakingLists&) = delete;
+
+        std::vector<Component*> all;
+        std::vector<Component*> affected;
+
+    private:
+        static std::vector<std::vector<Component*>>& Spare();
+        static std::vector<Component*> Borrow();
+        static void Return(std::vector<Component*> list);
+    };
     void InvalidateWorldMatrix();
     /// Walks up to the root and back down, as the public form does without keeping the answer.
     Vec3 BringIn(const Vec3& worldPoint) const;

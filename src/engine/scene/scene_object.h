@@ -185,18 +185,21 @@ public:
     template <class T>
     std::vector<T*> GetComponentsInChildren(Inactive inactive = Inactive::Skip) const {
         std::vector<T*> found;
-        for (Component* component : CollectComponents(inactive)) {
-            if (auto* match = ComponentAs<T>(component)) {
-                found.push_back(match);
-            }
-        }
+        VisitInChildren<T>(inactive, [&found](T* match) {
+            found.push_back(match);
+            return false;
+        });
         return found;
     }
 
     template <class T>
     T* GetComponentInChildren(Inactive inactive = Inactive::Skip) const {
-        const std::vector<T*> found = GetComponentsInChildren<T>(inactive);
-        return found.empty() ? nullptr : found.front();
+        T* first = nullptr;
+        VisitInChildren<T>(inactive, [&first](T* match) {
+            first = match;
+            return true;
+        });
+        return first;
     }
 
     ~SceneObject() override;
@@ -237,6 +240,24 @@ private:
     static ComponentCasts<T>& CastsOf() {
         static ComponentCasts<T> casts;
         return casts;
+    }
+
+    /// Hands each component of the class below, in the order of `GetComponentsInChildren`, to `visit` until it answers
+    /// true; answers whether it did. A view that wakes looks below itself for others, so this walks the tree without
+    /// listing every component first.
+    template <class T, class Visit>
+    bool VisitInChildren(Inactive inactive, Visit&& visit) const {
+        for (const auto& component : _components) {
+            if (auto* match = ComponentAs<T>(component.get()); match != nullptr && visit(match)) {
+                return true;
+            }
+        }
+        for (const SceneObject* child : _children) {
+            if ((inactive == Inactive::Include || child->_activeSelf) && child->VisitInChildren<T>(inactive, visit)) {
+                return true;
+            }
+        }
+        return false;
     }
 
     Component& Adopt(std::unique_ptr<Component> component);

@@ -2,11 +2,21 @@
 
 #include "engine/assets/registry.h"
 #include "engine/assets/template.h"
+#include "engine/scene/scene.h"
 #include "playfield/camera/camera.h"
 
 namespace quayvale::playfield {
+namespace {
 
 const ComponentType<ConstructionSlotBehaviour> constructionSlotBehaviourType;
+
+/// Every building site of the scene, in the order they were built, whether or not its object is active: the tutorial
+/// and the first special truck bought take down all their signs at once, where a walk of the scene would cost a frame.
+struct ConstructionSites final : SceneSystem {
+    std::vector<Handle<ConstructionSlotBehaviour>> sites;
+};
+
+} // namespace
 
 void ConstructionSlotBehaviour::Describe(Fields& fields) {
     fields.Required("sign", _signTemplate);
@@ -26,6 +36,21 @@ void ConstructionSlotBehaviour::StopSign() {
         _sign->Destroy();
     }
     _isSignStopped = true;
+}
+
+void ConstructionSlotBehaviour::StopAllSigns() {
+    std::vector<Handle<ConstructionSlotBehaviour>>& sites = Scene::Current().System<ConstructionSites>().sites;
+    std::erase(sites, nullptr);
+    for (const Handle<ConstructionSlotBehaviour>& site : sites) {
+        site->StopSign();
+    }
+}
+
+// Called as soon as the site is built, even on an object that is not active.
+void ConstructionSlotBehaviour::OnAttach(bool /*lastChance*/) {
+    if (!std::exchange(_isListed, true)) {
+        Scene::Current().System<ConstructionSites>().sites.emplace_back(this);
+    }
 }
 
 void ConstructionSlotBehaviour::OnBeforeDraw() {

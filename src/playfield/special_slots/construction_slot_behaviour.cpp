@@ -2,7 +2,6 @@
 
 #include "engine/assets/registry.h"
 #include "engine/assets/template.h"
-#include "engine/scene/scene.h"
 #include "playfield/camera/camera.h"
 
 namespace quayvale::playfield {
@@ -10,11 +9,14 @@ namespace {
 
 const ComponentType<ConstructionSlotBehaviour> constructionSlotBehaviourType;
 
-/// Every building site of the scene, in the order they were built, whether or not its object is active: the tutorial
-/// and the first special truck bought take down all their signs at once, where a walk of the scene would cost a frame.
-struct ConstructionSites final : SceneSystem {
-    std::vector<Handle<ConstructionSlotBehaviour>> sites;
-};
+/// Every building site, in the order they were built, whether or not its object is active: the tutorial and the first
+/// special truck bought take down all their signs at once, where a walk of the scene would cost a frame. The list is
+/// no system of the scene, which every frame would pass through; a site that ends, with its scene or before, reads as
+/// empty in it and leaves as the next one joins.
+std::vector<Handle<ConstructionSlotBehaviour>>& Sites() {
+    static std::vector<Handle<ConstructionSlotBehaviour>> sites;
+    return sites;
+}
 
 } // namespace
 
@@ -39,17 +41,18 @@ void ConstructionSlotBehaviour::StopSign() {
 }
 
 void ConstructionSlotBehaviour::StopAllSigns() {
-    std::vector<Handle<ConstructionSlotBehaviour>>& sites = Scene::Current().System<ConstructionSites>().sites;
-    std::erase(sites, nullptr);
-    for (const Handle<ConstructionSlotBehaviour>& site : sites) {
-        site->StopSign();
+    for (const Handle<ConstructionSlotBehaviour>& site : Sites()) {
+        if (site) {
+            site->StopSign();
+        }
     }
 }
 
 // Called as soon as the site is built, even on an object that is not active.
 void ConstructionSlotBehaviour::OnAttach(bool /*lastChance*/) {
     if (!std::exchange(_isListed, true)) {
-        Scene::Current().System<ConstructionSites>().sites.emplace_back(this);
+        std::erase(Sites(), nullptr);
+        Sites().emplace_back(this);
     }
 }
 

@@ -248,33 +248,54 @@ protected:
 
     playfield::IVehicleSlotController& Lanes() { return Yard().VehicleSlotController(); }
 
-    /// The middle of the button that sells this offer.
-    std::optional<Vec2> ButtonFor(const std::shared_ptr<state::IOffer>& offer) {
+    /// The button that sells this offer.
+    const ContextHolder* PriceButtonOf(const std::shared_ptr<state::IOffer>& offer) {
         for (const ContextHolder* holder : Location().GetContextView().GetComponentsInChildren<ContextHolder>()) {
             if (const auto button = holder->ContextAs<ButtonContext>(); button && button->Offer == offer) {
-                return Vec2(holder->Object().Position());
+                return holder;
             }
         }
-        return std::nullopt;
+        return nullptr;
+    }
+
+    /// The middle of the button that sells this offer.
+    std::optional<Vec2> ButtonFor(const std::shared_ptr<state::IOffer>& offer) {
+        const ContextHolder* button = PriceButtonOf(offer);
+        return button != nullptr ? std::optional(Vec2(button->Object().Position())) : std::nullopt;
+    }
+
+    /// What that button shows as its first price.
+    std::string PriceShownFor(const std::shared_ptr<state::IOffer>& offer) {
+        const ContextHolder& button = test::Found(PriceButtonOf(offer), "the offer's button");
+        return test::Found(button.Object().GetComponentInChildren<Text>(), "the price").PlainText();
     }
 };
 
+// Each purchase brings the next lane's button, up to the last lane, from the copies kept ready as buttons come and go:
+// each says its own price and buys its own lane.
 TEST_F(Overlays, APriceButtonBuysItsLaneOnceThePlayerCanPayAndThenGoes) {
     Boot();
     Player().Wait(0.5);
-    const std::shared_ptr<state::IOffer> offer = Lanes().Offers().at(0);
-    const int lanesBefore = Lanes().UnlockedSlotCount();
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        const std::shared_ptr<state::IOffer> offer = Lanes().Offers().at(0);
+        const std::int64_t price = offer->RequiredCurrencies().at(0).Value;
+        const int lanesBefore = Lanes().UnlockedSlotCount();
+        EXPECT_EQ(PriceShownFor(offer), std::to_string(price));
 
-    Player().Tap(ButtonFor(offer).value());
-    EXPECT_EQ(Lanes().UnlockedSlotCount(), lanesBefore);
+        Player().Tap(ButtonFor(offer).value());
+        EXPECT_EQ(Lanes().UnlockedSlotCount(), lanesBefore);
 
-    Give(offer->RequiredCurrencies().at(0).Value);
-    Player().Tap(ButtonFor(offer).value());
-    Player().RunFrames(2);
-    EXPECT_EQ(Lanes().UnlockedSlotCount(), lanesBefore + 1);
-    EXPECT_EQ(Balance(), 0);
-    EXPECT_FALSE(ButtonFor(offer));
-    EXPECT_TRUE(ButtonFor(Lanes().Offers().at(0)));
+        Give(price);
+        Player().Tap(ButtonFor(offer).value());
+        Player().RunFrames(2);
+        EXPECT_EQ(Lanes().UnlockedSlotCount(), lanesBefore + 1);
+        EXPECT_EQ(Balance(), 0);
+        EXPECT_FALSE(ButtonFor(offer));
+        const state::OfferList next = Lanes().Offers();
+        EXPECT_TRUE(next.empty() || ButtonFor(next.at(0)));
+        Player().Wait(1);
+    }
 }
 
 // A hidden location's prices catch up with what the player earned elsewhere as soon as it is shown again.

@@ -29,6 +29,9 @@ protected:
 
     Step CurrentStep() const { return Saved().TutorialPersistentState.TutorialState; }
 
+    /// Whether a sign hangs over a special truck's building site.
+    static bool SignStands() { return Scene::Current().Find("Construction sign") != nullptr; }
+
     void PlayToTheEnd(const std::function<void()>& atEachStep = [] {}) {
         while (CurrentStep() != Step::Completed) {
             const Step step = CurrentStep();
@@ -40,6 +43,8 @@ protected:
             };
             ASSERT_TRUE(driver::Autoplayer(Player()).PlayUntil(isOver, LongestStepSeconds))
                 << "Stuck in " << EnumName(step);
+            // The special trucks' step, or a special truck bought ahead of it, takes down every sign for good.
+            EXPECT_FALSE(CurrentStep() >= Step::SpecialTrucks && SignStands()) << EnumName(CurrentStep());
         }
         EXPECT_EQ(driver::ShownLocation(), 1);
     }
@@ -78,7 +83,7 @@ private:
 };
 
 TEST_P(PlaythroughTest, ANewPlayerIsLedToTheSecondLocation) {
-    PlayToTheEnd();
+    PlayToTheEnd([this] { EXPECT_EQ(SignStands(), CurrentStep() < Step::SpecialTrucks) << EnumName(CurrentStep()); });
 }
 
 TEST_P(PlaythroughTest, QuittingInAnyStepResumesIt) {

@@ -10,10 +10,20 @@ namespace {
 
 const ComponentType<UnlockButtonOverlayMV> unlockButtonOverlayType;
 
+/// A purchase brings up to two new offers at once, as the special truck's does.
+constexpr int ButtonsBuiltAhead = 2;
+
 } // namespace
 
 void UnlockButtonOverlayMV::Describe(Fields& fields) {
     fields.Required("button", _buttonTemplate);
+}
+
+// Buttons come and go with every purchase, in the frame of the tap: those are kept ready, a little built in each
+// frame. The buttons that stand from the start are built at once, and set no count of copies to keep.
+void UnlockButtonOverlayMV::OnWrapped() {
+    OverlayMV::OnWrapped();
+    _buttonTemplate->Prepare(ButtonsBuiltAhead);
 }
 
 void UnlockButtonOverlayMV::Initialize(const ContextPtr& context) {
@@ -24,7 +34,8 @@ void UnlockButtonOverlayMV::ModelUpdate(float /*deltaTime*/) {
     const auto& listed = _context->ButtonContexts;
     for (const std::shared_ptr<ButtonContext>& context : listed) {
         if (std::ranges::find(_buttons, context, &PriceButton::context) == _buttons.end()) {
-            auto& holder = _buttonTemplate->Instantiate<ContextHolder>(&Object());
+            auto& holder = _isFilled ? _buttonTemplate->Take<ContextHolder>(&Object())
+                                     : _buttonTemplate->Instantiate<ContextHolder>(&Object());
             holder.SetContext(context);
             _buttons.push_back({context, &holder.Object()});
         }
@@ -32,10 +43,11 @@ void UnlockButtonOverlayMV::ModelUpdate(float /*deltaTime*/) {
     std::erase_if(_buttons, [&listed](const PriceButton& button) {
         const bool isGone = std::ranges::find(listed, button.context) == listed.end();
         if (isGone) {
-            button.object->Destroy();
+            Template::GiveBack(*button.object);
         }
         return isGone;
     });
+    _isFilled = true;
     for (const PriceButton& button : _buttons) {
         PlaceOver(*button.object, button.context->UnlockOverlayWorldSpacePosition, *_camera);
     }

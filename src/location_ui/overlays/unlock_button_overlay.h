@@ -35,6 +35,7 @@ struct UnlockButtonContext final : BindingContext {
 class UnlockButtonOverlayMV final : public shell::OverlayMV {
 public:
     void Describe(Fields& fields) override;
+    void OnWrapped() override;
     void Initialize(const ContextPtr& context) override;
     void ModelUpdate(float deltaTime) override;
 
@@ -48,6 +49,7 @@ private:
     const Template* _buttonTemplate = nullptr;
     std::shared_ptr<UnlockButtonContext> _context;
     std::vector<PriceButton> _buttons;
+    bool _isFilled = false;
 };
 
 } // namespace quayvale::location_ui

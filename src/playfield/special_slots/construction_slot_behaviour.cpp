@@ -5,8 +5,20 @@
 #include "playfield/camera/camera.h"
 
 namespace quayvale::playfield {
+namespace {
 
 const ComponentType<ConstructionSlotBehaviour> constructionSlotBehaviourType;
+
+/// Every building site, in the order they were built, whether or not its object is active: the tutorial and the first
+/// special truck bought take down all their signs at once, where a walk of the scene would cost a frame. The list is
+/// no system of the scene, which every frame would pass through; a site that ends, with its scene or before, reads as
+/// empty in it and leaves as the next one joins.
+std::vector<Handle<ConstructionSlotBehaviour>>& Sites() {
+    static std::vector<Handle<ConstructionSlotBehaviour>> sites;
+    return sites;
+}
+
+} // namespace
 
 void ConstructionSlotBehaviour::Describe(Fields& fields) {
     fields.Required("sign", _signTemplate);
@@ -26,6 +38,22 @@ void ConstructionSlotBehaviour::StopSign() {
         _sign->Destroy();
     }
     _isSignStopped = true;
+}
+
+void ConstructionSlotBehaviour::StopAllSigns() {
+    for (const Handle<ConstructionSlotBehaviour>& site : Sites()) {
+        if (site) {
+            site->StopSign();
+        }
+    }
+}
+
+// Called as soon as the site is built, even on an object that is not active.
+void ConstructionSlotBehaviour::OnAttach(bool /*lastChance*/) {
+    if (!std::exchange(_isListed, true)) {
+        std::erase(Sites(), nullptr);
+        Sites().emplace_back(this);
+    }
 }
 
 void ConstructionSlotBehaviour::OnBeforeDraw() {

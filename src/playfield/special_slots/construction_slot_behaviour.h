@@ -19,8 +19,11 @@ public:
     void Initialize(SceneObject& canvas, const ICameraTransformationProvider& camera);
     /// Takes the sign away for good.
     void StopSign();
+    /// Takes away for good the signs of every building site in the scene, shown or not, so that none is put up again.
+    static void StopAllSigns();
 
 private:
+    void OnAttach(bool lastChance) override;
     void OnBeforeDraw() override;
 
     const Template* _signTemplate = nullptr;
@@ -29,6 +32,7 @@ private:
     const ICameraTransformationProvider* _camera = nullptr;
     Handle<SceneObject> _sign;
     bool _isSignStopped = false;
+    bool _isListed = false;
 };
 
 } // namespace quayvale::playfield

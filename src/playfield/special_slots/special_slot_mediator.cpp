@@ -2,7 +2,6 @@
 
 #include "cargo/core/cargo_view.h"
 #include "engine/assets/registry.h"
-#include "engine/scene/scene.h"
 #include "playfield/special_slots/construction_slot_behaviour.h"
 #include "playfield/special_slots/special_slot.h"
 #include "playfield/special_slots/special_slot_view.h"
@@ -116,9 +115,7 @@ void SpecialSlotMediator::OnTutorialStateChanged(state::TutorialState step) {
 }
 
 void SpecialSlotMediator::StopConstructionSigns() {
-    for (ConstructionSlotBehaviour* site : Scene::Current().FindAll<ConstructionSlotBehaviour>(Inactive::Include)) {
-        site->StopSign();
-    }
+    ConstructionSlotBehaviour::StopAllSigns();
     _tutorialStateChanged->RemoveListener(this, &SpecialSlotMediator::OnTutorialStateChanged);
 }
 

@@ -485,12 +485,11 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, bool wraps
     _shaped->wraps = wraps;
 
     const std::string valid = Adopt(g_utf8_make_valid(std::string(text).c_str(), -1));
-    auto source = std::make_unique<Source>();
-    source->runs = style.rich ? ParseRichText(valid) : std::vector<TextRun>{{valid}};
-    source->language = typesetter.language;
-    std::string& shown = source->shown;
-    const std::vector<TextRun>& runs = source->runs;
-    std::vector<std::pair<std::size_t, std::size_t>>& spans = source->spans;
+    Source source{.runs = style.rich ? ParseRichText(valid) : std::vector<TextRun>{{valid}},
+                  .language = typesetter.language};
+    std::string& shown = source.shown;
+    const std::vector<TextRun>& runs = source.runs;
+    std::vector<std::pair<std::size_t, std::size_t>>& spans = source.spans;
     spans.reserve(runs.size());
     bool hasPictures = false;
     for (const TextRun& run : runs) {
@@ -518,7 +517,7 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, bool wraps
     // known that none is.
     if (wraps) {
         _shaped->key = std::move(key);
-        _shaped->source = std::move(source);
+        _shaped->source = std::make_unique<Source>(std::move(source));
         return;
     }
     if (const auto found = typesetter.shaped.find(key); found != typesetter.shaped.end()) {
@@ -526,7 +525,7 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, bool wraps
         _shaped->isShared = true;
         return;
     }
-    _shaped->layout = MakeLayout(typesetter, style, *source);
+    _shaped->layout = MakeLayout(typesetter, style, source);
     if (!key.empty()) {
         if (typesetter.shaped.size() >= MostShared) {
             typesetter.shaped.clear();

@@ -272,6 +272,40 @@ TEST_F(Hud, APayoutsViewIsShownAgainForTheNextOfItsLookAsItWasTheFirstTime) {
     EXPECT_TRUE(std::ranges::any_of(train.frames, [](const auto& frame) { return frame.second > 0; }));
 }
 
+// The first payouts of a location come while the player plays, several in one frame: their views are built ahead, a
+// little in each frame, and those shown first are views that waited, built in no frame that shows one.
+TEST_F(Hud, TheFirstPayoutsAreShownByViewsBuiltAhead) {
+    Boot();
+    Player().Wait(3);
+    const auto waiting = [](std::string_view look) {
+        std::vector<const SceneObject*> copies;
+        for (const SceneObject* root : Scene::Current().Roots()) {
+            for (const SceneObject* copy :
+                 root->Name() == "Spares" ? root->Children() : std::span<SceneObject* const>()) {
+                if (copy->Name() == look) {
+                    copies.push_back(copy);
+                }
+            }
+        }
+        return copies;
+    };
+    const std::vector<const SceneObject*> payouts = waiting("FloatingMessage");
+    ASSERT_EQ(payouts.size(), 4u);
+    EXPECT_EQ(waiting("FloatingWagonMessage").size(), 2u);
+
+    for (int wagon = 0; wagon < 4; ++wagon) {
+        Pay(900 + wagon, 12.0f + 1.5f * static_cast<float>(wagon), CurrencySourceContext::TrainReward);
+    }
+    Player().RunFrames(1);
+    const std::vector<FloatingMessageViewComposite*> shown =
+        Payouts().Object().GetComponentsInChildren<FloatingMessageViewComposite>();
+    ASSERT_EQ(shown.size(), 4u);
+    for (const FloatingMessageViewComposite* message : shown) {
+        EXPECT_THAT(payouts, testing::Contains(&message->Object())) << "a payout was built in the frame that shows it";
+    }
+    EXPECT_EQ(ShownPayouts().size(), 4u);
+}
+
 // Neighbouring wagons pay at once, each at a spot of its own: the amounts must not run into one another.
 TEST_F(Hud, PayoutsThatWouldCoverEachOtherAreStackedAndShownAtOnce) {
     Boot();

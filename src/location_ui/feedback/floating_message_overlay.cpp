@@ -19,6 +19,10 @@ constexpr float SpotSize = 0.5f;
 /// Pixels between messages that would cover each other, or a price.
 constexpr float StackGap = 2;
 
+/// Payouts built ahead of the first: as many as neighbouring wagons paying at once, and a train or two taking cargo.
+constexpr int PayoutsBuiltAhead = 4;
+constexpr int CargoReceivedBuiltAhead = 2;
+
 Vec3 SpotOf(const Vec3& position) {
     return glm::trunc(position / SpotSize);
 }
@@ -28,6 +32,14 @@ Vec3 SpotOf(const Vec3& position) {
 void FloatingMessageOverlayMV::Describe(Fields& fields) {
     fields.Required("message", _floatingMessagePrefab);
     fields.Required("cargoReceivedMessage", _floatingMessageCargoReceivedPrefab);
+}
+
+// The first payouts come while the player plays, several in one frame: they are built ahead, a little in each frame,
+// rather than in the frame that shows them, and so is the copy that serves when all those resting are on screen.
+void FloatingMessageOverlayMV::OnWrapped() {
+    OverlayMV::OnWrapped();
+    _floatingMessagePrefab->Prepare(PayoutsBuiltAhead);
+    _floatingMessageCargoReceivedPrefab->Prepare(CargoReceivedBuiltAhead);
 }
 
 void FloatingMessageOverlayMV::ModelUpdate(float /*deltaTime*/) {

@@ -21,6 +21,7 @@ namespace quayvale::location_ui {
 class FloatingMessageOverlayMV final : public shell::OverlayMV {
 public:
     void Describe(Fields& fields) override;
+    void OnWrapped() override;
     void ModelUpdate(float deltaTime) override;
 
     /// An amount below 1 takes its turn but is not shown.

@@ -24,18 +24,25 @@ namespace {
 
 constexpr Vec3 MoneyOffset{0, 1.2f, 0.5f};
 constexpr Vec3 StarOffset{2, 0, 0};
+/// As many as neighbouring wagons paying at once, and trains paid together.
+constexpr int MoneyBurstsBuiltAhead = 4;
+constexpr int ReputationBurstsBuiltAhead = 2;
 
 /// The burst removes itself when it is over.
-ParticleSystem& Spawn(std::string_view path, const Vec3& position) {
-    auto& burst = Resources::RequireTemplate(path).Take<ParticleSystem>();
-    burst.Object().SetPosition(position);
-    return burst;
+ParticleSystem& Spawn(const Template& burst, const Vec3& position) {
+    auto& system = burst.Take<ParticleSystem>();
+    system.Object().SetPosition(position);
+    return system;
 }
 
 /// Throws coins, emblems and stars where a location pays out.
 class ParticleMediator final : public Injectable {
 public:
+    // Bursts come while the player plays, several in one frame: the first are built ahead, a little in each frame.
     void PostConstruct() override {
+        _money.Prepare(MoneyBurstsBuiltAhead);
+        _reputation.Prepare(ReputationBurstsBuiltAhead);
+        _stars.Prepare(1);
         _showCargoReward->AddListener(this, &ParticleMediator::OnCargoRewarded);
         _trainRewarded->AddListener(this, &ParticleMediator::OnTrainRewarded);
         _boostStarted->AddListener(this, &ParticleMediator::OnBoostStarted);
@@ -44,7 +51,7 @@ public:
 private:
     void OnCargoRewarded(const cargo::CargoPtr& cargo, const state::Currency&, state::CurrencySourceContext) {
         if (const auto* view = FindViewOf<cargo::CargoView>(*_views, cargo.get())) {
-            Spawn("Playfield/Particles/MoneyBlastParticle", view->Position() + MoneyOffset);
+            Spawn(_money, view->Position() + MoneyOffset);
         }
     }
 
@@ -52,17 +59,20 @@ private:
         if (const auto* view = FindViewOf<playfield::TrainVehicleView>(*_views, train)) {
             const economy::CompanyViewConfiguration& look =
                 _companyLooks->GetViewConfiguration(train->CompanyConfiguration().TypeCode);
-            Spawn("Playfield/Particles/ReputationBlastParticle", view->ReputationParticlesPosition())
-                .SetSprite(0, look.ReputationSprite);
+            Spawn(_reputation, view->ReputationParticlesPosition()).SetSprite(0, look.ReputationSprite);
         }
     }
 
     void OnBoostStarted(playfield::ISpecialSlotModel* slot) {
         if (const auto* view = FindViewOf<playfield::ISpecialSlotBoosterView>(*_views, slot)) {
-            Spawn("Playfield/Particles/StarParticle", view->IndicatorPosition() + StarOffset);
+            Spawn(_stars, view->IndicatorPosition() + StarOffset);
         }
     }
 
+    /// Looked up once: each payout throws one.
+    const Template& _money = Resources::RequireTemplate("Playfield/Particles/MoneyBlastParticle");
+    const Template& _reputation = Resources::RequireTemplate("Playfield/Particles/ReputationBlastParticle");
+    const Template& _stars = Resources::RequireTemplate("Playfield/Particles/StarParticle");
     Inject<shell::IViewRegistry> _views{this};
     Inject<economy::ICompanyViewConfigurationProvider> _companyLooks{this};
     Inject<cargo::ShowCargoRewardSignal> _showCargoReward{this};

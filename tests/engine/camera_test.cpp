@@ -98,44 +98,49 @@ TEST_F(RayTest, ABoxIsHitWhereItStandsNow) {
     EXPECT_NEAR(Physics::Raycast(beside).value().distance, 9, 0.001);
 }
 
-// A ray is first tried against a ball around each box: one that grazes a corner of a box, turned, stretched and far
-// from the world's origin, passing the box's middle about as far off as the corner lies, must find it all the same. So
-// must one that grazes the end of a long box that reaches from the square of the ground its middle stands in nearly
-// half a square into the next, and passes nowhere near that square.
+// A ray is first tried against a ball around each box: one that grazes any corner of a box, turned, stretched, skewed
+// and far from the world's origin, passing the box's middle about as far off as the corner lies, must find it all the
+// same. So must one that grazes the end of a long box that reaches from the square of the ground its middle stands in
+// nearly half a square into the next, and passes nowhere near that square.
 TEST_F(RayTest, ARayThatGrazesACornerFindsTheBox) {
     // A row of crates far off, so that rays walk the squares rather than try the few boxes there are.
     for (int crate = 0; crate < 12; ++crate) {
         Build(fmt::format(R"(<Object position="{} 0 10"><BoxCollider/></Object>)", -100 + 4 * crate));
     }
-    struct Case {
-        const char* box;
-        Vec3 corner;
+    const char* const boxes[] = {
+        R"(<Object position="0 0 10"><BoxCollider/></Object>)",
+        R"(<Object position="3 -2 900" rotation="0 45 30"><BoxCollider size="0.2 4 1"/></Object>)",
+        R"(<Object position="-40 7 300" scale="3 0.5 8"><BoxCollider center="0 1 0"/></Object>)",
+        R"(<Object position="7.9 0 10"><BoxCollider size="7.6 0.1 0.1"/></Object>)",
+        // Turned inside a frame stretched along one axis, so that its own axes are skewed.
+        R"(<Object position="20 1 40" scale="4 1 0.5">
+            <Object rotation="0 30 20"><BoxCollider center="0.2 0 0" size="1 2 3"/></Object>
+        </Object>)",
     };
-    const Case cases[] = {
-        {R"(<Object position="0 0 10"><BoxCollider/></Object>)", {0.5f, 0.5f, -0.5f}},
-        {R"(<Object position="3 -2 900" rotation="0 45 30"><BoxCollider size="0.2 4 1"/></Object>)", {0.1f, 2, 0.5f}},
-        {R"(<Object position="-40 7 300" scale="3 0.5 8"><BoxCollider center="0 1 0"/></Object>)",
-         {-0.5f, 1.5f, -0.5f}},
-        {R"(<Object position="3.9 0 10"><BoxCollider size="3.6 0.1 0.1"/></Object>)", {1.8f, 0.05f, 0.05f}},
-    };
-    for (const Case& test : cases) {
-        SceneObject& box = Build(test.box);
-        const Vec3 corner = box.TransformPoint(test.corner);
-        const Vec3 middle = box.TransformPoint(box.RequireComponent<BoxCollider>().Center());
-        const Vec3 inside = corner + (middle - corner) * 0.002f;
-        for (const Vec3& axis : {RightAxis, UpAxis, ForwardAxis}) {
-            const Vec3 across = glm::cross(corner - middle, axis);
-            if (glm::length(across) < 0.01f) {
-                continue;
+    for (const char* const text : boxes) {
+        SceneObject& built = Build(text);
+        const BoxCollider& collider = *built.GetComponentInChildren<BoxCollider>();
+        const SceneObject& box = collider.Object();
+        const Vec3 middle = box.TransformPoint(collider.Center());
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+            const Vec3 far = box.TransformPoint(collider.Center() + side * collider.Size() * 0.5f);
+            const Vec3 inside = far + (middle - far) * 0.002f;
+            for (const Vec3& axis : {RightAxis, UpAxis, ForwardAxis}) {
+                const Vec3 across = glm::cross(far - middle, axis);
+                if (glm::length(across) < 0.01f) {
+                    continue;
+                }
+                // Across the line from the middle to the corner, so that it passes the middle nearly as far off.
+                const Vec3 direction = glm::normalize(across);
+                const Ray ray{inside - direction * 50.0f, direction};
+                const std::optional<RaycastHit> hit = Physics::Raycast(ray);
+                ASSERT_TRUE(hit) << text << " corner " << corner << " along " << direction.x << " " << direction.y
+                                 << " " << direction.z;
+                EXPECT_LE(hit->distance, 50.01f);
             }
-            // Across the line from the middle to the corner, so that it passes the middle nearly as far off.
-            const Vec3 direction = glm::normalize(across);
-            const Ray ray{inside - direction * 50.0f, direction};
-            const std::optional<RaycastHit> hit = Physics::Raycast(ray);
-            ASSERT_TRUE(hit) << test.box << " along " << direction.x << " " << direction.y << " " << direction.z;
-            EXPECT_LE(hit->distance, 50.01f);
         }
-        box.DestroyImmediately();
+        built.DestroyImmediately();
     }
 }
 

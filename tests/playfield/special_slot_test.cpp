@@ -2,8 +2,10 @@
 #include "cargo/core/cargo_services.h"
 #include "cargo/core/cargo_view.h"
 #include "economy/upgrades/upgradable_entity.h"
+#include "engine/physics/physics.h"
 #include "playfield/slots/vehicle_slot.h"
 #include "playfield/special_slots/special_slot.h"
+#include "playfield/special_slots/special_slot_view.h"
 #include "playfield/vehicles/inbound_vehicle.h"
 #include "playfield/vehicles/update_item_param.h"
 #include "state/model/game_state.h"
@@ -135,6 +137,39 @@ TEST_F(SpecialSlotTest, OnlyTheFirstTapExplainsIt) {
         Player().Press("Close");
         Player().Wait(0.5);
     }
+}
+
+// The truck is in sight along a ray when nothing that rays meet stands before it, whatever stands behind; a truck that
+// rays do not meet is hidden by what they meet beyond it.
+TEST_F(SpecialSlotTest, ItIsInSightUnlessABoxStandsBeforeIt) {
+    Boot();
+    BuyLanesAndTruck();
+    const std::vector<SpecialSlotView*> views = Scene::Current().FindAll<SpecialSlotView>();
+    ASSERT_EQ(views.size(), 1);
+    const SpecialSlotView& view = *views[0];
+    Vec3 middle{};
+    for (const Vec3& corner : view.TruckCorners()) {
+        middle += corner / 8.0f;
+    }
+    const Ray down{middle + Vec3(0, 40, 0), -UpAxis};
+    EXPECT_TRUE(view.IsTruckFirstAlong(down));
+
+    SceneObject& below = SceneObject::Create("Below");
+    below.SetPosition(middle - Vec3(0, 10, 0));
+    below.AddComponent<BoxCollider>();
+    EXPECT_TRUE(view.IsTruckFirstAlong(down));
+
+    SceneObject& above = SceneObject::Create("Above");
+    above.SetPosition(middle + Vec3(0, 10, 0));
+    above.AddComponent<BoxCollider>();
+    EXPECT_FALSE(view.IsTruckFirstAlong(down));
+    above.SetPosition(middle + Vec3(30, 10, 0));
+    EXPECT_TRUE(view.IsTruckFirstAlong(down));
+
+    view.Object().RequireComponent<BoxCollider>().SetEnabled(false);
+    EXPECT_FALSE(view.IsTruckFirstAlong(down));
+    view.Object().RequireComponent<BoxCollider>().SetEnabled(true);
+    EXPECT_TRUE(view.IsTruckFirstAlong(down));
 }
 
 } // namespace

@@ -17,6 +17,20 @@ constexpr float Slack = 1e-3f;
 /// Far more than the rounding of a few products of floats, as a share of what is rounded.
 constexpr float Rounding = 1e-5f;
 
+/// A little more than the farthest that a corner of a box of this size lies from its middle, however the axes turn,
+/// stretch or skew it, so that rounding never leaves out a box that the exact test finds. The corners lie in pairs
+/// across the middle, so four of them tell.
+float RadiusAround(const glm::mat3& axes, const Vec3& size) {
+    const Vec3 half = glm::abs(size) * 0.5f;
+    const Vec3 x = axes[0] * half.x;
+    const Vec3 y = axes[1] * half.y;
+    const Vec3 z = axes[2] * half.z;
+    const auto squared = [](const Vec3& corner) { return glm::dot(corner, corner); };
+    const float farthest =
+        std::max(std::max(squared(x + y + z), squared(x + y - z)), std::max(squared(x - y + z), squared(x - y - z)));
+    return std::sqrt(farthest) * (1 + Slack) + Slack;
+}
+
 } // namespace
 
 /// The running boxes, each kept in the square of a grid over the ground that its middle stands in, so that a ray tries
@@ -57,7 +71,8 @@ public:
         collider._grid = nullptr;
     }
 
-    void Resized(const BoxCollider& collider) { _running[_entries[collider._slot].running].pose = Unplaced; }
+    /// Its size or centre has changed: it is placed again before the next ray.
+    void Reshaped(const BoxCollider& collider) { _running[_entries[collider._slot].running].pose = Unplaced; }
 
     /// Calls `hit` with each running box that the ray meets within `reach`, the distance and the box's place in the
     /// order in which the boxes began to run; each once, in no order.
@@ -103,6 +118,7 @@ public:
                 enter = std::max(enter, std::min(first, second));
                 leave = std::min(leave, std::max(first, second));
             }
+            // A ray that rounding leaves in doubt of is tried against the box itself.
             return !(enter > leave);
         };
         const auto visit = [&](std::uint32_t slot) {
@@ -147,13 +163,14 @@ private:
         std::uint32_t pass = 0;
     };
 
-    /// A running box's object, looked at by every ray, and the version of the pose that the box was placed in.
+    /// A running box's object, looked at by every ray, and the version of the pose that the box was placed in: while
+    /// the two agree, the box stands where it was placed.
     struct Running {
         const SceneObject* object = nullptr;
         std::uint64_t pose = 0;
         std::uint32_t slot = 0;
     };
-    /// No pose has this version: the box is to be placed.
+    /// No pose has this version: the box is to be placed, whether or not it lies in a square now.
     static constexpr std::uint64_t Unplaced = std::numeric_limits<std::uint64_t>::max();
 
     struct Grid {
@@ -225,14 +242,16 @@ private:
     void Place(std::uint32_t slot, Entry& entry) {
         // The pose is worked out here, so that its version counts the next move.
         const BoxCollider::Ball& ball = entry.collider->BallAround();
-        const float spread = ball.radius + Margin(Farness(ball.middle) + ball.radius);
+        const float farness = Farness(ball.middle);
+        const float spread = ball.radius + Margin(farness + ball.radius);
         entry.least = ball.middle - spread;
         entry.most = ball.middle + spread;
         int level = 0;
         while (level < Levels && !(spread <= Sides[level] / 2)) {
             ++level;
         }
-        if (!IsWithinGrid(entry.least) || !IsWithinGrid(entry.most)) {
+        // What reaches beyond the squares that can be numbered, or is not made of numbers, is tried by every ray.
+        if (!(farness + spread < Farthest)) {
             level = Levels;
         }
         const glm::ivec2 square =
@@ -312,9 +331,9 @@ private:
         }
     }
 
-    /// Visits the boxes in every square of a grid that the ray passes within the reach of its boxes of, within the
-    /// space that they take up, column by column along x; each square is widened by a margin too, so that a ray along
-    /// an edge sees both sides.
+    /// Visits the boxes of every square of a grid that the ray passes near enough to meet one of them, column by column
+    /// along x, within the space that the grid's boxes take up: each square is widened by the farthest that a box of
+    /// the grid reaches out of its middle, and by a margin, so that a ray along an edge sees both sides.
     template <class Visit>
     void WalkSquares(int level, const Ray& ray, float reach, const Visit& visit) {
         const Grid& grid = _grids[level];
@@ -379,10 +398,10 @@ private:
         }
     }
 
-    /// How many grids there are, and the side of a square of each, in the world's units: the finest about two crates
-    /// across, the next about a truck, then a building.
+    /// How many grids there are, and the side of a square of each, in the world's units: the finest a few crates
+    /// across, the next about two trucks in a row, then a row of buildings.
     static constexpr int Levels = 4;
-    static constexpr std::array<float, Levels> Sides{4, 16, 64, 256};
+    static constexpr std::array<float, Levels> Sides{8, 32, 128, 512};
     /// Beyond this far from the origin a square's number would not hold: what lies there is tried by every ray.
     static constexpr float Farthest = 1e6f;
 
@@ -403,13 +422,13 @@ void BoxCollider::Describe(Fields& fields) {
 
 void BoxCollider::SetCenter(const Vec3& center) {
     if (std::exchange(_center, center) != center && _grid != nullptr) {
-        _grid->Resized(*this);
+        _grid->Reshaped(*this);
     }
 }
 
 void BoxCollider::SetSize(const Vec3& size) {
     if (std::exchange(_size, size) != size && _grid != nullptr) {
-        _grid->Resized(*this);
+        _grid->Reshaped(*this);
     }
 }
 
@@ -426,17 +445,22 @@ void BoxCollider::OnDisabled() {
 const BoxCollider::Ball& BoxCollider::BallAround() const {
     const Affine& toWorld = Object().WorldAffine();
     const std::uint64_t pose = Object().PoseVersion();
-    if (!_ball || _ball->pose != pose || _ball->center != _center || _ball->size != _size) {
-        const glm::mat3 axes(toWorld);
-        const Vec3 half = glm::abs(_size) * 0.5f;
-        // A little larger than the corners reach, so that rounding never leaves out a box that the exact test finds.
-        const float radius =
-            (half.x * glm::length(axes[0]) + half.y * glm::length(axes[1]) + half.z * glm::length(axes[2])) *
-                (1 + Slack) +
-            Slack;
-        _ball = Ball{pose, _center, _size, Vec3(toWorld[3]) + axes * _center, radius};
+    Ball& ball = _ball;
+    if (ball.pose == pose && ball.center == _center && ball.size == _size) {
+        return ball;
     }
-    return *_ball;
+    const glm::mat3 axes(toWorld);
+    // Most boxes that move are carried along without turning, and keep their radius.
+    if (!ball.shaped || !SameBits(ball.axes, axes) || !SameBits(ball.size, _size)) {
+        ball.shaped = true;
+        ball.axes = axes;
+        ball.size = _size;
+        ball.radius = RadiusAround(axes, _size);
+    }
+    ball.pose = pose;
+    ball.center = _center;
+    ball.middle = Vec3(toWorld[3]) + axes * _center;
+    return ball;
 }
 
 std::optional<float> BoxCollider::DistanceAlong(const Ray& ray) const {

@@ -24,10 +24,14 @@ private:
 
     /// A ball around the box in the world, and what it was worked out from.
     struct Ball {
-        std::uint64_t pose = 0;
+        /// No pose has this version, so a ball is worked out first.
+        std::uint64_t pose = std::numeric_limits<std::uint64_t>::max();
         Vec3 center{};
-        Vec3 size{};
         Vec3 middle{};
+        /// The radius is worked out from the object's axes in the world and the size alone.
+        bool shaped = false;
+        glm::mat3 axes{};
+        Vec3 size{};
         float radius = 0;
     };
 
@@ -38,7 +42,7 @@ private:
 
     Vec3 _center{};
     Vec3 _size{1};
-    mutable std::optional<Ball> _ball;
+    mutable Ball _ball;
     /// Where the grid that rays walk keeps the box while it runs.
     ColliderGrid* _grid = nullptr;
     std::uint32_t _slot = 0;

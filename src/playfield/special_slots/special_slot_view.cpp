@@ -31,12 +31,17 @@ float DrawShakeDegrees() {
 
 } // namespace
 
-std::array<Vec3, 8> SpecialSlotView::TruckCorners() const {
+const BoxCollider* SpecialSlotView::Box() const {
     if (!_box) {
         _box = Object().GetComponent<BoxCollider>();
     }
-    const Vec3 centre = _box ? _box->Center() : Vec3();
-    const Vec3 half = _box ? _box->Size() / 2.0f : Vec3();
+    return _box.Get();
+}
+
+std::array<Vec3, 8> SpecialSlotView::TruckCorners() const {
+    const BoxCollider* box = Box();
+    const Vec3 centre = box ? box->Center() : Vec3();
+    const Vec3 half = box ? box->Size() / 2.0f : Vec3();
     const std::uint64_t pose = Object().PoseVersion();
     if (_placedTruck && _placedTruck->pose == pose && _placedTruck->centre == centre && _placedTruck->half == half) {
         return _placedTruck->corners;
@@ -50,8 +55,13 @@ std::array<Vec3, 8> SpecialSlotView::TruckCorners() const {
     return corners;
 }
 
+// What comes first along the ray lies no farther than where the ray meets the truck's own box: the cast goes no
+// farther, and tries none of what stands behind.
 bool SpecialSlotView::IsTruckFirstAlong(const Ray& ray) const {
-    const std::optional<RaycastHit> hit = Physics::Raycast(ray);
+    const BoxCollider* box = Box();
+    const std::optional<float> truck =
+        box != nullptr && box->IsActiveAndEnabled() ? box->DistanceAlong(ray) : std::nullopt;
+    const std::optional<RaycastHit> hit = Physics::Raycast(ray, truck.value_or(std::numeric_limits<float>::infinity()));
     return !hit || hit->object->IsWithin(Object());
 }
 

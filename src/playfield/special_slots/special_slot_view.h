@@ -67,6 +67,7 @@ private:
     void OnFrame() override;
     void OnAnimationEvent(const std::string& name);
     void ChangeVisibility(bool isVisible);
+    const BoxCollider* Box() const;
 
     Inject<shell::IViewRegistry> _viewRegistry{this};
     Inject<cargo::ICargoViewLookup> _cargoViews{this};

@@ -356,6 +356,34 @@ TEST_F(PalletTest, AFrameThatReadiesCopiesGivenBackBuildsNoMoreAhead) {
     EXPECT_GT(Work(), before) << "building goes on in the next";
 }
 
+/// Counts how many have been let go of.
+class TestTin final : public Component {
+public:
+    ~TestTin() override { ++gone; }
+
+    static inline int gone = 0;
+};
+
+const ComponentType<TestTin> testTinType;
+
+TEST_F(TemplateTest, ACopyReadAnewLetsGoOfItsComponentsInTheFramesAfterItsUseEnds) {
+    WriteAsset("Test/Case.xml", R"(<Object name="Case"><Repeat count="30" as="i">
+        <Object name="Tin${i}"><TestTin/></Object></Repeat></Object>)");
+    const Template& tinCase = Resources::RequireTemplate("Test/Case");
+    SceneObject& yard = SceneObject::Create("Yard");
+    SceneObject& used = tinCase.Take(&yard);
+    const Handle<TestTin> tin = used.Child(0).GetComponent<TestTin>();
+    RunFrames(20);
+    const int gone = TestTin::gone;
+
+    Template::GiveBack(used);
+    RunFrames();
+    EXPECT_FALSE(tin) << "its use ended as the frame began";
+    EXPECT_EQ(TestTin::gone, gone) << "readying it was the frame's work";
+    RunFrames();
+    EXPECT_EQ(TestTin::gone, gone + 30) << "the next lets go of them before it reads the copy anew";
+}
+
 TEST_F(TemplateTest, AListsItemsAreCheckedALittleInEachFrameAsTheRestIsBuilt) {
     WriteAsset("Test/Board.xml", R"(<Object name="Board"><ItemList><Object name="Row">
         <Repeat count="30"><Object><TestSign text="cell"/></Object></Repeat></Object></ItemList></Object>)");

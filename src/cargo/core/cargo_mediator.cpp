@@ -17,6 +17,20 @@ void CargoMediator::PostConstruct() {
     _boosterActivated->AddListener(this, &CargoMediator::RefreshRainbow);
     _boosterDeactivated->AddListener(this, &CargoMediator::RefreshRainbow);
     RefreshRainbow();
+    PrepareLooks();
+}
+
+// Each look is otherwise first taken in a frame of play, as a truck brings the first piece of its kind or the first
+// special one, which then reads the look's file and builds it whole: it is read as the location opens instead, and a
+// copy of it built ahead.
+void CargoMediator::PrepareLooks() {
+    for (const CargoAssetConfiguration& assets : _looks->ViewConfigurations()) {
+        for (const std::vector<const Template*>* looks : {&assets.ViewTemplates, &assets.SpecialViewTemplates}) {
+            for (const Template* look : *looks) {
+                look->Prepare(1);
+            }
+        }
+    }
 }
 
 CargoView* CargoMediator::FindView(const CargoPtr& cargo) const {

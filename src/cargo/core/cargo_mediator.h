@@ -36,6 +36,7 @@ private:
     void CargoColorChanged(const CargoPtr& cargo);
     void MarkAsUnspecial(const CargoPtr& cargo);
     void RefreshRainbow();
+    void PrepareLooks();
 
     Inject<SceneObject> _contextRoot{this, ContextKeys::CONTEXT_VIEW};
     Inject<shell::IViewRegistry> _viewRegistry{this};

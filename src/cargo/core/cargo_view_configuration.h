@@ -2,6 +2,7 @@
 
 #include "engine/core/color.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ public:
 
     virtual const CargoGroupConfiguration& GetGroupConfiguration(std::string_view type) = 0;
     virtual const CargoAssetConfiguration& GetViewConfiguration(std::string_view group) = 0;
+    /// The models of every cargo type.
+    virtual std::span<const CargoAssetConfiguration> ViewConfigurations() = 0;
 };
 
 } // namespace quayvale::cargo

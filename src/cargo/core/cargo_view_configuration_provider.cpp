@@ -82,10 +82,18 @@ const CargoGroupConfiguration& CargoViewConfigurationProvider::GetGroupConfigura
 }
 
 const CargoAssetConfiguration& CargoViewConfigurationProvider::GetViewConfiguration(std::string_view group) {
+    return Find(Assets(), &CargoAssetConfiguration::Group, group, AssetsPath);
+}
+
+std::span<const CargoAssetConfiguration> CargoViewConfigurationProvider::ViewConfigurations() {
+    return Assets();
+}
+
+const std::vector<CargoAssetConfiguration>& CargoViewConfigurationProvider::Assets() {
     if (_assets == nullptr) {
         _assets = &Load<CargoAssetConfigurationCollection>(AssetsPath).Configurations;
     }
-    return Find(*_assets, &CargoAssetConfiguration::Group, group, AssetsPath);
+    return *_assets;
 }
 
 } // namespace quayvale::cargo

@@ -15,8 +15,10 @@ class CargoViewConfigurationProvider final : public ICargoViewConfigurationProvi
 public:
     const CargoGroupConfiguration& GetGroupConfiguration(std::string_view type) override;
     const CargoAssetConfiguration& GetViewConfiguration(std::string_view group) override;
+    std::span<const CargoAssetConfiguration> ViewConfigurations() override;
 
 private:
+    const std::vector<CargoAssetConfiguration>& Assets();
     template <class Entry>
     const Entry& Find(const std::vector<Entry>& entries, std::string Entry::*key, std::string_view name,
                       std::string_view path);

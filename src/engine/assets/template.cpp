@@ -194,8 +194,11 @@ public:
         return !pristine.empty() && made.front().object->RewindForReuse(made, pristine);
     }
 
-    /// Readies a copy that came back to be read anew; false if it cannot be.
-    static bool Strip(std::span<MadeObject> made) { return made.front().object->StripForReuse(made); }
+    /// Readies a copy that came back to be read anew, handing the components that go to `spent`; false if it cannot
+    /// be.
+    static bool Strip(std::span<MadeObject> made, std::vector<std::unique_ptr<Component>>& spent) {
+        return made.front().object->StripForReuse(made, spent);
+    }
 
     /// Switches on a copy that was built and kept off, below the parent that it now has.
     static SceneObject& Wake(SceneObject& root, bool active, Keep keep) {
@@ -505,6 +508,7 @@ public:
     };
 
     ~Spares() override {
+        _spent.clear();
         Drop();
         _out.clear();
     }
@@ -527,6 +531,7 @@ public:
         } else if (stock.ready.empty()) {
             ReadAnewNow(stock);
         }
+        // Building may have taken copies of other templates for the first time, and so moved the stocks.
         Stock& stocked = StockOf(source);
         if (stocked.ready.empty()) {
             return std::nullopt;
@@ -610,7 +615,7 @@ public:
                     if (!copy.stripped) {
                         work -= StripWeight(copy);
                     }
-                    if (!StripGivenBack(copy)) {
+                    if (!Strip(copy)) {
                         return true;
                     }
                     if (copy.rewound) {
@@ -622,6 +627,7 @@ public:
                 });
             }
         }
+        work = LetGoOfSpent(work);
         if (work > 0 && (_job || Start())) {
             Work(work);
         }
@@ -717,8 +723,8 @@ private:
         }
     }
 
-    /// What readying a copy that came back weighs, in the weights of building: each of its components ends and goes,
-    /// and each of its objects begins a new life.
+    /// What readying a copy that came back weighs, in the weights of building: each of its components ends, and each
+    /// of its objects begins a new life. Letting go of the components' memory follows in later frames.
     static int StripWeight(const Copy& copy) {
         int weight = 0;
         for (const MadeObject& object : copy.made) {
@@ -727,14 +733,23 @@ private:
         return weight;
     }
 
-    bool StripGivenBack(Copy& copy) {
-        _stripping = true;
-        const bool stripped = Strip(copy);
-        _stripping = false;
-        return stripped;
+    /// Lets go of the components of copies read anew that ended in earlier frames, the oldest first, each weighing one;
+    /// answers the work left. Their memory alone is left of them, so when it goes tells nothing: a cargo view's look
+    /// and its model are let go of here rather than all in the frame after a truck takes a load.
+    int LetGoOfSpent(int work) {
+        while (work > 0 && _spentGone < _spent.size()) {
+            _spent[_spentGone++].reset();
+            --work;
+        }
+        if (_spentGone == _spent.size()) {
+            _spent.clear();
+            _spentGone = 0;
+        }
+        return work;
     }
 
-    /// False if the copy cannot serve again, and then it is destroyed: part of it was destroyed while it was out.
+    /// Ends the last use of a copy that came back, rewinding it or readying it to be read anew. False if it cannot
+    /// serve again, and then it is destroyed: part of it was destroyed while it was out.
     bool Strip(Copy& copy) {
         if (copy.stripped) {
             return true;
@@ -743,11 +758,14 @@ private:
             copy.root->SetParent(&Shelf());
         }
         const bool whole = std::ranges::find(copy.alive, nullptr) == copy.alive.end();
+        // What the use ends may give back copies of its own, which `GiveBack` then puts on the shelf at once.
+        _stripping = true;
         if (whole && TemplateBuilder::Rewind(copy.made, copy.pristine)) {
             copy.stripped = copy.rewound = true;
-        } else if (whole && TemplateBuilder::Strip(copy.made)) {
+        } else if (whole && TemplateBuilder::Strip(copy.made, _spent)) {
             copy.stripped = true;
         }
+        _stripping = false;
         if (copy.stripped) {
             // What began a new life is held anew.
             copy.root = copy.made.front().object;
@@ -814,7 +832,7 @@ private:
             throw;
         }
         if (_job->builder->IsDone()) {
-            Keep();
+            KeepDone();
         }
     }
 
@@ -827,13 +845,13 @@ private:
         }
     }
 
-    void Keep() {
+    void KeepDone() {
         const std::unique_ptr<Job> job = std::move(_job);
-        Keep(*FindStock(*job->source), *job->builder, job->renewing ? &job->copy : nullptr);
+        KeepBuilt(*FindStock(*job->source), *job->builder, job->renewing ? &job->copy : nullptr);
     }
 
     /// Readies what a builder has built; `renewed` is the copy that it read anew, if it did.
-    void Keep(Stock& stock, TemplateBuilder& builder, Copy* renewed) const {
+    void KeepBuilt(Stock& stock, TemplateBuilder& builder, Copy* renewed) const {
         const bool active = builder.Shelve();
         Ready(stock, Copy::Of(builder.Root(), active, builder.TakeMade()));
         // A copy that could not be rewound, since its use changed what it is made of, may be the next time.
@@ -854,7 +872,7 @@ private:
         TemplateBuilder builder(stock.source->Name(), copy.made, copy.ids);
         builder.Start(stock.source->Root());
         builder.ContinueOutOfSight(std::numeric_limits<int>::max());
-        Keep(stock, builder, &copy);
+        KeepBuilt(stock, builder, &copy);
     }
 
     /// A copy that fails to build would fail again in every frame; the takes build it at once, and say why. It says so
@@ -895,6 +913,9 @@ private:
     /// Whether a copy given back is being readied to serve again.
     bool _stripping = false;
     std::unique_ptr<Job> _job;
+    /// The components of copies read anew whose memory is still to be let go of, and how many of them have been.
+    std::vector<std::unique_ptr<Component>> _spent;
+    std::size_t _spentGone = 0;
     Handle<SceneObject> _shelf;
     std::uint64_t _frame = 0;
 };

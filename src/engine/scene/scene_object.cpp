@@ -7,7 +7,6 @@
 #include <iterator>
 #include <optional>
 #include <tuple>
-#include <unordered_set>
 
 namespace quayvale::inline engine {
 namespace {
@@ -307,17 +306,61 @@ void SceneObject::Awaken(Component& component) {
 
 void SceneObject::AwakenTree(bool active) {
     _activeSelf = active;
-    std::vector<Component*> affected;
-    PropagateActivity(affected);
-    for (Component* component : CollectComponents(Inactive::Include)) {
+    WakingLists lists;
+    GatherWaking(lists.all, lists.affected);
+    for (Component* component : lists.all) {
         RunGuarded([component] { component->OnAttach(false); });
     }
-    for (Component* component : affected) {
+    for (Component* component : lists.affected) {
         component->Refresh();
     }
 }
 
-bool SceneObject::StripForReuse(std::span<MadeObject> made) {
+SceneObject::WakingLists::WakingLists() : all(Borrow()), affected(Borrow()) {}
+
+SceneObject::WakingLists::~WakingLists() {
+    Return(std::move(all));
+    Return(std::move(affected));
+}
+
+// A callback of one waking may wake another tree, so each waking borrows lists of its own.
+std::vector<std::vector<Component*>>& SceneObject::WakingLists::Spare() {
+    thread_local std::vector<std::vector<Component*>> spare;
+    return spare;
+}
+
+std::vector<Component*> SceneObject::WakingLists::Borrow() {
+    std::vector<std::vector<Component*>>& spare = Spare();
+    if (spare.empty()) {
+        return {};
+    }
+    std::vector<Component*> list = std::move(spare.back());
+    spare.pop_back();
+    return list;
+}
+
+void SceneObject::WakingLists::Return(std::vector<Component*> list) {
+    list.clear();
+    Spare().push_back(std::move(list));
+}
+
+// Below an object whose activity stays as it was, the children's stays too, so the walk that collects every component
+// can tell at each object whether it changed.
+void SceneObject::GatherWaking(std::vector<Component*>& all, std::vector<Component*>& affected) {
+    const bool active = _activeSelf && !_retired && (_parent == nullptr || _parent->_activeInHierarchy);
+    const bool changed = std::exchange(_activeInHierarchy, active) != active;
+    for (const auto& component : _components) {
+        all.push_back(component.get());
+        if (changed) {
+            affected.push_back(component.get());
+        }
+    }
+    for (SceneObject* child : _children) {
+        child->GatherWaking(all, affected);
+    }
+}
+
+bool SceneObject::StripForReuse(std::span<MadeObject> made, std::vector<std::unique_ptr<Component>>& spent) {
     if (std::ranges::any_of(made, [](const MadeObject& each) { return each.object->_doomed; })) {
         return false;
     }
@@ -364,14 +407,20 @@ bool SceneObject::StripForReuse(std::span<MadeObject> made) {
         }
     }
     if (grown) {
-        std::unordered_set<const SceneObject*> kept;
+        // A copy is made of tens of objects, so a sorted list finds them for less than a set built anew would.
+        std::vector<const SceneObject*> kept;
+        kept.reserve(made.size());
         for (const MadeObject& each : made) {
-            kept.insert(each.object);
+            kept.push_back(each.object);
         }
+        std::ranges::sort(kept);
         std::vector<SceneObject*> added;
         for (const MadeObject& each : made) {
-            std::ranges::copy_if(each.object->_children, std::back_inserter(added),
-                                 [&](const SceneObject* child) { return !kept.contains(child); });
+            if (each.object->ChildCount() > 0) {
+                std::ranges::copy_if(each.object->_children, std::back_inserter(added), [&](const SceneObject* child) {
+                    return !std::ranges::binary_search(kept, child);
+                });
+            }
         }
         if (!added.empty()) {
             Scene::Current().Retire(added);
@@ -379,8 +428,9 @@ bool SceneObject::StripForReuse(std::span<MadeObject> made) {
     }
     for (const MadeObject& each : made) {
         if (!each.kept) {
-            for (const auto& component : each.object->_components) {
+            for (auto& component : each.object->_components) {
                 component->Expire();
+                spent.push_back(std::move(component));
             }
             each.object->_components.clear();
             each.object->Renew();

@@ -185,18 +185,21 @@ public:
     template <class T>
     std::vector<T*> GetComponentsInChildren(Inactive inactive = Inactive::Skip) const {
         std::vector<T*> found;
-        for (Component* component : CollectComponents(inactive)) {
-            if (auto* match = ComponentAs<T>(component)) {
-                found.push_back(match);
-            }
-        }
+        VisitInChildren<T>(inactive, [&found](T* match) {
+            found.push_back(match);
+            return false;
+        });
         return found;
     }
 
     template <class T>
     T* GetComponentInChildren(Inactive inactive = Inactive::Skip) const {
-        const std::vector<T*> found = GetComponentsInChildren<T>(inactive);
-        return found.empty() ? nullptr : found.front();
+        T* first = nullptr;
+        VisitInChildren<T>(inactive, [&first](T* match) {
+            first = match;
+            return true;
+        });
+        return first;
     }
 
     ~SceneObject() override;
@@ -239,6 +242,24 @@ private:
         return casts;
     }
 
+    /// Hands each component of the class below, in the order of `GetComponentsInChildren`, to `visit` until it answers
+    /// true; answers whether it did. A view that wakes looks below itself for others, so this walks the tree without
+    /// listing every component first.
+    template <class T, class Visit>
+    bool VisitInChildren(Inactive inactive, Visit&& visit) const {
+        for (const auto& component : _components) {
+            if (auto* match = ComponentAs<T>(component.get()); match != nullptr && visit(match)) {
+                return true;
+            }
+        }
+        for (const SceneObject* child : _children) {
+            if ((inactive == Inactive::Include || child->_activeSelf) && child->VisitInChildren<T>(inactive, visit)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     Component& Adopt(std::unique_ptr<Component> component);
     static void Awaken(Component& component);
     void AwakenTree(bool active);
@@ -247,8 +268,9 @@ private:
     /// with their components gone and a new life each, so that no handle or subscription of the last use reaches the
     /// next. A part below the root that gained nothing, refers to nothing outside itself, never woke and holds nothing
     /// that bound itself where it woke is only marked `kept` and left whole. Answers false, and leaves the copy be, if
-    /// one of the template's objects is on its way out.
-    bool StripForReuse(std::span<MadeObject> made);
+    /// one of the template's objects is on its way out. The components that go are moved to `spent`, ended and out of
+    /// every object, for their memory to be let go of in a later frame.
+    bool StripForReuse(std::span<MadeObject> made, std::vector<std::unique_ptr<Component>>& spent);
     /// Readies a switched-off copy of a template, whose every component `Rewinds`, to serve again as it is, with all
     /// that a use changed put back as `pristine` tells and a new life for each object and component, so that no handle
     /// or subscription of the last use reaches the next. Answers false, and changes nothing, if the use moved, added or
@@ -270,6 +292,25 @@ private:
     std::vector<SceneObject*>& Siblings() const;
     void RefreshActivity();
     void PropagateActivity(std::vector<Component*>& affected);
+    /// Every component of the tree, for the first look for its place, and those whose object's activity changes as the
+    /// tree is switched to its own.
+    void GatherWaking(std::vector<Component*>& all, std::vector<Component*>& affected);
+    /// The lists of a waking, kept from one to the next: a copy taken from the pool is woken whole, and making and
+    /// growing two lists for each cost as much as the walk.
+    struct WakingLists {
+        WakingLists();
+        ~WakingLists();
+        WakingLists(const WakingLists&) = delete;
+        WakingLists& operator=(const WakingLists&) = delete;
+
+        std::vector<Component*> all;
+        std::vector<Component*> affected;
+
+    private:
+        static std::vector<std::vector<Component*>>& Spare();
+        static std::vector<Component*> Borrow();
+        static void Return(std::vector<Component*> list);
+    };
     void InvalidateWorldMatrix();
     /// Walks up to the root and back down, as the public form does without keeping the answer.
     Vec3 BringIn(const Vec3& worldPoint) const;

@@ -381,6 +381,11 @@ TEST_F(UiTest, AWrappedTextSharesNoLinesWithOneShapedInAnotherLanguage) {
     TextLayout layout(Said, {});
     layout.Reflow(20, 120);
     EXPECT_EQ(drawn(layout), japanese);
+    // One made in a language keeps it, though it is first laid out in another.
+    TextLayout early(Said, {});
+    SetTextLanguage("zh", {});
+    early.Reflow(20, 120);
+    EXPECT_EQ(drawn(early), japanese);
 }
 
 // A text in capitals leaves the symbols of measures that the language names as they are written.

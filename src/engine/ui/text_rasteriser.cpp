@@ -254,6 +254,31 @@ void KeepJapaneseWordsWhole(PangoAttrList* attributes, std::string_view text) {
     }
 }
 
+/// What a text is laid out from, as it is shown: `spans` says where each of `runs` lies in `shown`.
+struct Source {
+    std::string shown;
+    std::vector<TextRun> runs;
+    std::vector<std::pair<std::size_t, std::size_t>> spans;
+    /// As it was when the text was made.
+    PangoLanguage* language = nullptr;
+};
+
+Referenced<PangoLayout> MakeLayout(const Typesetter& typesetter, const TextStyle& style, const Source& source) {
+    PangoAttrList* attributes = pango_attr_list_new();
+    pango_attr_list_insert(attributes, pango_attr_language_new(source.language));
+    // Joined letters turn into blots in heavy, outlined type. Scripts that need them use other features.
+    pango_attr_list_insert(attributes, pango_attr_font_features_new("liga=0"));
+    for (std::size_t index = 0; index < source.runs.size(); ++index) {
+        AddLook(attributes, source.runs[index], source.spans[index].first, source.spans[index].second);
+    }
+    KeepJapaneseWordsWhole(attributes, source.shown);
+    Referenced<PangoLayout> layout = typesetter.NewLayout(style);
+    pango_layout_set_text(layout.get(), source.shown.c_str(), -1);
+    pango_layout_set_attributes(layout.get(), attributes);
+    pango_attr_list_unref(attributes);
+    return layout;
+}
+
 } // namespace
 
 /// Lines are placed here and not by the library, whose fonts for other scripts ask for far more height.
@@ -321,15 +346,18 @@ struct TextLayout::Shaped {
         return lines;
     }
 
-    /// The library shapes a text that it breaks twice over, once to measure it and again as it takes the lines, and
-    /// one that it does not break once. So a text that wraps, broken for the first time at a width that it is likely
+    /// The library shapes a text that it breaks again and again: whole, to measure it, then each place near the width
+    /// where a line might end, and what is left after each line, so that a guide's two lines cost two and a half times
+    /// their letters. It shapes one that it does not break once. Runs that ended where lines may break would not spare
+    /// that: it shapes twice each run that it takes whole, and a space shaped apart from the word after it loses its
+    /// kerning, as before a "T" or a "V". So a text that wraps, broken for the first time at a width that it is likely
     /// to fit, is first laid out unbroken: where it fits, its lines are those that the width would give. A letter is
     /// taken as half an em wide, and one of the wide scripts as an em, about what the shipped texts take.
     bool LikelyFitsUnbroken(int pangoWidth) const {
         if (!wraps || pangoWidth < 0 || brokenAt || !breakings.empty()) {
             return false;
         }
-        const std::string_view text = pango_layout_get_text(layout.get());
+        const std::string_view text = Text();
         const char* const end = text.data() + text.size();
         const float mostHalfEms = FromPango(pangoWidth) / ShapingSize * 2;
         float halfEms = 0;
@@ -354,8 +382,10 @@ struct TextLayout::Shaped {
             if (PangoLayout* broken = Scene::Current().System<Typesetter>().FindBroken(key, pangoWidth)) {
                 layout.reset(static_cast<PangoLayout*>(g_object_ref(broken)));
                 isShared = true;
+                source.reset();
             }
         }
+        Layout();
         // Others read the lines of a shared layout: one that is to be broken otherwise is copied first.
         if (isShared && pango_layout_get_width(layout.get()) != pangoWidth) {
             layout.reset(pango_layout_copy(layout.get()));
@@ -403,6 +433,20 @@ struct TextLayout::Shaped {
         return breakings.emplace_back(std::move(breaking));
     }
 
+    /// A text that wraps makes its own only if none made the same is shared at the width that it is broken at.
+    PangoLayout* Layout() {
+        if (!layout) {
+            layout = MakeLayout(Scene::Current().System<Typesetter>(), style, *source);
+            source.reset();
+        }
+        return layout.get();
+    }
+
+    /// As it is shown, a picture as U+FFFC.
+    std::string_view Text() const {
+        return layout ? std::string_view(pango_layout_get_text(layout.get())) : std::string_view(source->shown);
+    }
+
     void DrawLines(cairo_t* pen, void (*draw)(cairo_t*, PangoLayoutLine*)) {
         for (const Line& line : Lines()) {
             cairo_move_to(pen, line.origin.x, line.origin.y);
@@ -410,7 +454,10 @@ struct TextLayout::Shaped {
         }
     }
 
+    /// None until it is needed, for a text that wraps.
     Referenced<PangoLayout> layout;
+    /// What a text that wraps makes its layout from, until it has one.
+    std::unique_ptr<Source> source;
     TextStyle style;
     std::string plainText;
     std::vector<Link> links;
@@ -438,10 +485,11 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, bool wraps
     _shaped->wraps = wraps;
 
     const std::string valid = Adopt(g_utf8_make_valid(std::string(text).c_str(), -1));
-    const std::vector<TextRun> runs = style.rich ? ParseRichText(valid) : std::vector<TextRun>{{valid}};
-    std::string shown;
-    // Where each run lies in what is shown.
-    std::vector<std::pair<std::size_t, std::size_t>> spans;
+    Source source{.runs = style.rich ? ParseRichText(valid) : std::vector<TextRun>{{valid}},
+                  .language = typesetter.language};
+    std::string& shown = source.shown;
+    const std::vector<TextRun>& runs = source.runs;
+    std::vector<std::pair<std::size_t, std::size_t>>& spans = source.spans;
     spans.reserve(runs.size());
     bool hasPictures = false;
     for (const TextRun& run : runs) {
@@ -465,26 +513,19 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, bool wraps
               std::to_string(static_cast<int>(style.align)) + ' ' + (style.rich ? 'r' : '-') +
               (style.capitals ? 'c' : '-') + '\n' + valid;
     }
-    // A text that wraps is shared only with those broken at the same width, as it is broken.
+    // A text that wraps is shared only with those broken at the same width, as it is broken: it is laid out once it is
+    // known that none is.
     if (wraps) {
-        _shaped->key = std::exchange(key, {});
-    } else if (const auto found = typesetter.shaped.find(key); found != typesetter.shaped.end()) {
+        _shaped->key = std::move(key);
+        _shaped->source = std::make_unique<Source>(std::move(source));
+        return;
+    }
+    if (const auto found = typesetter.shaped.find(key); found != typesetter.shaped.end()) {
         _shaped->layout.reset(static_cast<PangoLayout*>(g_object_ref(found->second.get())));
         _shaped->isShared = true;
         return;
     }
-    PangoAttrList* attributes = pango_attr_list_new();
-    pango_attr_list_insert(attributes, pango_attr_language_new(typesetter.language));
-    // Joined letters turn into blots in heavy, outlined type. Scripts that need them use other features.
-    pango_attr_list_insert(attributes, pango_attr_font_features_new("liga=0"));
-    for (std::size_t index = 0; index < runs.size(); ++index) {
-        AddLook(attributes, runs[index], spans[index].first, spans[index].second);
-    }
-    KeepJapaneseWordsWhole(attributes, shown);
-    _shaped->layout = typesetter.NewLayout(style);
-    pango_layout_set_text(_shaped->layout.get(), shown.c_str(), -1);
-    pango_layout_set_attributes(_shaped->layout.get(), attributes);
-    pango_attr_list_unref(attributes);
+    _shaped->layout = MakeLayout(typesetter, style, source);
     if (!key.empty()) {
         if (typesetter.shaped.size() >= MostShared) {
             typesetter.shaped.clear();
@@ -526,7 +567,7 @@ const std::string& TextLayout::PlainText() const {
 std::vector<std::string> TextLayout::LineTexts() const {
     // Breaking the lines may put another layout in place of this one.
     const std::vector<Shaped::Line>& lines = _shaped->Lines();
-    const std::string_view text = pango_layout_get_text(_shaped->layout.get());
+    const std::string_view text = _shaped->Text();
     std::vector<std::string> texts;
     for (const Shaped::Line& line : lines) {
         const auto start = static_cast<std::size_t>(line.glyphs->start_index);
@@ -536,7 +577,7 @@ std::vector<std::string> TextLayout::LineTexts() const {
 }
 
 bool TextLayout::HasMissingGlyphs() const {
-    return pango_layout_get_unknown_glyphs_count(_shaped->layout.get()) > 0;
+    return pango_layout_get_unknown_glyphs_count(_shaped->Layout()) > 0;
 }
 
 std::optional<std::string> TextLayout::LinkAt(const Vec2& point) const {

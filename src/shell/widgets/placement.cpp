@@ -403,8 +403,7 @@ bool Standing::IsSearchedFor(const Wish& wish, std::uint64_t among) {
     // asks to keep clear of: without a place while what it belongs to is out of sight, and where it would stand while
     // nothing has come over that place since, as no place is nearer or covers less. As a search would, it keeps what
     // it was asked.
-    const bool isOutOfSight =
-        !_found && _waits == (_rules->waitsUnseen || wish.waitsOnPlayer) && IsOwnerOutOfSight(_searchedFor);
+    const bool isOutOfSight = _isOutOfSight && _waits == (_rules->waitsUnseen || wish.waitsOnPlayer);
     if (isOutOfSight || IsWhereItWould(wish)) {
         const auto isOver = [&](const Obstacle& obstacle) {
             return StandsOver(obstacle.rect, wish.query.element, wish.query.gap);
@@ -414,8 +413,10 @@ bool Standing::IsSearchedFor(const Wish& wish, std::uint64_t among) {
                                _stand->IsAnyInWaySince(_searchedAmong, *this, wish.query, true)))) {
             return false;
         }
-        _searchedFor = wish.query;
-        _searchedAlso.assign(wish.also.begin(), wish.also.end());
+        // The query is the same to the bit already.
+        if (!wish.also.empty() || !_searchedAlso.empty()) {
+            _searchedAlso.assign(wish.also.begin(), wish.also.end());
+        }
         _searchedAmong = among;
         return true;
     }
@@ -476,6 +477,7 @@ void Standing::Search(const Wish& wish, std::uint64_t among) {
     const bool waitsUnseen = rules.waitsUnseen || wish.waitsOnPlayer;
     float covered = 0;
     _found = FindPlace(query, obstacles, &covered);
+    _isOutOfSight = !_found && IsOwnerOutOfSight(query);
     // Kept clear of what is seen through a card's dim, it would be pushed down over the card that the player reads:
     // it waits unseen until the card is closed instead.
     if (_found && rules.seesThroughDim && covered > CoveredLeast(query, {}, obstacles) + 1) {

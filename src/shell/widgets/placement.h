@@ -288,6 +288,8 @@ private:
     std::vector<Obstacle> _searchedAlso;
     std::uint64_t _searchedAmong = 0;
     std::optional<Vec2> _found;
+    /// It found no place because what it belongs to was out of sight: it has none then wherever anything stands.
+    bool _isOutOfSight = false;
     /// It has no place, and waits unseen.
     bool _waits = false;
     bool _waitsOnPlayer = false;

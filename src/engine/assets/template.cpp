@@ -1,6 +1,7 @@
 #include "engine/assets/template.h"
 
 #include "engine/assets/registry.h"
+#include "engine/core/text.h"
 #include "engine/scene/scene.h"
 
 #include <fmt/format.h>
@@ -14,8 +15,14 @@ namespace {
 
 constexpr std::string_view ObjectTag = "Object";
 
+/// What a class registered for the element's tag makes of it, found once for each element; an `<Object>` makes none.
+const TypeRegistry::Meaning& MeaningOf(const Element& element) {
+    static const TypeRegistry::Meaning plainObject;
+    return element.tag == ObjectTag ? plainObject : TypeRegistry::MeaningOf(element);
+}
+
 bool IsObject(const Element& element) {
-    return element.tag == ObjectTag || TypeRegistry::FindObjectKind(element.tag) != nullptr;
+    return element.tag == ObjectTag || MeaningOf(element).objectKind != nullptr;
 }
 
 /// Gives whatever goes wrong in a component's own code the place of its element.
@@ -234,10 +241,10 @@ private:
         ReadIdentity(fields, object);
         for (std::size_t index = 0; index < element.children.size(); ++index) {
             const Element& child = element.children[index];
-            fields._takenChildren[index] = IsObject(child) || TypeRegistry::FindComponent(child.tag) != nullptr;
+            fields._takenChildren[index] = IsObject(child) || MeaningOf(child).component != nullptr;
         }
 
-        if (const auto makeKind = TypeRegistry::FindObjectKind(element.tag)) {
+        if (const auto makeKind = MeaningOf(element).objectKind) {
             _parts.push_back({std::move(fields), &object.Adopt(makeKind()), true});
         } else {
             ReadPose(fields, object);
@@ -264,7 +271,7 @@ private:
             Enter(MakeObject(child.tag, object), child);
             return 3 * Weight(child);
         }
-        if (const auto makeComponent = TypeRegistry::FindComponent(child.tag)) {
+        if (const auto makeComponent = MeaningOf(child).component) {
             RegisterIds(object, child);
             _parts.push_back({Fields(child, this, &object), &object.Adopt(makeComponent())});
             return 2;
@@ -337,7 +344,8 @@ private:
     }
 
     void RegisterIds(SceneObject& object, const Element& element) {
-        for (const std::string_view id : SplitWords(element.id)) {
+        std::string_view ids = element.id;
+        for (std::string_view id = NextWord(ids); !id.empty(); id = NextWord(ids)) {
             if (!_objectsById.emplace(id, &object).second) {
                 element.Fail(fmt::format("the id \"{}\" is used twice", id));
             }

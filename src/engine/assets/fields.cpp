@@ -112,7 +112,7 @@ bool Fields::Has(std::string_view name) const {
 }
 
 std::span<const Element> Fields::TakeChildren() {
-    _takenChildren.assign(_takenChildren.size(), true);
+    _takenChildren.SetAll();
     return _element.children;
 }
 
@@ -148,14 +148,15 @@ void Fields::RejectLeftovers() const {
 
 bool Fields::IsUntaken(std::string_view attribute) const {
     const auto found = std::ranges::find(_element.attributes, attribute, &Element::Attribute::name);
-    return found != _element.attributes.end() && !_takenAttributes[found - _element.attributes.begin()];
+    return found != _element.attributes.end() &&
+           !_takenAttributes[static_cast<std::size_t>(found - _element.attributes.begin())];
 }
 
 const std::string* Fields::TakeAttribute(std::string_view name) {
     ++asked;
     for (std::size_t index = 0; index < _takenAttributes.size(); ++index) {
         if (_element.attributes[index].name == name) {
-            _takenAttributes[index] = true;
+            _takenAttributes.Set(index);
             return &_element.attributes[index].value;
         }
     }
@@ -165,7 +166,7 @@ const std::string* Fields::TakeAttribute(std::string_view name) {
 const Element* Fields::TakeChild(std::string_view name) {
     for (std::size_t index = 0; index < _takenChildren.size(); ++index) {
         if (_element.children[index].tag == name) {
-            _takenChildren[index] = true;
+            _takenChildren.Set(index);
             return &_element.children[index];
         }
     }

@@ -55,7 +55,14 @@ public:
                     std::span<const std::pair<int, std::string_view>> ids)
         : _root(*made.front().object), _reused(made) {
         Renew(_root, name);
+        _made.reserve(made.size());
         _made.push_back(made.front());
+        // As many components as the template gave it, each read as a part.
+        std::size_t components = 0;
+        for (const MadeObject& each : made) {
+            components += static_cast<std::size_t>(each.components);
+        }
+        _parts.reserve(components);
         // What is kept is not read again, but the rest may refer to it.
         for (const auto& [index, id] : ids) {
             if (made[index].kept) {
@@ -241,7 +248,7 @@ private:
         ReadIdentity(fields, object);
         for (std::size_t index = 0; index < element.children.size(); ++index) {
             const Element& child = element.children[index];
-            fields._takenChildren[index] = IsObject(child) || MeaningOf(child).component != nullptr;
+            fields._takenChildren.Set(index, IsObject(child) || MeaningOf(child).component != nullptr);
         }
 
         if (const auto makeKind = MeaningOf(element).objectKind) {

@@ -524,6 +524,7 @@ public:
 
     ~Spares() override {
         _spent.clear();
+        _surplus.clear();
         Drop();
         _out.clear();
     }
@@ -575,7 +576,7 @@ public:
         }
     }
 
-    /// False if the copy did not come from here, or is not wanted back; it is then for its caller to destroy.
+    /// False if the copy did not come from here, or its template is gone; it is then for its caller to destroy.
     bool GiveBack(SceneObject& root) {
         const auto out = _out.find(&root);
         if (out == _out.end() || out->second.copy.root != &root) {
@@ -584,10 +585,7 @@ public:
         Out back = std::move(out->second);
         _out.erase(out);
         Stock* stock = FindStock(*back.source);
-        // All that comes back is kept, up to a bound, so that it serves again before anything more is built: as many
-        // as were out at once are wanted again as often as not. What then waits long unused is let go by `Trim`.
-        if (stock == nullptr ||
-            std::ssize(stock->ready) + std::ssize(stock->back) + (IsOnItsWay(*stock) ? 1 : 0) >= MostIdle) {
+        if (stock == nullptr) {
             return false;
         }
         root.SetActive(false);
@@ -597,7 +595,15 @@ public:
             root.SetParent(&Shelf());
         }
         _givenBack = true;
-        stock->back.push_back(std::move(back.copy));
+        // All that comes back is kept, up to a bound, so that it serves again before anything more is built: as many
+        // as were out at once are wanted again as often as not. What then waits long unused is let go by `Trim`.
+        // Beyond the bound, as when a train lets go of its load, a copy is let go of in a later frame, as the pool's
+        // work, rather than all of them in this one.
+        if (std::ssize(stock->ready) + std::ssize(stock->back) + (IsOnItsWay(*stock) ? 1 : 0) >= MostIdle) {
+            _surplus.push_back(std::move(back.copy));
+        } else {
+            stock->back.push_back(std::move(back.copy));
+        }
         return true;
     }
 
@@ -625,6 +631,11 @@ public:
         // That is the frame's work too, so what is built ahead in it is less.
         int work = Template::WorkAFrame;
         if (std::exchange(_givenBack, false)) {
+            for (Copy& copy : _surplus) {
+                if (copy.root && copy.root->Parent() != _shelf.Get()) {
+                    copy.root->SetParent(&Shelf());
+                }
+            }
             for (Stock& stock : _stocks) {
                 std::erase_if(stock.back, [&](Copy& copy) {
                     if (!copy.stripped) {
@@ -643,6 +654,7 @@ public:
             }
         }
         work = LetGoOfSpent(work);
+        work = LetGoOfSurplus(work);
         if (work > 0 && (_job || Start())) {
             Work(work);
         }
@@ -760,6 +772,21 @@ private:
             _spent.clear();
             _spentGone = 0;
         }
+        return work;
+    }
+
+    /// Lets go of copies that came back beyond what their stock keeps, the oldest first, each weighing what readying it
+    /// would; answers the work left.
+    int LetGoOfSurplus(int work) {
+        std::size_t gone = 0;
+        for (; work > 0 && gone < _surplus.size(); ++gone) {
+            const Copy& copy = _surplus[gone];
+            work -= StripWeight(copy);
+            if (copy.root) {
+                copy.root->Destroy();
+            }
+        }
+        _surplus.erase(_surplus.begin(), _surplus.begin() + static_cast<std::ptrdiff_t>(gone));
         return work;
     }
 
@@ -928,6 +955,8 @@ private:
     /// Whether a copy given back is being readied to serve again.
     bool _stripping = false;
     std::unique_ptr<Job> _job;
+    /// Copies that came back while their stock was full, to be let go of as frames start.
+    std::vector<Copy> _surplus;
     /// The components of copies read anew whose memory is still to be let go of, and how many of them have been.
     std::vector<std::unique_ptr<Component>> _spent;
     std::size_t _spentGone = 0;

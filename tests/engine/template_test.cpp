@@ -385,17 +385,17 @@ TEST_F(TemplateTest, ACopyReadAnewLetsGoOfItsComponentsInTheFramesAfterItsUseEnd
 }
 
 TEST_F(TemplateTest, WhatComesBackBeyondWhatATemplateKeepsIsLetGoOfOverTheFramesThatFollow) {
-    WriteAsset("Test/Case.xml", R"(<Object name="Case"><Repeat count="30" as="i">
+    WriteAsset("Test/Box.xml", R"(<Object name="Box"><Repeat count="3" as="i">
         <Object name="Tin${i}"><TestTin/></Object></Repeat></Object>)");
-    const Template& tinCase = Resources::RequireTemplate("Test/Case");
+    const Template& tinBox = Resources::RequireTemplate("Test/Box");
     SceneObject& yard = SceneObject::Create("Yard");
     const auto copies = [] {
-        // Besides the yard and the shelf, 31 objects a case.
-        return (static_cast<int>(Scene::Current().ObjectCount()) - 2) / 31;
+        // Besides the yard and the shelf, four objects a box.
+        return (static_cast<int>(Scene::Current().ObjectCount()) - 2) / 4;
     };
     std::vector<SceneObject*> out;
     for (int index = 0; index < 20; ++index) {
-        out.push_back(&tinCase.Take(&yard));
+        out.push_back(&tinBox.Take(&yard));
     }
     RunFrames(100);
     const int kept = copies();
@@ -408,7 +408,7 @@ TEST_F(TemplateTest, WhatComesBackBeyondWhatATemplateKeepsIsLetGoOfOverTheFrames
     RunFrames();
     EXPECT_EQ(copies(), kept) << "readying what came back was the frame's work";
     EXPECT_EQ(yard.ChildCount(), 0);
-    // A case weighs more than a frame's work: one goes in each frame that has nothing else to do.
+    // A box weighs less than a frame's work, but a frame lets go of one at most.
     for (int frames = 1; frames <= 4; ++frames) {
         const int before = copies();
         RunFrames();

@@ -775,19 +775,19 @@ private:
         return work;
     }
 
-    /// Lets go of copies that came back beyond what their stock keeps, the oldest first, each weighing what readying it
-    /// would; answers the work left.
+    /// Lets go of the oldest copy that came back beyond what its stock keeps, if the frame has work left, weighing what
+    /// readying it would; answers the work left. A copy is let go of whole as the frame ends, so one frame lets go of
+    /// one at most.
     int LetGoOfSurplus(int work) {
-        std::size_t gone = 0;
-        for (; work > 0 && gone < _surplus.size(); ++gone) {
-            const Copy& copy = _surplus[gone];
-            work -= StripWeight(copy);
-            if (copy.root) {
-                copy.root->Destroy();
-            }
+        if (work <= 0 || _surplus.empty()) {
+            return work;
         }
-        _surplus.erase(_surplus.begin(), _surplus.begin() + static_cast<std::ptrdiff_t>(gone));
-        return work;
+        const Copy copy = std::move(_surplus.front());
+        _surplus.erase(_surplus.begin());
+        if (copy.root) {
+            copy.root->Destroy();
+        }
+        return work - StripWeight(copy);
     }
 
     /// Ends the last use of a copy that came back, rewinding it or readying it to be read anew. False if it cannot

@@ -63,7 +63,7 @@ public:
     /// use added is destroyed. Before it is taken again it is read anew from the template, components, names, poses and
     /// switches, a little in each frame as a copy built ahead is. What did not come from `Take`, or from a template
     /// that is gone, is destroyed; what comes back beyond the copies that a template keeps is destroyed in later
-    /// frames, as the pool's work, a few at a time.
+    /// frames, one a frame, as the pool's work.
     static void GiveBack(SceneObject& root);
 
     /// Builds and discards a copy without running any callback; throws the `TemplateError` that a real one would.

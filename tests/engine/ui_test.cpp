@@ -140,6 +140,27 @@ TEST_F(UiTest, AnElementIsPlacedAnewWhenItOrWhatItLiesInChanges) {
     }
 }
 
+// Each canvas keeps its own layout: a change deep below one places anew all that it moves there, such as what follows
+// in the same row, however long ago that was asked for, and nothing below another canvas moves.
+TEST_F(UiTest, AChangeBelowOneCanvasMovesWhatItShouldThereAndNothingBelowAnother) {
+    Show("<Row anchor='bottom-left'><Node><Node name='grows' size='10'/></Node><Node name='after' size='10'/></Row>");
+    SceneObject& first = *canvas;
+    SceneObject& second = Build("<Canvas><Row anchor='top-left'><Node name='wide' size='20'/>"
+                                "<Node name='beside' size='10'/></Row></Canvas>");
+    const auto place = [](SceneObject& on, std::string_view name) {
+        const Rect area = Found(on.FindDescendant(name), name).RequireComponent<RectTransform>().ScreenRect();
+        return fmt::format("{:g} {:g} {:g} {:g}", area.min.x, area.min.y, area.Size().x, area.Size().y);
+    };
+    ASSERT_EQ(place(first, "after"), "10 0 10 10");
+    ASSERT_EQ(place(second, "beside"), "20 945 10 10");
+    Found(first.FindDescendant("grows"), "grows").RequireComponent<RectTransform>().SetWidth(30);
+    EXPECT_EQ(place(second, "beside"), "20 945 10 10");
+    EXPECT_EQ(place(first, "after"), "30 0 10 10");
+    Found(second.FindDescendant("wide"), "wide").RequireComponent<RectTransform>().SetWidth(5);
+    EXPECT_EQ(place(first, "after"), "30 0 10 10");
+    EXPECT_EQ(place(second, "beside"), "5 945 10 10");
+}
+
 // A marker over the playfield stands at the point of the screen that it is given, and is asked where it is before it
 // is drawn: when the window changes, it is there all the same.
 TEST_F(UiTest, AnElementAtAPointOfTheScreenStaysThereWhenTheWindowChanges) {

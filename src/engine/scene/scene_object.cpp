@@ -36,10 +36,6 @@ std::uint64_t SceneObject::HierarchyVersion() {
     return Scene::Current()._versions.hierarchy;
 }
 
-bool SceneObject::ChangesAreOutOfSight() {
-    return Scene::Current()._versions.outOfSight > 0;
-}
-
 void SceneObject::TellOfHierarchyChange() {
     SceneVersions& versions = Scene::Current()._versions;
     if (versions.outOfSight == 0) {

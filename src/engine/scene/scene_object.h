@@ -88,9 +88,6 @@ public:
     /// Counts up whenever an object anywhere in the scene gains or loses a parent or a component, so that what is found
     /// by walking up the tree may be kept until it does.
     static std::uint64_t HierarchyVersion();
-    /// Whether what changes now is out of sight of all that keeps an answer until the tree or a layout changes, as a
-    /// copy built below a switched-off object of the pool's own is: nothing outside it can have asked about it.
-    static bool ChangesAreOutOfSight();
 
     const Vec3& LocalPosition() const { return _localPosition; }
     const Quat& LocalRotation() const { return _localRotation; }
@@ -276,7 +273,9 @@ private:
     /// or subscription of the last use reaches the next. Answers false, and changes nothing, if the use moved, added or
     /// took away any of its objects or components, or one of them is on its way out: it is then read anew.
     bool RewindForReuse(std::span<const MadeObject> made, std::span<const PristineObject> pristine);
-    /// Holds changes out of sight while it lives; see `ChangesAreOutOfSight`.
+    /// While it lives, what changes is out of sight of all that keeps an answer until the tree changes, as a copy built
+    /// below a switched-off object of the pool's own is: nothing outside it can have asked about it, so the version of
+    /// the tree stays.
     class OutOfSight {
     public:
         OutOfSight();

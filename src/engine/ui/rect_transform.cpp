@@ -2,7 +2,6 @@
 
 #include "engine/assets/registry.h"
 #include "engine/platform/application.h"
-#include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/painter.h"
@@ -30,11 +29,6 @@ constexpr NamedAnchor NamedAnchors[] = {
 };
 
 } // namespace
-
-/// Counts the times that any layout of the scene was made stale.
-struct RectTransform::LayoutVersion final : SceneSystem {
-    std::uint64_t count = 0;
-};
 
 bool ParseField(std::string_view text, Insets& value) {
     if (Vec2 pair{}; ParseField(text, pair)) {
@@ -192,12 +186,6 @@ void RectTransform::SetOffsets(const Vec2& min, const Vec2& max) {
     InvalidateLayout();
 }
 
-// Asked on every walk up to the canvas, so kept until the tree changes.
-std::uint64_t& RectTransform::FindLayoutVersion() const {
-    _layoutVersion = &Scene::Current().System<LayoutVersion>().count;
-    return *_layoutVersion;
-}
-
 RectTransform* RectTransform::ParentElement() const {
     if (_parentVersion != SceneObject::HierarchyVersion()) {
         const SceneObject* parent = Object().Parent();
@@ -207,28 +195,27 @@ RectTransform* RectTransform::ParentElement() const {
     return _parentElement;
 }
 
+// Every element on the way up to the top of its tree counts the change, so that its root, whichever of them that is,
+// knows of it.
 void RectTransform::InvalidateLayout() {
-    // Out of sight, no layout of the scene can rest on this one.
-    if (!SceneObject::ChangesAreOutOfSight()) {
-        ++LayoutVersionOfScene();
-    }
     for (RectTransform* element = this; element != nullptr; element = element->ParentElement()) {
         element->_layoutStale = true;
         element->_measuredWidth.reset();
         element->_measuredHeight.reset();
+        ++element->_staleCount;
     }
 }
 
-// Asked for every size and every box on screen, many times a frame, while a layout seldom changes: where nothing has
-// been made stale, nor the tree, the screen or the root's scale changed, since this last brought its root up to date,
-// doing so again would change nothing.
+// Asked for every size and every box on screen, many times a frame, while a layout seldom changes: where nothing below
+// its root has been made stale, nor the tree, the screen or the root's scale changed, since this last brought its root
+// up to date, doing so again would change nothing. A change under another root, such as a payout's on its own canvas,
+// moves nothing under this one.
 bool RectTransform::IsLaidOut() const {
-    if (!_laidOut || _laidOut->layout != LayoutVersionOfScene() ||
-        _laidOut->hierarchy != SceneObject::HierarchyVersion()) {
+    if (!_laidOut || _laidOut->hierarchy != SceneObject::HierarchyVersion()) {
         return false;
     }
     const RectTransform& root = *_laidOut->root;
-    return root.Object().LocalScale() == _laidOut->rootScale &&
+    return root._staleCount == _laidOut->layout && root.Object().LocalScale() == _laidOut->rootScale &&
            (!root.IsLayoutRoot() || Application::Current().ScreenSize() == _laidOut->screen);
 }
 
@@ -243,8 +230,7 @@ void RectTransform::LayOutNow() {
     }
     if (!std::exchange(root->_arranging, true)) {
         // Taken before, so that whatever the layout makes stale again is laid out at the next asking.
-        const LaidOut laidOut{LayoutVersionOfScene(), SceneObject::HierarchyVersion(), root,
-                              root->Object().LocalScale(),
+        const LaidOut laidOut{root->_staleCount, SceneObject::HierarchyVersion(), root, root->Object().LocalScale(),
                               root->IsLayoutRoot() ? Application::Current().ScreenSize() : Vec2()};
         root->ArrangeAsRoot();
         root->_arranging = false;

@@ -145,11 +145,6 @@ private:
     void MoveOrigin(const Vec2& origin);
     static void ArrangeBelow(const SceneObject& object, const Rect& area);
     bool IsLaidOut() const;
-    /// The scene's count of layouts made stale, found once: it is asked for every box on screen.
-    std::uint64_t& LayoutVersionOfScene() const {
-        return _layoutVersion != nullptr ? *_layoutVersion : FindLayoutVersion();
-    }
-    std::uint64_t& FindLayoutVersion() const;
     static void PaintBelow(const SceneObject& object, const Painter& painter);
 
     Vec2 _anchorMin{0};
@@ -178,10 +173,12 @@ private:
     bool _arranging = false;
     mutable RectTransform* _parentElement = nullptr;
     mutable std::uint64_t _parentVersion = std::numeric_limits<std::uint64_t>::max();
-    struct LayoutVersion;
-    mutable std::uint64_t* _layoutVersion = nullptr;
+    /// Counts the times that it, or an element below it, was made stale: the root's count tells whether anything of
+    /// its layout has changed, whatever another root's has.
+    std::uint64_t _staleCount = 0;
     /// What the layout answered to when this last brought its root up to date.
     struct LaidOut {
+        /// The root's count of elements made stale.
         std::uint64_t layout = 0;
         std::uint64_t hierarchy = 0;
         const RectTransform* root = nullptr;

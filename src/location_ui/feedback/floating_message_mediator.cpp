@@ -1,4 +1,5 @@
 #include "cargo/core/cargo_fwd.h"
+#include "cargo/core/cargo_services.h"
 #include "cargo/core/cargo_view.h"
 #include "cargo/core/train_cargo_holder.h"
 #include "cargo/drones/drone_signals.h"
@@ -37,7 +38,7 @@ public:
 private:
     void OnCargoRewarded(const cargo::CargoPtr& cargo, const state::Currency& reward,
                          state::CurrencySourceContext source) {
-        const auto* view = FindViewOf<cargo::CargoView>(*_views, cargo.get());
+        const auto* view = _cargoViews->FindView(cargo);
         if (view != nullptr && HasOverlay()) {
             _overlay->ScheduleCurrencyFloatinMessage(reward, view->Position(), source);
         }
@@ -72,6 +73,7 @@ private:
     }
 
     Inject<shell::IViewRegistry> _views{this};
+    Inject<cargo::ICargoViewLookup> _cargoViews{this};
     Inject<shell::CreateOverlaySignal> _createOverlay{this};
     Inject<shell::OverlayCreatedSignal> _overlayCreated{this};
     Inject<cargo::ShowCargoRewardSignal> _showCargoReward{this};

@@ -84,11 +84,14 @@ void FloatingMessageOverlayMV::SpawnCargoReceivedFloatingMessage(const state::Cu
 void FloatingMessageOverlayMV::Show(const Template& look, const FloatingMessageInfo& info,
                                     std::optional<FloatingMessageProgressionRange> progression) {
     const bool hasBoostedIcon = info.source == state::CurrencySourceContext::CargoSpecialTransferBoosted;
+    if (_icon.sprite == nullptr || _icon.code != info.currency.Code || _icon.isBoosted != hasBoostedIcon) {
+        _icon = {info.currency.Code, hasBoostedIcon, _icons->LoadCurrencySprite(info.currency.Code, hasBoostedIcon)};
+    }
     FloatingMessageViewComposite& message = Take(look);
     _activeMessages.push_back({&message});
     message.Initialize({.worldPosition = info.worldPosition,
                         .text = fmt::format("+{}", info.currency.Value),
-                        .icon = _icons->LoadCurrencySprite(info.currency.Code, hasBoostedIcon),
+                        .icon = _icon.sprite,
                         .progression = progression},
                        info.source, state::FirstActiveBooster(*_boosters, state::BoosterType::SoftCurrency) != nullptr);
 }

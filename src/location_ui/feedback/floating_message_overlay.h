@@ -69,6 +69,13 @@ private:
     std::vector<RestingMessage> _resting;
     /// The look that each message was built from.
     std::unordered_map<const FloatingMessageViewComposite*, const Template*> _looks;
+    /// The icon that the last payout showed. Payouts come in runs of one currency, whose icon is found among them all.
+    struct Icon {
+        std::string code;
+        bool isBoosted = false;
+        const Sprite* sprite = nullptr;
+    };
+    Icon _icon;
 };
 
 } // namespace quayvale::location_ui

@@ -117,8 +117,8 @@ void FloatingMessageViewBase::Describe(Fields& fields) {
 }
 
 void FloatingMessageViewBase::Initialize(const FloatingMessage& message) {
-    // A payout's view is shown again for the next: it starts over from where it was first placed.
-    _band.reset();
+    // A payout's view is shown again for the next: it starts over from where it was first placed, within the band that
+    // it was last kept within, which is most often the one that it is kept within now, so that it is placed once.
     _placedOver = Vec2(std::numeric_limits<float>::quiet_NaN());
     _placedFrom.reset();
     _point.reset();

@@ -40,8 +40,8 @@ public:
     /// How far, in pixels, it keeps from an edge of the screen or of its band.
     static float ScreenMargin();
     /// Keeps it, from now on, between the top and the bottom of this part of the screen, in pixels, however far it is
-    /// lifted or rises; until this is given, between those of the safe area. It keeps within the sides of the safe
-    /// area in any case.
+    /// lifted or rises; until this is first given, between those of the safe area. Shown again, it keeps within the
+    /// band that it was last given until it is given another. It keeps within the sides of the safe area in any case.
     void KeepWithin(const Rect& band, const std::optional<playfield::CameraView>& view);
 
     /// Raised in every frame once its time is up.

@@ -1,4 +1,5 @@
 #include "cargo/core/cargo_fwd.h"
+#include "cargo/core/cargo_services.h"
 #include "cargo/core/cargo_view.h"
 #include "cargo/rewards/reward_signals.h"
 #include "economy/reputation/companies.h"
@@ -50,7 +51,7 @@ public:
 
 private:
     void OnCargoRewarded(const cargo::CargoPtr& cargo, const state::Currency&, state::CurrencySourceContext) {
-        if (const auto* view = FindViewOf<cargo::CargoView>(*_views, cargo.get())) {
+        if (const auto* view = _cargoViews->FindView(cargo)) {
             Spawn(_money, view->Position() + MoneyOffset);
         }
     }
@@ -74,6 +75,7 @@ private:
     const Template& _reputation = Resources::RequireTemplate("Playfield/Particles/ReputationBlastParticle");
     const Template& _stars = Resources::RequireTemplate("Playfield/Particles/StarParticle");
     Inject<shell::IViewRegistry> _views{this};
+    Inject<cargo::ICargoViewLookup> _cargoViews{this};
     Inject<economy::ICompanyViewConfigurationProvider> _companyLooks{this};
     Inject<cargo::ShowCargoRewardSignal> _showCargoReward{this};
     Inject<playfield::TrainRewardedSignal> _trainRewarded{this};

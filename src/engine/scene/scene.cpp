@@ -18,6 +18,9 @@ Scene::~Scene() {
         DestroyDoomed();
     }
     _routines.clear();
+    _beforeFrame.clear();
+    _afterFrame.clear();
+    _afterLateFrame.clear();
     while (!_systems.empty()) {
         const auto last = std::move(_systems.back());
         _systems.pop_back();
@@ -31,13 +34,13 @@ Scene& Scene::NoScene() {
 
 void Scene::RunFrame() {
     ++_frame;
-    RunSystems(&SceneSystem::BeforeFrame);
+    RunSystems(_beforeFrame, &SceneSystem::BeforeFrame);
     AdmitNewcomers();
     RunComponents(&Component::OnFrame, &Component::_wantsFrame);
     RunRoutines();
-    RunSystems(&SceneSystem::AfterFrame);
+    RunSystems(_afterFrame, &SceneSystem::AfterFrame);
     RunComponents(&Component::OnLateFrame, &Component::_wantsLateFrame);
-    RunSystems(&SceneSystem::AfterLateFrame);
+    RunSystems(_afterLateFrame, &SceneSystem::AfterLateFrame);
     RunComponents(&Component::OnBeforeDraw, &Component::_wantsBeforeDraw);
     DropIdleComponents();
     DestroyDoomed();
@@ -64,13 +67,22 @@ SceneSystem* Scene::FindSystem(TypeId type) const {
     return nullptr;
 }
 
-SceneSystem& Scene::AddSystem(TypeId type, std::unique_ptr<SceneSystem> system) {
-    return *_systems.emplace_back(type, std::move(system)).second;
+SceneSystem& Scene::AddSystem(TypeId type, std::unique_ptr<SceneSystem> system, Steps steps) {
+    SceneSystem& added = *_systems.emplace_back(type, std::move(system)).second;
+    for (const auto& [works, systems] :
+         {std::pair(steps.beforeFrame, &_beforeFrame), std::pair(steps.afterFrame, &_afterFrame),
+          std::pair(steps.afterLateFrame, &_afterLateFrame)}) {
+        if (works) {
+            systems->push_back(&added);
+        }
+    }
+    return added;
 }
 
-void Scene::RunSystems(void (SceneSystem::*step)()) {
-    for (std::size_t index = 0; index < _systems.size(); ++index) {
-        RunGuarded([&] { (*_systems[index].second.*step)(); });
+// A system made during a step joins that step's walk.
+void Scene::RunSystems(const std::vector<SceneSystem*>& systems, void (SceneSystem::*step)()) {
+    for (std::size_t index = 0; index < systems.size(); ++index) {
+        RunGuarded([&] { (systems[index]->*step)(); });
     }
 }
 

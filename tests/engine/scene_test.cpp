@@ -300,6 +300,18 @@ TEST_F(SceneTest, ASystemWorksInTheStepsItsClassWritesAndOneMadeInAStepJoinsIt) 
                                          "a late", "system after late", "system after late"));
 }
 
+struct Tally final : SceneSystem {
+    int count = 0;
+};
+
+TEST_F(SceneTest, AGameStartedAgainMakesItsSystemsAnew) {
+    ++Scene::Current().System<Tally>().count;
+    ++Scene::Current().System<Tally>().count;
+    EXPECT_EQ(Scene::Current().System<Tally>().count, 2);
+    Relaunch();
+    EXPECT_EQ(Scene::Current().System<Tally>().count, 0);
+}
+
 // What is kept from the tree is told apart by the scene's own counts, so a game torn down and started again in the
 // same process counts as the first one did.
 TEST_F(SceneTest, AGameStartedAgainCountsItsChangesAsTheFirstDid) {

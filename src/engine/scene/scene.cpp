@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 
 #include <algorithm>
+#include <atomic>
 
 // Callbacks may add to any of the scene's lists, so those are walked by index or as copies.
 
@@ -24,6 +25,7 @@ Scene::~Scene() {
     while (!_systems.empty()) {
         const auto last = std::move(_systems.back());
         _systems.pop_back();
+        _numbered[last.first] = nullptr;
     }
     current = nullptr;
 }
@@ -58,17 +60,17 @@ SceneObject* Scene::Find(std::string_view name) const {
     return nullptr;
 }
 
-SceneSystem* Scene::FindSystem(TypeId type) const {
-    for (const auto& [candidate, system] : _systems) {
-        if (candidate == type) {
-            return system.get();
-        }
-    }
-    return nullptr;
+std::size_t Scene::NumberSystem() {
+    static std::atomic<std::size_t> numbered{0};
+    return numbered++;
 }
 
-SceneSystem& Scene::AddSystem(TypeId type, std::unique_ptr<SceneSystem> system, Steps steps) {
-    SceneSystem& added = *_systems.emplace_back(type, std::move(system)).second;
+SceneSystem& Scene::AddSystem(std::size_t number, std::unique_ptr<SceneSystem> system, Steps steps) {
+    SceneSystem& added = *_systems.emplace_back(number, std::move(system)).second;
+    if (number >= _numbered.size()) {
+        _numbered.resize(number + 1);
+    }
+    _numbered[number] = &added;
     for (const auto& [works, systems] :
          {std::pair(steps.beforeFrame, &_beforeFrame), std::pair(steps.afterFrame, &_afterFrame),
           std::pair(steps.afterLateFrame, &_afterLateFrame)}) {

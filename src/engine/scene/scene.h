@@ -65,9 +65,12 @@ public:
 
     template <class T>
     T& System() {
-        SceneSystem* system = FindSystem(TypeOf<T>());
-        return static_cast<T&>(system != nullptr ? *system
-                                                 : AddSystem(TypeOf<T>(), std::make_unique<T>(), StepsOf<T>()));
+        // Each class of system is numbered once, as it is first asked for, and found by its number in every scene.
+        static const std::size_t number = NumberSystem();
+        if (number < _numbered.size() && _numbered[number] != nullptr) {
+            return static_cast<T&>(*_numbered[number]);
+        }
+        return static_cast<T&>(AddSystem(number, std::make_unique<T>(), StepsOf<T>()));
     }
 
 private:
@@ -101,8 +104,8 @@ private:
     }
 
     [[noreturn]] static Scene& NoScene();
-    SceneSystem* FindSystem(TypeId type) const;
-    SceneSystem& AddSystem(TypeId type, std::unique_ptr<SceneSystem> system, Steps steps);
+    static std::size_t NumberSystem();
+    SceneSystem& AddSystem(std::size_t number, std::unique_ptr<SceneSystem> system, Steps steps);
     void RunSystems(const std::vector<SceneSystem*>& systems, void (SceneSystem::*step)());
     void AdmitNewcomers();
     void RunComponents(void (Component::*callback)(), bool Component::*wanted);
@@ -112,7 +115,10 @@ private:
     void Retire(std::span<SceneObject* const> trees);
     void Bury(SceneObject& object);
 
-    std::vector<std::pair<TypeId, std::unique_ptr<SceneSystem>>> _systems;
+    /// In the order they were made, each with the number of its class.
+    std::vector<std::pair<std::size_t, std::unique_ptr<SceneSystem>>> _systems;
+    /// Each system by the number of its class; none where the class has no system in this scene.
+    std::vector<SceneSystem*> _numbered;
     /// Those of `_systems` that have work in each step, in the order they were made.
     std::vector<SceneSystem*> _beforeFrame;
     std::vector<SceneSystem*> _afterFrame;

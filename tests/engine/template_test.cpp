@@ -384,6 +384,40 @@ TEST_F(TemplateTest, ACopyReadAnewLetsGoOfItsComponentsInTheFramesAfterItsUseEnd
     EXPECT_EQ(TestTin::gone, gone + 30) << "the next lets go of them before it reads the copy anew";
 }
 
+TEST_F(TemplateTest, WhatComesBackBeyondWhatATemplateKeepsIsLetGoOfOverTheFramesThatFollow) {
+    WriteAsset("Test/Box.xml", R"(<Object name="Box"><Repeat count="3" as="i">
+        <Object name="Tin${i}"><TestTin/></Object></Repeat></Object>)");
+    const Template& tinBox = Resources::RequireTemplate("Test/Box");
+    SceneObject& yard = SceneObject::Create("Yard");
+    const auto copies = [] {
+        // Besides the yard and the shelf, four objects a box.
+        return (static_cast<int>(Scene::Current().ObjectCount()) - 2) / 4;
+    };
+    std::vector<SceneObject*> out;
+    for (int index = 0; index < 20; ++index) {
+        out.push_back(&tinBox.Take(&yard));
+    }
+    RunFrames(100);
+    const int kept = copies();
+    EXPECT_EQ(kept, 20 + 8) << "as many built ahead as a burst may leave ready";
+
+    for (SceneObject* copy : out) {
+        Template::GiveBack(*copy);
+        EXPECT_FALSE(copy->IsActiveInHierarchy());
+    }
+    RunFrames();
+    EXPECT_EQ(copies(), kept) << "readying what came back was the frame's work";
+    EXPECT_EQ(yard.ChildCount(), 0);
+    // A box weighs less than a frame's work, but a frame lets go of one at most.
+    for (int frames = 1; frames <= 4; ++frames) {
+        const int before = copies();
+        RunFrames();
+        EXPECT_GE(copies(), before - 1) << "frame " << frames;
+    }
+    RunFrames(20);
+    EXPECT_EQ(copies(), 16) << "as many as a template keeps serve again";
+}
+
 TEST_F(TemplateTest, AListsItemsAreCheckedALittleInEachFrameAsTheRestIsBuilt) {
     WriteAsset("Test/Board.xml", R"(<Object name="Board"><ItemList><Object name="Row">
         <Repeat count="30"><Object><TestSign text="cell"/></Object></Repeat></Object></ItemList></Object>)");

@@ -34,6 +34,9 @@ struct Element {
     std::string scope;
     std::shared_ptr<const std::string> file;
     int line = 0;
+    /// Where the registry keeps what the tag names, once a copy has been built from the element; see
+    /// `TypeRegistry::MeaningOf`.
+    mutable int meaning = -1;
 
     const std::string* Find(std::string_view attribute) const;
     /// "file:line".

@@ -2,10 +2,12 @@
 
 #include "engine/assets/resources.h"
 #include "engine/assets/template.h"
+#include "engine/core/text.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace quayvale::inline engine {
@@ -17,14 +19,22 @@ bool Assign(const std::optional<T>& parsed, T& value) {
     return parsed.has_value();
 }
 
+// Every pose of every copy is read so, so the words are found without a list of them.
 template <class Vector>
 bool ParseVector(std::string_view text, Vector& value) {
-    const std::vector<std::string_view> words = SplitWords(text);
-    if (words.size() != 1 && std::ssize(words) != Vector::length()) {
+    std::array<std::string_view, Vector::length()> words;
+    std::size_t count = 0;
+    for (std::string_view word = NextWord(text); !word.empty(); word = NextWord(text)) {
+        if (count == words.size()) {
+            return false;
+        }
+        words[count++] = word;
+    }
+    if (count != 1 && count != words.size()) {
         return false;
     }
-    for (int axis = 0; axis < Vector::length(); ++axis) {
-        if (!ParseField(words[static_cast<std::size_t>(axis) % words.size()], value[axis])) {
+    for (std::size_t axis = 0; axis < words.size(); ++axis) {
+        if (!ParseField(words[axis % count], value[static_cast<int>(axis)])) {
             return false;
         }
     }
@@ -102,7 +112,7 @@ bool Fields::Has(std::string_view name) const {
 }
 
 std::span<const Element> Fields::TakeChildren() {
-    _takenChildren.assign(_takenChildren.size(), true);
+    _takenChildren.SetAll();
     return _element.children;
 }
 
@@ -138,14 +148,15 @@ void Fields::RejectLeftovers() const {
 
 bool Fields::IsUntaken(std::string_view attribute) const {
     const auto found = std::ranges::find(_element.attributes, attribute, &Element::Attribute::name);
-    return found != _element.attributes.end() && !_takenAttributes[found - _element.attributes.begin()];
+    return found != _element.attributes.end() &&
+           !_takenAttributes[static_cast<std::size_t>(found - _element.attributes.begin())];
 }
 
 const std::string* Fields::TakeAttribute(std::string_view name) {
     ++asked;
     for (std::size_t index = 0; index < _takenAttributes.size(); ++index) {
         if (_element.attributes[index].name == name) {
-            _takenAttributes[index] = true;
+            _takenAttributes.Set(index);
             return &_element.attributes[index].value;
         }
     }
@@ -155,7 +166,7 @@ const std::string* Fields::TakeAttribute(std::string_view name) {
 const Element* Fields::TakeChild(std::string_view name) {
     for (std::size_t index = 0; index < _takenChildren.size(); ++index) {
         if (_element.children[index].tag == name) {
-            _takenChildren[index] = true;
+            _takenChildren.Set(index);
             return &_element.children[index];
         }
     }

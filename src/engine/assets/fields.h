@@ -42,6 +42,41 @@ public:
     virtual void Validate(const Template& source) const = 0;
 };
 
+/// Which of an element's attributes, or of its children, a reader has taken. Each copy of a template reads each of its
+/// elements, most of which have only a few, so those are marked without the heap.
+class TakenMarks {
+public:
+    explicit TakenMarks(std::size_t count) : _count(count) {
+        if (count > InPlace) {
+            _more.resize(count);
+        }
+    }
+
+    std::size_t size() const { return _count; }
+    bool operator[](std::size_t index) const { return _count <= InPlace ? (_bits >> index & 1) != 0 : _more[index]; }
+    void Set(std::size_t index, bool taken = true) {
+        if (_count > InPlace) {
+            _more[index] = taken;
+        } else if (taken) {
+            _bits |= std::uint64_t{1} << index;
+        } else {
+            _bits &= ~(std::uint64_t{1} << index);
+        }
+    }
+    void SetAll() {
+        for (std::size_t index = 0; index < _count; ++index) {
+            Set(index);
+        }
+    }
+
+private:
+    static constexpr std::size_t InPlace = 64;
+
+    std::size_t _count;
+    std::uint64_t _bits = 0;
+    std::vector<bool> _more;
+};
+
 /// Reads one element into the members that a `Describe` method lists:
 ///
 ///     void Lane::Describe(Fields& fields) {
@@ -178,8 +213,8 @@ private:
     const Element& _element;
     const IReferenceResolver* _references;
     SceneObject* _self;
-    std::vector<bool> _takenAttributes;
-    std::vector<bool> _takenChildren;
+    TakenMarks _takenAttributes;
+    TakenMarks _takenChildren;
 };
 
 } // namespace quayvale::inline engine

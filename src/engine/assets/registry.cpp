@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <vector>
 
 namespace quayvale::inline engine {
 namespace {
@@ -26,10 +27,11 @@ private:
 };
 
 struct Tables {
-    FactoryTable<TypeRegistry::ComponentFactory> components;
-    FactoryTable<TypeRegistry::ComponentFactory> objectKinds;
     FactoryTable<TypeRegistry::AssetFactory> assets;
     FactoryTable<TypeRegistry::ChildReader> childReaders;
+    /// What each tag of a component or an object kind makes, and where it stands, which elements keep.
+    std::vector<TypeRegistry::Meaning> meanings;
+    std::map<std::string, int, std::less<>> meaningAt;
 };
 
 // Classes register while the program starts, in no fixed order, so the tables are made on first use.
@@ -38,14 +40,36 @@ Tables& Registered() {
     return tables;
 }
 
+const TypeRegistry::Meaning* FindMeaning(std::string_view tag) {
+    const Tables& tables = Registered();
+    const auto found = tables.meaningAt.find(tag);
+    return found != tables.meaningAt.end() ? &tables.meanings[found->second] : nullptr;
+}
+
+// A tag may name both a component and an object kind; each registration fills in its half.
+void AddMeaning(std::string_view tag, TypeRegistry::ComponentFactory TypeRegistry::Meaning::*half,
+                TypeRegistry::ComponentFactory factory) {
+    Tables& tables = Registered();
+    auto found = tables.meaningAt.find(tag);
+    if (found == tables.meaningAt.end()) {
+        found = tables.meaningAt.emplace(tag, static_cast<int>(tables.meanings.size())).first;
+        tables.meanings.push_back({.tag = std::string(tag)});
+    }
+    TypeRegistry::ComponentFactory& made = tables.meanings[found->second].*half;
+    if (made != nullptr) {
+        throw std::logic_error(fmt::format("TypeRegistry: <{}> is registered twice.", tag));
+    }
+    made = factory;
+}
+
 } // namespace
 
 void TypeRegistry::AddComponent(std::string_view tag, ComponentFactory factory) {
-    Registered().components.Add(tag, factory);
+    AddMeaning(tag, &Meaning::component, factory);
 }
 
 void TypeRegistry::AddObjectKind(std::string_view tag, ComponentFactory factory) {
-    Registered().objectKinds.Add(tag, factory);
+    AddMeaning(tag, &Meaning::objectKind, factory);
 }
 
 void TypeRegistry::AddAsset(std::string_view tag, AssetFactory factory) {
@@ -57,11 +81,28 @@ void TypeRegistry::AddChildReader(std::string_view tag, ChildReader reader) {
 }
 
 TypeRegistry::ComponentFactory TypeRegistry::FindComponent(std::string_view tag) {
-    return Registered().components.Find(tag);
+    const Meaning* meaning = FindMeaning(tag);
+    return meaning != nullptr ? meaning->component : nullptr;
 }
 
 TypeRegistry::ComponentFactory TypeRegistry::FindObjectKind(std::string_view tag) {
-    return Registered().objectKinds.Find(tag);
+    const Meaning* meaning = FindMeaning(tag);
+    return meaning != nullptr ? meaning->objectKind : nullptr;
+}
+
+const TypeRegistry::Meaning& TypeRegistry::MeaningOf(const Element& element) {
+    const Tables& tables = Registered();
+    // An element copied from another and given a new tag keeps the other's index, so the tag there is compared.
+    if (element.meaning >= 0 && static_cast<std::size_t>(element.meaning) < tables.meanings.size() &&
+        tables.meanings[element.meaning].tag == element.tag) {
+        return tables.meanings[element.meaning];
+    }
+    if (const auto found = tables.meaningAt.find(element.tag); found != tables.meaningAt.end()) {
+        element.meaning = found->second;
+        return tables.meanings[found->second];
+    }
+    static const Meaning nothing;
+    return nothing;
 }
 
 TypeRegistry::AssetFactory TypeRegistry::FindAsset(std::string_view tag) {

@@ -1,6 +1,7 @@
 #include "engine/assets/template.h"
 
 #include "engine/assets/registry.h"
+#include "engine/core/text.h"
 #include "engine/scene/scene.h"
 
 #include <fmt/format.h>
@@ -14,8 +15,14 @@ namespace {
 
 constexpr std::string_view ObjectTag = "Object";
 
+/// What a class registered for the element's tag makes of it, found once for each element; an `<Object>` makes none.
+const TypeRegistry::Meaning& MeaningOf(const Element& element) {
+    static const TypeRegistry::Meaning plainObject;
+    return element.tag == ObjectTag ? plainObject : TypeRegistry::MeaningOf(element);
+}
+
 bool IsObject(const Element& element) {
-    return element.tag == ObjectTag || TypeRegistry::FindObjectKind(element.tag) != nullptr;
+    return element.tag == ObjectTag || MeaningOf(element).objectKind != nullptr;
 }
 
 /// Gives whatever goes wrong in a component's own code the place of its element.
@@ -48,7 +55,14 @@ public:
                     std::span<const std::pair<int, std::string_view>> ids)
         : _root(*made.front().object), _reused(made) {
         Renew(_root, name);
+        _made.reserve(made.size());
         _made.push_back(made.front());
+        // As many components as the template gave it, each read as a part.
+        std::size_t components = 0;
+        for (const MadeObject& each : made) {
+            components += static_cast<std::size_t>(each.components);
+        }
+        _parts.reserve(components);
         // What is kept is not read again, but the rest may refer to it.
         for (const auto& [index, id] : ids) {
             if (made[index].kept) {
@@ -234,10 +248,10 @@ private:
         ReadIdentity(fields, object);
         for (std::size_t index = 0; index < element.children.size(); ++index) {
             const Element& child = element.children[index];
-            fields._takenChildren[index] = IsObject(child) || TypeRegistry::FindComponent(child.tag) != nullptr;
+            fields._takenChildren.Set(index, IsObject(child) || MeaningOf(child).component != nullptr);
         }
 
-        if (const auto makeKind = TypeRegistry::FindObjectKind(element.tag)) {
+        if (const auto makeKind = MeaningOf(element).objectKind) {
             _parts.push_back({std::move(fields), &object.Adopt(makeKind()), true});
         } else {
             ReadPose(fields, object);
@@ -264,7 +278,7 @@ private:
             Enter(MakeObject(child.tag, object), child);
             return 3 * Weight(child);
         }
-        if (const auto makeComponent = TypeRegistry::FindComponent(child.tag)) {
+        if (const auto makeComponent = MeaningOf(child).component) {
             RegisterIds(object, child);
             _parts.push_back({Fields(child, this, &object), &object.Adopt(makeComponent())});
             return 2;
@@ -337,7 +351,8 @@ private:
     }
 
     void RegisterIds(SceneObject& object, const Element& element) {
-        for (const std::string_view id : SplitWords(element.id)) {
+        std::string_view ids = element.id;
+        for (std::string_view id = NextWord(ids); !id.empty(); id = NextWord(ids)) {
             if (!_objectsById.emplace(id, &object).second) {
                 element.Fail(fmt::format("the id \"{}\" is used twice", id));
             }
@@ -509,6 +524,7 @@ public:
 
     ~Spares() override {
         _spent.clear();
+        _surplus.clear();
         Drop();
         _out.clear();
     }
@@ -560,7 +576,7 @@ public:
         }
     }
 
-    /// False if the copy did not come from here, or is not wanted back; it is then for its caller to destroy.
+    /// False if the copy did not come from here, or its template is gone; it is then for its caller to destroy.
     bool GiveBack(SceneObject& root) {
         const auto out = _out.find(&root);
         if (out == _out.end() || out->second.copy.root != &root) {
@@ -569,10 +585,7 @@ public:
         Out back = std::move(out->second);
         _out.erase(out);
         Stock* stock = FindStock(*back.source);
-        // All that comes back is kept, up to a bound, so that it serves again before anything more is built: as many
-        // as were out at once are wanted again as often as not. What then waits long unused is let go by `Trim`.
-        if (stock == nullptr ||
-            std::ssize(stock->ready) + std::ssize(stock->back) + (IsOnItsWay(*stock) ? 1 : 0) >= MostIdle) {
+        if (stock == nullptr) {
             return false;
         }
         root.SetActive(false);
@@ -582,7 +595,15 @@ public:
             root.SetParent(&Shelf());
         }
         _givenBack = true;
-        stock->back.push_back(std::move(back.copy));
+        // All that comes back is kept, up to a bound, so that it serves again before anything more is built: as many
+        // as were out at once are wanted again as often as not. What then waits long unused is let go by `Trim`.
+        // Beyond the bound, as when a train lets go of its load, a copy is let go of in a later frame, as the pool's
+        // work, rather than all of them in this one.
+        if (std::ssize(stock->ready) + std::ssize(stock->back) + (IsOnItsWay(*stock) ? 1 : 0) >= MostIdle) {
+            _surplus.push_back(std::move(back.copy));
+        } else {
+            stock->back.push_back(std::move(back.copy));
+        }
         return true;
     }
 
@@ -610,6 +631,11 @@ public:
         // That is the frame's work too, so what is built ahead in it is less.
         int work = Template::WorkAFrame;
         if (std::exchange(_givenBack, false)) {
+            for (Copy& copy : _surplus) {
+                if (copy.root && copy.root->Parent() != _shelf.Get()) {
+                    copy.root->SetParent(&Shelf());
+                }
+            }
             for (Stock& stock : _stocks) {
                 std::erase_if(stock.back, [&](Copy& copy) {
                     if (!copy.stripped) {
@@ -628,6 +654,7 @@ public:
             }
         }
         work = LetGoOfSpent(work);
+        work = LetGoOfSurplus(work);
         if (work > 0 && (_job || Start())) {
             Work(work);
         }
@@ -746,6 +773,21 @@ private:
             _spentGone = 0;
         }
         return work;
+    }
+
+    /// Lets go of the oldest copy that came back beyond what its stock keeps, if the frame has work left, weighing what
+    /// readying it would; answers the work left. A copy is let go of whole as the frame ends, so one frame lets go of
+    /// one at most.
+    int LetGoOfSurplus(int work) {
+        if (work <= 0 || _surplus.empty()) {
+            return work;
+        }
+        const Copy copy = std::move(_surplus.front());
+        _surplus.erase(_surplus.begin());
+        if (copy.root) {
+            copy.root->Destroy();
+        }
+        return work - StripWeight(copy);
     }
 
     /// Ends the last use of a copy that came back, rewinding it or readying it to be read anew. False if it cannot
@@ -913,6 +955,8 @@ private:
     /// Whether a copy given back is being readied to serve again.
     bool _stripping = false;
     std::unique_ptr<Job> _job;
+    /// Copies that came back while their stock was full, to be let go of as frames start.
+    std::vector<Copy> _surplus;
     /// The components of copies read anew whose memory is still to be let go of, and how many of them have been.
     std::vector<std::unique_ptr<Component>> _spent;
     std::size_t _spentGone = 0;

@@ -61,8 +61,9 @@ public:
     /// starts, it leaves its parent and lets go of all that its use gave it, as if it had been destroyed: its
     /// components end and go, with their handles and subscriptions, handles to its objects read as empty, and what the
     /// use added is destroyed. Before it is taken again it is read anew from the template, components, names, poses and
-    /// switches, a little in each frame as a copy built ahead is. What is not wanted back, or did not come from `Take`,
-    /// is destroyed.
+    /// switches, a little in each frame as a copy built ahead is. What did not come from `Take`, or from a template
+    /// that is gone, is destroyed; what comes back beyond the copies that a template keeps is destroyed in later
+    /// frames, one a frame, as the pool's work.
     static void GiveBack(SceneObject& root);
 
     /// Builds and discards a copy without running any callback; throws the `TemplateError` that a real one would.

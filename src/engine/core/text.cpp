@@ -309,10 +309,17 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 
 std::vector<std::string_view> SplitWords(std::string_view text) {
     std::vector<std::string_view> words;
-    for (text = Trim(text); !text.empty(); text = Trim(text.substr(words.back().size()))) {
-        words.push_back(text.substr(0, text.find_first_of(Blanks)));
+    for (std::string_view word = NextWord(text); !word.empty(); word = NextWord(text)) {
+        words.push_back(word);
     }
     return words;
+}
+
+std::string_view NextWord(std::string_view& text) {
+    text.remove_prefix(std::min(text.find_first_not_of(Blanks), text.size()));
+    const std::string_view word = text.substr(0, text.find_first_of(Blanks));
+    text.remove_prefix(word.size());
+    return word;
 }
 
 std::string XmlText(std::string_view text) {

@@ -32,6 +32,9 @@ std::string_view Trim(std::string_view text);
 /// Keeps empty pieces: "a,,b" has three.
 std::vector<std::string_view> Split(std::string_view text, char separator);
 std::vector<std::string_view> SplitWords(std::string_view text);
+/// Takes the first word off the front of the text, with the blanks around it, for a walk over the words that makes no
+/// list of them; empty once no word is left.
+std::string_view NextWord(std::string_view& text);
 
 /// The text as XML 1.0 can hold it, which a reader would otherwise refuse whole: without control characters, carriage
 /// returns (a reader would make line feeds of them) and the two non-characters U+FFFE and U+FFFF, and with the

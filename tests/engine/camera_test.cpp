@@ -289,12 +289,27 @@ TEST_F(RayTest, FindsWhatTryingEveryBoxFindsWhileBoxesMoveComeAndGo) {
                SameBits(found.point, expected.point);
     };
 
+    // Some boxes go on moving a little between one ray and the next, as crates on a belt do, and others stop; a frame
+    // passes between some rays.
+    Random belt(11);
+    const auto carry = [&] {
+        SceneObject& object =
+            running[static_cast<std::size_t>(belt.Range(0, static_cast<int>(running.size())))]->Object();
+        object.SetPosition(object.Position() + Vec3(belt.Range(-0.5f, 0.5f), 0, belt.Range(-0.5f, 0.5f)));
+    };
+
     int hits = 0;
     for (int step = 0; step < 60; ++step) {
         for (int changes = random.Range(1, 12); changes > 0; --changes) {
             change();
         }
         for (int cast = 0; cast < 40; ++cast) {
+            if (belt.Value() < 0.5f) {
+                carry();
+            }
+            if (belt.Value() < 0.3f) {
+                RunFrames();
+            }
             const Ray ray = rayFrom();
             const float reach =
                 random.Value() < 0.5f ? std::numeric_limits<float>::infinity() : random.Range(5.0f, 60.0f);

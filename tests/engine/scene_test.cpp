@@ -269,6 +269,49 @@ TEST_F(SceneTest, WhatStopsRunningLeavesTheOthersInTheOrderTheyStarted) {
     EXPECT_THAT(Running<Probe>::All(), ElementsAre(probes[1], probes[0]));
 }
 
+/// What the systems below do, in turn.
+Calls systemCalls;
+
+struct FirstAndLast : SceneSystem {
+    void BeforeFrame() override;
+    void AfterLateFrame() override { systemCalls.push_back("system after late"); }
+};
+
+/// Writes one step and takes the others from the class above.
+struct Between final : FirstAndLast {
+    void AfterFrame() override { systemCalls.push_back("between after frame"); }
+};
+
+struct Idle final : SceneSystem {};
+
+void FirstAndLast::BeforeFrame() {
+    systemCalls.push_back("system before");
+    Scene::Current().System<Between>();
+}
+
+TEST_F(SceneTest, ASystemWorksInTheStepsItsClassWritesAndOneMadeInAStepJoinsIt) {
+    systemCalls.clear();
+    Scene::Current().System<Idle>();
+    SceneObject::Create("a").AddComponent<Probe>(systemCalls);
+    Scene::Current().System<FirstAndLast>();
+    systemCalls.clear();
+    RunFrames();
+    EXPECT_THAT(systemCalls, ElementsAre("system before", "system before", "a first", "a frame", "between after frame",
+                                         "a late", "system after late", "system after late"));
+}
+
+struct Tally final : SceneSystem {
+    int count = 0;
+};
+
+TEST_F(SceneTest, AGameStartedAgainMakesItsSystemsAnew) {
+    ++Scene::Current().System<Tally>().count;
+    ++Scene::Current().System<Tally>().count;
+    EXPECT_EQ(Scene::Current().System<Tally>().count, 2);
+    Relaunch();
+    EXPECT_EQ(Scene::Current().System<Tally>().count, 0);
+}
+
 // What is kept from the tree is told apart by the scene's own counts, so a game torn down and started again in the
 // same process counts as the first one did.
 TEST_F(SceneTest, AGameStartedAgainCountsItsChangesAsTheFirstDid) {

@@ -152,6 +152,38 @@ TEST_F(MoneyTest, APriceIsPaidWholeOrNotAtAll) {
     EXPECT_EQ(signals, "deducted changed ");
 }
 
+TEST_F(MoneyTest, ARunOfChangesIsShownOnceWhenTheLastRunEnds) {
+    std::string shown;
+    Get<CurrencySettledSignal>().AddListener(this, [&] { shown += "settled "; });
+    Get<CurrencyStateChangedSignal>().AddListener(this, [&] { shown += "changed "; });
+    Give({"SC", 100});
+    EXPECT_EQ(shown, "changed settled ");
+
+    shown.clear();
+    {
+        const CurrencyRun outer(Wallet());
+        Give({"SC", 0});
+        EXPECT_EQ(shown, "");
+        {
+            const CurrencyRun inner(Wallet());
+            Give({"SC", 5});
+            EXPECT_TRUE(Wallet().TryDeductCurrency({{"SC", 20}}, "a lane"));
+        }
+        Give({"HC", 1});
+        EXPECT_EQ(shown, "changed changed changed ");
+    }
+    EXPECT_EQ(shown, "changed changed changed settled ");
+    EXPECT_EQ(Balance("SC"), 85);
+
+    shown.clear();
+    {
+        const CurrencyRun nothing(Wallet());
+        Give({"HC", 0});
+        EXPECT_FALSE(Wallet().TryDeductCurrency({{"SC", 1000}}, "a lane"));
+    }
+    EXPECT_EQ(shown, "");
+}
+
 TEST_F(MoneyTest, AnIncompleteCurrencyIsReportedAndLeftOut) {
     currencySheet.CurrencyCode = currencySheet.CurrencyName = {"SC", "CA", "CB"};
     currencySheet.CurrencyIconId = {"SC", "CA"};

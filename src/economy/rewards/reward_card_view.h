@@ -9,6 +9,7 @@ namespace quayvale::economy {
 /// template binds the members below.
 class ReputationRewardView final : public Component, public BindingSource {
 public:
+    BindingSource* AsBindingSource() override { return this; }
     enum class RewardAchievementState { Locked, Unlocked, Collected };
 
     void Describe(Fields& fields) override;

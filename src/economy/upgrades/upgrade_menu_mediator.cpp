@@ -36,7 +36,7 @@ public:
         _context->NextEntitySelected.Subscribe(this, [this] { ShowPage(_context->PageIndex() + 1); });
         _context->PreviousEntitySelected.Subscribe(this, [this] { ShowPage(std::max(_context->PageIndex(), 0) - 1); });
         _interacted->AddListener(this, &UpgradeMenuMediator::Open);
-        _currencyChanged->AddListener(this, &UpgradeMenuMediator::UpdateAffordability);
+        _currencySettled->AddListener(this, &UpgradeMenuMediator::UpdateAffordability);
         _locationActivated->AddListener(this, &UpgradeMenuMediator::WarmUp);
         WarmUp();
     }
@@ -213,7 +213,7 @@ private:
     Inject<shell::PreInitializeMenuSignal> _preInitializeMenu{this};
     Inject<EntityGroupInteractedSignal> _interacted{this};
     Inject<state::PurchaseOfferSignal> _purchase{this};
-    Inject<state::CurrencyStateChangedSignal> _currencyChanged{this};
+    Inject<state::CurrencySettledSignal> _currencySettled{this};
     Inject<playfield::LocationViewActivatedSignal> _locationActivated{this};
     std::shared_ptr<UpgradeMenuContext> _context = std::make_shared<UpgradeMenuContext>();
 };

@@ -45,7 +45,6 @@ void Bindable::Bind(Fields& fields, std::string_view name, BoundOperation& opera
 
 void Bindable::OnAttach(bool /*lastChance*/) {
     if (!std::exchange(_built, true)) {
-        _ownSource = Binding::SourceOf(*this);
         OnBuilt();
         Rebind();
     }
@@ -63,7 +62,7 @@ void Bindable::AddBinding(Fields& fields, std::string_view name, std::function<v
 
 void Bindable::Rebind() {
     for (const auto& binding : _bindings) {
-        binding->Connect(_ownSource);
+        binding->Connect(AsBindingSource());
     }
 }
 

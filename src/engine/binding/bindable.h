@@ -64,8 +64,6 @@ private:
     void Rebind();
 
     std::vector<std::unique_ptr<Binding>> _bindings;
-    /// This component as a source of names, which its own bindings pass over; found once, as it is built.
-    const BindingSource* _ownSource = nullptr;
     bool _built = false;
 };
 

@@ -5,8 +5,6 @@
 #include "engine/core/log.h"
 
 #include <cmath>
-#include <typeinfo>
-#include <unordered_map>
 
 namespace quayvale::inline engine {
 namespace {
@@ -66,20 +64,6 @@ std::string NoSuchName(std::string_view name) {
 
 } // namespace
 
-BindingSource* Binding::SourceOf(Component& component) {
-    // A class is laid out the same in each of its objects, so that where its source lies is known once its first
-    // object has been cast: a cross cast is costly, and most components are no source at all.
-    static std::unordered_map<const std::type_info*, std::optional<std::ptrdiff_t>> offsets;
-    const auto [known, isNew] = offsets.try_emplace(&typeid(component));
-    if (isNew) {
-        if (auto* source = dynamic_cast<BindingSource*>(&component)) {
-            known->second = reinterpret_cast<char*>(source) - reinterpret_cast<char*>(&component);
-        }
-    }
-    return known->second ? reinterpret_cast<BindingSource*>(reinterpret_cast<char*>(&component) + *known->second)
-                         : nullptr;
-}
-
 Binding::Binding(SceneObject& object, const Element& source, BindingTerm term, Apply apply)
     : _object(object), _source(source), _term(std::move(term)), _apply(std::move(apply)) {
     CollectRoots(_term);
@@ -113,7 +97,7 @@ bool Binding::Resolve(Root& root, const BindingSource* own) const {
     bool pending = false;
     for (const SceneObject* object = &_object; object != nullptr && !pending; object = object->Parent()) {
         for (const auto& component : object->Components()) {
-            BindingSource* source = SourceOf(*component);
+            BindingSource* source = component->AsBindingSource();
             if (source == nullptr || source == own) {
                 continue;
             }

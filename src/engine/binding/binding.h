@@ -18,9 +18,6 @@ public:
 
     SceneObject& Object() const { return _object; }
 
-    /// The component as a source of names, if it is one.
-    static BindingSource* SourceOf(Component& component);
-
     /// Looks the names up anew, passing over the binding's own component, which may be a source itself.
     void Connect(const BindingSource* own);
     void Invoke(const Value& argument);

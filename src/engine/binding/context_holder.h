@@ -9,6 +9,7 @@ namespace quayvale::inline engine {
 /// context above. A name that this context lacks is looked for further up.
 class ContextHolder final : public Bindable, public BindingSource {
 public:
+    BindingSource* AsBindingSource() override { return this; }
     void Describe(Fields& fields) override;
 
     const std::shared_ptr<BindingContext>& Context() const { return _context; }

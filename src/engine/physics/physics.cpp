@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 
 #include "engine/assets/registry.h"
+#include "engine/platform/time.h"
 #include "engine/scene/running.h"
 
 #include <glm/gtx/component_wise.hpp>
@@ -38,9 +39,10 @@ float RadiusAround(const glm::mat3& axes, const Vec3& size) {
 /// last, whose squares are at least twice as wide as the box reaches from its middle: crates in small squares,
 /// buildings in large ones. So a box reaches no further than half a square out of its own, and a ray walks the squares
 /// as if each were as much wider as the farthest that a box of the grid reaches from its middle. Most boxes stand
-/// still, and a ray places again only those whose pose, size or centre has changed since they were last placed: a look
-/// at the version of each pose is all that the others cost. A box that moves leaves its square only when its middle
-/// crosses into another, and then it is taken out of one square and put in one.
+/// still: a look at the version of each pose is all that they cost a ray. A box whose pose, size or centre has changed
+/// since the last ray leaves its square for the list of moving boxes, which every ray tries on their own, as crates on
+/// a belt move between any two frames; it is placed in a square again once a ray finds that it has stood still since a
+/// ray of an earlier frame.
 class ColliderGrid final : public SceneSystem {
 public:
     void Add(BoxCollider& collider) {
@@ -54,7 +56,7 @@ public:
         }
         _entries[slot] =
             Entry{.collider = &collider, .order = _began++, .running = static_cast<std::uint32_t>(_running.size())};
-        _running.push_back({&collider.Object(), Unplaced, slot});
+        _running.push_back({&collider.Object(), Unplaced, slot, false});
         collider._grid = this;
         collider._slot = slot;
     }
@@ -71,7 +73,7 @@ public:
         collider._grid = nullptr;
     }
 
-    /// Its size or centre has changed: it is placed again before the next ray.
+    /// Its size or centre has changed: it counts as moving at the next ray.
     void Reshaped(const BoxCollider& collider) { _running[_entries[collider._slot].running].pose = Unplaced; }
 
     /// Calls `hit` with each running box that the ray meets within `reach`, the distance and the box's place in the
@@ -130,6 +132,10 @@ public:
         for (const std::uint32_t slot : _everywhere) {
             visit(slot);
         }
+        // What moves lies in no square, and took up no place that a ray could be tried against.
+        for (const std::uint32_t slot : _moving) {
+            test(_entries[slot]);
+        }
         for (int level = 0; level < Levels; ++level) {
             WalkSquares(level, ray, reach, visit);
         }
@@ -151,26 +157,27 @@ private:
         /// A little more than what the box takes up in the world, where it was last placed.
         Vec3 least{};
         Vec3 most{};
-        /// `Levels` while it lies in `_everywhere`.
+        /// `Levels` while it lies in `_everywhere`, `Moving` while it lies in `_moving`.
         int level = 0;
         /// The square of its grid that it is kept in, and where that square lies.
         Square* in = nullptr;
         glm::ivec2 square{};
-        /// Its place among the members of its grid.
+        /// Its place among the members of its grid, or in `_moving`.
         std::uint32_t member = 0;
         bool placed = false;
         /// The last ray that tried it.
         std::uint32_t pass = 0;
     };
 
-    /// A running box's object, looked at by every ray, and the version of the pose that the box was placed in: while
-    /// the two agree, the box stands where it was placed.
+    /// A running box's object, looked at by every ray, the version of the pose that the last ray saw, and whether the
+    /// box had moved then: while the version stays, a box that had not stands where it was placed.
     struct Running {
         const SceneObject* object = nullptr;
         std::uint64_t pose = 0;
         std::uint32_t slot = 0;
+        bool moving = false;
     };
-    /// No pose has this version: the box is to be placed, whether or not it lies in a square now.
+    /// No pose has this version: the box counts as moving at the next ray, whether or not it lies in a square now.
     static constexpr std::uint64_t Unplaced = std::numeric_limits<std::uint64_t>::max();
 
     struct Grid {
@@ -230,11 +237,26 @@ private:
         return enter <= leave ? std::optional(std::pair(enter, leave)) : std::nullopt;
     }
 
+    /// A box that has moved since the last ray is tried by every ray until one in a later frame finds it still, and
+    /// then placed: rays of the same frame, such as a tap's and a look's, would find every box still. Every ray works
+    /// out the pose of each moving box, so that its version counts the next move.
     void PlaceMoved() {
+        const int frame = Time::FrameCount();
+        const bool isLater = std::exchange(_frame, frame) != frame;
         for (Running& each : _running) {
             if (const std::uint64_t pose = each.object->PoseVersion(); pose != each.pose) {
-                Place(each.slot, _entries[each.slot]);
                 each.pose = pose;
+                if (!std::exchange(each.moving, true)) {
+                    Entry& entry = _entries[each.slot];
+                    TakeOut(each.slot, entry);
+                    entry.placed = true;
+                    entry.level = Moving;
+                    entry.member = static_cast<std::uint32_t>(_moving.size());
+                    _moving.push_back(each.slot);
+                }
+            } else if (each.moving && isLater) {
+                each.moving = false;
+                Place(each.slot, _entries[each.slot]);
             }
         }
     }
@@ -316,6 +338,13 @@ private:
         }
         if (entry.level == Levels) {
             Drop(_everywhere, slot);
+            return;
+        }
+        if (entry.level == Moving) {
+            const std::uint32_t last = _moving.back();
+            _moving[entry.member] = last;
+            _entries[last].member = entry.member;
+            _moving.pop_back();
             return;
         }
         Grid& grid = _grids[entry.level];
@@ -402,6 +431,8 @@ private:
     /// across, the next about two trucks in a row, then a row of buildings.
     static constexpr int Levels = 4;
     static constexpr std::array<float, Levels> Sides{8, 32, 128, 512};
+    /// The level of a box in `_moving`.
+    static constexpr int Moving = Levels + 1;
     /// Beyond this far from the origin a square's number would not hold: what lies there is tried by every ray.
     static constexpr float Farthest = 1e6f;
 
@@ -409,10 +440,13 @@ private:
     std::vector<Running> _running;
     std::vector<std::uint32_t> _free;
     std::vector<std::uint32_t> _everywhere;
+    std::vector<std::uint32_t> _moving;
     std::array<Grid, Levels> _grids{Grid{.side = Sides[0]}, Grid{.side = Sides[1]}, Grid{.side = Sides[2]},
                                     Grid{.side = Sides[3]}};
     std::uint64_t _began = 0;
     std::uint32_t _pass = 0;
+    /// The frame of the last ray.
+    int _frame = 0;
 };
 
 void BoxCollider::Describe(Fields& fields) {

@@ -6,6 +6,7 @@
 
 namespace quayvale::inline engine {
 
+class BindingSource;
 class Fields;
 class RectTransform;
 class SceneObject;
@@ -28,6 +29,9 @@ public:
     /// no other object holds what it gave out: then a copy of a template that is made only of such components serves
     /// again without being read anew.
     virtual bool Rewinds() const { return false; }
+    /// Itself as a source of names for the bindings on its object and below, if it is one: every component that is
+    /// also a `BindingSource` answers itself.
+    virtual BindingSource* AsBindingSource() { return nullptr; }
     /// Whether it has bound itself to the place in the scene where it woke, as a view does to its context, so that a
     /// copy given back does not keep it for a use elsewhere, even below an object that never woke.
     virtual bool IsBoundWhereItWoke() const { return false; }

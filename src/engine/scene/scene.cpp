@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 
 #include <algorithm>
+#include <atomic>
 
 // Callbacks may add to any of the scene's lists, so those are walked by index or as copies.
 
@@ -18,9 +19,13 @@ Scene::~Scene() {
         DestroyDoomed();
     }
     _routines.clear();
+    _beforeFrame.clear();
+    _afterFrame.clear();
+    _afterLateFrame.clear();
     while (!_systems.empty()) {
         const auto last = std::move(_systems.back());
         _systems.pop_back();
+        _numbered[last.first] = nullptr;
     }
     current = nullptr;
 }
@@ -31,13 +36,13 @@ Scene& Scene::NoScene() {
 
 void Scene::RunFrame() {
     ++_frame;
-    RunSystems(&SceneSystem::BeforeFrame);
+    RunSystems(_beforeFrame, &SceneSystem::BeforeFrame);
     AdmitNewcomers();
     RunComponents(&Component::OnFrame, &Component::_wantsFrame);
     RunRoutines();
-    RunSystems(&SceneSystem::AfterFrame);
+    RunSystems(_afterFrame, &SceneSystem::AfterFrame);
     RunComponents(&Component::OnLateFrame, &Component::_wantsLateFrame);
-    RunSystems(&SceneSystem::AfterLateFrame);
+    RunSystems(_afterLateFrame, &SceneSystem::AfterLateFrame);
     RunComponents(&Component::OnBeforeDraw, &Component::_wantsBeforeDraw);
     DropIdleComponents();
     DestroyDoomed();
@@ -55,22 +60,31 @@ SceneObject* Scene::Find(std::string_view name) const {
     return nullptr;
 }
 
-SceneSystem* Scene::FindSystem(TypeId type) const {
-    for (const auto& [candidate, system] : _systems) {
-        if (candidate == type) {
-            return system.get();
+std::size_t Scene::NumberSystem() {
+    static std::atomic<std::size_t> numbered{0};
+    return numbered++;
+}
+
+SceneSystem& Scene::AddSystem(std::size_t number, std::unique_ptr<SceneSystem> system, Steps steps) {
+    SceneSystem& added = *_systems.emplace_back(number, std::move(system)).second;
+    if (number >= _numbered.size()) {
+        _numbered.resize(number + 1);
+    }
+    _numbered[number] = &added;
+    for (const auto& [works, systems] :
+         {std::pair(steps.beforeFrame, &_beforeFrame), std::pair(steps.afterFrame, &_afterFrame),
+          std::pair(steps.afterLateFrame, &_afterLateFrame)}) {
+        if (works) {
+            systems->push_back(&added);
         }
     }
-    return nullptr;
+    return added;
 }
 
-SceneSystem& Scene::AddSystem(TypeId type, std::unique_ptr<SceneSystem> system) {
-    return *_systems.emplace_back(type, std::move(system)).second;
-}
-
-void Scene::RunSystems(void (SceneSystem::*step)()) {
-    for (std::size_t index = 0; index < _systems.size(); ++index) {
-        RunGuarded([&] { (*_systems[index].second.*step)(); });
+// A system made during a step joins that step's walk.
+void Scene::RunSystems(const std::vector<SceneSystem*>& systems, void (SceneSystem::*step)()) {
+    for (std::size_t index = 0; index < systems.size(); ++index) {
+        RunGuarded([&] { (systems[index]->*step)(); });
     }
 }
 

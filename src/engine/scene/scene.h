@@ -2,12 +2,14 @@
 
 #include "engine/scene/scene_object.h"
 
+#include <type_traits>
 #include <unordered_map>
 
 namespace quayvale::inline engine {
 
 /// State that many components share, such as the running tweens or the list of colliders.
-/// It is made on first use and ends with the scene, after every object.
+/// It is made on first use and ends with the scene, after every object. The scene calls a system in each step of the
+/// frame that its class writes, and in no other: most systems only keep what their components share.
 class SceneSystem {
 public:
     virtual ~SceneSystem() = default;
@@ -63,8 +65,12 @@ public:
 
     template <class T>
     T& System() {
-        SceneSystem* system = FindSystem(TypeOf<T>());
-        return static_cast<T&>(system != nullptr ? *system : AddSystem(TypeOf<T>(), std::make_unique<T>()));
+        // Each class of system is numbered once, as it is first asked for, and found by its number in every scene.
+        static const std::size_t number = NumberSystem();
+        if (number < _numbered.size() && _numbered[number] != nullptr) {
+            return static_cast<T&>(*_numbered[number]);
+        }
+        return static_cast<T&>(AddSystem(number, std::make_unique<T>(), StepsOf<T>()));
     }
 
 private:
@@ -81,10 +87,26 @@ private:
     /// The scene that objects are made in now: there is one while an application runs.
     static inline Scene* current = nullptr;
 
+    /// The steps of a frame that a class of system writes its own work for.
+    struct Steps {
+        bool beforeFrame = false;
+        bool afterFrame = false;
+        bool afterLateFrame = false;
+    };
+
+    /// A class that leaves a step as the base class wrote it names the base class's member.
+    template <class T>
+    static constexpr Steps StepsOf() {
+        using Idle = void (SceneSystem::*)();
+        return {.beforeFrame = !std::is_same_v<decltype(&T::BeforeFrame), Idle>,
+                .afterFrame = !std::is_same_v<decltype(&T::AfterFrame), Idle>,
+                .afterLateFrame = !std::is_same_v<decltype(&T::AfterLateFrame), Idle>};
+    }
+
     [[noreturn]] static Scene& NoScene();
-    SceneSystem* FindSystem(TypeId type) const;
-    SceneSystem& AddSystem(TypeId type, std::unique_ptr<SceneSystem> system);
-    void RunSystems(void (SceneSystem::*step)());
+    static std::size_t NumberSystem();
+    SceneSystem& AddSystem(std::size_t number, std::unique_ptr<SceneSystem> system, Steps steps);
+    void RunSystems(const std::vector<SceneSystem*>& systems, void (SceneSystem::*step)());
     void AdmitNewcomers();
     void RunComponents(void (Component::*callback)(), bool Component::*wanted);
     void RunRoutines();
@@ -93,7 +115,14 @@ private:
     void Retire(std::span<SceneObject* const> trees);
     void Bury(SceneObject& object);
 
-    std::vector<std::pair<TypeId, std::unique_ptr<SceneSystem>>> _systems;
+    /// In the order they were made, each with the number of its class.
+    std::vector<std::pair<std::size_t, std::unique_ptr<SceneSystem>>> _systems;
+    /// Each system by the number of its class; none where the class has no system in this scene.
+    std::vector<SceneSystem*> _numbered;
+    /// Those of `_systems` that have work in each step, in the order they were made.
+    std::vector<SceneSystem*> _beforeFrame;
+    std::vector<SceneSystem*> _afterFrame;
+    std::vector<SceneSystem*> _afterLateFrame;
     std::unordered_map<const SceneObject*, std::unique_ptr<SceneObject>> _objects;
     std::vector<SceneObject*> _roots;
     std::vector<Handle<Component>> _newcomers;

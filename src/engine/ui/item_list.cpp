@@ -25,6 +25,7 @@ struct ValidatedItems : SceneSystem {
 /// screen, or one that waits for its turn, builds nothing that may change again before anyone sees it.
 class ItemList final : public Bindable, public BindingSource {
 public:
+    BindingSource* AsBindingSource() override { return this; }
     void Describe(Fields& fields) override {
         Bind(fields, "items", &ItemList::Show);
         fields("template", _template);

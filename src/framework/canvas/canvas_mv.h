@@ -12,6 +12,7 @@ enum class EnablingHandling { EnablingSceneObject, EnablingCanvas };
 /// binds those of the context.
 class CanvasMV : public View, public BindingSource {
 public:
+    BindingSource* AsBindingSource() override { return this; }
     virtual EnablingHandling GetEnablingHandling() const { return EnablingHandling::EnablingSceneObject; }
     /// Once a frame while the screen is shown, from its controller.
     virtual void ModelUpdate(float /*deltaTime*/) {}

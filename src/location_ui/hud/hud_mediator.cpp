@@ -68,7 +68,7 @@ public:
 
 private:
     void Listen() {
-        _currencyChanged->AddListener(this, &HudMediator::RefreshBalances);
+        _currencySettled->AddListener(this, &HudMediator::RefreshBalances);
         _locationShown->AddListener(this, &HudMediator::RefreshBalances);
         _idleGainsChanged->AddListener(this, &HudMediator::RefreshIdleRate);
         _boostersChanged->AddListener(this, &HudMediator::RefreshBoosters);
@@ -206,7 +206,7 @@ private:
     Inject<economy::ICompanyViewConfigurationProvider> _companyLooks{this};
     Inject<economy::IObjectiveController> _objectives{this};
 
-    Inject<state::CurrencyStateChangedSignal> _currencyChanged{this};
+    Inject<state::CurrencySettledSignal> _currencySettled{this};
     Inject<playfield::LocationViewActivatedSignal> _locationShown{this};
     Inject<state::CurrencyGainedSignal> _currencyGained{this};
     Inject<state::BoostersStateChangedSignal> _boostersChanged{this};

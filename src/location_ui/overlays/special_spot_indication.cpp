@@ -15,11 +15,17 @@
 #include "state/model/enumerations.h"
 #include "state/model/feature_states.h"
 
+#include <numeric>
+
 namespace quayvale::location_ui {
 
 namespace {
 
 constexpr int LookAgainFrames = 30;
+/// How many frames after one truck's looks the next truck's fall. It shares no factor with `LookAgainFrames`, so that
+/// each of up to thirty trucks is looked for in frames of its own, and no frame casts for two.
+constexpr int LookStride = 7;
+static_assert(std::gcd(LookStride, LookAgainFrames) == 1);
 
 float ShareOfTimeLeft(const state::BoosterState& booster) {
     const Ticks left = SaturatingSubtract(booster.TimerState->ExpireTimeTicks, Time::UtcNow());
@@ -87,13 +93,15 @@ private:
             projected = Projected{indicator, corners, view.value_or(playfield::CameraView{}), truck};
         }
         const Rect parked = projected->parked;
-        // Buildings stand still: while the view does, it is looked for again only twice a second, for what else passes.
+        // Buildings stand still: while the view does, it is looked for again only twice a second, for what else passes,
+        // each truck in its own frames. A view that has just moved is looked at again in the next frame, once it has
+        // settled.
         Sighting& sighting = _sightings[index];
-        if (sighting.truck != parked || Time::FrameCount() - sighting.frame >= LookAgainFrames) {
+        const bool moved = sighting.truck != parked;
+        if (moved || sighting.isSettling ||
+            (Time::FrameCount() - static_cast<int>(index) * LookStride) % LookAgainFrames == 0) {
             const Ray ray = _camera->ScreenPointToRay(_camera->WorldToScreenSpace(middle));
-            // A view that has just moved is looked at again in the next frame, once it has settled.
-            const int frame = sighting.truck != parked ? Time::FrameCount() - LookAgainFrames + 1 : Time::FrameCount();
-            sighting = {parked, frame, slot.IsTruckFirstAlong(ray)};
+            sighting = {parked, moved, slot.IsTruckFirstAlong(ray)};
         }
         keeper.BelongTo(sighting.isInSight ? std::optional(parked) : std::nullopt);
     }
@@ -104,10 +112,11 @@ private:
     const Template* _barTemplate = nullptr;
     std::vector<Handle<ProgressBarView>> _bars;
     std::vector<Handle<shell::LabelPlacement>> _keepers;
-    /// Where each bar's truck was on screen when it was last looked for, and whether it was in sight then.
+    /// Where each bar's truck was on screen when it was last looked for, whether it had just moved there, and whether
+    /// it was in sight then.
     struct Sighting {
         Rect truck{};
-        int frame = 0;
+        bool isSettling = false;
         bool isInSight = false;
     };
     std::vector<Sighting> _sightings;

@@ -25,7 +25,7 @@ class UnlockButtonMediator final : public Injectable {
 public:
     void PostConstruct() override {
         _allOffers->OfferCreated().Subscribe(this, &UnlockButtonMediator::Refresh);
-        _currencyChanged->AddListener(this, &UnlockButtonMediator::RefreshShown);
+        _currencySettled->AddListener(this, &UnlockButtonMediator::RefreshShown);
         _offerCompleted->AddListener(this, &UnlockButtonMediator::Refresh);
         // Without this a location that earns nothing by itself would come back from a restart with nothing on sale.
         _locationShown->AddListener(this, &UnlockButtonMediator::Refresh);
@@ -106,7 +106,7 @@ private:
     Inject<shell::CreateOverlaySignal> _createOverlay{this};
     Inject<state::PurchaseOfferSignal> _purchase{this};
     Inject<state::OfferCompletedSignal> _offerCompleted{this};
-    Inject<state::CurrencyStateChangedSignal> _currencyChanged{this};
+    Inject<state::CurrencySettledSignal> _currencySettled{this};
     Inject<playfield::LocationViewActivatedSignal> _locationShown{this};
     Inject<playfield::SegmentsPositionsChangedSignal> _positionsChanged{this};
     std::shared_ptr<UnlockButtonContext> _context = std::make_shared<UnlockButtonContext>();

@@ -2,6 +2,7 @@
 
 #include "engine/assets/registry.h"
 #include "engine/assets/template.h"
+#include "engine/scene/scene.h"
 #include "playfield/camera/camera.h"
 
 namespace quayvale::playfield {
@@ -9,13 +10,15 @@ namespace {
 
 const ComponentType<ConstructionSlotBehaviour> constructionSlotBehaviourType;
 
-/// Every building site, in the order they were built, whether or not its object is active: the tutorial and the first
-/// special truck bought take down all their signs at once, where a walk of the scene would cost a frame. The list is
-/// no system of the scene, which every frame would pass through; a site that ends, with its scene or before, reads as
-/// empty in it and leaves as the next one joins.
+/// Every building site of the scene, in the order they were built, whether or not its object is active: the tutorial
+/// and the first special truck bought take down all their signs at once, where a walk of the scene would cost a frame.
+/// A site that ends before its scene reads as empty in it, and leaves as the next one joins.
+struct BuildingSites final : SceneSystem {
+    std::vector<Handle<ConstructionSlotBehaviour>> sites;
+};
+
 std::vector<Handle<ConstructionSlotBehaviour>>& Sites() {
-    static std::vector<Handle<ConstructionSlotBehaviour>> sites;
-    return sites;
+    return Scene::Current().System<BuildingSites>().sites;
 }
 
 } // namespace

@@ -234,17 +234,21 @@ private:
 };
 
 /// Pays a departure: the company's reputation, which no booster raises, and the cargo, which then rides on worthless.
+/// The balances are shown once, when all is paid.
 class RewardTrainVehicleCommand final : public Command {
 public:
     void Execute() override {
         ITrainVehicleModel* train = Payload<ITrainVehicleModel*>();
         const state::Currency reputation = train->CompanyReward();
-        if (reputation.Value > 0) {
-            _currencyController->AddCurrency(reputation, state::CurrencySourceContext::TrainReward);
-        }
-        for (const cargo::CargoPtr& cargo : train->CargoHolder().Cargo()) {
-            _rewardCargo->Dispatch(cargo, state::CurrencySourceContext::CargoTransferAutomatic);
-            cargo->ClearRewardList();
+        {
+            const state::CurrencyRun credits(*_currencyController);
+            if (reputation.Value > 0) {
+                _currencyController->AddCurrency(reputation, state::CurrencySourceContext::TrainReward);
+            }
+            for (const cargo::CargoPtr& cargo : train->CargoHolder().Cargo()) {
+                _rewardCargo->Dispatch(cargo, state::CurrencySourceContext::CargoTransferAutomatic);
+                cargo->ClearRewardList();
+            }
         }
         _trainRewarded->Dispatch(train, reputation);
     }

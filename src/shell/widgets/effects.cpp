@@ -118,6 +118,7 @@ private:
 /// below its object can call.
 class ChangeTweenStartToLastTouchPosition final : public View, public BindingSource {
 public:
+    BindingSource* AsBindingSource() override { return this; }
     void Describe(Fields& fields) override {
         fields("animation", _animation);
         fields("maxStrength", _maxStrength);

@@ -95,6 +95,7 @@ private:
 /// Gives the bindings on its object and below `{Side}`.
 class RectSideProvider final : public TargetedBindable<RectTransform>, public BindingSource {
 public:
+    BindingSource* AsBindingSource() override { return this; }
     void Describe(Fields& fields) override {
         TargetedBindable::Describe(fields);
         fields("rectSide", _rectSide);

@@ -87,7 +87,7 @@ public:
             _analytics->ReceiveCurrencyEarnedEvent(currency.Code, currency.Value, source);
         }
         _gained->Dispatch(currency.Code, currency.Value, source);
-        _stateChanged->Dispatch();
+        Announce();
     }
 
     bool CanDeductCurrency(const std::vector<Currency>& price) const override {
@@ -107,13 +107,30 @@ public:
             }
         }
         _deducted->Dispatch();
-        _stateChanged->Dispatch();
+        Announce();
         return true;
     }
 
     void AcceptCode(std::string_view code) override { _accepted.emplace(code); }
 
 private:
+    void BeginRun() override { ++_runs; }
+
+    void EndRun() override {
+        if (--_runs == 0 && std::exchange(_isUnsettled, false)) {
+            _settled->Dispatch();
+        }
+    }
+
+    void Announce() {
+        _stateChanged->Dispatch();
+        if (_runs > 0) {
+            _isUnsettled = true;
+        } else {
+            _settled->Dispatch();
+        }
+    }
+
     /// Valid until the next entry is opened.
     std::int64_t& Entry(std::string_view code) const { return _state->State.Open(code).Value; }
 
@@ -131,6 +148,7 @@ private:
     Inject<ICurrencyConfigurationCollection> _configuration{this};
     Inject<ICurrencyState> _state{this};
     Inject<CurrencyStateChangedSignal> _stateChanged{this};
+    Inject<CurrencySettledSignal> _settled{this};
     Inject<CurrencyGainedSignal> _gained{this};
     Inject<CurrencyDeductedSignal> _deducted{this};
     Inject<shell::IAnalyticsEventReceiver> _analytics{this};
@@ -138,6 +156,9 @@ private:
     std::vector<CurrencyConfiguration> _currencies;
     std::set<std::string, std::less<>> _accepted;
     std::set<std::string, std::less<>> _refused;
+    int _runs = 0;
+    /// A balance changed in the runs that are open.
+    bool _isUnsettled = false;
 };
 
 } // namespace

@@ -7,6 +7,20 @@
 namespace quayvale::state {
 
 class IOffer;
+class ICurrencyController;
+
+/// While a run lasts, the balances are announced change by change only to what decides on them: what shows them is
+/// brought up to date once, when the last run ends. A train's reward credits its company and each cargo in one run.
+class CurrencyRun {
+public:
+    explicit CurrencyRun(ICurrencyController& currencies);
+    ~CurrencyRun();
+    CurrencyRun(const CurrencyRun&) = delete;
+    CurrencyRun& operator=(const CurrencyRun&) = delete;
+
+private:
+    ICurrencyController& _currencies;
+};
 
 /// How one currency is shown.
 struct CurrencyConfiguration {
@@ -40,7 +54,22 @@ public:
     virtual bool CanDeductCurrency(const std::vector<Currency>& price) const = 0;
     /// All or nothing. The context tells analytics what was bought.
     virtual bool TryDeductCurrency(const std::vector<Currency>& price, std::string_view context) = 0;
+
+private:
+    friend class CurrencyRun;
+
+    /// Runs may nest.
+    virtual void BeginRun() = 0;
+    virtual void EndRun() = 0;
 };
+
+inline CurrencyRun::CurrencyRun(ICurrencyController& currencies) : _currencies(currencies) {
+    _currencies.BeginRun();
+}
+
+inline CurrencyRun::~CurrencyRun() {
+    _currencies.EndRun();
+}
 
 /// The front door for earnings and purchases.
 class ITransactionController {

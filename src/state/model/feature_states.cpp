@@ -5,8 +5,9 @@
 namespace quayvale::state {
 
 const Currency* CurrencyLedger::Find(std::string_view code) const {
-    // The codes are kept in upper case, as they are nearly always asked for. They are mostly of two letters, which the
-    // first tells apart before the whole code is compared.
+    // The codes are kept in upper case, as they are nearly always asked for. Comparing the first letter before the
+    // whole code tells the coins and the gems from the companies' codes without a call to compare strings, which `==`
+    // alone would make for every entry of the same length.
     auto entry = std::ranges::find_if(_entries, [code](const Currency& candidate) {
         return !code.empty() && !candidate.Code.empty() && candidate.Code.front() == code.front() &&
                candidate.Code == code;

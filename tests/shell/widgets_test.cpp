@@ -172,6 +172,56 @@ TEST_F(WidgetsTest, AListMakesRoomAboveItselfForTheGuideThatFindsNoneAndGivesItB
     EXPECT_NEAR(Named("list").ScreenRect().max.y, 860, 0.5f);
 }
 
+// An element that stands where it would, covering nothing, finds that place again whatever moves around it, and moves
+// off what comes over it as an element placed anew in that frame would: a price under a mark that moves up and down its
+// way, and the guide beside the hand of its step, which moves around it. One whose point is out of sight has no place
+// wherever the mark is, and finds one as soon as its point is back.
+TEST_F(WidgetsTest, AnElementWhereItWouldStandMovesOnlyForWhatComesOverIt) {
+    Show("<Node name='mark' anchor='bottom-left' size='100 60'><KeepClear/></Node>");
+    const Rect screen{{0, 0}, {540, 960}};
+    const Rect inSight{{130, 290}, {130, 290}};
+    const Rect away{{600, 290}, {600, 290}};
+    shell::Standing kept(shell::Placed::Labels);
+    // The foot of the mark: above the price, then over it twice, then above again; and so with the point out of sight.
+    const std::pair<float, Rect> frames[]{{340, inSight}, {360, inSight}, {325, inSight}, {310, inSight},
+                                          {290, inSight}, {330, inSight}, {400, inSight}, {400, away},
+                                          {310, away},    {330, away},    {310, inSight}};
+    for (const auto& [foot, point] : frames) {
+        Named("mark").SetAnchoredPosition({110, foot});
+        RunFrames();
+        const shell::PlaceQuery price{
+            .element = {{100, 300}, {160, 320}}, .area = screen, .owner = point, .screen = screen, .gap = Vec2(4)};
+        const shell::Standing::Place place = kept.StandAt({.query = price});
+        shell::Standing anew(shell::Placed::Labels);
+        const shell::Standing::Place placedAnew = anew.StandAt({.query = price});
+        EXPECT_EQ(place.shift, placedAnew.shift) << foot;
+        EXPECT_EQ(place.isShown, placedAnew.isShown) << foot;
+        EXPECT_EQ(place.isShown, point == inSight) << foot;
+        EXPECT_TRUE(!place.isShown || (place.shift == Vec2(0)) == (foot - 4 >= 320 || foot + 60 + 4 <= 300)) << foot;
+    }
+
+    Named("mark").Object().SetActive(false);
+    const shell::PlaceQuery guide{.element = {{70, 500}, {470, 650}}, .area = screen, .screen = screen, .gap = {0, 16}};
+    shell::Standing speaks(shell::Placed::Guide);
+    const Rect hands[]{{{100, 700}, {140, 740}},
+                       {{200, 720}, {240, 760}},
+                       {{300, 420}, {340, 460}},
+                       {{200, 640}, {240, 680}},
+                       {{200, 760}, {240, 800}}};
+    for (const Rect& hand : hands) {
+        const shell::Obstacle also[]{{hand, shell::ClearRole::Least}};
+        // Long enough to glide to where it rests, and to rest there.
+        for (int frame = 0; frame < 30; ++frame) {
+            speaks.StandAt({.query = guide, .also = also});
+            const std::optional<Vec2> found = shell::FindPlace(guide, also);
+            ASSERT_TRUE(found && speaks.Rest());
+            EXPECT_EQ(*speaks.Rest(), guide.element.Moved(*found)) << hand.min.x << " " << hand.min.y;
+            RunFrames();
+        }
+        EXPECT_EQ(speaks.Now().shift, speaks.Rest()->min - guide.element.min);
+    }
+}
+
 TEST_F(WidgetsTest, APlaceIsCopiedAfterTheGivenFrames) {
     Show("<Node name='model' anchor='top' size='30 40' at='5 6'/>"
          "<Node name='copy'><DelayedRectCopySetter value='{Element}' frameCount='2' invertY='true'/></Node>");

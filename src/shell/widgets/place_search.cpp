@@ -21,6 +21,10 @@ Vec2 Overlap(const Rect& a, const Rect& b) {
     return glm::max(glm::min(a.max, b.max) - glm::max(a.min, b.min), Vec2(0));
 }
 
+bool IsOutOfSight(const PlaceQuery& query) {
+    return query.owner && !Within({query.owner->Centre(), query.owner->Centre()}, query.screen);
+}
+
 bool Covers(const Rect& a, const Rect& b, float tolerance = Tolerance) {
     const Vec2 overlap = Overlap(a, b);
     return overlap.x > tolerance && overlap.y > tolerance;
@@ -94,7 +98,7 @@ const KindRules& RulesFor(Placed kind) {
 
 std::optional<Vec2> FindPlace(const PlaceQuery& query, std::span<const Obstacle> obstacles, float* coveredLeast) {
     const Rect& element = query.element;
-    if (query.owner && !Within({query.owner->Centre(), query.owner->Centre()}, query.screen)) {
+    if (IsOutOfSight(query)) {
         return std::nullopt;
     }
     const bool across = query.moves == Moves::Anywhere;
@@ -224,6 +228,14 @@ Kinds SeeWorldMarksAs(ClearRole role) {
 
 bool LiesInWay(const Rect& rect, const Rect& element, Moves moves, const Vec2& gap) {
     return moves == Moves::Anywhere || Overlap({rect.min - gap, rect.max + gap}, element).x > Tolerance;
+}
+
+bool IsOwnerOutOfSight(const PlaceQuery& query) {
+    return IsOutOfSight(query);
+}
+
+bool StandsOver(const Rect& rect, const Rect& element, const Vec2& gap) {
+    return Covers(element, {rect.min - gap, rect.max + gap});
 }
 
 float CoveredArea(const Rect& a, const Rect& b, float tolerance) {

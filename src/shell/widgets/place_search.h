@@ -128,6 +128,14 @@ float CoveredArea(const Rect& a, const Rect& b, float tolerance);
 /// gap: only what does can decide its place.
 bool LiesInWay(const Rect& rect, const Rect& element, Moves moves, const Vec2& gap);
 
+/// Whether the middle of what the element belongs to lies out of `query.screen`: it has no place then, wherever
+/// anything stands.
+bool IsOwnerOutOfSight(const PlaceQuery& query);
+
+/// Whether what stands at `rect`, kept this gap from, covers an element at `element`, as the search for a place tells
+/// it.
+bool StandsOver(const Rect& rect, const Rect& element, const Vec2& gap);
+
 /// The kinds whose placed elements keep clear of where one of this kind rests.
 Kinds KeptClearOfBy(Placed kind);
 /// The kinds to which the numbers painted on the site are this.

@@ -392,20 +392,48 @@ bool Standing::IsAsSearched(const Wish& wish) {
 }
 
 bool Standing::IsSearchedFor(const Wish& wish, std::uint64_t among) {
-    if (!_isSearched || !SameQuery(wish.query, _searchedFor) || !SameObstacles(wish.also, _searchedAlso)) {
+    if (!_isSearched || !SameQuery(wish.query, _searchedFor)) {
         return false;
     }
-    if (among == _searchedAmong) {
+    const bool isSameAlso = SameObstacles(wish.also, _searchedAlso);
+    if (isSameAlso && among == _searchedAmong) {
+        return true;
+    }
+    // Asked to the bit what it searched for, it would come to the same again whatever else moved, and whatever else it
+    // asks to keep clear of: without a place while what it belongs to is out of sight, and where it would stand while
+    // nothing has come over that place since, as no place is nearer or covers less. As a search would, it keeps what
+    // it was asked.
+    const bool isOutOfSight = _isOutOfSight && _waits == (_rules->waitsUnseen || wish.waitsOnPlayer);
+    if (isOutOfSight || IsWhereItWould(wish)) {
+        const auto isOver = [&](const Obstacle& obstacle) {
+            return StandsOver(obstacle.rect, wish.query.element, wish.query.gap);
+        };
+        if (!IsBitForBit(wish.query, _searchedFor, {}, {}) ||
+            (!isOutOfSight && (std::ranges::any_of(wish.also, isOver) ||
+                               _stand->IsAnyInWaySince(_searchedAmong, *this, wish.query, true)))) {
+            return false;
+        }
+        // The query is the same to the bit already.
+        if (!wish.also.empty() || !_searchedAlso.empty()) {
+            _searchedAlso.assign(wish.also.begin(), wish.also.end());
+        }
+        _searchedAmong = among;
         return true;
     }
     // Asked to the bit what it searched for, it would find the same place again while nothing that moved, not even by
     // a rounding, lies across its way.
-    if (!IsBitForBit(wish.query, _searchedFor, wish.also, _searchedAlso) ||
-        _stand->IsAnyInWaySince(_searchedAmong, *this, wish.query)) {
+    if (!isSameAlso || !IsBitForBit(wish.query, _searchedFor, wish.also, _searchedAlso) ||
+        _stand->IsAnyInWaySince(_searchedAmong, *this, wish.query, false)) {
         return false;
     }
     _searchedAmong = among;
     return true;
+}
+
+bool Standing::IsWhereItWould(const Wish& wish) const {
+    // One that glides and is seen on its way there would be told anew whether its way crosses something.
+    return _found && *_found == Vec2(0) && _isClear && !_waits && !_fadesAcross &&
+           (!_rules->glides || _place.shift == wish.lifted);
 }
 
 void Standing::Search(const Wish& wish, std::uint64_t among) {
@@ -449,6 +477,7 @@ void Standing::Search(const Wish& wish, std::uint64_t among) {
     const bool waitsUnseen = rules.waitsUnseen || wish.waitsOnPlayer;
     float covered = 0;
     _found = FindPlace(query, obstacles, &covered);
+    _isOutOfSight = !_found && IsOwnerOutOfSight(query);
     // Kept clear of what is seen through a card's dim, it would be pushed down over the card that the player reads:
     // it waits unseen until the card is closed instead.
     if (_found && rules.seesThroughDim && covered > CoveredLeast(query, {}, obstacles) + 1) {
@@ -840,7 +869,8 @@ void Stand::Log(std::span<const Gathered> now, std::span<const Gathered> before,
     }
 }
 
-bool Stand::IsAnyInWaySince(std::uint64_t since, const Standing& standing, const PlaceQuery& query) const {
+bool Stand::IsAnyInWaySince(std::uint64_t since, const Standing& standing, const PlaceQuery& query,
+                            bool isWhereItWould) const {
     if (since + 1 < _keptFrom) {
         return true;
     }
@@ -855,8 +885,10 @@ bool Stand::IsAnyInWaySince(std::uint64_t since, const Standing& standing, const
         // HUD's rows wherever they are.
         const bool isOwnOrAfter =
             change->joined != 0 && change->kind == standing.Kind() && change->joined >= standing.Joined();
+        const bool isInWay = isWhereItWould ? StandsOver(change->rect, query.element, query.gap)
+                                            : LiesInWay(change->rect, query.element, rules.moves, query.gap);
         if (change->isEverything || (rules.keepsToBand && change->role == ClearRole::Frame) ||
-            (!isOwnOrAfter && LiesInWay(change->rect, query.element, rules.moves, query.gap))) {
+            (!isOwnOrAfter && isInWay)) {
             return true;
         }
     }

@@ -245,6 +245,9 @@ private:
     /// Whether a search now, among what the stand holds at `among`, would be made for what the last one was, or for
     /// what differs from it only in what lies out of the element's way.
     bool IsSearchedFor(const Wish& wish, std::uint64_t among);
+    /// Whether its last search found it a place where it would stand, covering nothing, which it stands at already
+    /// if it glides: the nearest of all, found again whatever moves that does not come over it.
+    bool IsWhereItWould(const Wish& wish) const;
     void Search(const Wish& wish, std::uint64_t among);
     /// Whether an element of a kind that it gives way to takes the room it needs: without those, it would find a place
     /// that covers less of what every placed element keeps clear of, the first `gathered` of the obstacles.
@@ -285,6 +288,8 @@ private:
     std::vector<Obstacle> _searchedAlso;
     std::uint64_t _searchedAmong = 0;
     std::optional<Vec2> _found;
+    /// It found no place because what it belongs to was out of sight: it has none then wherever anything stands.
+    bool _isOutOfSight = false;
     /// It has no place, and waits unseen.
     bool _waits = false;
     bool _waitsOnPlayer = false;
@@ -341,8 +346,10 @@ public:
         return _cover != nullptr && canvas != nullptr && IsInFrontOfShownCover(*canvas, seesThroughDim);
     }
     /// Whether anything changed after the count of changes `since` that can lie in the way of this element, asking
-    /// this.
-    bool IsAnyInWaySince(std::uint64_t since, const Standing& standing, const PlaceQuery& query) const;
+    /// this. For one that stood where it would and covered nothing (`isWhereItWould`), only what came over it or left
+    /// it can: a search could find no nearer place.
+    bool IsAnyInWaySince(std::uint64_t since, const Standing& standing, const PlaceQuery& query,
+                         bool isWhereItWould) const;
     /// The lists that the search for one element's place fills anew, one element at a time: what it keeps clear of, and
     /// that without what it gives way to.
     struct Scratch {

@@ -137,8 +137,10 @@ bool Targets::IsAboveScreenBottom(const Vec3& position) const {
 }
 
 const Purchase* Targets::NextLane() const {
+    // Asked in every frame of the steps that buy lanes, of every purchase in the location: each offer is asked once.
     return Find<Purchase>([](const Purchase& view) {
-        return IsLocked(view) && view.UnlockOffer() && view.UnlockOffer()->InnerRequirements();
+        const std::shared_ptr<state::IOffer> offer = IsLocked(view) ? view.UnlockOffer() : nullptr;
+        return offer && offer->InnerRequirements();
     });
 }
 
@@ -168,7 +170,8 @@ bool Targets::CanPay(const Purchase* purchase) const {
 }
 
 bool Targets::CanBuy(const Purchase* purchase) const {
-    return CanPay(purchase) && purchase->UnlockOffer()->InnerRequirements();
+    const std::shared_ptr<state::IOffer> offer = purchase != nullptr ? purchase->UnlockOffer() : nullptr;
+    return offer && offer->IsAffordable() && offer->InnerRequirements();
 }
 
 bool Targets::CanPayTutorialPrice(Upgradable kind, std::size_t row) const {

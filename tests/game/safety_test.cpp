@@ -129,12 +129,14 @@ protected:
         CopyLateGame(dataFolder.Path());
     }
 
-    /// Starts the driver on the data folder, an hour after the last save.
+    /// Starts the driver on the data folder, an hour after the last save. A save that a kill cut off between its
+    /// names is one that the game plays, so the clock starts after it too: otherwise the next save would be stamped
+    /// before the one it follows, and the moments would no longer tell which save is the later.
     std::unique_ptr<DriverProcess> Play(const std::string& script, std::optional<rlim_t> fileLimit = {},
                                         const std::filesystem::path& folder = {}) {
         const std::filesystem::path scriptFile = scratch.Path() / "script";
         std::ofstream(scriptFile) << script;
-        const std::optional<Ticks> last = std::max(SavedAt(primary), SavedAt(backup));
+        const std::optional<Ticks> last = std::max({SavedAt(primary), SavedAt(backup), SavedAt(unfinished)});
         return std::make_unique<DriverProcess>(
             std::vector<std::string>{"--data-dir", folder.empty() ? dataFolder.Path() : folder, "--now",
                                      IsoMoment(last.value() + TicksPerHour), scriptFile},
@@ -188,6 +190,7 @@ protected:
     bool isBoundByPermissions = false;
     const std::string primary{state::ProfileFiles::FileNameProfile};
     const std::string backup{state::ProfileFiles::FileNameProfileBackup};
+    const std::string unfinished = primary + std::string(state::ProfileFiles::UnfinishedSuffix);
 };
 
 TEST_F(SavedProgressTest, AGameKilledAroundItsSavesComesBackWithTheLastOneOrANewer) {
@@ -243,9 +246,8 @@ TEST_F(SavedProgressTest, AGameKilledAroundItsSavesComesBackWithTheLastOneOrANew
         const std::optional<Ticks> left = isPrimaryThere ? SavedAt(primary) : SavedAt(backup);
         ASSERT_TRUE(left) << "no profile can be read";
         EXPECT_GE(*left, lastSave) << "the profile is older than the last finished save";
-        const std::filesystem::path unfinished = profileFolder / (primary + ".tmp");
-        const bool isNewSaveBegun =
-            std::filesystem::exists(unfinished) && std::filesystem::last_write_time(unfinished) >= roundStart;
+        const bool isNewSaveBegun = std::filesystem::exists(profileFolder / unfinished) &&
+                                    std::filesystem::last_write_time(profileFolder / unfinished) >= roundStart;
         ++outcomes[game->Wait() == 0     ? "after the game had ended"
                    : !isPrimaryThere     ? "between the renames, leaving the backup"
                    : isNewSaveBegun      ? "while the new save was written"
@@ -282,7 +284,7 @@ TEST_F(SavedProgressTest, AFullDiskLeavesTheProfileAsItWasAndTheGamePlaysOn) {
     EXPECT_THAT(outcome.saves, testing::IsEmpty());
     EXPECT_EQ(FileText(primary), before[0]);
     EXPECT_EQ(FileText(backup), before[1]);
-    EXPECT_FALSE(std::filesystem::exists(profileFolder / (primary + ".tmp")));
+    EXPECT_FALSE(std::filesystem::exists(profileFolder / unfinished));
 
     const Outcome roomAgain = Finish(*Play("boot\nstatus\n"));
     ExpectTheLateGameLoaded(roomAgain);

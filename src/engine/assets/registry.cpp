@@ -85,11 +85,6 @@ TypeRegistry::ComponentFactory TypeRegistry::FindComponent(std::string_view tag)
     return meaning != nullptr ? meaning->component : nullptr;
 }
 
-TypeRegistry::ComponentFactory TypeRegistry::FindObjectKind(std::string_view tag) {
-    const Meaning* meaning = FindMeaning(tag);
-    return meaning != nullptr ? meaning->objectKind : nullptr;
-}
-
 const TypeRegistry::Meaning& TypeRegistry::MeaningOf(const Element& element) {
     const Tables& tables = Registered();
     // An element copied from another and given a new tag keeps the other's index, so the tag there is compared.

@@ -30,7 +30,6 @@ public:
     static void AddChildReader(std::string_view tag, ChildReader reader);
 
     static ComponentFactory FindComponent(std::string_view tag);
-    static ComponentFactory FindObjectKind(std::string_view tag);
 
     /// What a tag makes of its element: a component, an object of a kind, or neither.
     struct Meaning {
@@ -38,7 +37,7 @@ public:
         ComponentFactory component = nullptr;
         ComponentFactory objectKind = nullptr;
     };
-    /// `FindComponent` and `FindObjectKind` at once, for an element that copies are built from again and again: the
+    /// What a tag makes, component or object kind, for an element that copies are built from again and again: the
     /// element keeps where the answer stands, so that only its first look searches the tables. A tag that names
     /// nothing is searched for each time, as the names of fields written as elements are not kept.
     static const Meaning& MeaningOf(const Element& element);

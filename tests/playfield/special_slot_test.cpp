@@ -3,6 +3,9 @@
 #include "cargo/core/cargo_view.h"
 #include "economy/upgrades/upgradable_entity.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/ui/ui_queries.h"
+#include "playfield/camera/camera.h"
 #include "playfield/slots/vehicle_slot.h"
 #include "playfield/special_slots/special_slot.h"
 #include "playfield/special_slots/special_slot_view.h"
@@ -170,6 +173,43 @@ TEST_F(SpecialSlotTest, ItIsInSightUnlessABoxStandsBeforeIt) {
     EXPECT_FALSE(view.IsTruckFirstAlong(down));
     view.Object().RequireComponent<BoxCollider>().SetEnabled(true);
     EXPECT_TRUE(view.IsTruckFirstAlong(down));
+}
+
+// A truck that is off the screen has no gauge, and is not looked for until it comes back: what came before it or went
+// while it was away counts in the frame in which it is seen again.
+TEST_F(SpecialSlotTest, ItsGaugeCountsAtOnceWhatCameBeforeTheTruckWhileItWasOffScreen) {
+    Boot();
+    BuyLanesAndTruck();
+    const SpecialSlotView& view = *Scene::Current().FindAll<SpecialSlotView>().at(0);
+    Vec3 middle{};
+    for (const Vec3& corner : view.TruckCorners()) {
+        middle += corner / 8.0f;
+    }
+    const auto isGaugeShown = [] { return FindVisibleElement("SpecialSpotBar") != nullptr; };
+    const float away = middle.x + GroundSeenAcross() * 2;
+    StandCameraAt(middle.x);
+    Player().RunFrames(2);
+    ASSERT_TRUE(isGaugeShown());
+    const Vec3 eye = Get<ICameraController>().GetCurrentCamera()->Object().Position();
+
+    StandCameraAt(away);
+    Player().RunFrames(2);
+    EXPECT_FALSE(isGaugeShown());
+    SceneObject& before = SceneObject::Create("Before the truck");
+    before.SetPosition(Lerp(eye, middle, 0.5f));
+    before.AddComponent<BoxCollider>();
+    Player().RunFrames(40);
+    StandCameraAt(middle.x);
+    Player().RunFrames(1);
+    EXPECT_FALSE(isGaugeShown());
+
+    StandCameraAt(away);
+    Player().RunFrames(2);
+    before.SetActive(false);
+    Player().RunFrames(40);
+    StandCameraAt(middle.x);
+    Player().RunFrames(1);
+    EXPECT_TRUE(isGaugeShown());
 }
 
 } // namespace

@@ -24,6 +24,8 @@ public:
     virtual const state::DroneIdentity& Identity() const = 0;
     virtual void SetIdentity(const state::DroneIdentity& identity) = 0;
     virtual bool IsUnlocked() const = 0;
+    /// The one of `Offers()`: none once the drone is bought.
+    virtual const std::shared_ptr<state::IOffer>& UnlockOffer() const = 0;
 
     /// False until the drone is bought and its segment has started.
     virtual bool IsSearching() const = 0;

@@ -26,6 +26,7 @@ public:
     Event<>& IdentityChanged() override { return _identityChanged; }
     Event<IDroneModel*>& Unlocked() override { return _unlocked; }
 
+    const std::shared_ptr<state::IOffer>& UnlockOffer() const override { return _offer; }
     state::OfferList Offers() const override { return {_offer}; }
     state::OfferList AllRegistredOffers() const override { return Offers(); }
     Event<>& OfferCreated() override { return _offerCreated; }

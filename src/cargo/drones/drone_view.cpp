@@ -72,7 +72,7 @@ bool DroneView::IsUnlocked() const {
 }
 
 std::shared_ptr<state::IOffer> DroneView::UnlockOffer() const {
-    return _model->Offers().at(0);
+    return _model->UnlockOffer();
 }
 
 void DroneView::Fly(float deltaTime) {

@@ -31,6 +31,8 @@ class IProducingPlatformModel : public ICargoHolder, public ICargoReceiver, publ
 public:
     virtual int Index() const = 0;
     virtual bool IsUnlocked() const = 0;
+    /// The one of `Offers()`.
+    virtual const std::shared_ptr<state::IOffer>& UnlockOffer() const = 0;
 
     virtual ProducingPhase Phase() const = 0;
     /// Seconds; 0 in the phases that do not end by time.

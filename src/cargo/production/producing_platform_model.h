@@ -44,6 +44,7 @@ public:
     bool CanReceiveCargo(const CargoPtr& cargo, state::DragType dragType) const override;
     bool TryReceive(const CargoPtr& cargo, state::DragType dragType) override;
 
+    const std::shared_ptr<state::IOffer>& UnlockOffer() const override { return _unlockOffer; }
     state::OfferList Offers() const override { return {_unlockOffer}; }
     state::OfferList AllRegistredOffers() const override { return Offers(); }
     Event<>& OfferCreated() override { return _offerCreated; }

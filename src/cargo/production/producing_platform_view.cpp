@@ -67,7 +67,7 @@ bool ProducingPlatformView::IsUnlocked() const {
 }
 
 std::shared_ptr<state::IOffer> ProducingPlatformView::UnlockOffer() const {
-    return _model->Offers().at(0);
+    return _model->UnlockOffer();
 }
 
 void ProducingPlatformView::OnFrame() {

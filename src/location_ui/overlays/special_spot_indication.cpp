@@ -1,5 +1,6 @@
 #include "engine/assets/registry.h"
 #include "engine/assets/template.h"
+#include "engine/platform/application.h"
 #include "engine/platform/time.h"
 #include "location_ui/location_ui_compositions.h"
 #include "location_ui/overlays/progress_bar_view.h"
@@ -11,6 +12,7 @@
 #include "shell/gui/screens.h"
 #include "shell/gui/view_registry.h"
 #include "shell/widgets/label_placement.h"
+#include "shell/widgets/place_search.h"
 #include "state/boosters/booster_controller.h"
 #include "state/model/enumerations.h"
 #include "state/model/feature_states.h"
@@ -95,13 +97,17 @@ private:
         const Rect parked = projected->parked;
         // Buildings stand still: while the view does, it is looked for again only twice a second, for what else passes,
         // each truck in its own frames. A view that has just moved is looked at again in the next frame, once it has
-        // settled.
+        // settled. A truck whose middle is off the screen has no gauge, in sight or not (the stand gives none a place
+        // there): it is not looked for until it comes back, and then at once.
         Sighting& sighting = _sightings[index];
+        const bool isOffScreen =
+            shell::IsOwnerOutOfSight({.owner = parked, .screen = Application::Current().SafeArea()});
+        const bool isBack = std::exchange(sighting.isOffScreen, isOffScreen) && !isOffScreen;
         const bool moved = sighting.truck != parked;
-        if (moved || sighting.isSettling ||
-            (Time::FrameCount() - static_cast<int>(index) * LookStride) % LookAgainFrames == 0) {
+        if (!isOffScreen && (moved || sighting.isSettling || isBack ||
+                             (Time::FrameCount() - static_cast<int>(index) * LookStride) % LookAgainFrames == 0)) {
             const Ray ray = _camera->ScreenPointToRay(_camera->WorldToScreenSpace(middle));
-            sighting = {parked, moved, slot.IsTruckFirstAlong(ray)};
+            sighting = {parked, moved, false, slot.IsTruckFirstAlong(ray)};
         }
         keeper.BelongTo(sighting.isInSight ? std::optional(parked) : std::nullopt);
     }
@@ -112,11 +118,12 @@ private:
     const Template* _barTemplate = nullptr;
     std::vector<Handle<ProgressBarView>> _bars;
     std::vector<Handle<shell::LabelPlacement>> _keepers;
-    /// Where each bar's truck was on screen when it was last looked for, whether it had just moved there, and whether
-    /// it was in sight then.
+    /// Where each bar's truck was on screen when it was last looked for, whether it had just moved there, whether its
+    /// middle is off the screen now, and whether it was in sight when it was last looked for.
     struct Sighting {
         Rect truck{};
         bool isSettling = false;
+        bool isOffScreen = false;
         bool isInSight = false;
     };
     std::vector<Sighting> _sightings;

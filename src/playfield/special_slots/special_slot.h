@@ -25,6 +25,8 @@ struct SpecialSlotConfiguration;
 class ISpecialSlotModel : public cargo::ICargoReceiver, public cargo::ClosedCargoHolder, public state::IOfferProvider {
 public:
     virtual bool IsUnlocked() const = 0;
+    /// The truck's offer, and once it is bought that of its next level: the one of `Offers()`.
+    virtual const std::shared_ptr<state::IOffer>& CurrentOffer() const = 0;
     /// Bought and empty.
     virtual bool IsAvailable() const = 0;
     /// The truck is still driving in after its purchase.

@@ -13,7 +13,7 @@ public:
 
     void Update(float deltaTime);
     void SetBoost(bool isBoosted, float gauge);
-    const std::shared_ptr<state::IOffer>& CurrentOffer() const {
+    const std::shared_ptr<state::IOffer>& CurrentOffer() const override {
         return _unlockOffer ? _unlockOffer : _upgrades.Offer();
     }
 

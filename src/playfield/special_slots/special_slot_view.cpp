@@ -109,7 +109,7 @@ bool SpecialSlotView::IsUnlocked() const {
 }
 
 std::shared_ptr<state::IOffer> SpecialSlotView::UnlockOffer() const {
-    return _model->Offers().at(0);
+    return _model->CurrentOffer();
 }
 
 bool SpecialSlotView::IsBoosted() const {

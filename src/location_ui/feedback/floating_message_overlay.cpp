@@ -87,21 +87,29 @@ void FloatingMessageOverlayMV::Show(const Template& look, const FloatingMessageI
     if (_icon.sprite == nullptr || _icon.code != info.currency.Code || _icon.isBoosted != hasBoostedIcon) {
         _icon = {info.currency.Code, hasBoostedIcon, _icons->LoadCurrencySprite(info.currency.Code, hasBoostedIcon)};
     }
-    FloatingMessageViewComposite& message = Take(look);
+    const FloatingMessage shown{.worldPosition = info.worldPosition,
+                                .text = fmt::format("+{}", info.currency.Value),
+                                .icon = _icon.sprite,
+                                .progression = progression};
+    const bool isBoosted = state::FirstActiveBooster(*_boosters, state::BoosterType::SoftCurrency) != nullptr;
+    FloatingMessageViewComposite& message = Take(look, shown, info.source, isBoosted);
     _activeMessages.push_back({&message});
-    message.Initialize({.worldPosition = info.worldPosition,
-                        .text = fmt::format("+{}", info.currency.Value),
-                        .icon = _icon.sprite,
-                        .progression = progression},
-                       info.source, state::FirstActiveBooster(*_boosters, state::BoosterType::SoftCurrency) != nullptr);
+    message.Initialize(shown, info.source, isBoosted);
 }
 
 // A payout's view is a tree of several looks, texts and images, which costs more to build than a whole frame: one whose
-// time is up waits unseen for the next payout of its look.
-FloatingMessageViewComposite& FloatingMessageOverlayMV::Take(const Template& look) {
+// time is up waits unseen for the next payout of its look. The payouts of a location come in few amounts, neighbouring
+// wagons' alike: one that showed the same amount before is shown again first, since its text need not be shaped anew.
+FloatingMessageViewComposite& FloatingMessageOverlayMV::Take(const Template& look, const FloatingMessage& shown,
+                                                             state::CurrencySourceContext source, bool isBoosted) {
     std::erase_if(_resting, [](const RestingMessage& message) { return !message.message; });
-    const auto resting =
-        std::ranges::find_if(_resting, [&](const RestingMessage& message) { return message.look == &look; });
+    const auto isOfLook = [&](const RestingMessage& message) { return message.look == &look; };
+    auto resting = std::ranges::find_if(_resting, [&](const RestingMessage& message) {
+        return isOfLook(message) && message.message->ShowedLast(shown, source, isBoosted);
+    });
+    if (resting == _resting.end()) {
+        resting = std::ranges::find_if(_resting, isOfLook);
+    }
     if (resting == _resting.end()) {
         FloatingMessageViewComposite& made = look.Take<FloatingMessageViewComposite>(&Object());
         _looks[&made] = &look;

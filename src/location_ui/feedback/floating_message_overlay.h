@@ -49,8 +49,9 @@ private:
 
     void Show(const Template& look, const FloatingMessageInfo& info,
               std::optional<FloatingMessageProgressionRange> progression);
-    /// One that rests, else a new one.
-    FloatingMessageViewComposite& Take(const Template& look);
+    /// One that rests, one that showed the same before if one did, else a new one.
+    FloatingMessageViewComposite& Take(const Template& look, const FloatingMessage& shown,
+                                       state::CurrencySourceContext source, bool isBoosted);
     void Rest(FloatingMessageViewComposite& message);
     /// Moves each payout on screen off what it keeps clear of, or hides it.
     void PlacePayouts();

@@ -2,6 +2,7 @@
 
 #include "shell/widgets/scratch_list.h"
 
+#include <algorithm>
 #include <array>
 #include <tuple>
 #include <vector>
@@ -160,28 +161,62 @@ std::optional<Vec2> FindPlace(const PlaceQuery& query, std::span<const Obstacle>
     if (query.owner && std::isfinite(query.reach.x) && std::isfinite(query.reach.y)) {
         addEdges(*query.owner, query.reach);
     }
+    // Where a place that covers nothing is found, only a nearer one can be better, or one as near made of earlier
+    // edges: the shifts along each axis are tried shortest first, and the search ends at the first that goes as far
+    // alone. Of places alike, the one made of the earliest edges is taken, as if all were tried in the order the edges
+    // came.
+    struct Edge {
+        float shift;
+        float square;
+        std::size_t index;
+    };
+    thread_local ScratchList<Edge> xOrder;
+    thread_local ScratchList<Edge> yOrder;
+    const auto shortestFirst = [](ScratchList<Edge>& order, std::span<const float> shifts) {
+        order.Start(shifts.size());
+        for (std::size_t index = 0; index < shifts.size(); ++index) {
+            order.Add({shifts[index], shifts[index] * shifts[index], index});
+        }
+        std::ranges::sort(order.Items(), [](const Edge& a, const Edge& b) {
+            return std::tie(a.square, a.index) < std::tie(b.square, b.index);
+        });
+        return order.Items();
+    };
+    const std::span<const Edge> xEdges = shortestFirst(xOrder, xs.Items());
+    const std::span<const Edge> yEdges = shortestFirst(yOrder, ys.Items());
     struct Found {
         Vec2 shift;
         float covered;
         bool below;
         float distance;
+        std::size_t x;
+        std::size_t y;
 
         bool operator<(const Found& other) const {
-            return std::tie(covered, below, distance) < std::tie(other.covered, other.below, other.distance);
+            return std::tie(covered, below, distance, x, y) <
+                   std::tie(other.covered, other.below, other.distance, other.x, other.y);
         }
     };
     std::optional<Found> best;
-    for (const float x : xs.Items()) {
-        for (const float y : ys.Items()) {
-            const Vec2 shift(x, y);
-            const Rect moved = element.Moved(shift);
+    // Once it covers nothing and stands above, or level, where that comes first, only a nearer place can be better.
+    const auto onlyNearer = [&] { return best && best->covered == 0 && !best->below; };
+    for (const Edge& x : xEdges) {
+        if (onlyNearer() && x.square > best->distance) {
+            break;
+        }
+        for (const Edge& y : yEdges) {
+            const Vec2 shift(x.shift, y.shift);
             // What covers nothing is the most that a place can be: one that would not be better even so is passed
             // over without looking at what lies in its way.
-            const bool below = query.upFirst && y < 0;
+            const bool below = query.upFirst && y.shift < 0;
             const float distance = glm::dot(shift, shift);
-            if (best && !(Found{shift, 0, below, distance} < *best)) {
+            if (onlyNearer() && distance > best->distance) {
+                break;
+            }
+            if (best && !(Found{shift, 0, below, distance, x.index, y.index} < *best)) {
                 continue;
             }
+            const Rect moved = element.Moved(shift);
             float covered = 0;
             bool isClear = true;
             for (const Obstacle& obstacle : inWay) {
@@ -198,7 +233,7 @@ std::optional<Vec2> FindPlace(const PlaceQuery& query, std::span<const Obstacle>
             if (!isClear) {
                 continue;
             }
-            const Found found{shift, covered, below, distance};
+            const Found found{shift, covered, below, distance, x.index, y.index};
             if (!best || found < *best) {
                 best = found;
             }

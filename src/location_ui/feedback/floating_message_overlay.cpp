@@ -56,9 +56,10 @@ void FloatingMessageOverlayMV::ModelUpdate(float /*deltaTime*/) {
     }
     std::erase_if(_activeMessages, [this](const Active& active) {
         if (active.message->ReadyForDestroy()) {
-            Rest(*active.message);
+            Rest(active);
+            return true;
         }
-        return active.message->ReadyForDestroy();
+        return false;
     });
 }
 
@@ -93,7 +94,7 @@ void FloatingMessageOverlayMV::Show(const Template& look, const FloatingMessageI
                                 .progression = progression};
     const bool isBoosted = state::FirstActiveBooster(*_boosters, state::BoosterType::SoftCurrency) != nullptr;
     FloatingMessageViewComposite& message = Take(look, shown, info.source, isBoosted);
-    _activeMessages.push_back({&message});
+    _activeMessages.push_back({&message, &look, shown.text});
     message.Initialize(shown, info.source, isBoosted);
 }
 
@@ -105,15 +106,13 @@ FloatingMessageViewComposite& FloatingMessageOverlayMV::Take(const Template& loo
     std::erase_if(_resting, [](const RestingMessage& message) { return !message.message; });
     const auto isOfLook = [&](const RestingMessage& message) { return message.look == &look; };
     auto resting = std::ranges::find_if(_resting, [&](const RestingMessage& message) {
-        return isOfLook(message) && message.message->ShowedLast(shown, source, isBoosted);
+        return message.text == shown.text && isOfLook(message) && message.message->ShowedLast(shown, source, isBoosted);
     });
     if (resting == _resting.end()) {
         resting = std::ranges::find_if(_resting, isOfLook);
     }
     if (resting == _resting.end()) {
-        FloatingMessageViewComposite& made = look.Take<FloatingMessageViewComposite>(&Object());
-        _looks[&made] = &look;
-        return made;
+        return look.Take<FloatingMessageViewComposite>(&Object());
     }
     FloatingMessageViewComposite& message = *resting->message;
     _resting.erase(resting);
@@ -124,12 +123,12 @@ FloatingMessageViewComposite& FloatingMessageOverlayMV::Take(const Template& loo
 }
 
 // Its look is put away first, so that it wakes with none showing and only the next one's look starts over.
-void FloatingMessageOverlayMV::Rest(FloatingMessageViewComposite& message) {
-    if (FloatingMessageViewBase* shown = message.ShownView()) {
+void FloatingMessageOverlayMV::Rest(const Active& message) {
+    if (FloatingMessageViewBase* shown = message.message->ShownView()) {
         shown->Object().SetActive(false);
     }
-    message.Object().SetActive(false);
-    _resting.push_back({_looks.at(&message), &message});
+    message.message->Object().SetActive(false);
+    _resting.push_back(message);
 }
 
 void FloatingMessageOverlayMV::PlacePayouts() {

@@ -179,7 +179,8 @@ std::optional<Vec2> FindPlace(const PlaceQuery& query, std::span<const Obstacle>
         }
     };
     std::optional<Found> best;
-    const auto consider = [&](float x, std::size_t xIndex, float y, std::size_t yIndex) {
+    // Tried for each place, hundreds in a search: it is kept within the loops, which a call would slow by a tenth.
+    const auto consider = [&](float x, std::size_t xIndex, float y, std::size_t yIndex) __attribute__((always_inline)) {
         const Vec2 shift(x, y);
         // What covers nothing is the most that a place can be: one that would not be better even so is passed over
         // without looking at what lies in its way.

@@ -22,6 +22,8 @@ constexpr float StackGap = 2;
 /// Payouts built ahead of the first: as many as neighbouring wagons paying at once, and a train or two taking cargo.
 constexpr int PayoutsBuiltAhead = 4;
 constexpr int CargoReceivedBuiltAhead = 2;
+/// Room for as many messages as a busy location shows at once, so that the lists of them grow in no frame of play.
+constexpr std::size_t MostAtOnce = 32;
 
 Vec3 SpotOf(const Vec3& position) {
     return glm::trunc(position / SpotSize);
@@ -38,6 +40,8 @@ void FloatingMessageOverlayMV::Describe(Fields& fields) {
 // rather than in the frame that shows them, and so is the copy that serves when all those resting are on screen.
 void FloatingMessageOverlayMV::OnWrapped() {
     OverlayMV::OnWrapped();
+    _activeMessages.reserve(MostAtOnce);
+    _resting.reserve(MostAtOnce);
     _floatingMessagePrefab->Prepare(PayoutsBuiltAhead);
     _floatingMessageCargoReceivedPrefab->Prepare(CargoReceivedBuiltAhead);
 }
@@ -93,20 +97,21 @@ void FloatingMessageOverlayMV::Show(const Template& look, const FloatingMessageI
                                 .icon = _icon.sprite,
                                 .progression = progression};
     const bool isBoosted = state::FirstActiveBooster(*_boosters, state::BoosterType::SoftCurrency) != nullptr;
-    FloatingMessageViewComposite& message = Take(look, shown, info.source, isBoosted);
-    _activeMessages.push_back({&message, &look, shown.text});
+    FloatingMessageViewComposite& message = Take(look, info.currency.Value, shown, info.source, isBoosted);
+    _activeMessages.push_back({&message, &look, info.currency.Value});
     message.Initialize(shown, info.source, isBoosted);
 }
 
 // A payout's view is a tree of several looks, texts and images, which costs more to build than a whole frame: one whose
 // time is up waits unseen for the next payout of its look. The payouts of a location come in few amounts, neighbouring
 // wagons' alike: one that showed the same amount before is shown again first, since its text need not be shaped anew.
-FloatingMessageViewComposite& FloatingMessageOverlayMV::Take(const Template& look, const FloatingMessage& shown,
+FloatingMessageViewComposite& FloatingMessageOverlayMV::Take(const Template& look, std::int64_t amount,
+                                                             const FloatingMessage& shown,
                                                              state::CurrencySourceContext source, bool isBoosted) {
     std::erase_if(_resting, [](const RestingMessage& message) { return !message.message; });
     const auto isOfLook = [&](const RestingMessage& message) { return message.look == &look; };
     auto resting = std::ranges::find_if(_resting, [&](const RestingMessage& message) {
-        return message.text == shown.text && isOfLook(message) && message.message->ShowedLast(shown, source, isBoosted);
+        return message.amount == amount && isOfLook(message) && message.message->ShowedLast(shown, source, isBoosted);
     });
     if (resting == _resting.end()) {
         resting = std::ranges::find_if(_resting, isOfLook);

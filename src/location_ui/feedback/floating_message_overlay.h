@@ -43,7 +43,7 @@ private:
     struct Active {
         Handle<FloatingMessageViewComposite> message;
         const Template* look = nullptr;
-        std::string text;
+        std::int64_t amount = 0;
     };
     /// A message whose time is up, kept unseen to be shown again.
     using RestingMessage = Active;
@@ -51,7 +51,7 @@ private:
     void Show(const Template& look, const FloatingMessageInfo& info,
               std::optional<FloatingMessageProgressionRange> progression);
     /// One that rests, one that showed the same before if one did, else a new one.
-    FloatingMessageViewComposite& Take(const Template& look, const FloatingMessage& shown,
+    FloatingMessageViewComposite& Take(const Template& look, std::int64_t amount, const FloatingMessage& shown,
                                        state::CurrencySourceContext source, bool isBoosted);
     void Rest(const Active& message);
     /// Moves each payout on screen off what it keeps clear of, or hides it.

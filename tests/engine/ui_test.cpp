@@ -226,6 +226,25 @@ TEST_F(UiTest, TextsMadeTheSameKeepTheirOwnSizesAndLines) {
     EXPECT_EQ(Named("small").Size().x, width);
 }
 
+// A text made as one shaped before takes that one's shaping, and reads as it does: in capitals where it is, and with
+// its links where it has them.
+TEST_F(UiTest, ATextMadeAsOneShapedBeforeReadsAsThatOne) {
+    Show("<Text name='first' anchor='bottom-left' align='Left' font='20' caps='true' text='one two'/>"
+         "<Text name='plain' anchor='bottom-left' align='Left' font='20' text='one two'/>");
+    EXPECT_EQ(Named<Text>("first").PlainText(), "ONE TWO");
+    EXPECT_EQ(Named<Text>("plain").PlainText(), "one two");
+    Show("<Text name='again' anchor='bottom-left' align='Left' font='20' caps='true' text='one two'/>");
+    EXPECT_EQ(Named<Text>("again").PlainText(), "ONE TWO");
+    const char* linked = "plain words<br><link=\"https://example.test/?a=b\">terms</link>";
+    for (const char* name : {"x", "y"}) {
+        Show(fmt::format("<Text name='{}' anchor='bottom-left' align='Left' font='20'/>", name));
+        auto& text = Named<Text>(name);
+        text.SetText(linked);
+        EXPECT_EQ(text.PlainText(), "plain words\nterms") << name;
+        EXPECT_EQ(text.LinkAt({15, 12}), "https://example.test/?a=b") << name;
+    }
+}
+
 TEST_F(UiTest, TagsAreHiddenButWhatOnlyLooksLikeOneIsNot) {
     Show("<Text name='x'/>");
     auto& text = Named<Text>("x");

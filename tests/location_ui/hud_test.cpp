@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_queries.h"
 #include "location_ui/feedback/floating_message_overlay.h"
 #include "location_ui/feedback/floating_message_views.h"
@@ -270,6 +271,35 @@ TEST_F(Hud, APayoutsViewIsShownAgainForTheNextOfItsLookAsItWasTheFirstTime) {
     shownTwice(payout);
     const Watched train = shownTwice(fullTrain);
     EXPECT_TRUE(std::ranges::any_of(train.frames, [](const auto& frame) { return frame.second > 0; }));
+}
+
+// A location's payouts come in few amounts, neighbouring wagons' alike: of the views that wait, one that showed the
+// same amount before shows it again, though another came to wait before it.
+TEST_F(Hud, APayoutIsShownAgainByAViewThatShowedItsAmount) {
+    Boot();
+    const auto shownBy = [&] {
+        std::map<std::string, Handle<FloatingMessageViewComposite>> views;
+        for (FloatingMessageViewComposite* message :
+             Payouts().Object().GetComponentsInChildren<FloatingMessageViewComposite>()) {
+            const FloatingMessageViewBase& shown = test::Found(message->ShownView(), "the payout's look");
+            views[test::Found(shown.Object().GetComponentInChildren<Text>(), "its amount").GetText()] = message;
+        }
+        return views;
+    };
+    Pay(701, 12);
+    Player().Wait(0.5);
+    Pay(702, 16);
+    Player().RunFrames(1);
+    const auto first = shownBy();
+    ASSERT_EQ(first.size(), 2u);
+    Player().Wait(2);
+    ASSERT_TRUE(shownBy().empty());
+    Pay(702, 14);
+    Player().RunFrames(1);
+    const auto again = shownBy();
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again.begin()->first, "+702");
+    EXPECT_EQ(again.begin()->second.Get(), first.at("+702").Get());
 }
 
 // The first payouts of a location come while the player plays, several in one frame: their views are built ahead, a

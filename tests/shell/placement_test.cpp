@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace quayvale::shell {
 
 namespace {
@@ -154,6 +156,102 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return name;
     });
+
+/// Every place that the search could choose, each tried: each side where the element stands, against an edge of the
+/// area, of an obstacle kept `gap` from or of the reach from its owner. The first of the best in that order.
+std::optional<Vec2> TryingEveryPlace(const PlaceQuery& query, std::span<const Obstacle> obstacles) {
+    const Rect& element = query.element;
+    std::vector<Obstacle> inWay;
+    for (const Obstacle& obstacle : obstacles) {
+        if (LiesInWay(obstacle.rect, element, query.moves, query.gap)) {
+            inWay.push_back({{obstacle.rect.min - query.gap, obstacle.rect.max + query.gap}, obstacle.role});
+        }
+    }
+    std::array<std::vector<float>, 2> shifts;
+    const auto fits = [&](int axis, float shift) {
+        const float min = element.min[axis] + shift;
+        const float max = element.max[axis] + shift;
+        const float away =
+            query.owner ? std::max({min - query.owner->max[axis], query.owner->min[axis] - max, 0.0f}) : 0;
+        return min >= query.area.min[axis] - 0.01f && max <= query.area.max[axis] + 0.01f &&
+               !(away > query.reach[axis] + 0.01f);
+    };
+    const auto add = [&](int axis, float shift) {
+        if (fits(axis, shift)) {
+            shifts[axis].push_back(shift);
+        }
+    };
+    const auto edges = [&](const Rect& rect, const Vec2& beyond) {
+        for (int axis = query.moves == Moves::Anywhere ? 0 : 1; axis < 2; ++axis) {
+            add(axis, rect.min[axis] - beyond[axis] - element.max[axis]);
+            add(axis, rect.max[axis] + beyond[axis] - element.min[axis]);
+        }
+    };
+    add(0, 0);
+    add(1, 0);
+    edges({query.area.max, query.area.min}, {});
+    for (const Obstacle& obstacle : inWay) {
+        edges(obstacle.rect, {});
+    }
+    if (query.owner && std::isfinite(query.reach.x) && std::isfinite(query.reach.y)) {
+        edges(*query.owner, query.reach);
+    }
+    std::optional<std::tuple<float, bool, float>> best;
+    std::optional<Vec2> place;
+    for (const float x : shifts[0]) {
+        for (const float y : shifts[1]) {
+            const Rect moved = element.Moved({x, y});
+            float covered = 0;
+            bool isClear = true;
+            for (const Obstacle& obstacle : inWay) {
+                const float area = CoveredArea(moved, obstacle.rect, 0.01f);
+                isClear = isClear && (area == 0 || obstacle.role == ClearRole::Least);
+                covered += area;
+            }
+            const std::tuple<float, bool, float> found{covered, query.upFirst && y < 0,
+                                                       glm::dot(Vec2(x, y), Vec2(x, y))};
+            if (isClear && (!best || found < *best)) {
+                best = found;
+                place = Vec2(x, y);
+            }
+        }
+    }
+    return place;
+}
+
+// Many elements search in a frame, and among places as near, the first of their edges decides: the search finds what
+// trying every place would, to the bit, among obstacles on a grid that make many places alike.
+TEST(PlaceSearch, FindsWhatTryingEveryPlaceFinds) {
+    std::mt19937 random(46);
+    // In tens of pixels, so that shifts of 30 and 40 make as long a way as one of 50.
+    const auto tens = [&](int least, int most) {
+        return static_cast<float>(std::uniform_int_distribution(least, most)(random) * 10);
+    };
+    for (int round = 0; round < 20000; ++round) {
+        PlaceQuery query{.element = Box(tens(15, 25), tens(35, 45), tens(1, 6), tens(1, 4)),
+                         .moves = random() % 2 == 0 ? Moves::Anywhere : Moves::UpOrDown,
+                         .area = random() % 3 == 0 ? Box(0, 300, 400, 200) : Screen,
+                         .screen = Screen,
+                         .gap = Vec2(tens(0, 1)),
+                         .upFirst = random() % 2 == 0};
+        if (random() % 3 == 0) {
+            query.owner = Point(query.element.Centre().x, query.element.min.y - 10);
+            query.reach = {8, Infinite};
+        }
+        std::vector<Obstacle> obstacles;
+        for (int count = static_cast<int>(random() % 10); count > 0; --count) {
+            obstacles.push_back({Box(tens(10, 30), tens(30, 50), tens(1, 4), tens(1, 4)),
+                                 random() % 4 == 0 ? ClearRole::Least : ClearRole::Never});
+        }
+        const std::optional<Vec2> found = FindPlace(query, obstacles);
+        const std::optional<Vec2> tried = IsOwnerOutOfSight(query) ? std::nullopt : TryingEveryPlace(query, obstacles);
+        ASSERT_EQ(found.has_value(), tried.has_value()) << "round " << round;
+        if (found) {
+            ASSERT_TRUE(SameBits(*found, *tried)) << "round " << round << ": " << found->x << "," << found->y
+                                                  << " against " << tried->x << "," << tried->y;
+        }
+    }
+}
 
 } // namespace
 

@@ -79,6 +79,12 @@ PangoAttribute* PictureAttribute(const Sprite& picture, float scale) {
     return pango_attr_shape_new_with_data(&ink, &logical, const_cast<Sprite*>(&picture), nullptr, nullptr);
 }
 
+/// A text that does not wrap, as shaped for all that are made the same, and as it reads.
+struct SharedShaping {
+    Referenced<PangoLayout> layout;
+    std::string plainText;
+};
+
 class Typesetter final : public SceneSystem {
 public:
     Typesetter() : _context(pango_font_map_create_context(pango_cairo_font_map_get_default())) {
@@ -128,7 +134,7 @@ public:
     /// Layouts of texts that do not wrap, by what they were shaped from, shared by every text made the same: a payout's
     /// amount or a price comes again and again, and shaping is most of what a new text costs. None is changed once
     /// shared.
-    std::unordered_map<std::string, Referenced<PangoLayout>> shaped;
+    std::unordered_map<std::string, SharedShaping> shaped;
     /// The language whose rules put a text in capitals.
     std::string casing = "en";
     /// The symbols of measures that keep their case after a number in a text in capitals.
@@ -277,6 +283,19 @@ Referenced<PangoLayout> MakeLayout(const Typesetter& typesetter, const TextStyle
     pango_layout_set_attributes(layout.get(), attributes);
     pango_attr_list_unref(attributes);
     return layout;
+}
+
+/// What a text that shows no picture is shaped from, to tell texts made the same.
+std::string ShapingKey(std::string_view casing, const TextStyle& style, std::string_view text) {
+    std::string key;
+    key.reserve(casing.size() + 16 + text.size());
+    key.append(casing).append(" ");
+    key.append(std::to_string(static_cast<int>(style.weight))).append(" ");
+    key.append(std::to_string(static_cast<int>(style.align))).append(" ");
+    key.push_back(style.rich ? 'r' : '-');
+    key.push_back(style.capitals ? 'c' : '-');
+    key.push_back('\n');
+    return key.append(text);
 }
 
 } // namespace
@@ -483,8 +502,26 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, bool wraps
     auto& typesetter = Scene::Current().System<Typesetter>();
     _shaped->style = style;
     _shaped->wraps = wraps;
+    const auto share = [&](const SharedShaping& shaping) {
+        _shaped->layout.reset(static_cast<PangoLayout*>(g_object_ref(shaping.layout.get())));
+        _shaped->isShared = true;
+    };
 
-    const std::string valid = Adopt(g_utf8_make_valid(std::string(text).c_str(), -1));
+    // What a text is shaped from follows from its words as written, its weight, alignment and switches and the
+    // language alone: one that does not wrap, made as one shaped before, is found by these before anything is made for
+    // it, such as a payout's amount. Its words are as written where they are whole letters; one with tags, which may
+    // hold links or name a picture that is not there, which is told each time, is read first.
+    const bool isWhole = text.find('\0') == std::string_view::npos &&
+                         g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr) != FALSE;
+    if (!wraps && isWhole && (!style.rich || text.find('<') == std::string_view::npos)) {
+        if (const auto found = typesetter.shaped.find(ShapingKey(typesetter.casing, style, text));
+            found != typesetter.shaped.end()) {
+            share(found->second);
+            _shaped->plainText = found->second.plainText;
+            return;
+        }
+    }
+    const std::string valid = isWhole ? std::string(text) : Adopt(g_utf8_make_valid(std::string(text).c_str(), -1));
     Source source{.runs = style.rich ? ParseRichText(valid) : std::vector<TextRun>{{valid}},
                   .language = typesetter.language};
     std::string& shown = source.shown;
@@ -504,15 +541,8 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, bool wraps
             _shaped->links.push_back({start, shown.size(), *run.link});
         }
     }
-    // A picture is drawn from what it points to, which the key does not say. What a text is shaped from follows from
-    // its words as written, its weight, alignment and switches and the language alone: it is found by these, before
-    // anything is made for it.
-    std::string key;
-    if (!hasPictures) {
-        key = typesetter.casing + ' ' + std::to_string(static_cast<int>(style.weight)) + ' ' +
-              std::to_string(static_cast<int>(style.align)) + ' ' + (style.rich ? 'r' : '-') +
-              (style.capitals ? 'c' : '-') + '\n' + valid;
-    }
+    // A picture is drawn from what it points to, which the key does not say.
+    std::string key = hasPictures ? std::string() : ShapingKey(typesetter.casing, style, valid);
     // A text that wraps is shared only with those broken at the same width, as it is broken: it is laid out once it is
     // known that none is.
     if (wraps) {
@@ -521,8 +551,7 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, bool wraps
         return;
     }
     if (const auto found = typesetter.shaped.find(key); found != typesetter.shaped.end()) {
-        _shaped->layout.reset(static_cast<PangoLayout*>(g_object_ref(found->second.get())));
-        _shaped->isShared = true;
+        share(found->second);
         return;
     }
     _shaped->layout = MakeLayout(typesetter, style, source);
@@ -530,7 +559,10 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, bool wraps
         if (typesetter.shaped.size() >= MostShared) {
             typesetter.shaped.clear();
         }
-        typesetter.shaped.emplace(std::move(key), static_cast<PangoLayout*>(g_object_ref(_shaped->layout.get())));
+        typesetter.shaped.emplace(
+            std::move(key),
+            SharedShaping{Referenced<PangoLayout>(static_cast<PangoLayout*>(g_object_ref(_shaped->layout.get()))),
+                          _shaped->plainText});
         _shaped->isShared = true;
     }
 }

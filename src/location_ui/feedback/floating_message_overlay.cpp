@@ -22,6 +22,8 @@ constexpr float StackGap = 2;
 /// Payouts built ahead of the first: as many as neighbouring wagons paying at once, and a train or two taking cargo.
 constexpr int PayoutsBuiltAhead = 4;
 constexpr int CargoReceivedBuiltAhead = 2;
+/// Room for as many messages as a busy location shows at once, so that the lists of them grow in no frame of play.
+constexpr std::size_t MostAtOnce = 32;
 
 Vec3 SpotOf(const Vec3& position) {
     return glm::trunc(position / SpotSize);
@@ -38,6 +40,8 @@ void FloatingMessageOverlayMV::Describe(Fields& fields) {
 // rather than in the frame that shows them, and so is the copy that serves when all those resting are on screen.
 void FloatingMessageOverlayMV::OnWrapped() {
     OverlayMV::OnWrapped();
+    _activeMessages.reserve(MostAtOnce);
+    _resting.reserve(MostAtOnce);
     _floatingMessagePrefab->Prepare(PayoutsBuiltAhead);
     _floatingMessageCargoReceivedPrefab->Prepare(CargoReceivedBuiltAhead);
 }
@@ -56,9 +60,10 @@ void FloatingMessageOverlayMV::ModelUpdate(float /*deltaTime*/) {
     }
     std::erase_if(_activeMessages, [this](const Active& active) {
         if (active.message->ReadyForDestroy()) {
-            Rest(*active.message);
+            Rest(active);
+            return true;
         }
-        return active.message->ReadyForDestroy();
+        return false;
     });
 }
 
@@ -87,25 +92,32 @@ void FloatingMessageOverlayMV::Show(const Template& look, const FloatingMessageI
     if (_icon.sprite == nullptr || _icon.code != info.currency.Code || _icon.isBoosted != hasBoostedIcon) {
         _icon = {info.currency.Code, hasBoostedIcon, _icons->LoadCurrencySprite(info.currency.Code, hasBoostedIcon)};
     }
-    FloatingMessageViewComposite& message = Take(look);
-    _activeMessages.push_back({&message});
-    message.Initialize({.worldPosition = info.worldPosition,
-                        .text = fmt::format("+{}", info.currency.Value),
-                        .icon = _icon.sprite,
-                        .progression = progression},
-                       info.source, state::FirstActiveBooster(*_boosters, state::BoosterType::SoftCurrency) != nullptr);
+    const FloatingMessage shown{.worldPosition = info.worldPosition,
+                                .text = fmt::format("+{}", info.currency.Value),
+                                .icon = _icon.sprite,
+                                .progression = progression};
+    const bool isBoosted = state::FirstActiveBooster(*_boosters, state::BoosterType::SoftCurrency) != nullptr;
+    FloatingMessageViewComposite& message = Take(look, info.currency.Value, shown, info.source, isBoosted);
+    _activeMessages.push_back({&message, &look, info.currency.Value});
+    message.Initialize(shown, info.source, isBoosted);
 }
 
 // A payout's view is a tree of several looks, texts and images, which costs more to build than a whole frame: one whose
-// time is up waits unseen for the next payout of its look.
-FloatingMessageViewComposite& FloatingMessageOverlayMV::Take(const Template& look) {
+// time is up waits unseen for the next payout of its look. The payouts of a location come in few amounts, neighbouring
+// wagons' alike: one that showed the same amount before is shown again first, since its text need not be shaped anew.
+FloatingMessageViewComposite& FloatingMessageOverlayMV::Take(const Template& look, std::int64_t amount,
+                                                             const FloatingMessage& shown,
+                                                             state::CurrencySourceContext source, bool isBoosted) {
     std::erase_if(_resting, [](const RestingMessage& message) { return !message.message; });
-    const auto resting =
-        std::ranges::find_if(_resting, [&](const RestingMessage& message) { return message.look == &look; });
+    const auto isOfLook = [&](const RestingMessage& message) { return message.look == &look; };
+    auto resting = std::ranges::find_if(_resting, [&](const RestingMessage& message) {
+        return message.amount == amount && isOfLook(message) && message.message->ShowedLast(shown, source, isBoosted);
+    });
     if (resting == _resting.end()) {
-        FloatingMessageViewComposite& made = look.Take<FloatingMessageViewComposite>(&Object());
-        _looks[&made] = &look;
-        return made;
+        resting = std::ranges::find_if(_resting, isOfLook);
+    }
+    if (resting == _resting.end()) {
+        return look.Take<FloatingMessageViewComposite>(&Object());
     }
     FloatingMessageViewComposite& message = *resting->message;
     _resting.erase(resting);
@@ -116,12 +128,12 @@ FloatingMessageViewComposite& FloatingMessageOverlayMV::Take(const Template& loo
 }
 
 // Its look is put away first, so that it wakes with none showing and only the next one's look starts over.
-void FloatingMessageOverlayMV::Rest(FloatingMessageViewComposite& message) {
-    if (FloatingMessageViewBase* shown = message.ShownView()) {
+void FloatingMessageOverlayMV::Rest(const Active& message) {
+    if (FloatingMessageViewBase* shown = message.message->ShownView()) {
         shown->Object().SetActive(false);
     }
-    message.Object().SetActive(false);
-    _resting.push_back({_looks.at(&message), &message});
+    message.message->Object().SetActive(false);
+    _resting.push_back(message);
 }
 
 void FloatingMessageOverlayMV::PlacePayouts() {

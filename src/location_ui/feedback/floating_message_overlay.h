@@ -9,8 +9,6 @@
 #include "state/boosters/booster_controller.h"
 #include "state/model/currency.h"
 
-#include <unordered_map>
-
 namespace quayvale::location_ui {
 
 /// Shows what is earned where it is earned. Payouts that wait for the same spot come a second apart. Every message on
@@ -41,17 +39,21 @@ private:
 
     void OnBeforeDraw() override { PlacePayouts(); }
 
-    /// A message whose time is up, kept unseen to be shown again.
-    struct RestingMessage {
-        const Template* look = nullptr;
+    /// A message on screen, the look that it was built from, and the amount that it shows.
+    struct Active {
         Handle<FloatingMessageViewComposite> message;
+        const Template* look = nullptr;
+        std::int64_t amount = 0;
     };
+    /// A message whose time is up, kept unseen to be shown again.
+    using RestingMessage = Active;
 
     void Show(const Template& look, const FloatingMessageInfo& info,
               std::optional<FloatingMessageProgressionRange> progression);
-    /// One that rests, else a new one.
-    FloatingMessageViewComposite& Take(const Template& look);
-    void Rest(FloatingMessageViewComposite& message);
+    /// One that rests, one that showed the same before if one did, else a new one.
+    FloatingMessageViewComposite& Take(const Template& look, std::int64_t amount, const FloatingMessage& shown,
+                                       state::CurrencySourceContext source, bool isBoosted);
+    void Rest(const Active& message);
     /// Moves each payout on screen off what it keeps clear of, or hides it.
     void PlacePayouts();
 
@@ -61,14 +63,8 @@ private:
     const Template* _floatingMessagePrefab = nullptr;
     const Template* _floatingMessageCargoReceivedPrefab = nullptr;
     std::vector<FloatingMessageInfo> _schedule;
-    /// A payout on screen.
-    struct Active {
-        Handle<FloatingMessageViewComposite> message;
-    };
     std::vector<Active> _activeMessages;
     std::vector<RestingMessage> _resting;
-    /// The look that each message was built from.
-    std::unordered_map<const FloatingMessageViewComposite*, const Template*> _looks;
     /// The icon that the last payout showed. Payouts come in runs of one currency, whose icon is found among them all.
     struct Icon {
         std::string code;

@@ -139,6 +139,10 @@ void FloatingMessageViewBase::Initialize(const FloatingMessage& message) {
     OnLateFrame();
 }
 
+bool FloatingMessageViewBase::Shows(std::string_view text) const {
+    return !_text || _text->GetText() == text;
+}
+
 Rect FloatingMessageViewBase::ScreenRect() {
     return _rect->ScreenRect();
 }
@@ -230,6 +234,12 @@ void FloatingMessageViewComposite::Initialize(const FloatingMessage& message, st
 
 FloatingMessageViewBase* FloatingMessageViewComposite::ShownView() const {
     return _shown ? _views[*_shown].Get() : nullptr;
+}
+
+bool FloatingMessageViewComposite::ShowedLast(const FloatingMessage& message, state::CurrencySourceContext source,
+                                              bool isBoosted) const {
+    const std::optional<Slot> slot = SlotFor(source, isBoosted);
+    return slot && _shown == slot && _views[*slot]->Shows(message.text);
 }
 
 auto FloatingMessageViewComposite::SlotFor(state::CurrencySourceContext source, bool isBoosted) -> std::optional<Slot> {

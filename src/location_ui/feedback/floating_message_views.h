@@ -31,6 +31,8 @@ public:
     void Describe(Fields& fields) override;
     virtual void Initialize(const FloatingMessage& message);
 
+    /// Whether its text says this already.
+    bool Shows(std::string_view text) const;
     /// Where it is drawn now, in pixels.
     Rect ScreenRect();
     /// Where it stands over the playfield. A message that finds no room waits unseen.
@@ -97,6 +99,9 @@ public:
     bool ReadyForDestroy() const { return _readyForDestroy; }
     /// The look that the source chose; none if it has none.
     FloatingMessageViewBase* ShownView() const;
+    /// Whether the look that this source chooses is the one that it showed last, with the same amount: shown again for
+    /// this payout, its text keeps the shape that it was given.
+    bool ShowedLast(const FloatingMessage& message, state::CurrencySourceContext source, bool isBoosted) const;
 
 private:
     enum Slot {

@@ -2,6 +2,7 @@
 
 #include "shell/widgets/scratch_list.h"
 
+#include <algorithm>
 #include <array>
 #include <tuple>
 #include <vector>
@@ -11,6 +12,9 @@ namespace {
 
 // Rounding that puts an element a hair over an edge does not put it over.
 constexpr float Tolerance = 0.01f;
+
+/// Up to how many places a search tries each in turn; beyond, it tries the nearest first, which costs a sort.
+constexpr std::size_t NearestFirstFrom = 64;
 
 bool Within(const Rect& inner, const Rect& outer) {
     return glm::all(glm::greaterThanEqual(inner.min, outer.min - Tolerance)) &&
@@ -165,42 +169,82 @@ std::optional<Vec2> FindPlace(const PlaceQuery& query, std::span<const Obstacle>
         float covered;
         bool below;
         float distance;
+        /// Of places alike, the one made of the earliest edges is taken.
+        std::size_t x;
+        std::size_t y;
 
         bool operator<(const Found& other) const {
-            return std::tie(covered, below, distance) < std::tie(other.covered, other.below, other.distance);
+            return std::tie(covered, below, distance, x, y) <
+                   std::tie(other.covered, other.below, other.distance, other.x, other.y);
         }
     };
     std::optional<Found> best;
-    for (const float x : xs.Items()) {
-        for (const float y : ys.Items()) {
-            const Vec2 shift(x, y);
-            const Rect moved = element.Moved(shift);
-            // What covers nothing is the most that a place can be: one that would not be better even so is passed
-            // over without looking at what lies in its way.
-            const bool below = query.upFirst && y < 0;
-            const float distance = glm::dot(shift, shift);
-            if (best && !(Found{shift, 0, below, distance} < *best)) {
+    // Tried for each place, hundreds in a search: it is kept within the loops, which a call would slow by a tenth.
+    const auto consider = [&](float x, std::size_t xIndex, float y, std::size_t yIndex) __attribute__((always_inline)) {
+        const Vec2 shift(x, y);
+        // What covers nothing is the most that a place can be: one that would not be better even so is passed over
+        // without looking at what lies in its way.
+        const bool below = query.upFirst && y < 0;
+        const float distance = glm::dot(shift, shift);
+        if (best && !(Found{shift, 0, below, distance, xIndex, yIndex} < *best)) {
+            return;
+        }
+        const Rect moved = element.Moved(shift);
+        float covered = 0;
+        for (const Obstacle& obstacle : inWay) {
+            if (!Covers(moved, obstacle.rect)) {
                 continue;
             }
-            float covered = 0;
-            bool isClear = true;
-            for (const Obstacle& obstacle : inWay) {
-                if (!Covers(moved, obstacle.rect)) {
-                    continue;
-                }
-                if (obstacle.role != ClearRole::Least) {
-                    isClear = false;
+            if (obstacle.role != ClearRole::Least) {
+                return;
+            }
+            const Vec2 overlap = Overlap(moved, obstacle.rect);
+            covered += overlap.x * overlap.y;
+        }
+        if (const Found found{shift, covered, below, distance, xIndex, yIndex}; !best || found < *best) {
+            best = found;
+        }
+    };
+    if (xs.Size() * ys.Size() <= NearestFirstFrom) {
+        for (std::size_t x = 0; x < xs.Size(); ++x) {
+            for (std::size_t y = 0; y < ys.Size(); ++y) {
+                consider(xs.Items()[x], x, ys.Items()[y], y);
+            }
+        }
+    } else {
+        // Where a place that covers nothing, above or level where that comes first, is found, only a nearer one can be
+        // better, or one as near made of earlier edges: the shifts along each axis are tried shortest first, and the
+        // search ends at the first that goes as far alone.
+        struct Edge {
+            float shift;
+            float square;
+            std::size_t index;
+        };
+        thread_local ScratchList<Edge> xOrder;
+        thread_local ScratchList<Edge> yOrder;
+        const auto shortestFirst = [](ScratchList<Edge>& order, std::span<const float> shifts) {
+            order.Start(shifts.size());
+            for (std::size_t index = 0; index < shifts.size(); ++index) {
+                order.Add({shifts[index], shifts[index] * shifts[index], index});
+            }
+            std::ranges::sort(order.Items(), [](const Edge& a, const Edge& b) {
+                return std::tie(a.square, a.index) < std::tie(b.square, b.index);
+            });
+            return order.Items();
+        };
+        const std::span<const Edge> yEdges = shortestFirst(yOrder, ys.Items());
+        const auto isBeyond = [&](float distance) {
+            return best && best->covered == 0 && !best->below && distance > best->distance;
+        };
+        for (const Edge& x : shortestFirst(xOrder, xs.Items())) {
+            if (isBeyond(x.square)) {
+                break;
+            }
+            for (const Edge& y : yEdges) {
+                if (isBeyond(glm::dot(Vec2(x.shift, y.shift), Vec2(x.shift, y.shift)))) {
                     break;
                 }
-                const Vec2 overlap = Overlap(moved, obstacle.rect);
-                covered += overlap.x * overlap.y;
-            }
-            if (!isClear) {
-                continue;
-            }
-            const Found found{shift, covered, below, distance};
-            if (!best || found < *best) {
-                best = found;
+                consider(x.shift, x.index, y.shift, y.index);
             }
         }
     }

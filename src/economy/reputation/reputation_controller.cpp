@@ -4,6 +4,7 @@
 #include "economy/reputation/reputation_compositions.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
+#include "engine/core/text.h"
 #include "playfield/segments/segment_controller.h"
 #include "playfield/segments/train_segment.h"
 #include "playfield/vehicles/train_vehicle.h"
@@ -38,12 +39,23 @@ void ReputationController::PostConstruct() {
         return;
     }
     _checkedBalances.resize(CompanyCode().size());
+    // The ledger tells codes apart regardless of case, as `Balance` does.
+    _currencyGained->AddListener(this, [this](const std::string& code, std::int64_t, state::CurrencySourceContext) {
+        _isUnread = _isUnread || std::ranges::any_of(CompanyCode(), [&](const std::string& company) {
+                        return EqualsIgnoringCase(company, code);
+                    });
+    });
+    _currencyDeducted->AddListener(this, [this] { _isUnread = true; });
     _currencyChanged->AddListener(this, &ReputationController::UpdateReputation);
     _rewardUnlocked->AddListener(this, &ReputationController::UnlockReward);
     UpdateReputation();
 }
 
 void ReputationController::UpdateReputation() {
+    // A credit of coins, as each cargo of a train's reward is, leaves every company's balance as it was read.
+    if (!std::exchange(_isUnread, false)) {
+        return;
+    }
     bool hasChanged = false;
     for (std::size_t company = 0; company < _checkedBalances.size(); ++company) {
         const std::int64_t balance = Balance(CompanyCode()[company]);

@@ -72,12 +72,17 @@ private:
     Inject<shell::IAnalyticsErrorConsumer> _errors{this};
     Inject<state::IGameState> _gameState{this};
     Inject<shell::ILocationQuery> _locations{this};
+    Inject<state::CurrencyGainedSignal> _currencyGained{this};
+    Inject<state::CurrencyDeductedSignal> _currencyDeducted{this};
     Inject<state::CurrencyStateChangedSignal> _currencyChanged{this};
     Inject<NewReputationRewardUnlockedSignal> _rewardUnlocked{this};
     Inject<ReputationRewardCollectedSignal> _rewardCollected{this};
 
     /// By company, as they were when the rewards were last looked through.
     std::vector<std::optional<std::int64_t>> _checkedBalances;
+    /// A company's balance may have changed since it was read: every change of a balance is a credit, which names
+    /// its code, or a deduction, both told before the change is announced.
+    bool _isUnread = true;
 };
 
 } // namespace quayvale::economy

@@ -7,9 +7,12 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <charconv>
 #include <condition_variable>
 #include <fstream>
+#include <limits>
 #include <mutex>
 #include <stop_token>
 #include <thread>
@@ -38,26 +41,20 @@ public:
             return;
         }
         _line.clear();
-        _line += "{\"time\":";
-        AppendText(Timestamp());
-        _line += ",\"channel\":";
-        AppendText(channel);
-        _line += ",\"event\":";
-        AppendText(event);
+        AppendText("{\"time\":", Timestamp());
+        AppendText(",\"channel\":", channel);
+        AppendText(",\"event\":", event);
         _line += ",\"fields\":{";
         // A name given twice keeps its first place and its last value, as an ordered JSON object does.
-        bool first = true;
+        const char* separator = "";
         for (auto field = fields.begin(); field != fields.end(); ++field) {
             const auto named = [&](const auto& other) { return other.first == field->first; };
             if (std::any_of(fields.begin(), field, named)) {
                 continue;
             }
             const auto last = std::find_if(fields.rbegin(), fields.rend(), named);
-            if (!first) {
-                _line += ',';
-            }
-            first = false;
-            AppendText(field->first);
+            AppendText(separator, field->first);
+            separator = ",";
             _line += ':';
             AppendValue(last->second);
         }
@@ -91,16 +88,18 @@ private:
     }
 
     /// Writes the line directly; a text that needs escaping and any fraction go through the JSON writer, so every
-    /// byte stays as that writer makes it.
-    void AppendText(std::string_view text) {
+    /// byte stays as that writer makes it. `before` is written first, as it stands.
+    void AppendText(std::string_view before, std::string_view text) {
+        _line += before;
         const bool plain = std::ranges::all_of(text, [](char c) {
             const auto code = static_cast<unsigned char>(c);
             return code >= 0x20 && code < 0x80 && c != '"' && c != '\\';
         });
         if (plain) {
-            _line += '"';
-            _line += text;
-            _line += '"';
+            // One piece, quotes and all: a line is a dozen of them, and each append checks the room left.
+            const std::size_t at = _line.size();
+            _line.append(text.size() + 2, '"');
+            text.copy(_line.data() + at + 1, text.size());
         } else {
             _line += ToText(Json(text));
         }
@@ -108,9 +107,11 @@ private:
 
     void AppendValue(const AnalyticsValue& value) {
         if (const auto* text = std::get_if<std::string>(&value)) {
-            AppendText(*text);
+            AppendText({}, *text);
         } else if (const auto* whole = std::get_if<std::int64_t>(&value)) {
-            fmt::format_to(std::back_inserter(_line), "{}", *whole);
+            std::array<char, std::numeric_limits<std::int64_t>::digits10 + 2> digits{};
+            const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), *whole);
+            _line.append(digits.data(), written.ptr);
         } else {
             _line += ToText(Json(std::get<double>(value)));
         }
@@ -126,7 +127,8 @@ private:
             std::filesystem::rename(_file, _file.parent_path() / "analytics.old.jsonl", ignored);
             Open();
         }
-        _stream << line << std::flush;
+        _stream.write(line.data(), std::ssize(line));
+        _stream.flush();
         _bytes += std::ssize(line);
     }
 

@@ -39,6 +39,10 @@ void ReputationController::PostConstruct() {
         return;
     }
     _checkedBalances.resize(CompanyCode().size());
+    for (int id = 0; id < _sheet->RewardCount(); ++id) {
+        const auto company = std::ranges::find(CompanyCode(), _sheet->ReputationForRewardCompany[id]);
+        _rewardCompanies.push_back(static_cast<std::size_t>(company - CompanyCode().begin()));
+    }
     // The ledger tells codes apart regardless of case, as `Balance` does.
     _currencyGained->AddListener(this, [this](const std::string& code, std::int64_t, state::CurrencySourceContext) {
         _isUnread = _isUnread || std::ranges::any_of(CompanyCode(), [&](const std::string& company) {
@@ -56,18 +60,22 @@ void ReputationController::UpdateReputation() {
     if (!std::exchange(_isUnread, false)) {
         return;
     }
-    bool hasChanged = false;
+    // Only a company whose balance moved can have reached a milestone: the others' were all looked at with the balance
+    // they have, and what they reached then was unlocked then.
+    std::vector<bool> moved(_checkedBalances.size());
     for (std::size_t company = 0; company < _checkedBalances.size(); ++company) {
         const std::int64_t balance = Balance(CompanyCode()[company]);
-        hasChanged |= std::exchange(_checkedBalances[company], balance) != balance;
+        moved[company] = std::exchange(_checkedBalances[company], balance) != balance;
     }
-    if (!hasChanged) {
+    if (std::ranges::none_of(moved, std::identity())) {
         return;
     }
     std::vector<bool> achieved = AchievedRewards();
     for (int id = 0; id < _sheet->RewardCount(); ++id) {
-        if (!achieved[static_cast<std::size_t>(id)] &&
-            CheckedBalance(_sheet->ReputationForRewardCompany[id]) >= _sheet->ReputationForRewardValue[id]) {
+        const std::size_t company = _rewardCompanies[static_cast<std::size_t>(id)];
+        const bool mayReach = company >= moved.size() || moved[company];
+        if (mayReach && !achieved[static_cast<std::size_t>(id)] &&
+            CheckedBalance(id) >= _sheet->ReputationForRewardValue[id]) {
             _rewardUnlocked->Dispatch(id);
             // What it unlocks may pay out, and the payment may unlock more.
             achieved = AchievedRewards();
@@ -87,12 +95,11 @@ std::vector<bool> ReputationController::AchievedRewards() const {
     return achieved;
 }
 
-std::int64_t ReputationController::CheckedBalance(std::string_view company) const {
+std::int64_t ReputationController::CheckedBalance(int id) const {
     // A reward unlocked on the way may pay out, but every change of a balance has them read again at once.
-    const auto known = std::ranges::find(CompanyCode(), company);
-    const std::size_t index = static_cast<std::size_t>(known - CompanyCode().begin());
-    const bool isChecked = index < _checkedBalances.size() && _checkedBalances[index].has_value();
-    return isChecked ? *_checkedBalances[index] : Balance(company);
+    const std::size_t company = _rewardCompanies[static_cast<std::size_t>(id)];
+    const bool isChecked = company < _checkedBalances.size() && _checkedBalances[company].has_value();
+    return isChecked ? *_checkedBalances[company] : Balance(_sheet->ReputationForRewardCompany[id]);
 }
 
 void ReputationController::UnlockReward(int id) {

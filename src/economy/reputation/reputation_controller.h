@@ -54,8 +54,8 @@ private:
 
     state::ReputationRewardsPersistentState& Saved() const;
     std::int64_t Balance(std::string_view company) const;
-    /// A company's balance as `UpdateReputation` last read it.
-    std::int64_t CheckedBalance(std::string_view company) const;
+    /// The balance of the reward's company as `UpdateReputation` last read it.
+    std::int64_t CheckedBalance(int id) const;
     bool IsAchieved(int id) const;
     /// `IsAchieved` of every reward of the sheet, by id.
     std::vector<bool> AchievedRewards() const;
@@ -80,6 +80,8 @@ private:
 
     /// By company, as they were when the rewards were last looked through.
     std::vector<std::optional<std::int64_t>> _checkedBalances;
+    /// By reward, its company's place among the companies, or their count for a company that none of them is.
+    std::vector<std::size_t> _rewardCompanies;
     /// A company's balance may have changed since it was read: every change of a balance is a credit, which names
     /// its code, or a deduction, both told before the change is announced.
     bool _isUnread = true;

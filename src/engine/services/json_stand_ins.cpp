@@ -11,6 +11,7 @@
 #include <atomic>
 #include <charconv>
 #include <condition_variable>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <mutex>
@@ -31,6 +32,35 @@ constexpr int BytesPerKilobyte = 1024;
 template <class AnyJson>
 std::string ToText(const AnyJson& json, int indent = -1) {
     return json.dump(indent, ' ', false, AnyJson::error_handler_t::replace);
+}
+
+/// Whether JSON writes the text between its quotes as it stands: printable ASCII without quotes or backslashes. It
+/// looks at eight bytes at a time, since every line of analytics asks it about all the text it holds.
+bool IsPlainText(std::string_view text) {
+    constexpr std::uint64_t Ones = 0x0101010101010101;
+    constexpr std::uint64_t Highs = Ones * 0x80;
+    // Some byte of the result has its high bit set if and only if some byte of `word` is below `limit` (at most 0x80)
+    // or is high itself.
+    const auto belowOrHigh = [](std::uint64_t word, std::uint64_t limit) { return (word - Ones * limit) | word; };
+    const auto isPlain = [&](std::uint64_t word) {
+        const std::uint64_t marks =
+            belowOrHigh(word, 0x20) | belowOrHigh(word ^ (Ones * '"'), 1) | belowOrHigh(word ^ (Ones * '\\'), 1);
+        return (marks & Highs) == 0;
+    };
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        if (!isPlain(word)) {
+            return false;
+        }
+    }
+    if (at == text.size()) {
+        return true;
+    }
+    std::uint64_t rest = Ones * 'a';
+    std::memcpy(&rest, text.data() + at, text.size() - at);
+    return isPlain(rest);
 }
 
 /// Writes each event as a line of JSON. It never logs, since errors in the log come back to it as events.
@@ -91,11 +121,7 @@ private:
     /// byte stays as that writer makes it. `before` is written first, as it stands.
     void AppendText(std::string_view before, std::string_view text) {
         _line += before;
-        const bool plain = std::ranges::all_of(text, [](char c) {
-            const auto code = static_cast<unsigned char>(c);
-            return code >= 0x20 && code < 0x80 && c != '"' && c != '\\';
-        });
-        if (plain) {
+        if (IsPlainText(text)) {
             // One piece, quotes and all: a line is a dozen of them, and each append checks the room left.
             const std::size_t at = _line.size();
             _line.append(text.size() + 2, '"');

@@ -72,9 +72,7 @@ void ReputationController::UpdateReputation() {
     }
     std::vector<bool> achieved = AchievedRewards();
     for (int id = 0; id < _sheet->RewardCount(); ++id) {
-        const std::size_t company = _rewardCompanies[static_cast<std::size_t>(id)];
-        const bool mayReach = company >= moved.size() || moved[company];
-        if (mayReach && !achieved[static_cast<std::size_t>(id)] &&
+        if (!achieved[static_cast<std::size_t>(id)] && HasMoved(id, moved) &&
             CheckedBalance(id) >= _sheet->ReputationForRewardValue[id]) {
             _rewardUnlocked->Dispatch(id);
             // What it unlocks may pay out, and the payment may unlock more.
@@ -93,6 +91,11 @@ std::vector<bool> ReputationController::AchievedRewards() const {
         }
     }
     return achieved;
+}
+
+bool ReputationController::HasMoved(int id, const std::vector<bool>& moved) const {
+    const std::size_t company = _rewardCompanies[static_cast<std::size_t>(id)];
+    return company >= moved.size() || moved[company];
 }
 
 std::int64_t ReputationController::CheckedBalance(int id) const {

@@ -54,6 +54,8 @@ private:
 
     state::ReputationRewardsPersistentState& Saved() const;
     std::int64_t Balance(std::string_view company) const;
+    /// Whether the balance of the reward's company moved, by company, or it has none of theirs.
+    bool HasMoved(int id, const std::vector<bool>& moved) const;
     /// The balance of the reward's company as `UpdateReputation` last read it.
     std::int64_t CheckedBalance(int id) const;
     bool IsAchieved(int id) const;

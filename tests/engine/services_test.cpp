@@ -220,6 +220,34 @@ TEST_F(OutsideServices, AnAnalyticsLineIsWhatTheJsonWriterMakesOfItsEvent) {
     EXPECT_EQ(lines[1].substr(lines[1].find(",\"channel\"")), tail("bare", nlohmann::ordered_json::object()));
 }
 
+TEST_F(OutsideServices, AnAnalyticsTextIsEscapedWhereverItsOddByteStands) {
+    // Texts are looked at eight bytes at a time, and the last few on their own.
+    std::vector<std::string> texts;
+    for (const char odd : {'"', '\\', '\t', '\x1f', '\x7f', '\x80', '\xff'}) {
+        for (std::size_t at = 0; at < 17; ++at) {
+            std::string text(17, 'x');
+            text[at] = odd;
+            texts.push_back(text.substr(0, std::max<std::size_t>(at + 1, 9)));
+        }
+    }
+    texts.emplace_back();
+    for (const std::string& text : texts) {
+        Services::Current().analytics->Send("cloud", text, {{text, text}});
+    }
+
+    const std::string lines = ReadFile(dataFolder.Path() / "analytics.jsonl").value();
+    std::vector<std::string> expected;
+    for (const std::string& text : texts) {
+        const nlohmann::ordered_json line = {{"channel", "cloud"}, {"event", text}, {"fields", {{text, text}}}};
+        expected.push_back("," + line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace).substr(1));
+    }
+    std::vector<std::string> written;
+    for (const std::string_view line : Split(Trim(lines), '\n')) {
+        written.emplace_back(line.substr(line.find(",\"channel\"")));
+    }
+    EXPECT_EQ(written, expected);
+}
+
 TEST_F(OutsideServices, AnAnalyticsLineIsStampedWithItsSecondInUtcAsFarAsTheCalendarReaches) {
     const std::pair<Ticks, std::string> cases[] = {
         {*CalendarTime{2026, 1, 31, 12, 5, 9}.ToTicks() + TicksPerSecond / 2, "2026-01-31T12:05:09Z"},

@@ -142,15 +142,32 @@ TEST_F(Hud, ShowsTheBalancesAndTheFirstBoosterOfAKindWhileItRuns) {
 }
 
 TEST_F(Hud, ReputationFillsTheGaugesEverywhereButIsAnnouncedOnlyWhereThePlayerIs) {
+    const auto shownGains = [&](int location) {
+        const auto& gains = ContextOf<HudContext>(location).ReputationGains;
+        return std::ranges::count_if(gains, [](const auto& gain) { return gain->IsShown(); });
+    };
     Boot();
     Give(5);
     Give(1, "CA");
-    EXPECT_EQ(ContextOf<HudContext>(0).ReputationGains.Count(), 1);
+    EXPECT_EQ(shownGains(0), 1);
     EXPECT_EQ(ContextOf<HudContext>(1).ReputationGains.Count(), 0);
     EXPECT_GT(ContextOf<HudContext>(1).Companies[0]->ReputationProgressNextReward(), 0);
 
+    // The notice that leaves has the next one readied, switched off, and the next gain is shown in it.
     Player().Wait(3);
-    EXPECT_TRUE(ContextOf<HudContext>(0).ReputationGains.IsEmpty());
+    ASSERT_EQ(ContextOf<HudContext>(0).ReputationGains.Count(), 1);
+    const auto ready = ContextOf<HudContext>(0).ReputationGains[0];
+    EXPECT_EQ(shownGains(0), 0);
+    const auto holders = Location().GetContextView().GetComponentsInChildren<ContextHolder>(Inactive::Include);
+    const auto view = std::ranges::find(holders, ready, [](const ContextHolder* holder) { return holder->Context(); });
+    ASSERT_NE(view, holders.end());
+    EXPECT_FALSE((*view)->Object().IsActiveInHierarchy());
+    Give(2, "CB");
+    ASSERT_EQ(ContextOf<HudContext>(0).ReputationGains.Count(), 1);
+    EXPECT_EQ(ContextOf<HudContext>(0).ReputationGains[0], ready);
+    EXPECT_TRUE(ready->IsShown() && ready->GainAmount() == 2);
+    Player().RunFrames(3);
+    EXPECT_NE(FindVisibleElement("Reputation gain"), nullptr);
 }
 
 TEST_F(Hud, ALocationComesBackToTheBalancesThatChangedWhileItWasHidden) {

@@ -4,6 +4,7 @@
 #include "economy/reputation/reputation_compositions.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
+#include "engine/core/text.h"
 #include "playfield/segments/segment_controller.h"
 #include "playfield/segments/train_segment.h"
 #include "playfield/vehicles/train_vehicle.h"
@@ -38,24 +39,41 @@ void ReputationController::PostConstruct() {
         return;
     }
     _checkedBalances.resize(CompanyCode().size());
+    for (int id = 0; id < _sheet->RewardCount(); ++id) {
+        const auto company = std::ranges::find(CompanyCode(), _sheet->ReputationForRewardCompany[id]);
+        _rewardCompanies.push_back(static_cast<std::size_t>(company - CompanyCode().begin()));
+    }
+    // The ledger tells codes apart regardless of case, as `Balance` does.
+    _currencyGained->AddListener(this, [this](const std::string& code, std::int64_t, state::CurrencySourceContext) {
+        _isUnread = _isUnread || std::ranges::any_of(CompanyCode(), [&](const std::string& company) {
+                        return EqualsIgnoringCase(company, code);
+                    });
+    });
+    _currencyDeducted->AddListener(this, [this] { _isUnread = true; });
     _currencyChanged->AddListener(this, &ReputationController::UpdateReputation);
     _rewardUnlocked->AddListener(this, &ReputationController::UnlockReward);
     UpdateReputation();
 }
 
 void ReputationController::UpdateReputation() {
-    bool hasChanged = false;
+    // A credit of coins, as each cargo of a train's reward is, leaves every company's balance as it was read.
+    if (!std::exchange(_isUnread, false)) {
+        return;
+    }
+    // Only a company whose balance moved can have reached a milestone: the others' were all looked at with the balance
+    // they have, and what they reached then was unlocked then.
+    std::vector<bool> moved(_checkedBalances.size());
     for (std::size_t company = 0; company < _checkedBalances.size(); ++company) {
         const std::int64_t balance = Balance(CompanyCode()[company]);
-        hasChanged |= std::exchange(_checkedBalances[company], balance) != balance;
+        moved[company] = std::exchange(_checkedBalances[company], balance) != balance;
     }
-    if (!hasChanged) {
+    if (std::ranges::none_of(moved, std::identity())) {
         return;
     }
     std::vector<bool> achieved = AchievedRewards();
     for (int id = 0; id < _sheet->RewardCount(); ++id) {
-        if (!achieved[static_cast<std::size_t>(id)] &&
-            CheckedBalance(_sheet->ReputationForRewardCompany[id]) >= _sheet->ReputationForRewardValue[id]) {
+        if (!achieved[static_cast<std::size_t>(id)] && HasMoved(id, moved) &&
+            CheckedBalance(id) >= _sheet->ReputationForRewardValue[id]) {
             _rewardUnlocked->Dispatch(id);
             // What it unlocks may pay out, and the payment may unlock more.
             achieved = AchievedRewards();
@@ -75,12 +93,16 @@ std::vector<bool> ReputationController::AchievedRewards() const {
     return achieved;
 }
 
-std::int64_t ReputationController::CheckedBalance(std::string_view company) const {
+bool ReputationController::HasMoved(int id, const std::vector<bool>& moved) const {
+    const std::size_t company = _rewardCompanies[static_cast<std::size_t>(id)];
+    return company >= moved.size() || moved[company];
+}
+
+std::int64_t ReputationController::CheckedBalance(int id) const {
     // A reward unlocked on the way may pay out, but every change of a balance has them read again at once.
-    const auto known = std::ranges::find(CompanyCode(), company);
-    const std::size_t index = static_cast<std::size_t>(known - CompanyCode().begin());
-    const bool isChecked = index < _checkedBalances.size() && _checkedBalances[index].has_value();
-    return isChecked ? *_checkedBalances[index] : Balance(company);
+    const std::size_t company = _rewardCompanies[static_cast<std::size_t>(id)];
+    const bool isChecked = company < _checkedBalances.size() && _checkedBalances[company].has_value();
+    return isChecked ? *_checkedBalances[company] : Balance(_sheet->ReputationForRewardCompany[id]);
 }
 
 void ReputationController::UnlockReward(int id) {

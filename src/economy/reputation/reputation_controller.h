@@ -54,8 +54,10 @@ private:
 
     state::ReputationRewardsPersistentState& Saved() const;
     std::int64_t Balance(std::string_view company) const;
-    /// A company's balance as `UpdateReputation` last read it.
-    std::int64_t CheckedBalance(std::string_view company) const;
+    /// Whether the balance of the reward's company moved, by company, or it has none of theirs.
+    bool HasMoved(int id, const std::vector<bool>& moved) const;
+    /// The balance of the reward's company as `UpdateReputation` last read it.
+    std::int64_t CheckedBalance(int id) const;
     bool IsAchieved(int id) const;
     /// `IsAchieved` of every reward of the sheet, by id.
     std::vector<bool> AchievedRewards() const;
@@ -72,12 +74,19 @@ private:
     Inject<shell::IAnalyticsErrorConsumer> _errors{this};
     Inject<state::IGameState> _gameState{this};
     Inject<shell::ILocationQuery> _locations{this};
+    Inject<state::CurrencyGainedSignal> _currencyGained{this};
+    Inject<state::CurrencyDeductedSignal> _currencyDeducted{this};
     Inject<state::CurrencyStateChangedSignal> _currencyChanged{this};
     Inject<NewReputationRewardUnlockedSignal> _rewardUnlocked{this};
     Inject<ReputationRewardCollectedSignal> _rewardCollected{this};
 
     /// By company, as they were when the rewards were last looked through.
     std::vector<std::optional<std::int64_t>> _checkedBalances;
+    /// By reward, its company's place among the companies, or their count for a company that none of them is.
+    std::vector<std::size_t> _rewardCompanies;
+    /// A company's balance may have changed since it was read: every change of a balance is a credit, which names
+    /// its code, or a deduction, both told before the change is announced.
+    bool _isUnread = true;
 };
 
 } // namespace quayvale::economy

@@ -7,9 +7,13 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <charconv>
 #include <condition_variable>
+#include <cstring>
 #include <fstream>
+#include <limits>
 #include <mutex>
 #include <stop_token>
 #include <thread>
@@ -30,6 +34,35 @@ std::string ToText(const AnyJson& json, int indent = -1) {
     return json.dump(indent, ' ', false, AnyJson::error_handler_t::replace);
 }
 
+/// Whether JSON writes the text between its quotes as it stands: printable ASCII without quotes or backslashes. It
+/// looks at eight bytes at a time, since every line of analytics asks it about all the text it holds.
+bool IsPlainText(std::string_view text) {
+    constexpr std::uint64_t Ones = 0x0101010101010101;
+    constexpr std::uint64_t Highs = Ones * 0x80;
+    // Some byte of the result has its high bit set if and only if some byte of `word` is below `limit` (at most 0x80)
+    // or is high itself.
+    const auto belowOrHigh = [](std::uint64_t word, std::uint64_t limit) { return (word - Ones * limit) | word; };
+    const auto isPlain = [&](std::uint64_t word) {
+        const std::uint64_t marks =
+            belowOrHigh(word, 0x20) | belowOrHigh(word ^ (Ones * '"'), 1) | belowOrHigh(word ^ (Ones * '\\'), 1);
+        return (marks & Highs) == 0;
+    };
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        if (!isPlain(word)) {
+            return false;
+        }
+    }
+    if (at == text.size()) {
+        return true;
+    }
+    std::uint64_t rest = Ones * 'a';
+    std::memcpy(&rest, text.data() + at, text.size() - at);
+    return isPlain(rest);
+}
+
 /// Writes each event as a line of JSON. It never logs, since errors in the log come back to it as events.
 class AnalyticsFile final : public IAnalyticsService {
 public:
@@ -38,26 +71,20 @@ public:
             return;
         }
         _line.clear();
-        _line += "{\"time\":";
-        AppendText(Timestamp());
-        _line += ",\"channel\":";
-        AppendText(channel);
-        _line += ",\"event\":";
-        AppendText(event);
+        AppendText("{\"time\":", Timestamp());
+        AppendText(",\"channel\":", channel);
+        AppendText(",\"event\":", event);
         _line += ",\"fields\":{";
         // A name given twice keeps its first place and its last value, as an ordered JSON object does.
-        bool first = true;
+        const char* separator = "";
         for (auto field = fields.begin(); field != fields.end(); ++field) {
             const auto named = [&](const auto& other) { return other.first == field->first; };
             if (std::any_of(fields.begin(), field, named)) {
                 continue;
             }
             const auto last = std::find_if(fields.rbegin(), fields.rend(), named);
-            if (!first) {
-                _line += ',';
-            }
-            first = false;
-            AppendText(field->first);
+            AppendText(separator, field->first);
+            separator = ",";
             _line += ':';
             AppendValue(last->second);
         }
@@ -91,16 +118,14 @@ private:
     }
 
     /// Writes the line directly; a text that needs escaping and any fraction go through the JSON writer, so every
-    /// byte stays as that writer makes it.
-    void AppendText(std::string_view text) {
-        const bool plain = std::ranges::all_of(text, [](char c) {
-            const auto code = static_cast<unsigned char>(c);
-            return code >= 0x20 && code < 0x80 && c != '"' && c != '\\';
-        });
-        if (plain) {
-            _line += '"';
-            _line += text;
-            _line += '"';
+    /// byte stays as that writer makes it. `before` is written first, as it stands.
+    void AppendText(std::string_view before, std::string_view text) {
+        _line += before;
+        if (IsPlainText(text)) {
+            // One piece, quotes and all: a line is a dozen of them, and each append checks the room left.
+            const std::size_t at = _line.size();
+            _line.append(text.size() + 2, '"');
+            text.copy(_line.data() + at + 1, text.size());
         } else {
             _line += ToText(Json(text));
         }
@@ -108,9 +133,11 @@ private:
 
     void AppendValue(const AnalyticsValue& value) {
         if (const auto* text = std::get_if<std::string>(&value)) {
-            AppendText(*text);
+            AppendText({}, *text);
         } else if (const auto* whole = std::get_if<std::int64_t>(&value)) {
-            fmt::format_to(std::back_inserter(_line), "{}", *whole);
+            std::array<char, std::numeric_limits<std::int64_t>::digits10 + 2> digits{};
+            const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), *whole);
+            _line.append(digits.data(), written.ptr);
         } else {
             _line += ToText(Json(std::get<double>(value)));
         }
@@ -126,7 +153,8 @@ private:
             std::filesystem::rename(_file, _file.parent_path() / "analytics.old.jsonl", ignored);
             Open();
         }
-        _stream << line << std::flush;
+        _stream.write(line.data(), std::ssize(line));
+        _stream.flush();
         _bytes += std::ssize(line);
     }
 

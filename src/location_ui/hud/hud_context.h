@@ -18,10 +18,20 @@ struct HudContext final : BindingContext {
     using GainNotice = std::shared_ptr<economy::ReputationGainNotificationContext>;
     using IssueButtons = Collection<std::shared_ptr<cargo::CargoIssueButtonContext>>;
 
-    /// The notice leaves by itself once its effect has played.
-    void AddReputationGain(const GainNotice& notice) {
-        notice->FinishedEvent.Subscribe(this, [this](const GainNotice& finished) { ReputationGains.Remove(finished); });
-        ReputationGains.Add(notice);
+    /// Shows a gain in the notice readied ahead, or else in a new one. A notice leaves by itself once its effect has
+    /// played.
+    void AddReputationGain(std::int64_t amount, Color color) {
+        GainNotice notice = std::exchange(_readyGain, nullptr);
+        const bool isNew = notice == nullptr;
+        if (isNew) {
+            notice = NewGain();
+        }
+        notice->GainAmount = amount;
+        notice->GainColor = color;
+        notice->IsShown = true;
+        if (isNew) {
+            ReputationGains.Add(notice);
+        }
     }
 
     Property<bool> IsReputationWarningShown{this, "IsReputationWarningShown"};
@@ -69,6 +79,32 @@ struct HudContext final : BindingContext {
     Operation OpenRainbowBoosterMenu{this, "OpenRainbowBoosterMenu", OpenRainbowBoosterMenuSelected};
     Operation OpenObjectiveMenu{this, "OpenObjectiveMenu", OpenObjectiveMenuSelected};
     Operation OpenHcSponsorMenu{this, "OpenHcSponsorMenu", OpenHcSponsorMenuSelected};
+
+private:
+    /// Builds and binds the next notice's view ahead, switched off, unless one is ready: the last of the list, where a
+    /// new notice would stand.
+    void ReadyReputationGain() {
+        if (_readyGain == nullptr) {
+            _readyGain = NewGain();
+            ReputationGains.Add(_readyGain);
+        }
+    }
+
+    GainNotice NewGain() {
+        auto notice = std::make_shared<economy::ReputationGainNotificationContext>();
+        notice->FinishedEvent.Subscribe(this, [this](const GainNotice& finished) {
+            ReputationGains.Remove(finished);
+            // Alone, the notice that left had the pool build another copy of its view long since, and the list lays
+            // out anew now all the same. While another plays, the pool may still be building the copy that one took,
+            // and would build the rest of it at once: the next is readied when the last one leaves.
+            if (ReputationGains.IsEmpty()) {
+                ReadyReputationGain();
+            }
+        });
+        return notice;
+    }
+
+    GainNotice _readyGain;
 };
 
 } // namespace quayvale::location_ui

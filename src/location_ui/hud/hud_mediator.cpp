@@ -175,10 +175,7 @@ private:
         }
         // A hidden HUD plays no notices, so they would pile up until the player comes back.
         if (_location->IsActive()) {
-            const auto notice = std::make_shared<economy::ReputationGainNotificationContext>();
-            notice->GainAmount = amount;
-            notice->GainColor = _companyLooks->GetViewConfigurationByReputationType(code).Color;
-            _context->AddReputationGain(notice);
+            _context->AddReputationGain(amount, _companyLooks->GetViewConfigurationByReputationType(code).Color);
         }
         RefreshGauges();
     }

@@ -12,7 +12,7 @@ using state::CurrencySourceContext;
 constexpr std::size_t MaxEventNameLength = 40;
 constexpr std::int64_t SessionTimeoutSeconds = 120;
 
-std::string SourceText(CurrencySourceContext source) {
+std::string_view SourceText(CurrencySourceContext source) {
     switch (source) {
     case CurrencySourceContext::CargoTransferManual: return "cargo_transfer_manual";
     case CurrencySourceContext::CargoTransferAutomatic: return "cargo_transfer_automatic";
@@ -66,8 +66,14 @@ void ChannelAdapter::ReceiveEvent(std::string_view eventName, const std::vector<
 
 void ChannelAdapter::ReceiveCurrencyEarnedEvent(std::string_view code, std::int64_t amount,
                                                 CurrencySourceContext source) {
-    Send("earn_virtual_currency",
-         {{"virtual_currency_name", std::string(code)}, {"value", amount}, {"source", SourceText(source)}});
+    // A train's reward sends one for each currency it pays: the fields keep their names, and their room, from the last.
+    if (_earned.empty()) {
+        _earned = {{"virtual_currency_name", std::string()}, {"value", std::int64_t{0}}, {"source", std::string()}};
+    }
+    std::get<std::string>(_earned[0].second).assign(code);
+    _earned[1].second = amount;
+    std::get<std::string>(_earned[2].second).assign(SourceText(source));
+    Send("earn_virtual_currency", _earned);
 }
 
 void ChannelAdapter::ReceiveCurrencySpendEvent(std::string_view code, std::int64_t amount, std::string_view context) {

@@ -33,6 +33,8 @@ protected:
 private:
     std::string_view _channel;
     std::string_view _spendContextKey;
+    /// The fields of the last currency earned.
+    AnalyticsFields _earned;
 };
 
 /// Events and crash reports. Every error in the game's log becomes a line of the crash report.

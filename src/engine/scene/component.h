@@ -56,6 +56,8 @@ protected:
 private:
     friend class Scene;
     friend class SceneObject;
+    friend class Spares;
+    friend class TemplateBuilder;
 
     /// Lets a component look for its place in the hierarchy before any other callback. It is called when the component
     /// is instantiated, even on an inactive object, again before `OnCreated`, and a last time before `OnFirstFrame`.
@@ -77,6 +79,8 @@ private:
 
     SceneObject* _object = nullptr;
     int _routineGeneration = 0;
+    /// What reading its fields from a template weighed, in the pool's weights of work: letting go of it weighs as much.
+    int _readWeight = 0;
     bool _enabled = true;
     bool _created = false;
     bool _started = false;

@@ -270,6 +270,54 @@ TEST_F(SceneTest, WhatStopsRunningLeavesTheOthersInTheOrderTheyStarted) {
     EXPECT_THAT(Running<Probe>::All(), ElementsAre(probes[1], probes[0]));
 }
 
+/// Components that each write one step of a frame and leave the rest as the base class wrote them.
+struct Steps {
+    static inline Calls calls;
+};
+
+class Still final : public Component {};
+
+class Starter final : public Component {
+    void OnFirstFrame() override { Steps::calls.push_back(Object().Name() + " first"); }
+};
+
+class Latecomer final : public Component {
+    void OnLateFrame() override { Steps::calls.push_back(Object().Name() + " late"); }
+};
+
+class Looker final : public Component {
+    void OnAttach(bool lastChance) override {
+        if (lastChance) {
+            Steps::calls.push_back(Object().Name() + " last look");
+        }
+    }
+};
+
+// A class seen to do nothing in a frame's steps is not scheduled for them again, but one that does anything in one of
+// them still gets it, for every component of its class, however many came before.
+TEST_F(SceneTest, EveryComponentGetsTheStepsItsClassWritesHoweverManyOfItsClassCameBefore) {
+    Steps::calls.clear();
+    for (int round = 0; round < 3; ++round) {
+        SceneObject& object = SceneObject::Create(fmt::format("o{}", round));
+        object.AddComponent<Still>();
+        object.AddComponent<Starter>();
+        object.AddComponent<Latecomer>();
+        object.AddComponent<Looker>();
+        RunFrames(2);
+        const std::string name = object.Name();
+        EXPECT_THAT(std::exchange(Steps::calls, {}),
+                    ElementsAre(name + " first", name + " last look", name + " late", name + " late"))
+            << "round " << round;
+        // Switched off and on again, it goes on where it was: its first frame was had.
+        object.SetActive(false);
+        object.SetActive(true);
+        RunFrames();
+        EXPECT_THAT(std::exchange(Steps::calls, {}), ElementsAre(name + " late")) << "round " << round;
+        EXPECT_TRUE(object.RequireComponent<Still>().IsActiveAndEnabled());
+        object.DestroyImmediately();
+    }
+}
+
 /// Keeps its place in its list, as renderers do.
 class PlacedProbe final : public Component {
     friend class Running<PlacedProbe>;

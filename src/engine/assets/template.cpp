@@ -83,6 +83,8 @@ public:
         if (!_released) {
             _root.DestroyImmediately();
         }
+        _parts.clear();
+        SpareParts().push_back(std::move(_parts));
     }
 
     /// Builds the whole copy now.
@@ -241,6 +243,24 @@ private:
     };
 
     enum class Stage { Root, Laying, Reading, Checking, Done };
+
+    /// Lists of parts, kept from one builder to the next. A copy of tens of components lists some kilobytes, and a
+    /// list that large asked of the heap each time makes it first gather up all the small pieces let go of since. A
+    /// builder may start another, to check a template, so each borrows one of its own.
+    static std::vector<std::vector<Part>>& SpareParts() {
+        thread_local std::vector<std::vector<Part>> spare;
+        return spare;
+    }
+
+    static std::vector<Part> BorrowParts() {
+        std::vector<std::vector<Part>>& spare = SpareParts();
+        if (spare.empty()) {
+            return {};
+        }
+        std::vector<Part> parts = std::move(spare.back());
+        spare.pop_back();
+        return parts;
+    }
 
     /// Makes what an object's own element says of it; its children follow.
     void Enter(SceneObject& object, const Element& element) {
@@ -475,7 +495,7 @@ private:
     const SceneObject* _reading = nullptr;
     /// Whether something in the copy refers to an object of it.
     mutable bool _refers = false;
-    std::vector<Part> _parts;
+    std::vector<Part> _parts = BorrowParts();
     std::unordered_map<std::string_view, SceneObject*> _objectsById;
     mutable std::vector<std::pair<const Element*, std::function<void()>>> _checks;
     /// Templates to build a copy of and throw away, how many have been, and the builder of the one under way.

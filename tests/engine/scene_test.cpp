@@ -1,3 +1,4 @@
+#include "engine/core/random.h"
 #include "engine/scene/running.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -267,6 +268,94 @@ TEST_F(SceneTest, WhatStopsRunningLeavesTheOthersInTheOrderTheyStarted) {
     Running<Probe>::Remove(probes[3]);
     Running<Probe>::Add(probes[0]);
     EXPECT_THAT(Running<Probe>::All(), ElementsAre(probes[1], probes[0]));
+}
+
+/// Components that each write one step of a frame and leave the rest as the base class wrote them.
+struct Steps {
+    static inline Calls calls;
+};
+
+class Still final : public Component {};
+
+class Starter final : public Component {
+    void OnFirstFrame() override { Steps::calls.push_back(Object().Name() + " first"); }
+};
+
+class Latecomer final : public Component {
+    void OnLateFrame() override { Steps::calls.push_back(Object().Name() + " late"); }
+};
+
+class Looker final : public Component {
+    void OnAttach(bool lastChance) override {
+        if (lastChance) {
+            Steps::calls.push_back(Object().Name() + " last look");
+        }
+    }
+};
+
+// A class seen to do nothing in a frame's steps is not scheduled for them again, but one that does anything in one of
+// them still gets it, for every component of its class, however many came before.
+TEST_F(SceneTest, EveryComponentGetsTheStepsItsClassWritesHoweverManyOfItsClassCameBefore) {
+    Steps::calls.clear();
+    for (int round = 0; round < 3; ++round) {
+        SceneObject& object = SceneObject::Create(fmt::format("o{}", round));
+        object.AddComponent<Still>();
+        object.AddComponent<Starter>();
+        object.AddComponent<Latecomer>();
+        object.AddComponent<Looker>();
+        RunFrames(2);
+        const std::string name = object.Name();
+        EXPECT_THAT(std::exchange(Steps::calls, {}),
+                    ElementsAre(name + " first", name + " last look", name + " late", name + " late"))
+            << "round " << round;
+        // Switched off and on again, it goes on where it was: its first frame was had.
+        object.SetActive(false);
+        object.SetActive(true);
+        RunFrames();
+        EXPECT_THAT(std::exchange(Steps::calls, {}), ElementsAre(name + " late")) << "round " << round;
+        EXPECT_TRUE(object.RequireComponent<Still>().IsActiveAndEnabled());
+        object.DestroyImmediately();
+    }
+}
+
+/// Keeps its place in its list, as renderers do.
+class PlacedProbe final : public Component {
+    friend class Running<PlacedProbe>;
+
+    RunningPlace _runningPlace;
+};
+
+// Those that leave leave gaps, which later changes sweep a few at a time: whatever the changes, the list walks as one
+// that moves all behind each that leaves, and the last is the latest.
+TEST_F(SceneTest, ThoseThatKeepTheirPlaceLeaveTheOthersInTheOrderTheyStarted) {
+    SceneObject& holder = SceneObject::Create("holder");
+    std::vector<PlacedProbe*> probes;
+    for (int index = 0; index < 60; ++index) {
+        probes.push_back(&holder.AddComponent<PlacedProbe>());
+    }
+    std::vector<PlacedProbe*> expected;
+    Random random(5);
+    for (int change = 0; change < 2'000; ++change) {
+        PlacedProbe* probe = random.Pick(probes);
+        // Mostly those that came last leave, and now and then whole runs of them, as a train's load does.
+        if (std::ranges::find(expected, probe) == expected.end()) {
+            Running<PlacedProbe>::Add(probe);
+            expected.push_back(probe);
+        } else if (random.Range(0, 10) == 0) {
+            const std::size_t keep = static_cast<std::size_t>(random.Range(0, static_cast<int>(expected.size())));
+            for (std::size_t at = expected.size(); at-- > keep;) {
+                Running<PlacedProbe>::Remove(expected[at]);
+            }
+            expected.resize(keep);
+        } else {
+            Running<PlacedProbe>::Remove(probe);
+            Unlist(expected, probe);
+        }
+        ASSERT_THAT(std::vector(Running<PlacedProbe>::All().begin(), Running<PlacedProbe>::All().end()),
+                    testing::ElementsAreArray(expected))
+            << "change " << change;
+        ASSERT_EQ(Running<PlacedProbe>::Latest(), expected.empty() ? nullptr : expected.back());
+    }
 }
 
 /// What the systems below do, in turn.

@@ -352,8 +352,8 @@ TEST_F(PalletTest, AFrameThatReadiesCopiesGivenBackBuildsNoMoreAhead) {
     Template::GiveBack(second);
     RunFrames();
     EXPECT_EQ(Work(), before) << "readying two pallets is the frame's work";
-    RunFrames();
-    EXPECT_GT(Work(), before) << "building goes on in the next";
+    RunFrames(3);
+    EXPECT_GT(Work(), before) << "building goes on once what their use held is let go of";
 }
 
 /// Counts how many have been let go of.
@@ -380,8 +380,11 @@ TEST_F(TemplateTest, ACopyReadAnewLetsGoOfItsComponentsInTheFramesAfterItsUseEnd
     RunFrames();
     EXPECT_FALSE(tin) << "its use ended as the frame began";
     EXPECT_EQ(TestTin::gone, gone) << "readying it was the frame's work";
+    // A tin weighs what reading it did, its switch and itself: two, so a frame lets go of twenty.
     RunFrames();
-    EXPECT_EQ(TestTin::gone, gone + 30) << "the next lets go of them before it reads the copy anew";
+    EXPECT_EQ(TestTin::gone, gone + Template::WorkAFrame / 2) << "the next lets go of what a frame's work is";
+    RunFrames();
+    EXPECT_EQ(TestTin::gone, gone + 30) << "and the one after of the rest, before it reads the copy anew";
 }
 
 TEST_F(TemplateTest, WhatComesBackBeyondWhatATemplateKeepsIsLetGoOfOverTheFramesThatFollow) {

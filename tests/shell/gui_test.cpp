@@ -1,5 +1,6 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/sprite.h"
+#include "engine/core/random.h"
 #include "shell/gui/gui_controllers.h"
 #include "shell/gui/gui_parameters.h"
 #include "shell/gui/popups.h"
@@ -220,6 +221,35 @@ TEST_F(GuiTest, TheRegistryFindsAViewUnderItsInterfacesForAsLongAsItLives) {
     }
     EXPECT_TRUE(registry.GetViews<Marker>().IsEmpty());
     EXPECT_TRUE(registry.GetViews<IMarked>().IsEmpty());
+}
+
+/// Listed under its own class alone, and never twice, as a cargo view is.
+struct Crate final : Trackable {};
+
+// A view that leaves is found by its address and leaves a gap, and the gaps are swept out now and then: whatever comes
+// and goes, and whatever goes without leaving, the list walks in the order the views came.
+TEST_F(GuiTest, TheRegistryKeepsItsOrderAsViewsComeLeaveAndGoWithoutLeaving) {
+    IViewRegistry& registry = Get<IViewRegistry>();
+    std::vector<std::unique_ptr<Crate>> crates;
+    std::vector<Crate*> expected;
+    Random random(3);
+    for (int change = 0; change < 1'500; ++change) {
+        const int roll = random.Range(0, 10);
+        if (roll < 5 || expected.empty()) {
+            registry.Register(crates.emplace_back(std::make_unique<Crate>()).get());
+            expected.push_back(crates.back().get());
+        } else {
+            Crate* crate = random.Pick(expected);
+            std::erase(expected, crate);
+            if (roll == 9) {
+                // Destroyed without leaving: another may come to stand at its address.
+                std::erase_if(crates, [crate](const auto& each) { return each.get() == crate; });
+            } else {
+                registry.RemoveFromRegistry(crate);
+            }
+        }
+        ASSERT_EQ(registry.GetViews<Crate>().ToVector(), expected) << "change " << change;
+    }
 }
 
 TEST_F(GuiTest, EveryIconIsFoundOrAnsweredWithTheFirstOfItsKind) {

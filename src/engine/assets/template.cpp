@@ -83,6 +83,8 @@ public:
         if (!_released) {
             _root.DestroyImmediately();
         }
+        _parts.clear();
+        SpareParts().push_back(std::move(_parts));
     }
 
     /// Builds the whole copy now.
@@ -126,7 +128,8 @@ public:
                     _reading = &part.component->Object();
                     const std::uint64_t asked = Fields::Asked();
                     RunAt(part.fields.Source(), [&] { ReadFields(part); });
-                    work -= 1 + static_cast<int>(Fields::Asked() - asked);
+                    part.component->_readWeight = 1 + static_cast<int>(Fields::Asked() - asked);
+                    work -= part.component->_readWeight;
                 }
                 break;
             case Stage::Checking:
@@ -240,6 +243,24 @@ private:
     };
 
     enum class Stage { Root, Laying, Reading, Checking, Done };
+
+    /// Lists of parts, kept from one builder to the next. A copy of tens of components lists some kilobytes, and a
+    /// list that large asked of the heap each time makes it first gather up all the small pieces let go of since. A
+    /// builder may start another, to check a template, so each borrows one of its own.
+    static std::vector<std::vector<Part>>& SpareParts() {
+        thread_local std::vector<std::vector<Part>> spare;
+        return spare;
+    }
+
+    static std::vector<Part> BorrowParts() {
+        std::vector<std::vector<Part>>& spare = SpareParts();
+        if (spare.empty()) {
+            return {};
+        }
+        std::vector<Part> parts = std::move(spare.back());
+        spare.pop_back();
+        return parts;
+    }
 
     /// Makes what an object's own element says of it; its children follow.
     void Enter(SceneObject& object, const Element& element) {
@@ -474,7 +495,7 @@ private:
     const SceneObject* _reading = nullptr;
     /// Whether something in the copy refers to an object of it.
     mutable bool _refers = false;
-    std::vector<Part> _parts;
+    std::vector<Part> _parts = BorrowParts();
     std::unordered_map<std::string_view, SceneObject*> _objectsById;
     mutable std::vector<std::pair<const Element*, std::function<void()>>> _checks;
     /// Templates to build a copy of and throw away, how many have been, and the builder of the one under way.
@@ -566,10 +587,23 @@ public:
         _taken = true;
     }
 
-    /// Remembers what a copy that goes out is made of, for when it comes back.
+    /// Remembers what a copy that goes out is made of, for when it comes back. The entry is one that a copy given back
+    /// left, if there is one, rather than one made anew for every take.
     void Lend(const Template& source, Copy copy) {
         SceneObject* root = copy.root.Get();
-        _out.insert_or_assign(root, Out{&source, std::move(copy)});
+        if (_spareEntries.empty()) {
+            _out.insert_or_assign(root, Out{&source, std::move(copy)});
+        } else {
+            OutEntry entry = std::move(_spareEntries.back());
+            _spareEntries.pop_back();
+            entry.key() = root;
+            entry.mapped() = Out{&source, std::move(copy)};
+            // One that went out before and never came back, and whose root's address now serves another.
+            if (auto placed = _out.insert(std::move(entry)); !placed.inserted) {
+                placed.position->second = std::move(placed.node.mapped());
+                _spareEntries.push_back(std::move(placed.node));
+            }
+        }
         if (_out.size() > 2 * _outAtSweep) {
             std::erase_if(_out, [](const auto& out) { return !out.second.copy.root; });
             _outAtSweep = std::max<std::size_t>(_out.size(), MostKept);
@@ -582,8 +616,9 @@ public:
         if (out == _out.end() || out->second.copy.root != &root) {
             return false;
         }
-        Out back = std::move(out->second);
-        _out.erase(out);
+        OutEntry entry = _out.extract(out);
+        Out back = std::move(entry.mapped());
+        _spareEntries.push_back(std::move(entry));
         Stock* stock = FindStock(*back.source);
         if (stock == nullptr) {
             return false;
@@ -760,13 +795,15 @@ private:
         return weight;
     }
 
-    /// Lets go of the components of copies read anew that ended in earlier frames, the oldest first, each weighing one;
-    /// answers the work left. Their memory alone is left of them, so when it goes tells nothing: a cargo view's look
-    /// and its model are let go of here rather than all in the frame after a truck takes a load.
+    /// Lets go of the components of copies read anew that ended in earlier frames, the oldest first, each weighing what
+    /// reading its fields did, as what it let go of is what it read; answers the work left. Their memory alone is left
+    /// of them, so when it goes tells nothing: a cargo view's look and its model are let go of here rather than all in
+    /// the frame after a truck takes a load.
     int LetGoOfSpent(int work) {
         while (work > 0 && _spentGone < _spent.size()) {
-            _spent[_spentGone++].reset();
-            --work;
+            std::unique_ptr<Component>& spent = _spent[_spentGone++];
+            work -= std::max(spent->_readWeight, 1);
+            spent.reset();
         }
         if (_spentGone == _spent.size()) {
             _spent.clear();
@@ -809,10 +846,13 @@ private:
         }
         _stripping = false;
         if (copy.stripped) {
-            // What began a new life is held anew.
+            // What began a new life is held anew. One to be read anew is held whole again once it has been, as a copy
+            // built is.
             copy.root = copy.made.front().object;
-            for (std::size_t index = 0; index < copy.made.size(); ++index) {
-                copy.alive[index] = copy.made[index].object;
+            if (copy.rewound) {
+                for (std::size_t index = 0; index < copy.made.size(); ++index) {
+                    copy.alive[index] = copy.made[index].object;
+                }
             }
             return true;
         }
@@ -945,6 +985,9 @@ private:
     // In the order of the first take, so that the same game builds its copies in the same frames.
     std::vector<Stock> _stocks;
     std::unordered_map<const SceneObject*, Out> _out;
+    using OutEntry = std::unordered_map<const SceneObject*, Out>::node_type;
+    /// Entries of `_out` that copies given back left, for the next copies to go out.
+    std::vector<OutEntry> _spareEntries;
     std::size_t _outAtSweep = MostKept;
     /// Whether a copy came back, or was taken, since the last frame began; whether one may wait to be read anew.
     bool _givenBack = false;

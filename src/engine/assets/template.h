@@ -45,7 +45,8 @@ public:
     /// How much of a copy kept ready is built in a frame, counted in what is read rather than timed, so that the same
     /// game does the same in the same frames: the fields of a component read weigh one and one more for each name it
     /// looks for, an object made three times what its element's attributes do, each about as costly, and copies given
-    /// back and readied in the frame weigh against it. The last piece of a frame may go beyond.
+    /// back and readied in the frame weigh against it, as do the components of copies read anew that are let go of,
+    /// each as much as reading it did. The last piece of a frame may go beyond.
     static constexpr int WorkAFrame = 40;
 
     template <class T>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/material.h"
+#include "engine/scene/running.h"
 
 namespace quayvale::inline engine {
 
@@ -34,6 +35,8 @@ public:
     bool Rewinds() const override { return true; }
 
 private:
+    friend class Running<MeshRenderer>;
+
     void OnEnabled() override;
     void OnDisabled() override;
     void Rewind() override;
@@ -44,6 +47,8 @@ private:
     const Model* _model = nullptr;
     bool _castShadowsAsRead = true;
     bool _receiveShadowsAsRead = true;
+    /// Renderers of cargo come and go by the hundred over thousands that stay.
+    RunningPlace _runningPlace;
 };
 
 } // namespace quayvale::inline engine

@@ -3,7 +3,20 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 
+#include <typeinfo>
+#include <unordered_map>
+
 namespace quayvale::inline engine {
+namespace {
+
+/// The steps that each class of component has been seen to leave as the base class wrote them. Scenes may run on
+/// other threads, as in tests, so each thread learns its own.
+std::unordered_map<const std::type_info*, std::uint8_t>& IdleSteps() {
+    thread_local std::unordered_map<const std::type_info*, std::uint8_t> steps;
+    return steps;
+}
+
+} // namespace
 
 void Component::SetEnabled(bool enabled) {
     // A constructor may call this, before the component has an object.
@@ -38,6 +51,40 @@ void Component::BeginAnotherUse() {
     _wantsFrame = _wantsLateFrame = _wantsBeforeDraw = true;
 }
 
+void Component::OnAttach(bool lastChance) {
+    if (lastChance) {
+        NoteIdle(AttachesIdly);
+    }
+}
+
+void Component::OnFirstFrame() {
+    NoteIdle(StartsIdly);
+}
+
+void Component::OnFrame() {
+    _wantsFrame = false;
+    NoteIdle(FramesIdly);
+}
+
+void Component::OnLateFrame() {
+    _wantsLateFrame = false;
+    NoteIdle(LateFramesIdly);
+}
+
+void Component::OnBeforeDraw() {
+    _wantsBeforeDraw = false;
+    NoteIdle(DrawsIdly);
+}
+
+void Component::NoteIdle(IdleStep step) const {
+    IdleSteps()[&typeid(*this)] |= step;
+}
+
+bool Component::IsOfIdleClass() const {
+    const auto found = IdleSteps().find(&typeid(*this));
+    return found != IdleSteps().end() && found->second == AllIdle;
+}
+
 // Any callback may switch the object again, so its activity is read anew at each step.
 void Component::Refresh() {
     if (!_created && _object->IsActiveInHierarchy()) {
@@ -59,8 +106,15 @@ void Component::Refresh() {
         RunGuarded([this] { OnDisabled(); });
         return;
     }
-    if (WantsFrames() && !std::exchange(_scheduled, true)) {
-        Scene::Current()._newcomers.emplace_back(this);
+    if (WantsFrames() && !_scheduled) {
+        if (!_started && IsOfIdleClass()) {
+            // As a renderer or a collider taken with a copy from the pool: its frames would only find that out again.
+            _started = true;
+            _wantsFrame = _wantsLateFrame = _wantsBeforeDraw = false;
+        } else {
+            _scheduled = true;
+            Scene::Current()._newcomers.emplace_back(this);
+        }
     }
     RunGuarded([this] { OnEnabled(); });
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/handle.h"
 
+#include <cstdint>
 #include <functional>
 
 namespace quayvale::inline engine {
@@ -45,7 +46,7 @@ protected:
     virtual void OnCreated() {}
     virtual void OnEnabled() {}
     /// Once, before the first `OnFrame`.
-    virtual void OnFirstFrame() {}
+    virtual void OnFirstFrame();
     virtual void OnDisabled() {}
     /// Only for a component that was created. Everything destroyed along with it is still there.
     virtual void OnDestroyed() {}
@@ -56,27 +57,45 @@ protected:
 private:
     friend class Scene;
     friend class SceneObject;
+    friend class Spares;
+    friend class TemplateBuilder;
 
     /// Lets a component look for its place in the hierarchy before any other callback. It is called when the component
     /// is instantiated, even on an inactive object, again before `OnCreated`, and a last time before `OnFirstFrame`.
-    virtual void OnAttach(bool /*lastChance*/) {}
+    virtual void OnAttach(bool lastChance);
     /// The interface element that this is, if it is one. Every layout asks each object it walks for its element, where
     /// a cast would cost more than the rest of the walk.
     virtual RectTransform* AsElement() { return nullptr; }
 
     // Reaching one of these defaults takes the component off that list, so only real overrides cost anything.
-    virtual void OnFrame() { _wantsFrame = false; }
-    virtual void OnLateFrame() { _wantsLateFrame = false; }
-    virtual void OnBeforeDraw() { _wantsBeforeDraw = false; }
+    virtual void OnFrame();
+    virtual void OnLateFrame();
+    virtual void OnBeforeDraw();
 
     void Refresh();
     /// Ends its use as if it were destroyed, `OnDestroyed` and all, and readies it for another, rewound: what held it
     /// reads as ended, and it is created anew when it next wakes.
     void BeginAnotherUse();
     bool WantsFrames() const { return _wantsFrame || _wantsLateFrame || _wantsBeforeDraw; }
+    /// What a frame's steps find a class of component to leave as this class wrote it, each as its first component of
+    /// the class reaches the default: the same for every component of the class, as it is its class's to override.
+    enum IdleStep : std::uint8_t {
+        AttachesIdly = 1,
+        StartsIdly = 2,
+        FramesIdly = 4,
+        LateFramesIdly = 8,
+        DrawsIdly = 16,
+        AllIdle = 31
+    };
+    void NoteIdle(IdleStep step) const;
+    /// Whether its class has been seen to do nothing in any step of a frame, from its last look for its place to
+    /// drawing: then one that starts running need not be scheduled for its first frame, nor for any.
+    bool IsOfIdleClass() const;
 
     SceneObject* _object = nullptr;
     int _routineGeneration = 0;
+    /// What reading its fields from a template weighed, in the pool's weights of work: letting go of it weighs as much.
+    int _readWeight = 0;
     bool _enabled = true;
     bool _created = false;
     bool _started = false;

@@ -3,7 +3,9 @@
 #include "engine/scene/scene.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
+#include <span>
 #include <vector>
 
 namespace quayvale::inline engine {
@@ -18,21 +20,167 @@ void Unlist(std::vector<T*>& list, const T* entry) {
     }
 }
 
+/// Where a component stands in its class's `Running` list. A class whose components come and go often among hundreds
+/// that stay, as the renderers of cargo do, holds one as `_runningPlace` and befriends its `Running`: one that leaves
+/// then leaves a gap where it stood, found at once, rather than being looked for and moving all behind it.
+struct RunningPlace {
+    std::size_t index = 0;
+};
+
 /// The components of one class that are active and enabled, in the order they became so.
 /// The class adds itself in `OnEnabled` and removes itself in `OnDisabled`.
 template <class T>
 class Running final : public SceneSystem {
 public:
-    static std::span<T* const> All() { return List(); }
+    /// The live list of a class that keeps its place, passing over the gaps that those which left may leave.
+    class Listed {
+    public:
+        class Iterator {
+        public:
+            using iterator_category = std::forward_iterator_tag;
+            using value_type = T*;
+            using difference_type = std::ptrdiff_t;
+            using pointer = T* const*;
+            using reference = T* const&;
+
+            Iterator() = default;
+            Iterator(T* const* at, T* const* end) : _at(at), _end(end) { SkipGaps(); }
+
+            reference operator*() const { return *_at; }
+            Iterator& operator++() {
+                ++_at;
+                SkipGaps();
+                return *this;
+            }
+            Iterator operator++(int) {
+                Iterator before = *this;
+                ++*this;
+                return before;
+            }
+            bool operator==(const Iterator& other) const { return _at == other._at; }
+
+        private:
+            void SkipGaps() {
+                while (_at != _end && *_at == nullptr) {
+                    ++_at;
+                }
+            }
+
+            T* const* _at = nullptr;
+            T* const* _end = nullptr;
+        };
+
+        using value_type = T*;
+        using iterator = Iterator;
+        using const_iterator = Iterator;
+
+        explicit Listed(const std::vector<T*>& list) : _begin(list.data()), _end(list.data() + list.size()) {}
+
+        Iterator begin() const { return {_begin, _end}; }
+        Iterator end() const { return {_end, _end}; }
+        bool empty() const { return begin() == end(); }
+
+    private:
+        T* const* _begin;
+        T* const* _end;
+    };
+
+    /// A class that keeps no place has no gaps, and gets its list as it is.
+    static auto All() {
+        if constexpr (KeepsPlace) {
+            return Listed(List());
+        } else {
+            return std::span<T* const>(List());
+        }
+    }
+    /// The last never is a gap.
     static T* Latest() { return List().empty() ? nullptr : List().back(); }
 
-    static void Add(T* component) { List().push_back(component); }
-    static void Remove(T* component) { Unlist(List(), component); }
+    static void Add(T* component) {
+        Running& running = Current();
+        if constexpr (KeepsPlace) {
+            component->_runningPlace.index = running._components.size();
+        }
+        running._components.push_back(component);
+        running.Sweep();
+    }
+
+    static void Remove(T* component) {
+        Running& running = Current();
+        if constexpr (KeepsPlace) {
+            running.Leave(component);
+        } else {
+            Unlist(running._components, component);
+        }
+    }
 
 private:
-    static std::vector<T*>& List() { return Scene::Current().System<Running>()._components; }
+    /// Whether the class keeps its place in the list.
+    static constexpr bool KeepsPlace = requires(T & component) { component._runningPlace.index; };
+    /// How many entries each change moves on the sweep that closes the gaps: the gaps stay a small share of the list,
+    /// and no change pays for sweeping all of it.
+    static constexpr int SweepSteps = 4;
+
+    static Running& Current() { return Scene::Current().System<Running>(); }
+    static std::vector<T*>& List() { return Current()._components; }
+
+    void Leave(T* component) {
+        const std::size_t index = component->_runningPlace.index;
+        if (index >= _components.size() || _components[index] != component) {
+            return;
+        }
+        _components[index] = nullptr;
+        ++_gaps;
+        DropTrailingGaps();
+        Sweep();
+    }
+
+    /// The list never ends in a gap, so that its last is the latest.
+    void DropTrailingGaps() {
+        while (!_components.empty() && _components.back() == nullptr) {
+            _components.pop_back();
+            --_gaps;
+        }
+        _read = std::min(_read, _components.size());
+        _written = std::min(_written, _components.size());
+    }
+
+    /// Moves each component past a gap back into it, in order, a few at a time: before `_written` all are swept, from
+    /// `_read` on none are yet, and between the two lie only gaps.
+    void Sweep() {
+        if constexpr (KeepsPlace) {
+            if (_gaps == 0) {
+                _read = _written = 0;
+                return;
+            }
+            for (int step = 0; step < SweepSteps; ++step) {
+                if (_read == _components.size()) {
+                    _gaps -= _components.size() - _written;
+                    _components.resize(_written);
+                    _read = _written = 0;
+                    return;
+                }
+                if (T* each = _components[_read]; each != nullptr) {
+                    ++_read;
+                    if (_written != _read - 1) {
+                        _components[_written] = each;
+                        _components[_read - 1] = nullptr;
+                        each->_runningPlace.index = _written;
+                    }
+                    ++_written;
+                    DropTrailingGaps();
+                } else {
+                    ++_read;
+                }
+            }
+        }
+    }
 
     std::vector<T*> _components;
+    /// The gaps in `_components`, and the sweep's place in it.
+    std::size_t _gaps = 0;
+    std::size_t _read = 0;
+    std::size_t _written = 0;
 };
 
 } // namespace quayvale::inline engine

@@ -88,8 +88,10 @@ void Scene::RunSystems(const std::vector<SceneSystem*>& systems, void (SceneSyst
     }
 }
 
+// The two lists trade places each frame, so that neither is grown anew in every frame that wakes something.
 void Scene::AdmitNewcomers() {
-    for (Handle<Component>& handle : std::exchange(_newcomers, {})) {
+    _admitting.swap(_newcomers);
+    for (Handle<Component>& handle : _admitting) {
         Component* component = handle.Get();
         if (component == nullptr) {
             continue;
@@ -104,6 +106,7 @@ void Scene::AdmitNewcomers() {
             RunGuarded([component] { component->OnFirstFrame(); });
         }
     }
+    _admitting.clear();
 }
 
 void Scene::RunComponents(void (Component::*callback)(), bool Component::*wanted) {

@@ -126,6 +126,8 @@ private:
     std::unordered_map<const SceneObject*, std::unique_ptr<SceneObject>> _objects;
     std::vector<SceneObject*> _roots;
     std::vector<Handle<Component>> _newcomers;
+    /// Those of the last frame being admitted, while what they enable becomes the next frame's newcomers.
+    std::vector<Handle<Component>> _admitting;
     std::vector<Handle<Component>> _scheduled;
     std::vector<Routine> _routines;
     std::vector<Handle<SceneObject>> _doomed;

@@ -490,9 +490,14 @@ void SceneObject::Link(SceneObject* parent) {
     InvalidateWorldMatrix();
 }
 
+// An object stands once among its siblings, and what leaves is mostly among the last to have come, as a copy taken
+// from the pool's shelf is: it is looked for from the end, and the search stops there.
 void SceneObject::Unlink() {
     TellOfHierarchyChange();
-    std::erase(Siblings(), this);
+    std::vector<SceneObject*>& siblings = Siblings();
+    if (const auto found = std::ranges::find(siblings.rbegin(), siblings.rend(), this); found != siblings.rend()) {
+        siblings.erase(std::next(found).base());
+    }
     _parent = nullptr;
     if (_kept != nullptr) {
         _kept->placed.kept = false;

@@ -24,34 +24,144 @@ class ViewRegistry final : public IViewRegistry {
         return list;
     }
 
-    void Add(TypeId key, RegisteredView view) override { _lists[key].views.push_back(std::move(view)); }
+    // Each entry is numbered in the order it came, and the list stays in that order, so an entry is found from its
+    // number by halving. Each view's first entry that lives is known by the view's address.
+    void Add(TypeId key, RegisteredView view) override {
+        List& list = _lists[key];
+        view.order = ++list.lastOrder;
+        if (const auto listed = list.firsts.find(view.view); listed == list.firsts.end()) {
+            list.Remember(view.view, view.order);
+        } else if (IsListedAt(list, IndexOf(list, listed->second), view.view)) {
+            list.listedTwice = true;
+        } else {
+            listed->second = view.order;
+        }
+        list.views.push_back(std::move(view));
+    }
 
     // Only the view's own entry is looked for, and the first one that lives, as an entry left by a view destroyed
-    // without leaving may hold the same address. It is emptied where it stands, for the walks to pass over, rather than
-    // moving all behind it, until a quarter of the list has been emptied: then all that are gone are swept out.
+    // without leaving may hold the same address: it is found at once, unless a view was ever listed twice, and then it
+    // is looked for from the front. It is emptied where it stands, for the walks to pass over, rather than moving all
+    // behind it; once a quarter of the list has been emptied, the gaps are swept out, a few entries for each view that
+    // leaves, so that no view that leaves pays for sweeping all of it.
     void Remove(TypeId key, const void* view) override {
         const auto found = _lists.find(key);
         if (found == _lists.end()) {
             return;
         }
         List& list = found->second;
-        const auto entry = std::ranges::find_if(
-            list.views, [view](const RegisteredView& each) { return each.view == view && !each.IsGone(); });
-        if (entry == list.views.end()) {
+        const auto first = list.firsts.find(view);
+        std::size_t at = list.views.size();
+        if (list.listedTwice) {
+            at = FirstLiving(list, view, 0);
+        } else if (first != list.firsts.end()) {
+            at = IndexOf(list, first->second);
+        }
+        if (!IsListedAt(list, at, view)) {
             return;
         }
-        *entry = {};
-        if (4 * ++list.emptied >= list.views.size()) {
-            std::erase_if(list.views, [](const RegisteredView& each) { return each.IsGone(); });
+        // Its number stays, so that the list stays in order.
+        list.views[at].view = nullptr;
+        list.views[at].alive = nullptr;
+        if (const std::size_t next = list.listedTwice ? FirstLiving(list, view, at + 1) : list.views.size();
+            next < list.views.size()) {
+            if (first != list.firsts.end()) {
+                first->second = list.views[next].order;
+            } else {
+                list.Remember(view, list.views[next].order);
+            }
+        } else if (first != list.firsts.end()) {
+            list.Forget(first);
+        }
+        if (4 * ++list.emptied >= list.views.size() && !list.sweeping) {
+            list.sweeping = true;
             list.emptied = 0;
         }
+        Sweep(list);
     }
 
     struct List {
+        using First = std::unordered_map<const void*, std::uint64_t>;
+
         std::vector<RegisteredView> views;
-        /// How many have left since the last sweep.
+        /// The number of each view's first entry that lives, or lived until the view went without leaving.
+        First firsts;
+        /// Entries of `firsts` that views which left let go of, for those that come next.
+        std::vector<First::node_type> spare;
+        std::uint64_t lastOrder = 0;
+        /// Whether a view was ever registered while it was listed already.
+        bool listedTwice = false;
+        /// How many have left since the last sweep began, and whether one is under way: before `written` all are
+        /// swept, from `read` on none are yet, and between the two lie only gaps.
         std::size_t emptied = 0;
+        bool sweeping = false;
+        std::size_t written = 0;
+        std::size_t read = 0;
+
+        void Remember(const void* view, std::uint64_t order) {
+            if (spare.empty()) {
+                firsts.emplace(view, order);
+                return;
+            }
+            First::node_type entry = std::move(spare.back());
+            spare.pop_back();
+            entry.key() = view;
+            entry.mapped() = order;
+            firsts.insert(std::move(entry));
+        }
+
+        void Forget(First::iterator first) { spare.push_back(firsts.extract(first)); }
     };
+
+    /// Those swept and those not yet are each in order, and every entry that lives is in one of them.
+    static std::size_t IndexOf(const List& list, std::uint64_t order) {
+        const auto begin = list.views.begin();
+        const bool swept = list.written > 0 && order <= list.views[list.written - 1].order;
+        const auto from = swept ? begin : begin + static_cast<std::ptrdiff_t>(list.read);
+        const auto to = swept ? begin + static_cast<std::ptrdiff_t>(list.written) : list.views.end();
+        const auto entry = std::lower_bound(
+            from, to, order, [](const RegisteredView& each, std::uint64_t value) { return each.order < value; });
+        return entry != to ? static_cast<std::size_t>(entry - begin) : list.views.size();
+    }
+
+    static bool IsListedAt(const List& list, std::size_t index, const void* view) {
+        return index < list.views.size() && list.views[index].view == view && !list.views[index].IsGone();
+    }
+
+    static std::size_t FirstLiving(const List& list, const void* view, std::size_t from) {
+        const auto entry =
+            std::find_if(list.views.begin() + static_cast<std::ptrdiff_t>(from), list.views.end(),
+                         [view](const RegisteredView& each) { return each.view == view && !each.IsGone(); });
+        return static_cast<std::size_t>(entry - list.views.begin());
+    }
+
+    /// How many entries each view that leaves moves on the sweep under way.
+    static constexpr int SweepSteps = 8;
+
+    /// Moves each entry that lives back over the gaps before it, in order, and passes over the gaps, letting go of what
+    /// is known of views that went without leaving; a sweep that reaches the end cuts the gaps off.
+    static void Sweep(List& list) {
+        for (int step = 0; list.sweeping && step < SweepSteps; ++step) {
+            if (list.read == list.views.size()) {
+                list.views.resize(list.written);
+                list.sweeping = false;
+                list.written = list.read = 0;
+                return;
+            }
+            RegisteredView& entry = list.views[list.read++];
+            if (!entry.IsGone()) {
+                if (list.written != list.read - 1) {
+                    list.views[list.written] = std::exchange(entry, {});
+                }
+                ++list.written;
+            } else if (entry.view != nullptr) {
+                if (const auto first = list.firsts.find(entry.view);
+                    first != list.firsts.end() && first->second == entry.order) {
+                    list.Forget(first);
+                }
+            }
+        }
+    }
 
     std::unordered_map<TypeId, List> _lists;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/handle.h"
 
+#include <cstdint>
 #include <iterator>
 #include <optional>
 #include <vector>
@@ -16,6 +17,8 @@ struct RegisteredView {
     void* view = nullptr;
     /// Empty once the view has left the registry.
     Trackable::Token alive;
+    /// Counts up in the order views are registered.
+    std::uint64_t order = 0;
 
     bool IsGone() const { return !alive || !*alive; }
 };

@@ -8,12 +8,16 @@
 namespace quayvale::inline engine {
 namespace {
 
+[[noreturn]] void ThrowRegisteredTwice(std::string_view tag) {
+    throw std::logic_error(fmt::format("TypeRegistry: <{}> is registered twice.", tag));
+}
+
 template <class Factory>
 class FactoryTable {
 public:
     void Add(std::string_view tag, Factory factory) {
         if (!_factories.emplace(tag, factory).second) {
-            throw std::logic_error(fmt::format("TypeRegistry: <{}> is registered twice.", tag));
+            ThrowRegisteredTwice(tag);
         }
     }
 
@@ -57,7 +61,7 @@ void AddMeaning(std::string_view tag, TypeRegistry::ComponentFactory TypeRegistr
     }
     TypeRegistry::ComponentFactory& made = tables.meanings[found->second].*half;
     if (made != nullptr) {
-        throw std::logic_error(fmt::format("TypeRegistry: <{}> is registered twice.", tag));
+        ThrowRegisteredTwice(tag);
     }
     made = factory;
 }

@@ -6,6 +6,8 @@
 #include "framework/mvc/injection_binder.h"
 #include "framework/mvc/view.h"
 
+#include <boost/container/small_vector.hpp>
+
 #include <algorithm>
 #include <ranges>
 
@@ -18,6 +20,20 @@ struct FirstContext final : SceneSystem {
 
 Handle<MVCSSContext>& FirstOfScene() {
     return Scene::Current().System<FirstContext>().context;
+}
+
+using Views = boost::container::small_vector<View*, 8>;
+
+/// The views on an object and below it, switched off or not, in the order of `GetComponentsInChildren`.
+void ListViews(const SceneObject& object, Views& views) {
+    for (const auto& component : object.Components()) {
+        if (auto* view = SceneObject::ComponentAs<View>(component.get())) {
+            views.push_back(view);
+        }
+    }
+    for (const SceneObject* child : object.Children()) {
+        ListViews(*child, views);
+    }
 }
 
 } // namespace
@@ -83,9 +99,11 @@ void MVCSSContext::AddView(View& view) {
     _injectionBinder->InjectInto(view);
 }
 
-// From the last to the first, so that each view comes after those below it.
+// From the last to the first, so that each view comes after those below it. Each view that a copy taken from the pool
+// holds looks below itself as it wakes, and a copy holds few: they are listed without the heap.
 void MVCSSContext::InjectViewsBelow(const SceneObject& object) {
-    const std::vector<View*> views = object.GetComponentsInChildren<View>(Inactive::Include);
+    Views views;
+    ListViews(object, views);
     for (View* view : std::views::reverse(views)) {
         if (view->IsEnabled() && !std::exchange(view->_registeredWithContext, true)) {
             _injectionBinder->InjectInto(*view);

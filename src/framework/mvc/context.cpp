@@ -99,8 +99,8 @@ void MVCSSContext::AddView(View& view) {
     _injectionBinder->InjectInto(view);
 }
 
-// From the last to the first, so that each view comes after those below it. Each view that a copy taken from the pool
-// holds looks below itself as it wakes, and a copy holds few: they are listed without the heap.
+// From the last to the first, so that each view comes after those below it. A copy taken from the pool is looked
+// through each time it wakes, as often as cargo is loaded, and holds few views: they are listed without the heap.
 void MVCSSContext::InjectViewsBelow(const SceneObject& object) {
     Views views;
     ListViews(object, views);

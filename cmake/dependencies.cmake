@@ -15,3 +15,8 @@ pkg_check_modules(Rasterisers REQUIRED IMPORTED_TARGET pangocairo librsvg-2.0 fo
 
 # The feature macros that these packages suggest would keep the precompiled header from being used.
 set_target_properties(PkgConfig::Sdl PkgConfig::Gles PkgConfig::Rasterisers PROPERTIES INTERFACE_COMPILE_OPTIONS "")
+
+# The web client opens the web library when it sends its first request, so only the library's header is built against.
+add_library(quayvale_web_header INTERFACE)
+target_include_directories(quayvale_web_header INTERFACE $<TARGET_PROPERTY:CURL::libcurl,INTERFACE_INCLUDE_DIRECTORIES>)
+target_link_libraries(quayvale_web_header INTERFACE ${CMAKE_DL_LIBS})

@@ -1,6 +1,7 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/sprite.h"
 #include "engine/assets/template.h"
+#include "engine/core/files.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -465,6 +466,37 @@ TEST_F(UiTest, CanvasesArePaintedInTheirOrderAndABarAsFarAsItIsFilled) {
     auto& bar = Found(Scene::Current().Find("bar"), "the bar").RequireComponent<Image>();
     bar.SetFillAmount(std::numeric_limits<float>::quiet_NaN());
     EXPECT_EQ(bar.FillAmount(), 0);
+}
+
+TEST_F(UiTest, APictureIsMeasuredFromItsOutermostElementAsParsingItsDrawingWould) {
+    std::vector<const Sprite*> sprites = Resources::LoadSprites("GUI");
+    std::ranges::copy(Resources::LoadSprites("LoadingScreen"), std::back_inserter(sprites));
+    ASSERT_GT(sprites.size(), 100);
+    const std::vector<std::pair<std::string, std::string>> written{
+        {"Pixels", "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='32.5' viewBox='0 0 8 8'/>"},
+        {"WithUnit", "<svg xmlns='http://www.w3.org/2000/svg' width='64px' height='32px'/>"},
+        {"ViewBox", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='-2 -2.5 24,12'/>"},
+        {"HeightMissing", "<svg xmlns='http://www.w3.org/2000/svg' width='4' viewBox='0 0 8 6'/>"},
+    };
+    for (const auto& [name, document] : written) {
+        WriteAsset("Test/" + name + ".svg", document);
+        sprites.push_back(&Found(Resources::LoadSprite("Test/" + name), name));
+    }
+    for (const Sprite* sprite : sprites) {
+        // Measured without the drawing being parsed, and the same once it is drawn.
+        const std::optional<Vec2> read = ReadSvgSize(ReadFile(sprite->File()).value());
+        const Vec2 measured = SpriteSize(*sprite);
+        RasteriseSprite(*sprite, 8, 8);
+        EXPECT_TRUE(read) << sprite->File();
+        EXPECT_EQ(measured, SpriteSize(*sprite)) << sprite->File();
+    }
+
+    // What only the drawing's parser can tell is left to it.
+    for (const std::string_view document :
+         {"<svg width='50%' height='10' viewBox='0 0 4 4'/>", "<svg width='2mm' height='2mm'/>", "<svg width='4'/>",
+          "<svg viewBox='0 0 4'/>", "<g width='4' height='4'/>", "<svg"}) {
+        EXPECT_EQ(ReadSvgSize(document), std::nullopt) << document;
+    }
 }
 
 TEST_F(UiTest, EveryShippedPictureCanBeDrawnAndABrokenOneIsReportedOnce) {

@@ -1,11 +1,15 @@
 #include "engine/ui/svg_rasteriser.h"
 
 #include "engine/assets/sprite.h"
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/cairo_surface.h"
 
 #include <librsvg/rsvg.h>
+#include <pugixml.hpp>
+
+#include <charconv>
 
 namespace quayvale::inline engine {
 namespace {
@@ -19,10 +23,44 @@ struct Drawing {
         SharedBitmap bitmap;
     };
 
+    /// Parsed when the picture is first drawn, or measured where its outermost element does not tell its size.
     Referenced<RsvgHandle> handle;
+    bool isParsed = false;
     Vec2 size{1};
     std::vector<Rendering> renderings;
 };
+
+/// A length in pixels: a number, with or without "px".
+std::optional<double> ReadPixels(std::string_view text) {
+    double pixels = 0;
+    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), pixels);
+    const std::string_view unit(end, text.data() + text.size());
+    if (fault != std::errc() || (!unit.empty() && unit != "px")) {
+        return std::nullopt;
+    }
+    return pixels;
+}
+
+/// The width and height of a view box, "x y width height", its numbers parted by spaces or commas.
+std::optional<Vec2> ReadViewBoxSize(std::string_view text) {
+    std::array<double, 4> numbers{};
+    const char* at = text.data();
+    const char* const end = text.data() + text.size();
+    for (double& number : numbers) {
+        while (at != end && (*at == ' ' || *at == ',')) {
+            ++at;
+        }
+        const auto [next, fault] = std::from_chars(at, end, number);
+        if (fault != std::errc()) {
+            return std::nullopt;
+        }
+        at = next;
+    }
+    if (std::string_view(at, end).find_first_not_of(' ') != std::string_view::npos) {
+        return std::nullopt;
+    }
+    return Vec2(numbers[2], numbers[3]);
+}
 
 Vec2 SizeOf(RsvgHandle* handle) {
     double width = 0;
@@ -39,16 +77,33 @@ Vec2 SizeOf(RsvgHandle* handle) {
 
 class Drawings final : public SceneSystem {
 public:
+    /// The picture, measured.
     static Drawing& Of(const Sprite& sprite) {
         const auto [entry, isNew] = Scene::Current().System<Drawings>()._drawings.try_emplace(&sprite);
+        Drawing& drawing = entry->second;
         if (isNew) {
-            Load(sprite, entry->second);
+            const std::optional<std::string> document = ReadFile(sprite.File());
+            if (const std::optional<Vec2> size = document ? ReadSvgSize(*document) : std::nullopt) {
+                drawing.size = glm::max(*size, 1.0f);
+            } else {
+                Parse(sprite, drawing);
+            }
         }
-        return entry->second;
+        return drawing;
+    }
+
+    /// The picture, ready to be drawn.
+    static const Drawing& Parsed(const Sprite& sprite) {
+        Drawing& drawing = Of(sprite);
+        if (!drawing.isParsed) {
+            Parse(sprite, drawing);
+        }
+        return drawing;
     }
 
 private:
-    static void Load(const Sprite& sprite, Drawing& drawing) {
+    static void Parse(const Sprite& sprite, Drawing& drawing) {
+        drawing.isParsed = true;
         GError* error = nullptr;
         drawing.handle.reset(rsvg_handle_new_from_file(sprite.File().c_str(), &error));
         if (drawing.handle) {
@@ -68,8 +123,29 @@ Vec2 SpriteSize(const Sprite& sprite) {
     return Drawings::Of(sprite).size;
 }
 
+std::optional<Vec2> ReadSvgSize(std::string_view document) {
+    pugi::xml_document parsed;
+    if (!parsed.load_buffer(document.data(), document.size())) {
+        return std::nullopt;
+    }
+    const pugi::xml_node root = parsed.document_element();
+    if (std::string_view(root.name()) != "svg") {
+        return std::nullopt;
+    }
+    const pugi::xml_attribute width = root.attribute("width");
+    const pugi::xml_attribute height = root.attribute("height");
+    if (width && height) {
+        const std::optional<double> x = ReadPixels(width.value());
+        const std::optional<double> y = ReadPixels(height.value());
+        return x && y ? std::optional(Vec2(*x, *y)) : std::nullopt;
+    }
+    // A missing width or height stands for the whole of what the picture is shown in, which the view box sizes.
+    const pugi::xml_attribute viewBox = root.attribute("viewBox");
+    return viewBox ? ReadViewBoxSize(viewBox.value()) : std::nullopt;
+}
+
 void DrawSprite(cairo_t* pen, const Sprite& sprite, const Rect& area) {
-    const Drawing& drawing = Drawings::Of(sprite);
+    const Drawing& drawing = Drawings::Parsed(sprite);
     if (!drawing.handle) {
         return;
     }

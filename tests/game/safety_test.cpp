@@ -394,7 +394,9 @@ TEST_F(SavedProgressTest, ASecondGameOnTheFolderSaysWhyAndStopsWhileTheFirstPlay
     ReadUntil(*second, secondSeen, [&] { return !secondSeen.saves.empty(); });
     second->Kill();
     Finish(*second, secondSeen);
-    EXPECT_EQ(SavedAt(primary), secondSeen.saves.back());
+    // The kill may fall after a save of the second's and before its report. The profile is the second's all the same,
+    // since the second's clock began an hour after the first's last save.
+    EXPECT_GE(SavedAt(primary).value(), secondSeen.saves.back());
     // Nor does it save once the second is gone.
     const auto left = FolderContents(dataFolder.Path());
     const int cues = firstSeen.cuedSaves;

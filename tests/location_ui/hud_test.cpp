@@ -1,5 +1,7 @@
+#include "cargo/cranes/crane.h"
 #include "driver/game_probe.h"
 #include "economy/boosters/booster_sequence_signals.h"
+#include "economy/idle_gains/idle_gains.h"
 #include "engine/input/key_code.h"
 #include "engine/platform/application.h"
 #include "engine/render/camera.h"
@@ -170,7 +172,7 @@ TEST_F(Hud, ReputationFillsTheGaugesEverywhereButIsAnnouncedOnlyWhereThePlayerIs
     EXPECT_NE(FindVisibleElement("Reputation gain"), nullptr);
 }
 
-TEST_F(Hud, ALocationComesBackToTheBalancesThatChangedWhileItWasHidden) {
+TEST_F(Hud, ALocationComesBackToTheBalancesAndIdleRateThatChangedWhileItWasHidden) {
     Boot();
     for (const char* company : {"CA", "CB", "CC", "CD"}) {
         Give(1'000'000, company);
@@ -181,10 +183,22 @@ TEST_F(Hud, ALocationComesBackToTheBalancesThatChangedWhileItWasHidden) {
         Player().Wait(6);
         ASSERT_EQ(driver::ShownLocation(), location);
     };
+    const auto idleRate = [&] {
+        return state::ShortFormNotationPriceFormatter().Format(
+                   Get<economy::IIdleGainsController>().SoftCurrencyPerMinute()) +
+               "/min";
+    };
     show(1);
     const std::string coins = state::ShortFormNotationPriceFormatter().Format(Balance());
     EXPECT_TRUE(Sees(coins)) << coins;
+    const std::string rateBefore = idleRate();
+    EXPECT_TRUE(Sees(rateBefore)) << rateBefore;
 
+    // Every location's HUD shows the income of the whole game, which a purchase here changes.
+    BuyFrom(Yard(1).Crane());
+    Player().Wait(1);
+    ASSERT_NE(idleRate(), rateBefore);
+    EXPECT_TRUE(Sees(idleRate())) << idleRate();
     Give(87, "HC");
     Give(1000);
     show(0);
@@ -192,6 +206,7 @@ TEST_F(Hud, ALocationComesBackToTheBalancesThatChangedWhileItWasHidden) {
         const std::string shown = state::ShortFormNotationPriceFormatter().Format(balance);
         EXPECT_TRUE(Sees(shown)) << shown;
     }
+    EXPECT_TRUE(Sees(idleRate())) << idleRate();
 }
 
 TEST_F(Hud, EscapeClosesAMenuFirstAndOnlyThenAsksToQuit) {

@@ -279,6 +279,41 @@ TEST_F(MoneyTest, ALockedSegmentShowsOnlyItsNextOfferWithItsConditions) {
     EXPECT_EQ(notices, 1);
 }
 
+TEST_F(MoneyTest, AVisitSeesTheRegisteredOffersInTheirOrderAndStopsWhereItIsAnswered) {
+    Stall first;
+    Stall second;
+    Stall third;
+    first.offers = {nullptr, OfferFor(1), OfferFor(2)};
+    second.offers = {OfferFor(3), nullptr};
+    third.offers = {OfferFor(4)};
+    first.offers[1]->SetIsActual(false);
+    const auto segment = context->Binder().CreateInstance<IOfferProviderComposite>();
+    segment->SetType(OfferProviderType::SingleOffer);
+    segment->Add(first);
+    segment->Add(second);
+    auto& all = Get<IOfferProviderComposite>(MainOfferProviderComposite);
+    all.Add(*segment);
+    all.Add(third);
+
+    OfferList seen;
+    EXPECT_FALSE(all.VisitRegistredOffers([&](const std::shared_ptr<IOffer>& offer) {
+        seen.push_back(offer);
+        return false;
+    }));
+    EXPECT_EQ(seen, all.AllRegistredOffers());
+    ASSERT_EQ(seen.size(), 4u);
+
+    // Every offer after the one that ends the search is left unseen, also in the composites after it.
+    for (std::size_t stop = 0; stop < 4; ++stop) {
+        OfferList until;
+        EXPECT_TRUE(all.VisitRegistredOffers([&](const std::shared_ptr<IOffer>& offer) {
+            until.push_back(offer);
+            return offer == seen[stop];
+        }));
+        EXPECT_EQ(until, OfferList(seen.begin(), seen.begin() + static_cast<std::ptrdiff_t>(stop) + 1)) << stop;
+    }
+}
+
 TEST_F(MoneyTest, ADeveloperGetsTheNextOfferForFree) {
     Get<CompleteNextOfferSignal>().Dispatch();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Nothing to complete")));

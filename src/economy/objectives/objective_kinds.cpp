@@ -133,15 +133,17 @@ public:
 
 private:
     void Start() override {
-        const state::OfferList offers = _offers->AllRegistredOffers();
-        const auto target = std::ranges::find_if(offers, [&](const auto& offer) {
-            return Contains(offer->GetMetaInformation(), Configuration().TargetEntityCode);
+        // The first offer of that name: the search stops there.
+        std::shared_ptr<state::IOffer> target;
+        _offers->VisitRegistredOffers([&](const std::shared_ptr<state::IOffer>& offer) {
+            target = Contains(offer->GetMetaInformation(), Configuration().TargetEntityCode) ? offer : nullptr;
+            return target != nullptr;
         });
-        if (target == offers.end() || !(*target)->IsActual() || !Contains((*target)->GetMetaInformation(), "Unlock")) {
+        if (target == nullptr || !target->IsActual() || !Contains(target->GetMetaInformation(), "Unlock")) {
             Complete();
             return;
         }
-        state::IOffer& offer = **target;
+        state::IOffer& offer = *target;
         if (!offer.RequiredCurrencies().empty()) {
             _price = offer.RequiredCurrencies().front();
         }
@@ -175,13 +177,14 @@ private:
         const std::string slotCode =
             ReplaceAll(ReplaceAll(code, "TrainVehicle", "VehicleSlot"), "TruckVehicle", "VehicleSlot");
         _entitiesBelowLevel = 0;
-        for (const auto& offer : _offers->AllRegistredOffers()) {
+        _offers->VisitRegistredOffers([&](const std::shared_ptr<state::IOffer>& offer) {
             const std::string name = offer->GetMetaInformation();
             if (offer->IsActual() && (Contains(name, code) || Contains(name, slotCode))) {
                 _entitiesBelowLevel += IsBelowLevel(name) ? 1 : 0;
                 Follow(*offer);
             }
-        }
+            return false;
+        });
         if (_entitiesBelowLevel == 0) {
             Complete();
         }

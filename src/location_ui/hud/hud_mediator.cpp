@@ -69,8 +69,8 @@ public:
 private:
     void Listen() {
         _currencySettled->AddListener(this, &HudMediator::RefreshBalances);
-        _locationShown->AddListener(this, &HudMediator::RefreshBalances);
-        _idleGainsChanged->AddListener(this, &HudMediator::RefreshIdleRate);
+        _locationShown->AddListener(this, &HudMediator::CatchUp);
+        _idleGainsChanged->AddListener(this, &HudMediator::OnIdleRateChanged);
         _boostersChanged->AddListener(this, &HudMediator::RefreshBoosters);
         _currencyGained->AddListener(this, &HudMediator::OnCurrencyGained);
         _rewardUnlocked->AddListener(this, &HudMediator::RefreshReputation);
@@ -109,13 +109,28 @@ private:
     }
 
     /// A hidden HUD catches up when its location is shown: every credit would otherwise set the balances of each
-    /// location built, and lay them out again.
+    /// location built, and lay them out again, and every purchase would add up the income of the whole game once for
+    /// each of them.
+    void CatchUp() {
+        RefreshBalances();
+        if (std::exchange(_isIdleRateBehind, false)) {
+            RefreshIdleRate();
+        }
+    }
+
     void RefreshBalances() {
         if (!_location->IsActive()) {
             return;
         }
         _context->SoftCurrencyStock = _currencies->Balance(state::SoftCurrencyCode);
         _context->HardCurrencyStock = _currencies->Balance(state::HardCurrencyCode);
+    }
+
+    void OnIdleRateChanged() {
+        _isIdleRateBehind = !_location->IsActive();
+        if (!_isIdleRateBehind) {
+            RefreshIdleRate();
+        }
     }
 
     void RefreshIdleRate() {
@@ -229,6 +244,7 @@ private:
     Inject<economy::OpenHcSponsorOfferMenuSignal> _openSponsorMenu{this};
 
     std::shared_ptr<HudContext> _context = std::make_shared<HudContext>();
+    bool _isIdleRateBehind = false;
 };
 
 } // namespace

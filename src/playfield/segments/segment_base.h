@@ -31,6 +31,9 @@ public:
 
     state::OfferList Offers() const final { return _offers->Offers(); }
     state::OfferList AllRegistredOffers() const final { return _offers->AllRegistredOffers(); }
+    bool VisitRegistredOffers(const std::function<bool(const std::shared_ptr<state::IOffer>&)>& visit) const final {
+        return _offers->VisitRegistredOffers(visit);
+    }
 
     using ISegment::GetIdleCurrency;
     /// The income per minute, times the minutes.

@@ -134,6 +134,9 @@ public:
 
     state::OfferList Offers() const override { return _offers->Offers(); }
     state::OfferList AllRegistredOffers() const override { return _offers->AllRegistredOffers(); }
+    bool VisitRegistredOffers(const std::function<bool(const std::shared_ptr<state::IOffer>&)>& visit) const override {
+        return _offers->VisitRegistredOffers(visit);
+    }
     Event<>& OfferCreated() override { return _offers->OfferCreated(); }
 
 private:

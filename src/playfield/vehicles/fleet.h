@@ -42,6 +42,9 @@ public:
 
     state::OfferList Offers() const final { return _offers->Offers(); }
     state::OfferList AllRegistredOffers() const final { return _offers->AllRegistredOffers(); }
+    bool VisitRegistredOffers(const std::function<bool(const std::shared_ptr<state::IOffer>&)>& visit) const final {
+        return _offers->VisitRegistredOffers(visit);
+    }
     Event<>& OfferCreated() final { return _offers->OfferCreated(); }
 
     Event<>& IdleValueChanged() final { return _idleGains->IdleValueChanged(); }
@@ -74,8 +77,8 @@ protected:
         Model& vehicle = *_vehicles.emplace_back(std::move(created));
         _models.push_back(&vehicle);
         _offers->Add(vehicle);
+        // Adding it tells of the income that it brings.
         _idleGains->Add(vehicle);
-        IdleValueChanged().Raise();
         return vehicle;
     }
 

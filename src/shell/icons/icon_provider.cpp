@@ -18,9 +18,8 @@ constexpr std::string_view LockedItemsConfigurationCollectionPath = "Playfield/E
 constexpr const char* CurrencyIconNamePrefix = "Icon_";
 
 template <class Entry>
-const Entry* FindEntry(std::string_view path, std::string Entry::*key, std::string_view id, std::string_view what,
-                       std::string_view kind) {
-    const auto* list = Resources::Load<state::EntityList<Entry>>(path);
+const Entry* FindEntry(const state::EntityList<Entry>* list, std::string Entry::*key, std::string_view id,
+                       std::string_view what, std::string_view kind) {
     const auto entries = list != nullptr ? std::span(list->Configurations) : std::span<const Entry>();
     if (const auto found = std::ranges::find(entries, id, key); found != entries.end()) {
         return &*found;
@@ -31,6 +30,16 @@ const Entry* FindEntry(std::string_view path, std::string Entry::*key, std::stri
 
 class IconProvider final : public IIconProvider, public Injectable {
 public:
+    /// The lists are read with the game's other files, and not as the first upgrade card opens.
+    void PostConstruct() override {
+        _previews = Resources::Load<state::EntityList<state::EntityPreviewConfiguration>>(
+            EntityPreviewConfigurationCollectionPath);
+        _stats =
+            Resources::Load<state::EntityList<state::UpgradeItemConfiguration>>(UpgradeItemConfigurationCollectionPath);
+        _locks =
+            Resources::Load<state::EntityList<state::LockedItemConfiguration>>(LockedItemsConfigurationCollectionPath);
+    }
+
     const Sprite* LoadCurrencySprite(std::string_view currencyCode, bool boosted) override {
         if (_currencySprites.empty()) {
             _currencySprites = Resources::LoadSprites(CurrencyIconsPath);
@@ -40,19 +49,18 @@ public:
     }
 
     const Sprite* LoadEntitySprite(std::string_view entityId) override {
-        const auto* entry = FindEntry(EntityPreviewConfigurationCollectionPath,
-                                      &state::EntityPreviewConfiguration::EntityId, entityId, "sprite", "entity");
+        const auto* entry =
+            FindEntry(_previews, &state::EntityPreviewConfiguration::EntityId, entityId, "sprite", "entity");
         return entry != nullptr ? entry->Image : nullptr;
     }
 
     const state::UpgradeItemConfiguration* LoadItemSprite(std::string_view itemId) override {
-        return FindEntry(UpgradeItemConfigurationCollectionPath, &state::UpgradeItemConfiguration::ItemId, itemId,
-                         "configuration", "item");
+        return FindEntry(_stats, &state::UpgradeItemConfiguration::ItemId, itemId, "configuration", "item");
     }
 
     const Sprite* LoadLockedItemSprite(std::string_view itemId) override {
-        const auto* entry = FindEntry(LockedItemsConfigurationCollectionPath, &state::LockedItemConfiguration::ItemId,
-                                      itemId, "sprite", "locked entity");
+        const auto* entry =
+            FindEntry(_locks, &state::LockedItemConfiguration::ItemId, itemId, "sprite", "locked entity");
         return entry != nullptr ? entry->Sprite : nullptr;
     }
 
@@ -85,6 +93,9 @@ private:
     Inject<IAnalyticsErrorConsumer> _errors{this};
     Inject<state::ICurrencyController> _currencies{this};
     std::vector<const Sprite*> _currencySprites;
+    const state::EntityList<state::EntityPreviewConfiguration>* _previews = nullptr;
+    const state::EntityList<state::UpgradeItemConfiguration>* _stats = nullptr;
+    const state::EntityList<state::LockedItemConfiguration>* _locks = nullptr;
 };
 
 } // namespace

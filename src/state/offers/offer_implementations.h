@@ -26,6 +26,7 @@ class OfferProviderComposite final : public IOfferProviderComposite, public virt
 public:
     OfferList Offers() const override;
     OfferList AllRegistredOffers() const override { return Gather(&IOfferProvider::AllRegistredOffers); }
+    bool VisitRegistredOffers(const std::function<bool(const std::shared_ptr<IOffer>&)>& visit) const override;
     Event<>& OfferCreated() override { return _offerCreated; }
 
     OfferProviderType Type() const override { return _type; }

@@ -2,6 +2,17 @@
 
 namespace quayvale::state {
 
+bool IOfferProvider::VisitRegistredOffers(const std::function<bool(const std::shared_ptr<IOffer>&)>& visit) const {
+    return std::ranges::any_of(AllRegistredOffers(),
+                               [&](const std::shared_ptr<IOffer>& offer) { return offer != nullptr && visit(offer); });
+}
+
+bool OfferProviderComposite::VisitRegistredOffers(
+    const std::function<bool(const std::shared_ptr<IOffer>&)>& visit) const {
+    return std::ranges::any_of(
+        _composites, [&](const Handle<IOfferProvider>& child) { return child && child->VisitRegistredOffers(visit); });
+}
+
 OfferList OfferProviderComposite::Offers() const {
     OfferList offers = Gather(&IOfferProvider::Offers);
     if (_type == OfferProviderType::OfferGroup) {

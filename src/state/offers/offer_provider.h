@@ -2,6 +2,7 @@
 
 #include "engine/core/event.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,10 @@ public:
     virtual OfferList Offers() const = 0;
     /// Also what is held back for now.
     virtual OfferList AllRegistredOffers() const = 0;
+    /// Shows `visit` the offers of `AllRegistredOffers` in its order, passing over empty entries, until it answers
+    /// true; answers whether it did. One that holds others asks each in turn, so a search that ends early lists nothing
+    /// after what it found.
+    virtual bool VisitRegistredOffers(const std::function<bool(const std::shared_ptr<IOffer>&)>& visit) const;
     virtual Event<>& OfferCreated() = 0;
 };
 

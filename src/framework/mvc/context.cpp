@@ -22,20 +22,6 @@ Handle<MVCSSContext>& FirstOfScene() {
     return Scene::Current().System<FirstContext>().context;
 }
 
-using Views = boost::container::small_vector<View*, 8>;
-
-/// The views on an object and below it, switched off or not, in the order of `GetComponentsInChildren`.
-void ListViews(const SceneObject& object, Views& views) {
-    for (const auto& component : object.Components()) {
-        if (auto* view = SceneObject::ComponentAs<View>(component.get())) {
-            views.push_back(view);
-        }
-    }
-    for (const SceneObject* child : object.Children()) {
-        ListViews(*child, views);
-    }
-}
-
 } // namespace
 
 MVCSSContext::MVCSSContext()
@@ -102,8 +88,8 @@ void MVCSSContext::AddView(View& view) {
 // From the last to the first, so that each view comes after those below it. A copy taken from the pool is looked
 // through each time it wakes, as often as cargo is loaded, and holds few views: they are listed without the heap.
 void MVCSSContext::InjectViewsBelow(const SceneObject& object) {
-    Views views;
-    ListViews(object, views);
+    boost::container::small_vector<View*, 8> views;
+    object.AddComponentsInChildren<View>(views, Inactive::Include);
     for (View* view : std::views::reverse(views)) {
         if (view->IsEnabled() && !std::exchange(view->_registeredWithContext, true)) {
             _injectionBinder->InjectInto(*view);

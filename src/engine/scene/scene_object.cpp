@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 
+#include <boost/container/small_vector.hpp>
+
 #include <algorithm>
 #include <iterator>
 #include <optional>
@@ -363,7 +365,8 @@ bool SceneObject::StripForReuse(std::span<MadeObject> made, std::vector<std::uni
     const auto parentOf = [&](const MadeObject& each) { return each.parent >= 0 ? made[each.parent].object : nullptr; };
     // A part is kept whole only if every object in it is where it was put, with what it was given, and none of them
     // woke. The root is always read anew.
-    std::vector<bool> touched(made.size());
+    // A copy is read anew whenever it comes back, as often as cargo is loaded: its lists are kept off the heap.
+    boost::container::small_vector<bool, 64> touched(made.size(), false);
     touched[0] = true;
     bool grown = false;
     for (const MadeObject& each : made) {
@@ -404,13 +407,13 @@ bool SceneObject::StripForReuse(std::span<MadeObject> made, std::vector<std::uni
     }
     if (grown) {
         // A copy is made of tens of objects, so a sorted list finds them for less than a set built anew would.
-        std::vector<const SceneObject*> kept;
+        boost::container::small_vector<const SceneObject*, 64> kept;
         kept.reserve(made.size());
         for (const MadeObject& each : made) {
             kept.push_back(each.object);
         }
         std::ranges::sort(kept);
-        std::vector<SceneObject*> added;
+        boost::container::small_vector<SceneObject*, 8> added;
         for (const MadeObject& each : made) {
             if (each.object->ChildCount() > 0) {
                 std::ranges::copy_if(each.object->_children, std::back_inserter(added), [&](const SceneObject* child) {

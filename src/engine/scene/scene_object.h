@@ -182,11 +182,16 @@ public:
     template <class T>
     std::vector<T*> GetComponentsInChildren(Inactive inactive = Inactive::Skip) const {
         std::vector<T*> found;
+        AddComponentsInChildren<T>(found, inactive);
+        return found;
+    }
+    /// As `GetComponentsInChildren`, onto the end of a list of the caller's, such as one kept off the heap.
+    template <class T, class List>
+    void AddComponentsInChildren(List& found, Inactive inactive = Inactive::Skip) const {
         VisitInChildren<T>(inactive, [&found](T* match) {
             found.push_back(match);
             return false;
         });
-        return found;
     }
 
     template <class T>

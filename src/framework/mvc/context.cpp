@@ -6,6 +6,8 @@
 #include "framework/mvc/injection_binder.h"
 #include "framework/mvc/view.h"
 
+#include <boost/container/small_vector.hpp>
+
 #include <algorithm>
 #include <ranges>
 
@@ -83,9 +85,11 @@ void MVCSSContext::AddView(View& view) {
     _injectionBinder->InjectInto(view);
 }
 
-// From the last to the first, so that each view comes after those below it.
+// From the last to the first, so that each view comes after those below it. A copy taken from the pool is looked
+// through each time it wakes, as often as cargo is loaded, and holds few views: they are listed without the heap.
 void MVCSSContext::InjectViewsBelow(const SceneObject& object) {
-    const std::vector<View*> views = object.GetComponentsInChildren<View>(Inactive::Include);
+    boost::container::small_vector<View*, 8> views;
+    object.AddComponentsInChildren<View>(views, Inactive::Include);
     for (View* view : std::views::reverse(views)) {
         if (view->IsEnabled() && !std::exchange(view->_registeredWithContext, true)) {
             _injectionBinder->InjectInto(*view);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/gap_sweep.h"
 #include "engine/scene/scene.h"
 
 #include <algorithm>
@@ -141,46 +142,30 @@ private:
             _components.pop_back();
             --_gaps;
         }
-        _read = std::min(_read, _components.size());
-        _written = std::min(_written, _components.size());
+        _sweep.read = std::min(_sweep.read, _components.size());
+        _sweep.written = std::min(_sweep.written, _components.size());
     }
 
-    /// Moves each component past a gap back into it, in order, a few at a time: before `_written` all are swept, from
-    /// `_read` on none are yet, and between the two lie only gaps.
+    /// Moves each component past a gap back into it, in order, a few at a time.
     void Sweep() {
         if constexpr (KeepsPlace) {
             if (_gaps == 0) {
-                _read = _written = 0;
+                _sweep = {};
                 return;
             }
-            for (int step = 0; step < SweepSteps; ++step) {
-                if (_read == _components.size()) {
-                    _gaps -= _components.size() - _written;
-                    _components.resize(_written);
-                    _read = _written = 0;
-                    return;
-                }
-                if (T* each = _components[_read]; each != nullptr) {
-                    ++_read;
-                    if (_written != _read - 1) {
-                        _components[_written] = each;
-                        _components[_read - 1] = nullptr;
-                        each->_runningPlace.index = _written;
-                    }
-                    ++_written;
-                    DropTrailingGaps();
-                } else {
-                    ++_read;
-                }
-            }
+            const std::size_t listed = _components.size();
+            const bool isSwept = _sweep.Step(
+                _components, SweepSteps, [](const T* each) { return each == nullptr; }, [](const T*) {},
+                [](T* each, std::size_t index) { each->_runningPlace.index = index; });
+            _gaps -= isSwept ? listed - _components.size() : 0;
+            DropTrailingGaps();
         }
     }
 
     std::vector<T*> _components;
-    /// The gaps in `_components`, and the sweep's place in it.
+    /// The gaps in `_components`, and the sweep that closes them.
     std::size_t _gaps = 0;
-    std::size_t _read = 0;
-    std::size_t _written = 0;
+    GapSweep _sweep;
 };
 
 } // namespace quayvale::inline engine

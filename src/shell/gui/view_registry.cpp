@@ -1,5 +1,6 @@
 #include "shell/gui/view_registry.h"
 
+#include "engine/core/gap_sweep.h"
 #include "engine/core/log.h"
 #include "shell/gui/gui_compositions.h"
 
@@ -91,12 +92,10 @@ class ViewRegistry final : public IViewRegistry {
         std::uint64_t lastOrder = 0;
         /// Whether a view was ever registered while it was listed already.
         bool listedTwice = false;
-        /// How many have left since the last sweep began, and whether one is under way: before `written` all are
-        /// swept, from `read` on none are yet, and between the two lie only gaps.
+        /// How many have left since the last sweep began, and whether one is under way.
         std::size_t emptied = 0;
         bool sweeping = false;
-        std::size_t written = 0;
-        std::size_t read = 0;
+        GapSweep sweep;
 
         void Remember(const void* view, std::uint64_t order) {
             if (spare.empty()) {
@@ -116,9 +115,10 @@ class ViewRegistry final : public IViewRegistry {
     /// Those swept and those not yet are each in order, and every entry that lives is in one of them.
     static std::size_t IndexOf(const List& list, std::uint64_t order) {
         const auto begin = list.views.begin();
-        const bool swept = list.written > 0 && order <= list.views[list.written - 1].order;
-        const auto from = swept ? begin : begin + static_cast<std::ptrdiff_t>(list.read);
-        const auto to = swept ? begin + static_cast<std::ptrdiff_t>(list.written) : list.views.end();
+        const std::size_t written = list.sweep.written;
+        const bool swept = written > 0 && order <= list.views[written - 1].order;
+        const auto from = swept ? begin : begin + static_cast<std::ptrdiff_t>(list.sweep.read);
+        const auto to = swept ? begin + static_cast<std::ptrdiff_t>(written) : list.views.end();
         const auto entry = std::lower_bound(
             from, to, order, [](const RegisteredView& each, std::uint64_t value) { return each.order < value; });
         return entry != to ? static_cast<std::size_t>(entry - begin) : list.views.size();
@@ -139,27 +139,18 @@ class ViewRegistry final : public IViewRegistry {
     static constexpr int SweepSteps = 8;
 
     /// Moves each entry that lives back over the gaps before it, in order, and passes over the gaps, letting go of what
-    /// is known of views that went without leaving; a sweep that reaches the end cuts the gaps off.
+    /// is known of views that went without leaving.
     static void Sweep(List& list) {
-        for (int step = 0; list.sweeping && step < SweepSteps; ++step) {
-            if (list.read == list.views.size()) {
-                list.views.resize(list.written);
-                list.sweeping = false;
-                list.written = list.read = 0;
-                return;
+        const auto forget = [&list](const RegisteredView& gap) {
+            if (const auto first = gap.view != nullptr ? list.firsts.find(gap.view) : list.firsts.end();
+                first != list.firsts.end() && first->second == gap.order) {
+                list.Forget(first);
             }
-            RegisteredView& entry = list.views[list.read++];
-            if (!entry.IsGone()) {
-                if (list.written != list.read - 1) {
-                    list.views[list.written] = std::exchange(entry, {});
-                }
-                ++list.written;
-            } else if (entry.view != nullptr) {
-                if (const auto first = list.firsts.find(entry.view);
-                    first != list.firsts.end() && first->second == entry.order) {
-                    list.Forget(first);
-                }
-            }
+        };
+        if (list.sweeping) {
+            list.sweeping = !list.sweep.Step(
+                list.views, SweepSteps, [](const RegisteredView& each) { return each.IsGone(); }, forget,
+                [](const RegisteredView&, std::size_t) {});
         }
     }
 

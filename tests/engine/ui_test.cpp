@@ -141,27 +141,6 @@ TEST_F(UiTest, AnElementIsPlacedAnewWhenItOrWhatItLiesInChanges) {
     }
 }
 
-// What is switched off itself is passed over by the layout, as it is not drawn. Built off and switched on later, in a
-// plain element or in a panel, after what it lies in has changed, it lies where one built on would.
-TEST_F(UiTest, AnElementSwitchedOffIsPlacedWhenItIsSwitchedOn) {
-    for (const std::string_view outer : {"Node", "Image"}) {
-        const std::string content =
-            fmt::format("<{0} name='outer' anchor='bottom-left' size='200'><Row name='x' anchor='top-right' gap='2' "
-                        "active='{{}}'><Node size='10'/><Node name='last' size='20'/></Row></{0}>",
-                        outer);
-        Show(fmt::format(fmt::runtime(content), "true"));
-        Named("outer").SetWidth(300);
-        const std::string shown = Place("x") + " / " + Place("last");
-        Show(fmt::format(fmt::runtime(content), "false"));
-        ASSERT_FALSE(Named("x").Object().IsActiveSelf()) << outer;
-        ASSERT_EQ(Place("outer"), "0 0 200 200") << outer;
-        Named("outer").SetWidth(300);
-        ASSERT_EQ(Place("outer"), "0 0 300 200") << outer;
-        Named("x").Object().SetActive(true);
-        EXPECT_EQ(Place("x") + " / " + Place("last"), shown) << outer;
-    }
-}
-
 // Each canvas keeps its own layout: a change deep below one places anew all that it moves there, such as what follows
 // in the same row, however long ago that was asked for, and nothing below another canvas moves.
 TEST_F(UiTest, AChangeBelowOneCanvasMovesWhatItShouldThereAndNothingBelowAnother) {

@@ -185,7 +185,7 @@ void Panel::ArrangeChildren() {
         if (element == nullptr) {
             ArrangeBelow(child, {});
         } else if (element->IsAnchored() || _layout == PanelLayout::Stack) {
-            element->ArrangeByAnchorsIfShown(element->IsAnchored() ? Bounds() : area);
+            element->ArrangeByAnchors(element->IsAnchored() ? Bounds() : area);
         }
     }
 }

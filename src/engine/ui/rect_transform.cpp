@@ -367,13 +367,13 @@ void RectTransform::ArrangeAsRoot() {
     ArrangeByAnchors({});
 }
 
-// An object that is no element counts as a point, and an element switched off is passed over until it is switched on.
-// The children are counted again at each step, as one placed may make others.
+// An object that is no element counts as a point. The children are counted again at each step, as one placed may
+// make others.
 void RectTransform::ArrangeBelow(const SceneObject& object, const Rect& area) {
     for (std::size_t index = 0; index < object.Children().size(); ++index) {
         const SceneObject& child = *object.Children()[index];
         if (auto* element = child.GetComponent<RectTransform>()) {
-            element->ArrangeByAnchorsIfShown(area);
+            element->ArrangeByAnchors(area);
         } else {
             ArrangeBelow(child, {});
         }

@@ -140,13 +140,6 @@ private:
             PlaceByAnchors(parent);
         }
     }
-    /// As `ArrangeByAnchors`, but an element switched off itself is passed over, as it is not drawn: switching it on
-    /// makes it stale, so it is laid out then. One whose own component is off would not be told, and is laid out.
-    void ArrangeByAnchorsIfShown(const Rect& parent) {
-        if ((_layoutStale || _arrangedIn != parent) && (Object().IsActiveSelf() || !IsEnabled())) {
-            PlaceByAnchors(parent);
-        }
-    }
     void PlaceByAnchors(const Rect& parent);
     void ArrangeInto(const Vec2& corner, const Vec2& size);
     void MoveOrigin(const Vec2& origin);

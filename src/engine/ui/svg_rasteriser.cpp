@@ -3,13 +3,12 @@
 #include "engine/assets/sprite.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/cairo_surface.h"
 
 #include <librsvg/rsvg.h>
 #include <pugixml.hpp>
-
-#include <charconv>
 
 namespace quayvale::inline engine {
 namespace {
@@ -32,34 +31,21 @@ struct Drawing {
 
 /// A length in pixels: a number, with or without "px".
 std::optional<double> ReadPixels(std::string_view text) {
-    double pixels = 0;
-    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), pixels);
-    const std::string_view unit(end, text.data() + text.size());
-    if (fault != std::errc() || (!unit.empty() && unit != "px")) {
-        return std::nullopt;
-    }
-    return pixels;
+    return ParseReal(text.ends_with("px") ? text.substr(0, text.size() - 2) : text);
 }
 
-/// The width and height of a view box, "x y width height", its numbers parted by spaces or commas.
+/// The width and height of a view box, "x y width height", its numbers parted by blanks or commas.
 std::optional<Vec2> ReadViewBoxSize(std::string_view text) {
-    std::array<double, 4> numbers{};
-    const char* at = text.data();
-    const char* const end = text.data() + text.size();
-    for (double& number : numbers) {
-        while (at != end && (*at == ' ' || *at == ',')) {
-            ++at;
-        }
-        const auto [next, fault] = std::from_chars(at, end, number);
-        if (fault != std::errc()) {
+    const std::string parted = ReplaceAll(text, ",", " ");
+    std::vector<double> numbers;
+    for (const std::string_view word : SplitWords(parted)) {
+        const std::optional<double> number = ParseReal(word);
+        if (!number) {
             return std::nullopt;
         }
-        at = next;
+        numbers.push_back(*number);
     }
-    if (std::string_view(at, end).find_first_not_of(' ') != std::string_view::npos) {
-        return std::nullopt;
-    }
-    return Vec2(numbers[2], numbers[3]);
+    return numbers.size() == 4 ? std::optional(Vec2(numbers[2], numbers[3])) : std::nullopt;
 }
 
 Vec2 SizeOf(RsvgHandle* handle) {
